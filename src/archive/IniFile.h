@@ -1,0 +1,35 @@
+// The small INI files beside the program (unins000.dll, Vallora.ini,
+// Tesserini.ini): "[Section]" lines, then "Key=Value" lines. Reading never
+// fails: a missing file, section or key gives the empty text. Writing one key
+// changes that one line (or adds it, its section, or the file) and keeps every
+// other line as it was. Section and key names match without regard to the
+// case of a–z, as on the systems these files come from; blanks inside names
+// ("Margini Stampa") are part of the name.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class IniFile
+{
+public:
+    explicit IniFile(QString path) : m_path(std::move(path)) {}
+
+    const QString &path() const { return m_path; }
+
+    // Reads the file afresh at each call.
+    QString value(const QString &section, const QString &key) const;
+    // Writes the file in place of the old one only once the new content is
+    // complete: a failed write leaves the earlier file untouched.
+    bool setValue(const QString &section, const QString &key, const QString &value);
+    QString errorString() const { return m_error; }
+
+    // The same on file contents, for callers and tests that hold the bytes.
+    static QString valueIn(const QByteArray &content, const QString &section, const QString &key);
+    static QByteArray withValue(const QByteArray &content, const QString &section, const QString &key,
+                                const QString &value);
+
+private:
+    QString m_path;
+    QString m_error;
+};

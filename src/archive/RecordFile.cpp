@@ -1,0 +1,168 @@
+#include "archive/RecordFile.h"
+
+#include <QStringLiteral>
+
+namespace {
+
+// Sequential reads fetch this many records at a time (about 800 KB of archive).
+constexpr qint64 kChunkRecords = 256;
+
+} // namespace
+
+RecordFile::RecordFile(QString path, const RecordLayout &layout)
+    : m_path(std::move(path)), m_layout(layout), m_file(m_path)
+{
+}
+
+RecordFile::~RecordFile()
+{
+    if (m_file.isOpen())
+        m_file.close();
+}
+
+bool RecordFile::fail(const QString &what)
+{
+    m_error = QStringLiteral("%1: %2 (%3)").arg(m_path, what, m_file.errorString());
+    return false;
+}
+
+bool RecordFile::open(Mode mode)
+{
+    m_error.clear();
+    m_position = 0;
+    m_bufferCount = 0;
+    // ReadWrite creates a missing file and never truncates an existing one.
+    // Unbuffered: reads are chunked here already, and a write that fails
+    // must fail at once so that the file can be taken back.
+    const QIODevice::OpenMode how = mode == Mode::ReadWrite ? QIODevice::ReadWrite : QIODevice::ReadOnly;
+    if (!m_file.open(how | QIODevice::Unbuffered))
+        return fail(QStringLiteral("cannot open"));
+    return true;
+}
+
+bool RecordFile::close()
+{
+    if (!m_file.isOpen())
+        return true;
+    const bool flushed = m_file.flush();
+    m_file.close();
+    m_bufferCount = 0;
+    if (!flushed || m_file.error() != QFileDevice::NoError)
+        return fail(QStringLiteral("cannot complete the write"));
+    return true;
+}
+
+qint64 RecordFile::count() const
+{
+    return m_file.size() / m_layout.recordSize();
+}
+
+QByteArray RecordFile::readRaw(qint64 number)
+{
+    if (!m_file.isOpen())
+        return fail(QStringLiteral("not open")), QByteArray();
+    if (number < 1 || number > count())
+        return fail(QStringLiteral("no record %1").arg(number)), QByteArray();
+    const qint64 size = m_layout.recordSize();
+    if (!m_file.seek((number - 1) * size))
+        return fail(QStringLiteral("cannot position at record %1").arg(number)), QByteArray();
+    QByteArray bytes = m_file.read(size);
+    if (bytes.size() != size)
+        return fail(QStringLiteral("cannot read record %1").arg(number)), QByteArray();
+    m_position = number;
+    m_bufferCount = 0;
+    return bytes;
+}
+
+bool RecordFile::read(qint64 number, std::span<QString> values)
+{
+    const QByteArray bytes = readRaw(number);
+    if (bytes.isEmpty())
+        return false;
+    m_layout.decode(bytes.constData(), values);
+    return true;
+}
+
+bool RecordFile::seek(qint64 number)
+{
+    if (number < 1 || number > count() + 1)
+        return fail(QStringLiteral("no record %1").arg(number));
+    m_position = number - 1;
+    return true;
+}
+
+bool RecordFile::fillBuffer()
+{
+    const qint64 size = m_layout.recordSize();
+    const qint64 wanted = std::min(kChunkRecords, count() - m_position);
+    if (wanted <= 0)
+        return false;
+    if (!m_file.seek(m_position * size))
+        return fail(QStringLiteral("cannot position at record %1").arg(m_position + 1));
+    m_buffer.resize(wanted * size);
+    const qint64 got = m_file.read(m_buffer.data(), wanted * size);
+    if (got < size)
+        return fail(QStringLiteral("cannot read record %1").arg(m_position + 1));
+    m_bufferFirst = m_position;
+    m_bufferCount = got / size;
+    return true;
+}
+
+const char *RecordFile::readNextRaw()
+{
+    if (!m_file.isOpen())
+        return fail(QStringLiteral("not open")), nullptr;
+    if (m_position < m_bufferFirst || m_position >= m_bufferFirst + m_bufferCount) {
+        if (!fillBuffer())
+            return nullptr;
+    }
+    const char *record = m_buffer.constData() + (m_position - m_bufferFirst) * m_layout.recordSize();
+    ++m_position;
+    return record;
+}
+
+bool RecordFile::readNext(std::span<QString> values)
+{
+    const char *record = readNextRaw();
+    if (!record)
+        return false;
+    m_layout.decode(record, values);
+    return true;
+}
+
+bool RecordFile::writeAt(qint64 index, const QByteArray &bytes)
+{
+    m_bufferCount = 0;
+    if (!m_file.seek(index * m_layout.recordSize()))
+        return fail(QStringLiteral("cannot position at record %1").arg(index + 1));
+    if (m_file.write(bytes) != bytes.size() || !m_file.flush())
+        return fail(QStringLiteral("cannot write record %1").arg(index + 1));
+    m_position = index + 1;
+    return true;
+}
+
+bool RecordFile::overwrite(qint64 number, std::span<const QString> values)
+{
+    if (!m_file.isOpen())
+        return fail(QStringLiteral("not open"));
+    if (number < 1 || number > count())
+        return fail(QStringLiteral("no record %1").arg(number));
+    return writeAt(number - 1, m_layout.encode(values));
+}
+
+qint64 RecordFile::append(std::span<const QString> values)
+{
+    if (!m_file.isOpen())
+        return fail(QStringLiteral("not open")), 0;
+    // Appending after whole records only: a damaged partial tail is replaced
+    // instead of shifting every later record out of step.
+    const qint64 index = count();
+    const qint64 oldSize = m_file.size();
+    if (!writeAt(index, m_layout.encode(values))) {
+        const QString error = m_error;
+        m_file.resize(oldSize);
+        m_error = error;
+        return 0;
+    }
+    return index + 1;
+}

@@ -1,0 +1,87 @@
+// A file of fixed-size records (the archive, a work log). Every action is one
+// cycle of open, work, close; nothing is cached between actions. Record
+// numbers are 1-based: record n starts at byte (n - 1) × record size.
+#pragma once
+
+#include "archive/RecordLayout.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <span>
+
+class RecordFile
+{
+public:
+    RecordFile(QString path, const RecordLayout &layout);
+    RecordFile(const RecordFile &) = delete;
+    RecordFile &operator=(const RecordFile &) = delete;
+    ~RecordFile();
+
+    const QString &path() const { return m_path; }
+    const RecordLayout &layout() const { return m_layout; }
+
+    enum class Mode { ReadWrite, ReadOnly };
+    // ReadWrite: a missing file is created empty; an existing file that
+    // cannot be opened is an error and is never replaced. ReadOnly (for
+    // maintenance tools): the file must exist and is never changed.
+    bool open(Mode mode = Mode::ReadWrite);
+    // Flushes and closes; false when the last writes could not be completed.
+    bool close();
+    bool isOpen() const { return m_file.isOpen(); }
+
+    // Whole records only: a trailing partial record is not counted.
+    qint64 count() const;
+    qint64 byteSize() const { return m_file.size(); }
+
+    // Reads record n into values (one per field); positions after it.
+    bool read(qint64 number, std::span<QString> values);
+    // The raw bytes of record n, recordSize() long, or empty on failure.
+    QByteArray readRaw(qint64 number);
+
+    // Sequential reading from the current position, buffered in large
+    // chunks. Returns false at the end of the whole records or on failure
+    // (then errorString() is set).
+    bool readNext(std::span<QString> values);
+    const char *readNextRaw();
+    // Moves before record n (1 = the start of the file).
+    bool seek(qint64 number);
+    // Number of records before the current position: after a read, the
+    // number of the record just read.
+    qint64 position() const { return m_position; }
+
+    bool overwrite(qint64 number, std::span<const QString> values);
+    // Appends at the end; returns the new record's number, 0 on failure. A
+    // failed append takes the file back to its earlier length.
+    qint64 append(std::span<const QString> values);
+
+    QString errorString() const { return m_error; }
+
+private:
+    bool fail(const QString &what);
+    bool writeAt(qint64 index, const QByteArray &bytes);
+    bool fillBuffer();
+
+    QString m_path;
+    const RecordLayout &m_layout;
+    QFile m_file;
+    QString m_error;
+    qint64 m_position = 0;
+    QByteArray m_buffer;
+    qint64 m_bufferFirst = 0; // index of the first record held in m_buffer
+    qint64 m_bufferCount = 0;
+};
+
+// A record file of one record kind (EmployeeRecord, WorkLogRecord).
+template <class Record>
+class TypedRecordFile : public RecordFile
+{
+public:
+    explicit TypedRecordFile(QString path) : RecordFile(std::move(path), Record::layout()) {}
+
+    bool read(qint64 number, Record &record) { return RecordFile::read(number, record.values); }
+    bool readNext(Record &record) { return RecordFile::readNext(record.values); }
+    bool overwrite(qint64 number, const Record &record) { return RecordFile::overwrite(number, record.values); }
+    qint64 append(const Record &record) { return RecordFile::append(record.values); }
+};

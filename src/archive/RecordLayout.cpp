@@ -1,0 +1,85 @@
+#include "archive/RecordLayout.h"
+
+#include "archive/TextRules.h"
+#include "archive/Windows1252.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr qsizetype kMaxSourceCharacters = 255;
+
+} // namespace
+
+int RecordLayout::indexOf(QStringView name) const
+{
+    for (int i = 0; i < fieldCount(); ++i) {
+        if (name == QLatin1StringView(m_fields[std::size_t(i)].name))
+            return i;
+    }
+    return -1;
+}
+
+QString RecordLayout::decodeField(const char *field, int width)
+{
+    const int length = std::min(int(static_cast<unsigned char>(field[0])), width);
+    const char *begin = field + 1;
+    const char *end = begin + length;
+    // Bytes 0–32 are exactly the characters of codes 0–32, so trimming the
+    // bytes first is the same as trimming the converted text, and cheaper.
+    while (begin < end && static_cast<unsigned char>(*begin) <= 32)
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(end[-1]) <= 32)
+        --end;
+    if (begin == end)
+        return QString();
+    return Windows1252::toUnicode(begin, end - begin);
+}
+
+QByteArray RecordLayout::encodeField(QStringView value, int width)
+{
+    return Windows1252::fromUnicode(TextRules::trimmedView(value).left(kMaxSourceCharacters), width);
+}
+
+void RecordLayout::decode(const char *record, std::span<QString> values) const
+{
+    Q_ASSERT(values.size() == m_fields.size());
+    const char *p = record;
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        values[i] = decodeField(p, m_fields[i].width);
+        p += m_fields[i].width + 1;
+    }
+}
+
+void RecordLayout::encode(std::span<const QString> values, char *record) const
+{
+    Q_ASSERT(values.size() == m_fields.size());
+    std::memset(record, 0, std::size_t(recordSize()));
+    char *p = record;
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        const QByteArray bytes = encodeField(values[i], m_fields[i].width);
+        p[0] = char(static_cast<unsigned char>(bytes.size()));
+        std::memcpy(p + 1, bytes.constData(), std::size_t(bytes.size()));
+        p += m_fields[i].width + 1;
+    }
+}
+
+QByteArray RecordLayout::encode(std::span<const QString> values) const
+{
+    QByteArray record(recordSize(), Qt::Uninitialized);
+    encode(values, record.data());
+    return record;
+}
+
+std::vector<RecordLayout::LengthAnomaly> RecordLayout::lengthAnomalies(const char *record) const
+{
+    std::vector<LengthAnomaly> found;
+    int offset = 0;
+    for (int i = 0; i < fieldCount(); ++i) {
+        const int length = static_cast<unsigned char>(record[offset]);
+        if (length > width(i))
+            found.push_back({i, offset, length});
+        offset += width(i) + 1;
+    }
+    return found;
+}

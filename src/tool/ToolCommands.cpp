@@ -1,0 +1,122 @@
+#include "tool/ToolCommands.h"
+
+#include "archive/EmployeeRecord.h"
+#include "archive/RecordFile.h"
+#include "worklog/WorkLogRecord.h"
+
+#include <QList>
+
+using namespace Qt::StringLiterals;
+
+namespace Tool {
+
+namespace {
+
+const char kUsage[] = "usage: vallora-tool dump archive|worklog FILE\n"
+                      "       vallora-tool verify archive|worklog FILE\n";
+
+const RecordLayout *layoutFor(const QString &kind)
+{
+    if (kind == u"archive"_s)
+        return &EmployeeRecord::layout();
+    if (kind == u"worklog"_s)
+        return &WorkLogRecord::layout();
+    return nullptr;
+}
+
+int usage(QTextStream &err)
+{
+    err << QString::fromLatin1(kUsage);
+    return Failure;
+}
+
+int dump(const RecordLayout &layout, const QString &path, QTextStream &out, QTextStream &err)
+{
+    RecordFile file(path, layout);
+    if (!file.open(RecordFile::Mode::ReadOnly)) {
+        err << file.errorString() << '\n';
+        return Failure;
+    }
+    QStringList header;
+    for (int i = 0; i < layout.fieldCount(); ++i)
+        header << QString::fromLatin1(layout.field(i).name);
+    out << header.join(u'\t') << '\n';
+    QList<QString> values(layout.fieldCount());
+    while (file.readNext(values)) {
+        for (int i = 0; i < values.size(); ++i) {
+            if (i > 0)
+                out << '\t';
+            out << escaped(values[i]);
+        }
+        out << '\n';
+    }
+    if (!file.errorString().isEmpty()) {
+        err << file.errorString() << '\n';
+        return Failure;
+    }
+    return Ok;
+}
+
+int verify(const RecordLayout &layout, const QString &path, QTextStream &out, QTextStream &err)
+{
+    RecordFile file(path, layout);
+    if (!file.open(RecordFile::Mode::ReadOnly)) {
+        err << file.errorString() << '\n';
+        return Failure;
+    }
+    const qint64 size = layout.recordSize();
+    const qint64 count = file.count();
+    qint64 anomalies = 0;
+    out << "records: " << count << " of " << size << " bytes\n";
+    while (const char *record = file.readNextRaw()) {
+        const qint64 number = file.position();
+        for (const auto &a : layout.lengthAnomalies(record)) {
+            out << "record " << number << ", field " << layout.field(a.field).name << ", offset "
+                << (number - 1) * size + a.offset << ": length byte " << a.length << " exceeds width "
+                << layout.width(a.field) << '\n';
+            ++anomalies;
+        }
+    }
+    if (!file.errorString().isEmpty()) {
+        err << file.errorString() << '\n';
+        return Failure;
+    }
+    if (const qint64 rest = file.byteSize() - count * size; rest > 0) {
+        out << "trailing partial record: " << rest << " bytes at offset " << count * size << '\n';
+        ++anomalies;
+    }
+    out << (anomalies == 0 ? u"no anomalies"_s : u"%1 anomalies"_s.arg(anomalies)) << '\n';
+    return anomalies == 0 ? Ok : Anomalies;
+}
+
+} // namespace
+
+QString escaped(const QString &value)
+{
+    QString result;
+    result.reserve(value.size());
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case u'\t': result += u"\\t"_s; break;
+        case u'\n': result += u"\\n"_s; break;
+        case u'\r': result += u"\\r"_s; break;
+        case u'\\': result += u"\\\\"_s; break;
+        default: result += c;
+        }
+    }
+    return result;
+}
+
+int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    if (arguments.size() == 3 && (arguments[0] == u"dump"_s || arguments[0] == u"verify"_s)) {
+        const RecordLayout *layout = layoutFor(arguments[1]);
+        if (!layout)
+            return usage(err);
+        return arguments[0] == u"dump"_s ? dump(*layout, arguments[2], out, err)
+                                         : verify(*layout, arguments[2], out, err);
+    }
+    return usage(err);
+}
+
+} // namespace Tool

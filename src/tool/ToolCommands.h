@@ -1,0 +1,19 @@
+// The verbs of vallora-tool, the maintainers' command-line tool. Each verb
+// writes its report to out, its complaints to err, and returns the exit code.
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace Tool {
+
+enum ExitCode { Ok = 0, Anomalies = 1, Failure = 2 };
+
+int run(const QStringList &arguments, QTextStream &out, QTextStream &err);
+
+// Tab, line feed, carriage return and backslash are written as backslash
+// escapes (t, n, r and a doubled backslash)
+// so that one record stays on one line.
+QString escaped(const QString &value);
+
+} // namespace Tool

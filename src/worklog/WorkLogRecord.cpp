@@ -1,0 +1,1 @@
+#include "worklog/WorkLogRecord.h"

@@ -1,0 +1,231 @@
+#include "archive/EmployeeRecord.h"
+#include "archive/ProgramDir.h"
+#include "support/TempProgramDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+EmployeeRecord employee(const QString &name)
+{
+    EmployeeRecord r;
+    r[EmployeeField::Dipendente] = name;
+    r[EmployeeField::Note] = u"note of "_s + name;
+    return r;
+}
+
+void appendEmployees(const QString &path, int count)
+{
+    ArchiveFile file(path);
+    QVERIFY(file.open());
+    for (int i = 1; i <= count; ++i)
+        QCOMPARE(file.append(employee(u"Dipendente %1"_s.arg(i))), qint64(i));
+    QVERIFY(file.close());
+}
+
+} // namespace
+
+class TestRecordFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void openCreatesMissingArchive();
+    void appendGrowsByOneRecord();
+    void overwriteKeepsOtherRecords();
+    void readByNumber();
+    void sequentialReadAcrossChunks();
+    void trailingPartialRecord();
+    void directoryInPlaceOfArchive();
+    void readOnlyArchiveIsNeverReplaced();
+    void missingDirectory();
+    void failedAppendLeavesFileAsBefore();
+    void dataFileNames();
+};
+
+void TestRecordFile::openCreatesMissingArchive()
+{
+    TempProgramDir dir;
+    ArchiveFile file(DataFiles::archive());
+    QVERIFY(file.open());
+    QCOMPARE(file.count(), 0);
+    QVERIFY(file.close());
+    QVERIFY(QFile::exists(dir.filePath(u"Archivio_Dipendenti.pro"_s)));
+    QCOMPARE(QFileInfo(DataFiles::archive()).size(), 0);
+}
+
+void TestRecordFile::appendGrowsByOneRecord()
+{
+    TempProgramDir dir;
+    appendEmployees(DataFiles::archive(), 4);
+    QCOMPARE(QFileInfo(DataFiles::archive()).size(), 4 * 3257);
+    ArchiveFile file(DataFiles::archive());
+    QVERIFY(file.open());
+    QCOMPARE(file.append(employee(u"Quinto"_s)), qint64(5));
+    QCOMPARE(file.position(), qint64(5));
+    QVERIFY(file.close());
+    QCOMPARE(QFileInfo(DataFiles::archive()).size(), 16285);
+}
+
+void TestRecordFile::overwriteKeepsOtherRecords()
+{
+    TempProgramDir dir;
+    appendEmployees(DataFiles::archive(), 3);
+    const QByteArray before = dir.readFile(u"Archivio_Dipendenti.pro"_s);
+    ArchiveFile file(DataFiles::archive());
+    QVERIFY(file.open());
+    QVERIFY(file.overwrite(2, employee(u"Bianchi Anna"_s)));
+    QCOMPARE(file.position(), qint64(2));
+    QVERIFY(!file.overwrite(4, employee(u"Nessuno"_s)));
+    QVERIFY(file.close());
+    const QByteArray after = dir.readFile(u"Archivio_Dipendenti.pro"_s);
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(after.left(3257), before.left(3257));
+    QCOMPARE(after.mid(6514), before.mid(6514));
+    QCOMPARE(after.mid(3257 + 1, 12), QByteArray("Bianchi Anna"));
+}
+
+void TestRecordFile::readByNumber()
+{
+    TempProgramDir dir;
+    appendEmployees(DataFiles::archive(), 3);
+    ArchiveFile file(DataFiles::archive());
+    QVERIFY(file.open());
+    EmployeeRecord r;
+    QVERIFY(file.read(3, r));
+    QCOMPARE(r[EmployeeField::Dipendente], u"Dipendente 3"_s);
+    QCOMPARE(file.position(), qint64(3));
+    QVERIFY(file.read(1, r));
+    QCOMPARE(r[EmployeeField::Note], u"note of Dipendente 1"_s);
+    QVERIFY(!file.read(0, r));
+    QVERIFY(!file.read(4, r));
+    QVERIFY(!file.errorString().isEmpty());
+}
+
+void TestRecordFile::sequentialReadAcrossChunks()
+{
+    TempProgramDir dir;
+    appendEmployees(DataFiles::archive(), 600);
+    ArchiveFile file(DataFiles::archive());
+    QVERIFY(file.open());
+    QVERIFY(file.seek(250));
+    EmployeeRecord r;
+    qint64 expected = 250;
+    while (file.readNext(r)) {
+        QCOMPARE(r[EmployeeField::Dipendente], u"Dipendente %1"_s.arg(expected));
+        QCOMPARE(file.position(), expected);
+        ++expected;
+    }
+    QCOMPARE(expected, qint64(601));
+    QVERIFY(file.errorString().isEmpty());
+}
+
+void TestRecordFile::trailingPartialRecord()
+{
+    TempProgramDir dir;
+    appendEmployees(DataFiles::archive(), 3);
+    {
+        QFile raw(DataFiles::archive());
+        QVERIFY(raw.open(QIODevice::Append));
+        raw.write(QByteArray(100, 'Q'));
+    }
+    ArchiveFile file(DataFiles::archive());
+    QVERIFY(file.open());
+    QCOMPARE(file.count(), qint64(3));
+    EmployeeRecord r;
+    int read = 0;
+    while (file.readNext(r))
+        ++read;
+    QCOMPARE(read, 3);
+    QVERIFY(file.errorString().isEmpty());
+    QVERIFY(!file.read(4, r));
+    // The next append replaces the damaged tail: the new record is 4 and
+    // starts where record 4 belongs.
+    QCOMPARE(file.append(employee(u"Quarto"_s)), qint64(4));
+    QVERIFY(file.close());
+    QCOMPARE(QFileInfo(DataFiles::archive()).size(), 4 * 3257);
+}
+
+void TestRecordFile::directoryInPlaceOfArchive()
+{
+    TempProgramDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(u"Archivio_Dipendenti.pro"_s));
+    ArchiveFile file(DataFiles::archive());
+    QVERIFY(!file.open());
+    QVERIFY(!file.errorString().isEmpty());
+    EmployeeRecord r;
+    QVERIFY(!file.read(1, r));
+    QCOMPARE(file.append(r), qint64(0));
+    QVERIFY(QFileInfo(DataFiles::archive()).isDir());
+}
+
+void TestRecordFile::readOnlyArchiveIsNeverReplaced()
+{
+    if (!permissionsEnforced())
+        QSKIP("file permissions are not enforced for this user");
+    TempProgramDir dir;
+    appendEmployees(DataFiles::archive(), 2);
+    const QByteArray before = dir.readFile(u"Archivio_Dipendenti.pro"_s);
+    ReadOnlyGuard guard(DataFiles::archive());
+    ArchiveFile file(DataFiles::archive());
+    QVERIFY(!file.open());
+    QCOMPARE(dir.readFile(u"Archivio_Dipendenti.pro"_s), before);
+}
+
+void TestRecordFile::missingDirectory()
+{
+    ArchiveFile file(u"/nonexistent-vallora-dir/Archivio_Dipendenti.pro"_s);
+    QVERIFY(!file.open());
+    QVERIFY(file.errorString().contains(u"nonexistent-vallora-dir"_s));
+}
+
+void TestRecordFile::failedAppendLeavesFileAsBefore()
+{
+    TempProgramDir dir;
+    appendEmployees(DataFiles::archive(), 2);
+    const QByteArray before = dir.readFile(u"Archivio_Dipendenti.pro"_s);
+
+    // The file-size limit makes the write of the third record fail part-way.
+    rlimit old{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = old;
+    limited.rlim_cur = rlim_t(before.size() + 1000);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    qint64 number = -1;
+    {
+        ArchiveFile file(DataFiles::archive());
+        QVERIFY(file.open());
+        number = file.append(employee(u"Terzo"_s));
+        file.close();
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QCOMPARE(number, qint64(0));
+    QCOMPARE(dir.readFile(u"Archivio_Dipendenti.pro"_s), before);
+}
+
+void TestRecordFile::dataFileNames()
+{
+    TempProgramDir dir;
+    const QString base = dir.path() + u'/';
+    QCOMPARE(DataFiles::photo(1), base + u"Anagrafica/Scheda_Dipendente_1.jpg"_s);
+    QCOMPARE(DataFiles::photo(10), base + u"Anagrafica/Scheda_Dipendente_10.jpg"_s);
+    QCOMPARE(DataFiles::workLog(7), base + u"Archivio_Lavori/Lavori_Dipendente_7.pro"_s);
+    QCOMPARE(DataFiles::passwordStore(), base + u"unins000.dll"_s);
+    QVERIFY(ProgramDir::ensureDirectory(DataFiles::photoDirectory()));
+    QVERIFY(QFileInfo(DataFiles::photoDirectory()).isDir());
+    dir.writeFile(u"blocked"_s, "x");
+    QVERIFY(!ProgramDir::ensureDirectory(dir.filePath(u"blocked/sub"_s)));
+}
+
+QTEST_GUILESS_MAIN(TestRecordFile)
+#include "tst_recordfile.moc"

@@ -1,0 +1,37 @@
+// A fresh temporary program directory for one test case; the program
+// directory goes back to the executable's when the fixture ends.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+class TempProgramDir
+{
+public:
+    TempProgramDir();
+    ~TempProgramDir();
+
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString &relative) const { return m_dir.filePath(relative); }
+
+    void writeFile(const QString &relative, const QByteArray &bytes) const;
+    QByteArray readFile(const QString &relative) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Takes write permission away from a path for the life of the object.
+class ReadOnlyGuard
+{
+public:
+    explicit ReadOnlyGuard(QString path);
+    ~ReadOnlyGuard();
+
+private:
+    QString m_path;
+};
+
+// True when permissions are enforced (not so for root).
+bool permissionsEnforced();

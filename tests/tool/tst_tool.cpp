@@ -1,0 +1,129 @@
+#include "archive/EmployeeRecord.h"
+#include "archive/ProgramDir.h"
+#include "support/RecordBytes.h"
+#include "support/TempProgramDir.h"
+#include "tool/ToolCommands.h"
+#include "worklog/WorkLogRecord.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Result
+{
+    int code;
+    QString out;
+    QString err;
+};
+
+Result runTool(const QStringList &arguments)
+{
+    Result r;
+    QTextStream out(&r.out);
+    QTextStream err(&r.err);
+    r.code = Tool::run(arguments, out, err);
+    out.flush();
+    err.flush();
+    return r;
+}
+
+QByteArray employeeBytes(const QString &name, const QString &note)
+{
+    EmployeeRecord r;
+    r[EmployeeField::Dipendente] = name;
+    r[EmployeeField::Note] = note;
+    return EmployeeRecord::layout().encode(r.values);
+}
+
+} // namespace
+
+class TestTool : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void dumpArchive();
+    void dumpWorkLog();
+    void verifyClean();
+    void verifyReportsAnomalies();
+    void failures_data();
+    void failures();
+};
+
+void TestTool::dumpArchive()
+{
+    TempProgramDir dir;
+    dir.writeFile(u"Archivio_Dipendenti.pro"_s,
+                  employeeBytes(u"Rossi Mario"_s, u"a\tb\\c"_s) + employeeBytes(u"Città"_s, QString()));
+    const Result r = runTool({u"dump"_s, u"archive"_s, DataFiles::archive()});
+    QCOMPARE(r.code, 0);
+    const QStringList lines = r.out.split(u'\n');
+    QCOMPARE(lines.size(), 4); // header, two records, final empty
+    QVERIFY(lines[0].startsWith(u"Dipendente\tSesso\tDataNasc\t"_s));
+    QVERIFY(lines[0].endsWith(u"\tDesc02\tDesc03"_s));
+    QCOMPARE(lines[1].split(u'\t').size(), 32);
+    QCOMPARE(lines[1].split(u'\t').at(25), u"a\\tb\\\\c"_s);
+    QCOMPARE(lines[2].split(u'\t').at(0), u"Città"_s);
+}
+
+void TestTool::dumpWorkLog()
+{
+    TempProgramDir dir;
+    WorkLogRecord w;
+    w[WorkLogField::Data] = u"01/02/2026"_s;
+    w[WorkLogField::Attivita] = u"riga1\nriga2"_s;
+    dir.writeFile(u"log.pro"_s, WorkLogRecord::layout().encode(w.values));
+    const Result r = runTool({u"dump"_s, u"worklog"_s, dir.filePath(u"log.pro"_s)});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, u"Data\tAttivita\tLuogo\tOrario\tTotOre\n01/02/2026\triga1\\nriga2\t\t\t\n"_s);
+}
+
+void TestTool::verifyClean()
+{
+    TempProgramDir dir;
+    dir.writeFile(u"Archivio_Dipendenti.pro"_s, employeeBytes(u"A"_s, {}) + employeeBytes(u"B"_s, {}));
+    const Result r = runTool({u"verify"_s, u"archive"_s, DataFiles::archive()});
+    QCOMPARE(r.code, 0);
+    QVERIFY(r.out.contains(u"records: 2"_s));
+    QVERIFY(r.out.contains(u"no anomalies"_s));
+}
+
+void TestTool::verifyReportsAnomalies()
+{
+    TempProgramDir dir;
+    QByteArray second = employeeBytes(u"B"_s, {});
+    RecordBytes::setField(second, EmployeeRecord::layout(), int(EmployeeField::CodFisc), "X", 200);
+    dir.writeFile(u"Archivio_Dipendenti.pro"_s, employeeBytes(u"A"_s, {}) + second + QByteArray(10, 'z'));
+    const Result r = runTool({u"verify"_s, u"archive"_s, DataFiles::archive()});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.out.contains(u"record 2, field CodFisc, offset 3657: length byte 200 exceeds width 16"_s),
+             qPrintable(r.out));
+    QVERIFY2(r.out.contains(u"trailing partial record: 10 bytes at offset 6514"_s), qPrintable(r.out));
+    QVERIFY(r.out.contains(u"2 anomalies"_s));
+    // verify never changes the file
+    QCOMPARE(dir.readFile(u"Archivio_Dipendenti.pro"_s).size(), 6524);
+}
+
+void TestTool::failures_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no arguments") << QStringList();
+    QTest::newRow("unknown verb") << QStringList{u"erase"_s, u"archive"_s, u"x"_s};
+    QTest::newRow("unknown kind") << QStringList{u"dump"_s, u"photos"_s, u"x"_s};
+    QTest::newRow("missing file") << QStringList{u"dump"_s, u"archive"_s, u"/nonexistent/Archivio.pro"_s};
+    QTest::newRow("missing file verify") << QStringList{u"verify"_s, u"worklog"_s, u"/nonexistent/log.pro"_s};
+}
+
+void TestTool::failures()
+{
+    QFETCH(QStringList, arguments);
+    const Result r = runTool(arguments);
+    QCOMPARE(r.code, 2);
+    QVERIFY(!r.err.isEmpty());
+    QVERIFY(!QFile::exists(u"/nonexistent"_s));
+}
+
+QTEST_GUILESS_MAIN(TestTool)
+#include "tst_tool.moc"
