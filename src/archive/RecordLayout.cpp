@@ -20,20 +20,45 @@ int RecordLayout::indexOf(QStringView name) const
     return -1;
 }
 
-QString RecordLayout::decodeField(const char *field, int width)
+namespace {
+
+// The used bytes of a field without the characters that trimming removes.
+// Bytes 0–32 are exactly the characters of codes 0–32, so trimming the bytes
+// first is the same as trimming the converted text, and cheaper.
+std::pair<const char *, const char *> trimmedBytes(const char *field, int width)
 {
     const int length = std::min(int(static_cast<unsigned char>(field[0])), width);
     const char *begin = field + 1;
     const char *end = begin + length;
-    // Bytes 0–32 are exactly the characters of codes 0–32, so trimming the
-    // bytes first is the same as trimming the converted text, and cheaper.
     while (begin < end && static_cast<unsigned char>(*begin) <= 32)
         ++begin;
     while (end > begin && static_cast<unsigned char>(end[-1]) <= 32)
         --end;
+    return {begin, end};
+}
+
+} // namespace
+
+QString RecordLayout::decodeField(const char *field, int width)
+{
+    const auto [begin, end] = trimmedBytes(field, width);
     if (begin == end)
         return QString();
     return Windows1252::toUnicode(begin, end - begin);
+}
+
+void RecordLayout::decodeField(const char *field, int width, QString &out)
+{
+    const auto [begin, end] = trimmedBytes(field, width);
+    const qsizetype size = end - begin;
+    if (size == 0) {
+        out.resize(0);
+        return;
+    }
+    out.resize(size);
+    char16_t *p = reinterpret_cast<char16_t *>(out.data());
+    for (qsizetype i = 0; i < size; ++i)
+        p[i] = Windows1252::toUnicode(static_cast<unsigned char>(begin[i]));
 }
 
 QByteArray RecordLayout::encodeField(QStringView value, int width)
@@ -46,7 +71,7 @@ void RecordLayout::decode(const char *record, std::span<QString> values) const
     Q_ASSERT(values.size() == m_fields.size());
     const char *p = record;
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
-        values[i] = decodeField(p, m_fields[i].width);
+        decodeField(p, m_fields[i].width, values[i]);
         p += m_fields[i].width + 1;
     }
 }

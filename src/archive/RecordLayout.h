@@ -43,6 +43,9 @@ public:
     // the length byte says) converted from Windows-1252 and trimmed. Bytes
     // after the used length are never looked at.
     static QString decodeField(const char *field, int width);
+    // The same into an existing string, reusing its storage: sequential
+    // scans decode millions of fields without allocating for each.
+    static void decodeField(const char *field, int width, QString &out);
     // The bytes stored for a value: trimmed, at most 255 characters
     // considered, converted to Windows-1252 and cut to the width.
     static QByteArray encodeField(QStringView value, int width);
