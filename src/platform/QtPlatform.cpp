@@ -1,0 +1,161 @@
+#include "platform/QtPlatform.h"
+
+#include "platform/ShellOpen.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum class FileDialogMode { Open, Save };
+
+Answer answerFor(QMessageBox::StandardButton button, MessageKind kind)
+{
+    switch (button) {
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        // Closed some other way: the refusing answer of the box.
+        return kind == MessageKind::Confirmation ? Answer::No
+               : kind == MessageKind::Plain      ? Answer::Ok
+                                                 : Answer::Cancel;
+    }
+}
+
+// The filter that names the default extension, so that the dialog starts
+// on the kind of file the caller proposes.
+QString filterFor(const FileDialogOptions &options)
+{
+    if (options.defaultExtension.isEmpty())
+        return {};
+    const QString pattern = u"*."_s + options.defaultExtension;
+    for (const QString &filter : options.filters) {
+        if (filter.contains(pattern, Qt::CaseInsensitive))
+            return filter;
+    }
+    return {};
+}
+
+QString runFileDialog(QWidget *parent, const FileDialogOptions &options, FileDialogMode mode)
+{
+    QPointer<QFileDialog> dialog = new QFileDialog(parent, options.title, options.directory);
+    if (mode == FileDialogMode::Save) {
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->setOption(QFileDialog::DontConfirmOverwrite, !options.overwritePrompt);
+    } else {
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+    }
+    if (!options.filters.isEmpty()) {
+        dialog->setNameFilters(options.filters);
+        const QString filter = filterFor(options);
+        if (!filter.isEmpty())
+            dialog->selectNameFilter(filter);
+    }
+    if (!options.defaultExtension.isEmpty())
+        dialog->setDefaultSuffix(options.defaultExtension);
+    if (!options.proposedName.isEmpty()) {
+        const QFileInfo proposed(options.proposedName);
+        if (options.directory.isEmpty() && proposed.isAbsolute())
+            dialog->setDirectory(proposed.absolutePath());
+        dialog->selectFile(proposed.isAbsolute() ? proposed.fileName() : options.proposedName);
+    }
+    const int result = dialog->exec();
+    // The parent, and the dialog with it, may have gone while it ran.
+    QString path;
+    if (dialog && result == QDialog::Accepted)
+        path = dialog->selectedFiles().value(0);
+    delete dialog;
+    return path;
+}
+
+} // namespace
+
+QMessageBox *QtPlatform::createMessageBox(QWidget *parent, MessageKind kind, const QString &text)
+{
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok | QMessageBox::Cancel;
+    QMessageBox::StandardButton defaultButton = QMessageBox::Ok;
+    switch (kind) {
+    case MessageKind::Information:
+        icon = QMessageBox::Information;
+        title = u"Informazione"_s;
+        break;
+    case MessageKind::Warning:
+        icon = QMessageBox::Warning;
+        title = u"Attenzione"_s;
+        break;
+    case MessageKind::Error:
+        icon = QMessageBox::Critical;
+        title = u"Errore"_s;
+        break;
+    case MessageKind::Confirmation:
+        icon = QMessageBox::Question;
+        title = u"Conferma"_s;
+        buttons = QMessageBox::Yes | QMessageBox::No;
+        defaultButton = QMessageBox::Yes;
+        break;
+    case MessageKind::Plain:
+        title = u"Vallora"_s;
+        buttons = QMessageBox::Ok;
+        break;
+    }
+    auto *box = new QMessageBox(icon, title, text, buttons, parent);
+    box->setDefaultButton(defaultButton);
+    return box;
+}
+
+Answer QtPlatform::message(QWidget *parent, MessageKind kind, const QString &text)
+{
+    QPointer<QMessageBox> box = createMessageBox(parent, kind, text);
+    box->exec();
+    if (!box)
+        return answerFor(QMessageBox::NoButton, kind);
+    const auto button = box->standardButton(box->clickedButton());
+    delete box;
+    return answerFor(button, kind);
+}
+
+QString QtPlatform::openFileName(QWidget *parent, const FileDialogOptions &options)
+{
+    return runFileDialog(parent, options, FileDialogMode::Open);
+}
+
+QString QtPlatform::saveFileName(QWidget *parent, const FileDialogOptions &options)
+{
+    return runFileDialog(parent, options, FileDialogMode::Save);
+}
+
+int QtPlatform::execModal(QDialog *dialog)
+{
+    return dialog->exec();
+}
+
+void QtPlatform::shellOpen(const QString &command)
+{
+    const QUrl url = ShellOpen::urlFor(command);
+    if (!url.isValid())
+        return;
+    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()))
+        return;
+    QDesktopServices::openUrl(url);
+}
+
+QDate QtPlatform::today()
+{
+    return QDate::currentDate();
+}

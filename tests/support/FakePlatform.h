@@ -1,0 +1,67 @@
+// The seam's scripted double: installed while it lives, it records every
+// message box, file dialog, modal window and shell-open, answers from the
+// queues the test fills, and never blocks.
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+class FakePlatform : public Platform
+{
+public:
+    FakePlatform();
+    ~FakePlatform() override;
+
+    FakePlatform(const FakePlatform &) = delete;
+    FakePlatform &operator=(const FakePlatform &) = delete;
+
+    struct Shown
+    {
+        MessageKind kind;
+        QString text;
+    };
+
+    // Answers of the next message boxes, in order. With none queued an OK
+    // box answers Ok and a confirmation Yes.
+    void queueAnswer(Answer answer) { m_answers.append(answer); }
+    // Paths the next file dialogs return, in order; an empty text is a
+    // cancel, and so is a dialog with nothing queued.
+    void queueOpenFile(const QString &path) { m_openFiles.append(path); }
+    void queueSaveFile(const QString &path) { m_saveFiles.append(path); }
+    // The next modal window is handed to the driver instead of running its
+    // own loop: the driver fills and clicks it, and its return value is the
+    // window's result. The window is shown while the driver runs.
+    void queueModal(std::function<int(QDialog *)> driver) { m_drivers.append(std::move(driver)); }
+
+    QList<Shown> messages;
+    QList<FileDialogOptions> openDialogs;
+    QList<FileDialogOptions> saveDialogs;
+    // Object names of the modal windows that came with no driver queued;
+    // they were closed at once with QDialog::Rejected.
+    QStringList modalShown;
+    // Object names of the modal windows handed to a driver.
+    QStringList modalDriven;
+    QStringList opened;
+    QDate fixedToday = QDate(2026, 3, 15);
+
+    // The texts of the messages, in order, and the last one shown.
+    QStringList messageTexts() const;
+    Shown lastMessage() const { return messages.value(messages.size() - 1, Shown{MessageKind::Plain, {}}); }
+
+    Answer message(QWidget *parent, MessageKind kind, const QString &text) override;
+    QString openFileName(QWidget *parent, const FileDialogOptions &options) override;
+    QString saveFileName(QWidget *parent, const FileDialogOptions &options) override;
+    int execModal(QDialog *dialog) override;
+    void shellOpen(const QString &command) override;
+    QDate today() override { return fixedToday; }
+
+private:
+    QList<Answer> m_answers;
+    QStringList m_openFiles;
+    QStringList m_saveFiles;
+    QList<std::function<int(QDialog *)>> m_drivers;
+};
