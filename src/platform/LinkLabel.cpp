@@ -1,0 +1,93 @@
+#include "platform/LinkLabel.h"
+
+#include "platform/Colors.h"
+
+#include <QMouseEvent>
+
+LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    setFont(underlined);
+    setColor(Colors::DarkBlue);
+}
+
+void LinkLabel::addBuddy(QWidget *buddy)
+{
+    if (!buddy || m_buddies.contains(buddy))
+        return;
+    m_buddies.append(buddy);
+    buddy->setCursor(Qt::PointingHandCursor);
+    buddy->installEventFilter(this);
+}
+
+void LinkLabel::setColor(const QColor &color)
+{
+    m_color = color;
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, color);
+    setPalette(colours);
+}
+
+void LinkLabel::changeEvent(QEvent *event)
+{
+    // A font set by the window keeps the link underlined.
+    if (event->type() == QEvent::FontChange && !font().underline()) {
+        QFont underlined = font();
+        underlined.setUnderline(true);
+        setFont(underlined);
+    }
+    QLabel::changeEvent(event);
+}
+
+bool LinkLabel::press(QWidget *widget, QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return false;
+    m_pressedOn = widget;
+    setColor(Colors::Orange);
+    Q_EMIT pressed();
+    return true;
+}
+
+bool LinkLabel::release(QWidget *widget, QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressedOn)
+        return false;
+    const bool click = m_pressedOn == widget && widget->rect().contains(event->position().toPoint());
+    m_pressedOn = nullptr;
+    setColor(Colors::DarkBlue);
+    Q_EMIT released();
+    if (click)
+        Q_EMIT clicked();
+    return true;
+}
+
+void LinkLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (press(this, event))
+        event->accept();
+    else
+        QLabel::mousePressEvent(event);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (release(this, event))
+        event->accept();
+    else
+        QLabel::mouseReleaseEvent(event);
+}
+
+bool LinkLabel::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *buddy = qobject_cast<QWidget *>(watched);
+    if (buddy && m_buddies.contains(buddy)) {
+        if (event->type() == QEvent::MouseButtonPress)
+            return press(buddy, static_cast<QMouseEvent *>(event));
+        if (event->type() == QEvent::MouseButtonRelease)
+            return release(buddy, static_cast<QMouseEvent *>(event));
+    }
+    return QLabel::eventFilter(watched, event);
+}

@@ -1,0 +1,55 @@
+#include "platform/PictureButton.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+PictureButton::PictureButton(const QPixmap &pixmap, QWidget *parent) : QLabel(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    setPicture(pixmap);
+}
+
+void PictureButton::setPicture(const QPixmap &pixmap)
+{
+    setPixmap(pixmap);
+    update();
+}
+
+void PictureButton::paintEvent(QPaintEvent *)
+{
+    const QPixmap picture = pixmap();
+    if (picture.isNull() || width() <= 0 || height() <= 0)
+        return;
+    const qreal ratio = devicePixelRatioF();
+    QPixmap scaled =
+        picture.scaled(size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    const QSize shown = scaled.deviceIndependentSize().toSize();
+    QPainter painter(this);
+    painter.drawPixmap((width() - shown.width()) / 2, (height() - shown.height()) / 2, scaled);
+}
+
+void PictureButton::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QLabel::mousePressEvent(event);
+        return;
+    }
+    m_down = true;
+    event->accept();
+    Q_EMIT pressed();
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_down) {
+        QLabel::mouseReleaseEvent(event);
+        return;
+    }
+    m_down = false;
+    event->accept();
+    const bool inside = rect().contains(event->position().toPoint());
+    Q_EMIT released();
+    if (inside)
+        Q_EMIT clicked();
+}
