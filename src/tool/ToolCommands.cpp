@@ -2,9 +2,13 @@
 
 #include "archive/EmployeeRecord.h"
 #include "archive/RecordFile.h"
+#include "tool/CheckCommands.h"
 #include "worklog/WorkLogRecord.h"
 
 #include <QList>
+#include <QStringConverter>
+
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -26,7 +30,7 @@ const RecordLayout *layoutFor(const QString &kind)
 
 int usage(QTextStream &err)
 {
-    err << QString::fromLatin1(kUsage);
+    err << QString::fromLatin1(kUsage) << checkUsage();
     return Failure;
 }
 
@@ -115,6 +119,11 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
             return usage(err);
         return arguments[0] == u"dump"_s ? dump(*layout, arguments[2], out, err)
                                          : verify(*layout, arguments[2], out, err);
+    }
+    if (!arguments.isEmpty() && arguments[0] == u"check"_s) {
+        QTextStream in(stdin);
+        in.setEncoding(QStringConverter::Utf8);
+        return check(arguments.mid(1), in, out, err);
     }
     return usage(err);
 }

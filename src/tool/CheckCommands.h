@@ -1,0 +1,32 @@
+// The "check" verbs of vallora-tool: the verdicts of the codice fiscale,
+// partita IVA and IBAN check windows for values read one per line, and an
+// audit of the identifiers stored in an archive.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+namespace Tool {
+
+// The usage lines of the check verbs.
+QString checkUsage();
+
+// arguments are the words after "check": codfisc|partitaiva|iban, reading
+// values from in, or archive FILE. Exit code Ok when every value or record is
+// right, Anomalies when any is not, Failure for bad arguments or an
+// unreadable file.
+int check(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextStream &err);
+
+// One output line per input line: the value as read, a tab and VALIDO,
+// ERRATO or LUNGHEZZA (the length warning); a valid partita IVA adds a tab
+// and the name of its office. Each value is trimmed first, as the records
+// window trims a field before handing it to a check window.
+int checkValues(const QString &kind, QTextStream &in, QTextStream &out, QTextStream &err);
+
+// Lists every non-empty codice fiscale, partita IVA and IBAN of the archive
+// that its check window would not find valid, one line each: record number,
+// name, field, value and verdict, tab-separated, then a summary line.
+int checkArchive(const QString &path, QTextStream &out, QTextStream &err);
+
+} // namespace Tool

@@ -1,0 +1,253 @@
+// vallora-tool check: verdicts for values read line by line, and the audit of
+// the identifiers stored in an archive.
+#include "archive/EmployeeRecord.h"
+#include "archive/ProgramDir.h"
+#include "support/TempProgramDir.h"
+#include "tool/CheckCommands.h"
+#include "tool/ToolCommands.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Result
+{
+    int code;
+    QString out;
+    QString err;
+};
+
+template <class Command> Result capture(Command command)
+{
+    Result r;
+    QTextStream out(&r.out);
+    QTextStream err(&r.err);
+    r.code = command(out, err);
+    out.flush();
+    err.flush();
+    return r;
+}
+
+// "check" with the words after it, reading input as its standard input.
+Result runCheck(const QStringList &arguments, QString input = {})
+{
+    return capture([&](QTextStream &out, QTextStream &err) {
+        QTextStream in(&input, QIODevice::ReadOnly);
+        return Tool::check(arguments, in, out, err);
+    });
+}
+
+// The whole tool, as its main() runs it.
+Result runTool(const QStringList &arguments)
+{
+    return capture([&](QTextStream &out, QTextStream &err) { return Tool::run(arguments, out, err); });
+}
+
+QByteArray employee(const QString &name, const QString &codFisc, const QString &partitaIva,
+                    const QString &iban)
+{
+    EmployeeRecord r;
+    r[EmployeeField::Dipendente] = name;
+    r[EmployeeField::CodFisc] = codFisc;
+    r[EmployeeField::PartitaIva] = partitaIva;
+    r[EmployeeField::Iban] = iban;
+    return EmployeeRecord::layout().encode(r.values);
+}
+
+const QString kValidCodFisc = u"RSSMRA80A01H501U"_s;
+const QString kValidPartitaIva = u"12345670967"_s;
+const QString kValidIban = u"IT60X0542811101000000123456"_s;
+
+} // namespace
+
+class TestCheckCommands : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void values_data();
+    void values();
+    void archiveListsWrongIdentifiers();
+    void archiveClean_data();
+    void archiveClean();
+    void archiveUnreadable_data();
+    void archiveUnreadable();
+    void badArguments_data();
+    void badArguments();
+    void readsUtf8FromStandardInput();
+};
+
+void TestCheckCommands::values_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("codfisc all valid") << u"codfisc"_s << u"RSSMRA80A01H501U\nrssmraulalmhrlmd\n"_s
+                                       << u"RSSMRA80A01H501U\tVALIDO\nrssmraulalmhrlmd\tVALIDO\n"_s << 0;
+    QTest::newRow("codfisc verdicts")
+        << u"codfisc"_s << u"RSSMRA80A01H501V\nRSSMRA80A01H501\nRSSMRA80A01HÈ01H\nRSSMRA80A01H501U"_s
+        << u"RSSMRA80A01H501V\tERRATO\nRSSMRA80A01H501\tLUNGHEZZA\nRSSMRA80A01HÈ01H\tERRATO\n"
+           u"RSSMRA80A01H501U\tVALIDO\n"_s
+        << 1;
+    // The value is printed as read; tabs and backslashes are escaped to keep
+    // the columns.
+    QTest::newRow("codfisc trimmed, printed as read")
+        << u"codfisc"_s << u"  RSSMRA80A01H501U\t\n"_s << u"  RSSMRA80A01H501U\\t\tVALIDO\n"_s << 0;
+    QTest::newRow("blank line") << u"codfisc"_s << u"RSSMRA80A01H501U\n\nRSSMRA80A01H501U\n"_s
+                                << u"RSSMRA80A01H501U\tVALIDO\n\tLUNGHEZZA\nRSSMRA80A01H501U\tVALIDO\n"_s
+                                << 1;
+    QTest::newRow("partitaiva offices")
+        << u"partitaiva"_s << u"12345670967\n76543211205\n12345671031\n00000000000\n"_s
+        << u"12345670967\tVALIDO\tMonza (Milano 2)\n76543211205\tVALIDO\tBologna 2\n"
+           u"12345671031\tVALIDO\t\n00000000000\tVALIDO\t\n"_s
+        << 0;
+    QTest::newRow("partitaiva verdicts")
+        << u"partitaiva"_s << u"12345670968\n1234567096\n 12345670967 \n"_s
+        << u"12345670968\tERRATO\n1234567096\tLUNGHEZZA\n 12345670967 \tVALIDO\tMonza (Milano 2)\n"_s << 1;
+    QTest::newRow("iban, CRLF lines")
+        << u"iban"_s
+        << u"IT60X0542811101000000123456\r\nit60x0542811101000000123456\r\n"
+           u"DE89370400440532013000\r\nIT60X0542811101000000123457\r\n"_s
+        << u"IT60X0542811101000000123456\tVALIDO\nit60x0542811101000000123456\tVALIDO\n"
+           u"DE89370400440532013000\tLUNGHEZZA\nIT60X0542811101000000123457\tERRATO\n"_s
+        << 1;
+    QTest::newRow("no input") << u"iban"_s << QString() << QString() << 0;
+}
+
+void TestCheckCommands::values()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QFETCH(int, code);
+    const Result r = runCheck({kind}, input);
+    QCOMPARE(r.out, output);
+    QCOMPARE(r.code, code);
+    QCOMPARE(r.err, QString());
+}
+
+void TestCheckCommands::archiveListsWrongIdentifiers()
+{
+    TempProgramDir dir;
+    const QByteArray bytes =
+        employee(u"Rossi Mario"_s, kValidCodFisc, QString(), kValidIban) +
+        // A company: its codice fiscale is its partita IVA.
+        employee(u"Bianchi Srl"_s, kValidPartitaIva, kValidPartitaIva, QString()) +
+        employee(u"Verdi Giuseppe"_s, u"VRDGPP13R10B293X"_s, u"12345670968"_s,
+                 u"IT60X0542811101000000123457"_s) +
+        employee(u"Neri Srl"_s, u"1234567096"_s, QString(), u"DE89370400440532013000"_s) +
+        EmployeeRecord::layout().encode(EmployeeRecord().values) +
+        employee(u"Gialli\tAnna"_s, u"rssmra80a01h501u"_s, QString(), u"IT60X05428111010000001234"_s);
+    dir.writeFile(u"Archivio_Dipendenti.pro"_s, bytes);
+
+    const Result r = runTool({u"check"_s, u"archive"_s, DataFiles::archive()});
+    QCOMPARE(r.out, u"3\tVerdi Giuseppe\tCodFisc\tVRDGPP13R10B293X\tERRATO\n"
+                    u"3\tVerdi Giuseppe\tPartitaIva\t12345670968\tERRATO\n"
+                    u"3\tVerdi Giuseppe\tIban\tIT60X0542811101000000123457\tERRATO\n"
+                    u"4\tNeri Srl\tCodFisc\t1234567096\tLUNGHEZZA\n"
+                    u"4\tNeri Srl\tIban\tDE89370400440532013000\tLUNGHEZZA\n"
+                    u"6\tGialli\\tAnna\tIban\tIT60X05428111010000001234\tLUNGHEZZA\n"
+                    u"6 wrong identifiers in 3 of 6 records\n"_s);
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(dir.readFile(u"Archivio_Dipendenti.pro"_s), bytes);
+}
+
+void TestCheckCommands::archiveClean_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("output");
+
+    QTest::newRow("valid and empty fields")
+        << employee(u"Rossi Mario"_s, kValidCodFisc, kValidPartitaIva, kValidIban) +
+               employee(u"Bianchi Anna"_s, QString(), QString(), QString())
+        << u"no wrong identifiers in 2 records\n"_s;
+    QTest::newRow("empty archive") << QByteArray() << u"no wrong identifiers in 0 records\n"_s;
+    // Only whole records are read.
+    QTest::newRow("trailing partial record")
+        << employee(u"Rossi Mario"_s, kValidCodFisc, QString(), QString()) + QByteArray(100, 'x')
+        << u"no wrong identifiers in 1 records\n"_s;
+}
+
+void TestCheckCommands::archiveClean()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, output);
+    TempProgramDir dir;
+    dir.writeFile(u"Archivio_Dipendenti.pro"_s, bytes);
+    const Result r = runCheck({u"archive"_s, DataFiles::archive()});
+    QCOMPARE(r.out, output);
+    QCOMPARE(r.code, 0);
+}
+
+void TestCheckCommands::archiveUnreadable_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::newRow("missing file") << u"Archivio_Dipendenti.pro"_s;
+    QTest::newRow("missing folder") << u"Altro/Archivio_Dipendenti.pro"_s;
+    QTest::newRow("folder in place of the file") << u"Cartella"_s;
+}
+
+void TestCheckCommands::archiveUnreadable()
+{
+    QFETCH(QString, relative);
+    TempProgramDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(u"Cartella"_s));
+    const QString path = dir.filePath(relative);
+    const Result r = runCheck({u"archive"_s, path});
+    QCOMPARE(r.code, 2);
+    QVERIFY(!r.err.isEmpty());
+    QCOMPARE(r.out, QString());
+    // A check never creates the archive.
+    QCOMPARE(QFileInfo(path).isFile(), false);
+}
+
+void TestCheckCommands::badArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no kind") << QStringList{u"check"_s};
+    QTest::newRow("unknown kind") << QStringList{u"check"_s, u"cap"_s};
+    QTest::newRow("kind and a file") << QStringList{u"check"_s, u"codfisc"_s, u"values.txt"_s};
+    QTest::newRow("archive without file") << QStringList{u"check"_s, u"archive"_s};
+    QTest::newRow("archive, two files") << QStringList{u"check"_s, u"archive"_s, u"a"_s, u"b"_s};
+}
+
+void TestCheckCommands::badArguments()
+{
+    QFETCH(QStringList, arguments);
+    const Result r = runTool(arguments);
+    QCOMPARE(r.code, 2);
+    QVERIFY2(r.err.startsWith(u"usage: vallora-tool check codfisc|partitaiva|iban"_s), qPrintable(r.err));
+    QVERIFY(r.err.contains(u"\n       vallora-tool check archive FILE\n"_s));
+    QCOMPARE(r.out, QString());
+
+    // The general usage names the check verbs too.
+    const Result general = runTool({});
+    QVERIFY2(general.err.contains(u"vallora-tool check archive FILE"_s), qPrintable(general.err));
+}
+
+void TestCheckCommands::readsUtf8FromStandardInput()
+{
+    const QString program = qEnvironmentVariable("VALLORA_BIN_DIR") + u"/vallora-tool"_s;
+    if (!QFileInfo::exists(program))
+        QSKIP("vallora-tool has not been built");
+    QProcess tool;
+    tool.start(program, {u"check"_s, u"codfisc"_s});
+    QVERIFY(tool.waitForStarted());
+    tool.write(u"RSSMRA80A01HÈ01H\nrssmra80a01h501u\n"_s.toUtf8());
+    tool.closeWriteChannel();
+    QVERIFY(tool.waitForFinished());
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tool.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(tool.readAllStandardOutput()),
+             u"RSSMRA80A01HÈ01H\tERRATO\nrssmra80a01h501u\tVALIDO\n"_s);
+}
+
+QTEST_GUILESS_MAIN(TestCheckCommands)
+#include "tst_checkcommands.moc"
