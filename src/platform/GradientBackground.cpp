@@ -19,7 +19,9 @@ void GradientBackground::setColors(QColor top, QColor bottom)
 void GradientBackground::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    QLinearGradient gradient(0, 0, 0, qMax(1, height() - 1));
+    // From the centre of the first pixel line to that of the last: both ends
+    // show their exact colour.
+    QLinearGradient gradient(0, 0.5, 0, qMax(1.0, height() - 0.5));
     gradient.setColorAt(0, m_top);
     gradient.setColorAt(1, m_bottom);
     painter.fillRect(rect(), gradient);

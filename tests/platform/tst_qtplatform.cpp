@@ -1,0 +1,176 @@
+// The program's own seam: message boxes of the five kinds with Qt's
+// buttons in Italian, and the file dialogs.
+#include "platform/QtPlatform.h"
+#include "platform/Translations.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(MessageKind)
+Q_DECLARE_METATYPE(QMessageBox::Icon)
+
+namespace {
+
+QString buttonText(QMessageBox &box, QMessageBox::StandardButton which)
+{
+    QAbstractButton *button = box.button(which);
+    return button ? button->text().remove(u'&') : QString();
+}
+
+// Runs action on the next modal window once it is up.
+template <class Action>
+void whenModalShown(Action action)
+{
+    QTimer::singleShot(0, qApp, [action] {
+        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+        action(QApplication::activeModalWidget());
+    });
+}
+
+} // namespace
+
+class TestQtPlatform : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void messageBoxes_data();
+    void messageBoxes();
+    void answers_data();
+    void answers();
+    void saveDialogHonoursOptions();
+    void cancelledOpenDialogGivesEmpty();
+};
+
+void TestQtPlatform::initTestCase()
+{
+    QVERIFY(Translations::installItalian(*qApp));
+}
+
+void TestQtPlatform::messageBoxes_data()
+{
+    QTest::addColumn<MessageKind>("kind");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("buttons");
+
+    const QStringList okCancel = {u"OK"_s, u"Annulla"_s};
+    QTest::newRow("information") << MessageKind::Information << QMessageBox::Information
+                                 << u"Informazione"_s << okCancel;
+    QTest::newRow("warning") << MessageKind::Warning << QMessageBox::Warning << u"Attenzione"_s
+                             << okCancel;
+    QTest::newRow("error") << MessageKind::Error << QMessageBox::Critical << u"Errore"_s << okCancel;
+    QTest::newRow("confirmation") << MessageKind::Confirmation << QMessageBox::Question
+                                  << u"Conferma"_s << QStringList{u"Sì"_s, u"No"_s};
+    QTest::newRow("plain") << MessageKind::Plain << QMessageBox::NoIcon << u"Vallora"_s
+                           << QStringList{u"OK"_s};
+}
+
+void TestQtPlatform::messageBoxes()
+{
+    QFETCH(MessageKind, kind);
+    QFETCH(QMessageBox::Icon, icon);
+    QFETCH(QString, title);
+    QFETCH(QStringList, buttons);
+
+    std::unique_ptr<QMessageBox> box(QtPlatform::createMessageBox(nullptr, kind, u"Testo del messaggio."_s));
+    QCOMPARE(box->icon(), icon);
+    QCOMPARE(box->windowTitle(), title);
+    QCOMPARE(box->text(), u"Testo del messaggio."_s);
+    QStringList shown;
+    for (QAbstractButton *button : box->buttons())
+        shown.append(button->text().remove(u'&'));
+    shown.sort();
+    buttons.sort();
+    QCOMPARE(shown, buttons);
+    if (kind == MessageKind::Confirmation) {
+        QCOMPARE(buttonText(*box, QMessageBox::Yes), u"Sì"_s);
+        QCOMPARE(buttonText(*box, QMessageBox::No), u"No"_s);
+    }
+}
+
+void TestQtPlatform::answers_data()
+{
+    QTest::addColumn<MessageKind>("kind");
+    QTest::addColumn<int>("click");
+    QTest::addColumn<Answer>("expected");
+    QTest::newRow("confirmation no") << MessageKind::Confirmation << int(QMessageBox::No) << Answer::No;
+    QTest::newRow("confirmation yes") << MessageKind::Confirmation << int(QMessageBox::Yes) << Answer::Yes;
+    QTest::newRow("warning cancel") << MessageKind::Warning << int(QMessageBox::Cancel) << Answer::Cancel;
+    QTest::newRow("plain ok") << MessageKind::Plain << int(QMessageBox::Ok) << Answer::Ok;
+    // Escape closes a confirmation as a No.
+    QTest::newRow("confirmation escape") << MessageKind::Confirmation << -1 << Answer::No;
+}
+
+void TestQtPlatform::answers()
+{
+    QFETCH(MessageKind, kind);
+    QFETCH(int, click);
+    QFETCH(Answer, expected);
+    whenModalShown([click](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        if (click < 0)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->button(QMessageBox::StandardButton(click))->click();
+    });
+    QtPlatform platform;
+    QCOMPARE(platform.message(nullptr, kind, u"Domanda?"_s), expected);
+}
+
+void TestQtPlatform::saveDialogHonoursOptions()
+{
+    QTemporaryDir dir;
+    FileDialogOptions options;
+    options.title = u"Salva foto"_s;
+    options.filters = {u"Immagini bitmap (*.bmp)"_s, u"Immagini JPEG (*.jpg)"_s};
+    options.proposedName = u"Scheda_Dipendente_7"_s;
+    options.defaultExtension = u"jpg"_s;
+    options.directory = dir.path();
+    options.overwritePrompt = false;
+
+    whenModalShown([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), options.title);
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(dialog->nameFilters(), options.filters);
+        QCOMPARE(dialog->selectedNameFilter(), u"Immagini JPEG (*.jpg)"_s);
+        QCOMPARE(dialog->defaultSuffix(), u"jpg"_s);
+        QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    QtPlatform platform;
+    const QString chosen = platform.saveFileName(nullptr, options);
+    // The proposed name, with the default extension added.
+    QCOMPARE(QFileInfo(chosen).fileName(), u"Scheda_Dipendente_7.jpg"_s);
+    QCOMPARE(QFileInfo(chosen).dir().canonicalPath(), QDir(dir.path()).canonicalPath());
+}
+
+void TestQtPlatform::cancelledOpenDialogGivesEmpty()
+{
+    whenModalShown([](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+        dialog->reject();
+    });
+    QtPlatform platform;
+    FileDialogOptions options;
+    options.title = u"Apri"_s;
+    QVERIFY(platform.openFileName(nullptr, options).isEmpty());
+}
+
+QTEST_MAIN(TestQtPlatform)
+#include "tst_qtplatform.moc"
