@@ -2,8 +2,11 @@
 
 #include "platform/Colors.h"
 
-#include <QEvent>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QPainter>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +22,65 @@ QColor blend(const QColor &from, const QColor &to, qreal amount)
                             from.blueF() + (to.blueF() - from.blueF()) * amount);
 }
 
+// Follows whether a field is its window's focus field, and tells on each
+// change. A window that merely loses the activation (a message box over it,
+// another window, a context menu) keeps its focus field highlighted; the
+// highlight moves only when the focus moves to another control of the
+// same window or is taken away.
+class FocusTracker : public QObject
+{
+    Q_OBJECT
+
+public:
+    FocusTracker(QWidget *field, std::function<void(bool)> onChange)
+        : QObject(field), m_field(field), m_onChange(std::move(onChange))
+    {
+        field->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (now && now != m_field && now->window() == m_field->window())
+                setFocused(false);
+        });
+    }
+
+    void setOnChange(std::function<void(bool)> onChange)
+    {
+        m_onChange = std::move(onChange);
+        m_onChange(m_focused);
+    }
+
+    void start() { setFocused(m_field->hasFocus(), true); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_field) {
+            if (event->type() == QEvent::FocusIn) {
+                setFocused(true);
+            } else if (event->type() == QEvent::FocusOut) {
+                const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+                if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                    setFocused(false);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void setFocused(bool focused, bool always = false)
+    {
+        if (focused == m_focused && !always)
+            return;
+        m_focused = focused;
+        m_onChange(focused);
+    }
+
+    QWidget *m_field;
+    std::function<void(bool)> m_onChange;
+    bool m_focused = false;
+};
+
+const char *const styleATrackerName = "valloraFocusStyleA";
+
 } // namespace
 
 FocusHighlight::FocusHighlight(QWidget *field, const QRect &geometry)
@@ -28,8 +90,13 @@ FocusHighlight::FocusHighlight(QWidget *field, const QRect &geometry)
     setFocusPolicy(Qt::NoFocus);
     setGeometry(geometry);
     stackUnder(field);
-    setVisible(field->hasFocus());
-    field->installEventFilter(this);
+    hide();
+    QPointer<FocusHighlight> self = this;
+    auto *tracker = new FocusTracker(field, [self](bool focused) {
+        if (self)
+            self->setVisible(focused);
+    });
+    tracker->start();
     connect(field, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
@@ -47,17 +114,6 @@ FocusHighlight *FocusHighlight::attach(QWidget *field, int margin, const QString
     if (!field)
         return nullptr;
     return attach(field, field->geometry().adjusted(-margin, -margin, margin, margin), objectName);
-}
-
-bool FocusHighlight::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_field) {
-        if (event->type() == QEvent::FocusIn)
-            show();
-        else if (event->type() == QEvent::FocusOut)
-            hide();
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void FocusHighlight::paintEvent(QPaintEvent *)
@@ -78,7 +134,25 @@ void applyFocusStyleA(QWidget *field, const QColor &rest)
         return;
     // Style sheet type names write namespaces with "--".
     const QString type = QString::fromLatin1(field->metaObject()->className()).replace(u"::"_s, u"--"_s);
-    field->setStyleSheet(u"%1 { background-color: %2; border: 1px solid %3; }"
-                         " %1:focus { background-color: %4; }"_s.arg(
-                             type, rest.name(), Colors::SkyBlue.name(), Colors::Yellow.name()));
+    const QString look = u"%1 { background-color: %2; border: 1px solid %3; }"_s;
+    const QString border = Colors::SkyBlue.name();
+    const QString atRest = look.arg(type, rest.name(), border);
+    const QString focused = look.arg(type, Colors::Yellow.name(), border);
+    QPointer<QWidget> target = field;
+    auto apply = [target, atRest, focused](bool hasFocus) {
+        if (target)
+            target->setStyleSheet(hasFocus ? focused : atRest);
+    };
+    // Applied again (another rest colour): the same tracker, the new look.
+    auto *tracker =
+        field->findChild<FocusTracker *>(QLatin1StringView(styleATrackerName), Qt::FindDirectChildrenOnly);
+    if (tracker) {
+        tracker->setOnChange(apply);
+        return;
+    }
+    tracker = new FocusTracker(field, apply);
+    tracker->setObjectName(QLatin1StringView(styleATrackerName));
+    tracker->start();
 }
+
+#include "FocusHighlight.moc"

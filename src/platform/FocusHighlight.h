@@ -6,6 +6,10 @@
 //
 // Style A: the field's own background is its rest colour with a sky blue
 // border, and yellow with the same border while it has the focus.
+//
+// Both follow the field's window: a window that only loses the activation
+// (a message box over it, another window) keeps its focus field
+// highlighted, as it keeps its focus field.
 #pragma once
 
 #include <QColor>
@@ -29,7 +33,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     FocusHighlight(QWidget *field, const QRect &geometry);

@@ -22,8 +22,7 @@ QString unknownText();
 
 // Runs f; an exception escaping it is reported and goes no further. True
 // when f ran to its end.
-template <class F>
-bool guarded(F &&f)
+template <class F> bool guarded(F &&f)
 {
     try {
         std::forward<F>(f)();

@@ -21,8 +21,7 @@ void PictureButton::paintEvent(QPaintEvent *)
     if (picture.isNull() || width() <= 0 || height() <= 0)
         return;
     const qreal ratio = devicePixelRatioF();
-    QPixmap scaled =
-        picture.scaled(size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap scaled = picture.scaled(size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(ratio);
     const QSize shown = scaled.deviceIndependentSize().toSize();
     QPainter painter(this);

@@ -13,7 +13,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum class FileDialogMode { Open, Save };
+enum class FileDialogMode
+{
+    Open,
+    Save
+};
 
 Answer answerFor(QMessageBox::StandardButton button, MessageKind kind)
 {

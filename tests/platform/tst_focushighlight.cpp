@@ -51,6 +51,7 @@ private Q_SLOTS:
     void styleAColours_data();
     void styleAColours();
     void styleANoGrowth();
+    void inactiveWindowKeepsHighlight();
 };
 
 void TestFocusHighlight::styleBFollowsFocus()
@@ -183,6 +184,37 @@ void TestFocusHighlight::styleANoGrowth()
     QCOMPARE(w.window.findChildren<QObject *>().size(), before);
     QCOMPARE(inside(w.second), Colors::Yellow);
     QCOMPARE(inside(w.first), Colors::Beige);
+}
+
+// A message box or another window over the fields leaves the focus field
+// highlighted; back in the window, moving the focus moves the highlight.
+void TestFocusHighlight::inactiveWindowKeepsHighlight()
+{
+    FieldsWindow w;
+    QVERIFY(w.ready());
+    applyFocusStyleA(w.first, Colors::AliceBlue);
+    applyFocusStyleA(w.second, Colors::AliceBlue);
+    FocusHighlight *highlight = FocusHighlight::attach(w.second, 4, u"effSecond"_s);
+    w.second->setFocus();
+    QTRY_VERIFY(highlight->isVisible());
+
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!w.second->hasFocus());
+    QVERIFY(highlight->isVisible());
+    QCOMPARE(inside(w.second), Colors::Yellow);
+
+    // While the window is inactive its focus moves to the first field.
+    w.first->setFocus();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QTRY_VERIFY(w.first->hasFocus());
+    QVERIFY(!highlight->isVisible());
+    QCOMPARE(inside(w.second), Colors::AliceBlue);
+    QCOMPARE(inside(w.first), Colors::Yellow);
 }
 
 QTEST_MAIN(TestFocusHighlight)

@@ -26,8 +26,7 @@ QString buttonText(QMessageBox &box, QMessageBox::StandardButton which)
 }
 
 // Runs action on the next modal window once it is up.
-template <class Action>
-void whenModalShown(Action action)
+template <class Action> void whenModalShown(Action action)
 {
     QTimer::singleShot(0, qApp, [action] {
         QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
@@ -64,13 +63,12 @@ void TestQtPlatform::messageBoxes_data()
     QTest::addColumn<QStringList>("buttons");
 
     const QStringList okCancel = {u"OK"_s, u"Annulla"_s};
-    QTest::newRow("information") << MessageKind::Information << QMessageBox::Information
-                                 << u"Informazione"_s << okCancel;
-    QTest::newRow("warning") << MessageKind::Warning << QMessageBox::Warning << u"Attenzione"_s
-                             << okCancel;
+    QTest::newRow("information") << MessageKind::Information << QMessageBox::Information << u"Informazione"_s
+                                 << okCancel;
+    QTest::newRow("warning") << MessageKind::Warning << QMessageBox::Warning << u"Attenzione"_s << okCancel;
     QTest::newRow("error") << MessageKind::Error << QMessageBox::Critical << u"Errore"_s << okCancel;
-    QTest::newRow("confirmation") << MessageKind::Confirmation << QMessageBox::Question
-                                  << u"Conferma"_s << QStringList{u"Sì"_s, u"No"_s};
+    QTest::newRow("confirmation") << MessageKind::Confirmation << QMessageBox::Question << u"Conferma"_s
+                                  << QStringList{u"Sì"_s, u"No"_s};
     QTest::newRow("plain") << MessageKind::Plain << QMessageBox::NoIcon << u"Vallora"_s
                            << QStringList{u"OK"_s};
 }

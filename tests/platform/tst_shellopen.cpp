@@ -41,8 +41,8 @@ void TestShellOpen::urlFor_data()
     QTest::newRow("quoted http") << u"\"http://example.it\""_s << QUrl(u"http://example.it"_s);
     QTest::newRow("www gets http") << u"www.example.it"_s << QUrl(u"http://www.example.it"_s);
     QTest::newRow("upper-case WWW") << u"WWW.Example.it"_s << QUrl(u"http://WWW.Example.it"_s);
-    QTest::newRow("mailto without extras") << u"\"mailto:info@example.it\""_s
-                                           << QUrl(u"mailto:info@example.it"_s);
+    QTest::newRow("mailto without extras")
+        << u"\"mailto:info@example.it\""_s << QUrl(u"mailto:info@example.it"_s);
 }
 
 void TestShellOpen::urlFor()
@@ -57,8 +57,7 @@ void TestShellOpen::urlFor()
 void TestShellOpen::mailtoKeepsSubjectAndBody()
 {
     const QString body = u"Salve, desidererei avere le seguenti informazioni sul software in oggetto:"_s;
-    const QUrl url =
-        ShellOpen::urlFor(u"\"mailto:x@y.it?subject=Software Vallora&body="_s + body + u"\""_s);
+    const QUrl url = ShellOpen::urlFor(u"\"mailto:x@y.it?subject=Software Vallora&body="_s + body + u"\""_s);
     QVERIFY(url.isValid());
     QCOMPARE(url.scheme(), u"mailto"_s);
     QCOMPARE(url.path(), u"x@y.it"_s);

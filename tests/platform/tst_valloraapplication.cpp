@@ -17,7 +17,10 @@ namespace {
 class FailingWidget : public QWidget
 {
 protected:
-    void mousePressEvent(QMouseEvent *) override { throw std::runtime_error("Archivio illeggibile: record 12"); }
+    void mousePressEvent(QMouseEvent *) override
+    {
+        throw std::runtime_error("Archivio illeggibile: record 12");
+    }
 };
 
 } // namespace
