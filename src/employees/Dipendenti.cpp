@@ -1,0 +1,651 @@
+#include "employees/Dipendenti.h"
+
+#include "archive/ProgramDir.h"
+#include "archive/TextRules.h"
+#include "employees/EmployeeCommands.h"
+#include "employees/EmployeeForm.h"
+#include "employees/EmployeePhoto.h"
+#include "employees/EmployeeTexts.h"
+#include "employees/Navigation.h"
+#include "employees/PanelShape.h"
+#include "employees/PhotoView.h"
+#include "employees/TypingFilters.h"
+#include "platform/Fonts.h"
+#include "platform/Platform.h"
+#include "platform/Widgets.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QSize kPanelSize(996, 692);
+constexpr QSize kPhotoSize(307, 394);
+const QColor kSteelBlue(0x42, 0x7A, 0xA8);     // top of the window's gradient
+const QColor kSeparatorBlue(0x46, 0x82, 0xB4); // steel blue of the heading's bar
+const QColor kWorkArea(0xC8, 0xD6, 0xE3);
+const QColor kPhotoFrame(0xE0, 0xE9, 0xF1);
+const QColor kInformationBar(0x30, 0x30, 0xDD);
+
+// Sizes given in the toolkit's pixels: 12 is the normal text of the window.
+QFont inPixels(QFont font, int pixels)
+{
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QPixmap picture(const QString &name)
+{
+    return QPixmap(u":/images/employees/%1.png"_s.arg(name));
+}
+
+// The neutral face outline that stands for a missing photo; a plain sheet
+// of the same size when the program's pictures are not there.
+QImage placeholderPicture()
+{
+    QImage image(u":/images/photo/placeholder.png"_s);
+    if (image.isNull()) {
+        image = QImage(kPhotoSize, QImage::Format_RGB32);
+        image.fill(QColor(0xF3, 0xF7, 0xFB));
+    }
+    return image;
+}
+
+QString trimmedText(const QLabel *label)
+{
+    return TextRules::trimmed(label->text());
+}
+
+} // namespace
+
+frmDipendenti::frmDipendenti(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(u"frmDipendenti"_s);
+    setWindowTitle(EmployeeTexts::caption());
+    setWindowState(Qt::WindowMaximized);
+
+    auto *background = new GradientBackground(kSteelBlue, Colors::White, this);
+    background->setObjectName(u"bkgDipendenti"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(background);
+    clearsHint(background);
+
+    auto *panel = new CentredPanel(kPanelSize, background);
+    panel->setObjectName(u"panDipendenti"_s);
+    clearsHint(panel);
+
+    buildFrame(panel);
+    buildCommandBar(panel);
+    buildPhoto(panel);
+    buildFields(panel);
+    buildSideButtons(panel);
+    buildInformationLine(panel);
+
+    m_btnFocus = new QPushButton(panel);
+    m_btnFocus->setObjectName(u"btnFocus"_s);
+    m_btnFocus->setGeometry(536, 648, 25, 20);
+    m_btnFocus->hide();
+
+    resetToNewRecord();
+}
+
+void frmDipendenti::buildFrame(QWidget *panel)
+{
+    auto *frame = new PanelShape(u"bkgCornice"_s, QRect(8, 8, 978, 675), kSteelBlue, panel);
+    frame->setGradient(kSteelBlue, Colors::White, Qt::Vertical);
+    frame->setBorder(Colors::White);
+    clearsHint(frame);
+    clearsHint(new PanelShape(u"shpAreaLavoro"_s, QRect(16, 80, 962, 554), kWorkArea, panel));
+    clearsHint(new PanelShape(u"shpFoglio"_s, QRect(24, 88, 946, 538), Colors::White, panel));
+}
+
+PictureButton *frmDipendenti::addCommand(QWidget *panel, const QString &name, const QRect &geometry,
+                                         void (frmDipendenti::*click)())
+{
+    auto *button = new PictureButton(picture(name), panel);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setMouseTracking(true);
+    // A move over the command is its own: the area under it must not see it.
+    button->setAttribute(Qt::WA_NoMousePropagation);
+    button->installEventFilter(this);
+    m_hints.insert(button, EmployeeTexts::hintFor(name));
+    connect(button, &PictureButton::clicked, this, click);
+    return button;
+}
+
+void frmDipendenti::buildCommandBar(QWidget *panel)
+{
+    struct Box
+    {
+        int x;
+        int width;
+    };
+    static constexpr Box boxes[] = {{16, 210}, {231, 162}, {398, 162}, {565, 260}, {831, 50}, {886, 92}};
+    int number = 0;
+    for (const Box &box : boxes)
+        clearsHint(new PanelShape(u"shpComandi%1"_s.arg(++number, 2, 10, QChar(u'0')),
+                                  QRect(box.x, 16, box.width, 57), Colors::White, panel));
+
+    struct Command
+    {
+        const char16_t *name;
+        QRect geometry;
+        void (frmDipendenti::*click)();
+    };
+    const QSize image(37, 39);
+    const Command commands[] = {
+        {u"cmdNuovo", QRect(QPoint(24, 26), image), &frmDipendenti::cmdNuovoClick},
+        {u"cmdDuplica", QRect(QPoint(64, 26), image), &frmDipendenti::cmdDuplicaClick},
+        {u"cmdSalva", QRect(QPoint(104, 26), image), &frmDipendenti::cmdSalvaClick},
+        {u"cmdTrova", QRect(QPoint(144, 26), image), &frmDipendenti::cmdTrovaClick},
+        {u"cmdFile", QRect(QPoint(184, 26), image), &frmDipendenti::cmdFileClick},
+        {u"cmdAnteprima", QRect(238, 28, 148, 32), &frmDipendenti::cmdAnteprimaClick},
+        {u"cmdStampa", QRect(405, 28, 148, 32), &frmDipendenti::cmdStampaClick},
+        {u"cmdPrimo", QRect(QPoint(572, 26), image), &frmDipendenti::cmdPrimoClick},
+        {u"cmdIndietro", QRect(QPoint(614, 26), image), &frmDipendenti::cmdIndietroClick},
+        {u"cmdAvanti", QRect(QPoint(740, 26), image), &frmDipendenti::cmdAvantiClick},
+        {u"cmdUltimo", QRect(QPoint(782, 26), image), &frmDipendenti::cmdUltimoClick},
+        {u"cmdSlideshow", QRect(QPoint(838, 26), image), &frmDipendenti::cmdSlideshowClick},
+        {u"cmdGuida", QRect(QPoint(894, 26), image), &frmDipendenti::cmdGuidaClick},
+        {u"cmdEsci", QRect(QPoint(936, 26), image), &frmDipendenti::cmdEsciClick},
+    };
+    for (const Command &command : commands)
+        addCommand(panel, QString::fromUtf16(command.name), command.geometry, command.click);
+
+    m_lblPosizione = new QLabel(panel);
+    m_lblPosizione->setObjectName(u"lblPosizione"_s);
+    m_lblPosizione->setGeometry(649, 34, 91, 24);
+    m_lblPosizione->setAlignment(Qt::AlignCenter);
+    m_lblPosizione->setFont(inPixels(Fonts::verdana(10, true), 14));
+    m_lblPosizione->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void frmDipendenti::buildPhoto(QWidget *panel)
+{
+    clearsHint(new PanelShape(u"shpFoto"_s, QRect(30, 94, 324, 410), kPhotoFrame, panel));
+    m_imgBianco = new PhotoView(panel);
+    m_imgBianco->setObjectName(u"imgBianco"_s);
+    m_imgBianco->setGeometry(QRect(QPoint(38, 102), kPhotoSize));
+    m_imgBianco->setPicture(placeholderPicture());
+    m_imgBianco->hide();
+    m_imgFoto = new PhotoView(panel);
+    m_imgFoto->setObjectName(u"imgFoto"_s);
+    m_imgFoto->setGeometry(QRect(QPoint(38, 102), kPhotoSize));
+    clearsHint(m_imgFoto);
+
+    clearsHint(new PanelShape(u"shpPulsantiFoto"_s, QRect(30, 515, 324, 56), kPhotoFrame, panel));
+    const QSize button(42, 40);
+    addCommand(panel, u"btnCaricaFoto"_s, QRect(38, 523, 108, 40), &frmDipendenti::btnCaricaFotoClick);
+    addCommand(panel, u"btnWebcam"_s, QRect(QPoint(154, 523), button), &frmDipendenti::btnWebcamClick);
+    addCommand(panel, u"btnSalvaFoto"_s, QRect(QPoint(204, 523), button), &frmDipendenti::btnSalvaFotoClick);
+    addCommand(panel, u"btnCancFoto"_s, QRect(QPoint(254, 523), button), &frmDipendenti::btnCancFotoClick);
+    addCommand(panel, u"btnZoomFoto"_s, QRect(QPoint(304, 523), button), &frmDipendenti::btnZoomFotoClick);
+}
+
+void frmDipendenti::buildFields(QWidget *panel)
+{
+    auto *heading = new QLabel(panel);
+    heading->setObjectName(u"icoIntestazione"_s);
+    heading->setGeometry(364, 94, 600, 32);
+    heading->setPixmap(picture(heading->objectName()));
+    heading->setScaledContents(true);
+    keepsHint(heading);
+    auto *separator = new PanelShape(u"linSepara"_s, QRect(364, 132, 600, 6), kSeparatorBlue, panel);
+    separator->setGradient(kSeparatorBlue, Colors::White, Qt::Horizontal);
+    keepsHint(separator);
+
+    const QFont fieldFont = inPixels(Fonts::verdana(9, true), 12);
+    const QFont captionFont = inPixels(Fonts::verdana(9), 12);
+    QList<QWidget *> cycle;
+    for (const FormField &f : EmployeeForm::kFields) {
+        auto *caption = new QLabel(f.captionText(), panel);
+        caption->setObjectName(u"lbl"_s + f.controlName().mid(3));
+        caption->setGeometry(f.x, f.y - EmployeeForm::kCaptionAbove, f.width, 16);
+        caption->setFont(captionFont);
+        if (f.mandatoryLook)
+            caption->setStyleSheet(u"color: %1;"_s.arg(Colors::Brown.name()));
+        // The area under a caption decides what its hint does.
+        caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+        auto *edit = new QLineEdit(panel);
+        edit->setObjectName(f.controlName());
+        edit->setGeometry(f.x, f.y, f.width, EmployeeForm::kFieldHeight);
+        edit->setMaxLength(f.maxLength());
+        edit->setFont(fieldFont);
+        edit->setFrame(false);
+        if (f.centred)
+            edit->setAlignment(Qt::AlignCenter);
+        applyFocusStyleA(edit, f.mandatoryLook ? Colors::Beige : Colors::AliceBlue);
+        keepsHint(edit);
+        if (f.filter == TypingFilter::TrimUpper || f.filter == TypingFilter::Trim)
+            connect(edit, &QLineEdit::textEdited, this, [this, edit] { fieldEdited(edit); });
+        m_fields.append(edit);
+        cycle.append(edit);
+    }
+    installEnterCycle(cycle);
+    // After the Enter cycle, so that this filter sees the keys first.
+    field(EmployeeField::PartitaIva)->installEventFilter(this);
+
+    for (const auto &hidden : EmployeeForm::kAttachmentLabels) {
+        auto *label = new QLabel(panel);
+        label->setObjectName(hidden.controlName());
+        label->hide();
+        m_attachmentLabels.append(label);
+    }
+}
+
+void frmDipendenti::buildSideButtons(QWidget *panel)
+{
+    const QSize side(22, 22);
+    addCommand(panel, u"btnCodFisc"_s, QRect(QPoint(582, 308), side), &frmDipendenti::btnCodFiscClick);
+    addCommand(panel, u"btnEmail"_s, QRect(QPoint(582, 404), side), &frmDipendenti::btnEmailClick);
+    addCommand(panel, u"btnIban"_s, QRect(QPoint(582, 548), side), &frmDipendenti::btnIbanClick);
+    addCommand(panel, u"btnPartitaIva"_s, QRect(QPoint(942, 308), side), &frmDipendenti::btnPartitaIvaClick);
+    addCommand(panel, u"btnLavori"_s, QRect(766, 580, 197, 40), &frmDipendenti::btnLavoriClick);
+}
+
+void frmDipendenti::buildInformationLine(QWidget *panel)
+{
+    auto *bar = new PanelShape(u"shpInfo"_s, QRect(16, 642, 962, 32), kInformationBar, panel);
+    keepsHint(bar);
+    m_panInfo = new QLabel(EmployeeTexts::readyHint(), panel);
+    m_panInfo->setObjectName(u"panInfo"_s);
+    m_panInfo->setGeometry(22, 650, 950, 18);
+    m_panInfo->setFont(inPixels(Fonts::tahoma(9), 12));
+    m_panInfo->setStyleSheet(u"color: white;"_s);
+    keepsHint(m_panInfo);
+}
+
+void frmDipendenti::clearsHint(QWidget *area)
+{
+    area->setMouseTracking(true);
+    area->installEventFilter(this);
+    m_hintClearing.insert(area);
+}
+
+void frmDipendenti::keepsHint(QWidget *control)
+{
+    control->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+QLineEdit *frmDipendenti::field(EmployeeField which) const
+{
+    const int index = int(which);
+    return index < m_fields.size() ? m_fields.at(index) : nullptr;
+}
+
+QLabel *frmDipendenti::attachmentLabel(EmployeeField which) const
+{
+    for (qsizetype i = 0; i < m_attachmentLabels.size(); ++i) {
+        if (EmployeeForm::kAttachmentLabels[i].field == which)
+            return m_attachmentLabels.at(i);
+    }
+    return nullptr;
+}
+
+QStringList frmDipendenti::attachmentTexts() const
+{
+    QStringList texts;
+    for (EmployeeField f : {EmployeeField::File01, EmployeeField::Desc01, EmployeeField::File02,
+                            EmployeeField::Desc02, EmployeeField::File03, EmployeeField::Desc03})
+        texts.append(trimmedText(attachmentLabel(f)));
+    return texts;
+}
+
+EmployeeRecord frmDipendenti::formRecord() const
+{
+    EmployeeRecord record;
+    for (const FormField &f : EmployeeForm::kFields)
+        record[f.field] = field(f.field)->text();
+    for (const auto &hidden : EmployeeForm::kAttachmentLabels)
+        record[hidden.field] = attachmentLabel(hidden.field)->text();
+    return record;
+}
+
+bool frmDipendenti::loadRecord(ArchiveFile &archive, qint64 number)
+{
+    EmployeeRecord record;
+    if (!archive.read(number, record))
+        return false;
+    for (const FormField &f : EmployeeForm::kFields)
+        field(f.field)->setText(record[f.field]);
+    for (const auto &hidden : EmployeeForm::kAttachmentLabels)
+        attachmentLabel(hidden.field)->setText(record[hidden.field]);
+    m_lblPosizione->setText(QString::number(archive.position()));
+    if (!archive.close())
+        return false;
+    showRecordPhoto();
+    return true;
+}
+
+void frmDipendenti::resetToNewRecord()
+{
+    for (QLineEdit *edit : std::as_const(m_fields))
+        edit->clear();
+    for (QLabel *label : std::as_const(m_attachmentLabels))
+        label->clear();
+    showPlaceholder();
+    m_lblPosizione->clear();
+    field(EmployeeField::Dipendente)->setFocus();
+}
+
+void frmDipendenti::FormShow()
+{
+    resetToNewRecord();
+}
+
+void frmDipendenti::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Restoring a minimised window is no new visit.
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void frmDipendenti::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    Q_EMIT closed();
+}
+
+bool frmDipendenti::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+        if (const auto hint = m_hints.constFind(watched); hint != m_hints.cend())
+            m_panInfo->setText(*hint);
+        // Only a move over an area clears: the mouse entering the window
+        // straight onto a text field leaves the line as it is.
+        else if (event->type() == QEvent::MouseMove && m_hintClearing.contains(watched))
+            m_panInfo->clear();
+        break;
+    case QEvent::KeyPress:
+        if (watched == field(EmployeeField::PartitaIva)) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (TypingFilters::partitaIvaKey(key->key(), key->text()) == TypingFilters::KeyVerdict::Swallow)
+                return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmDipendenti::fieldEdited(QLineEdit *edit)
+{
+    const FormField *f = EmployeeForm::formField(edit->objectName());
+    if (!f)
+        return;
+    const auto edited = TypingFilters::apply(f->filter, edit->text(), edit->cursorPosition());
+    if (edited.text == edit->text())
+        return;
+    edit->setText(edited.text);
+    edit->setCursorPosition(edited.cursor);
+}
+
+void frmDipendenti::showPlaceholder()
+{
+    m_imgFoto->setPicture(m_imgBianco->picture());
+}
+
+void frmDipendenti::showRecordPhoto()
+{
+    const auto number = Navigation::parsePosition(m_lblPosizione->text());
+    const QImage photo = number ? EmployeePhoto::readRecordPhoto(*number) : QImage();
+    if (photo.isNull())
+        showPlaceholder();
+    else
+        m_imgFoto->setPicture(photo);
+}
+
+void frmDipendenti::archiveFailed()
+{
+    Messages::error(this, EmployeeTexts::archiveError());
+}
+
+// ---------------------------------------------------------------- navigation
+
+void frmDipendenti::navigate(NavigationCommand command)
+{
+    ArchiveFile archive(DataFiles::archive());
+    if (!archive.open())
+        return archiveFailed();
+    if (command == NavigationCommand::Next && TextRules::isBlank(m_lblPosizione->text()))
+        m_lblPosizione->setText(u"0"_s);
+    const NavigationStep step = Navigation::step(command, m_lblPosizione->text(), archive.count());
+    switch (step.kind) {
+    case NavigationStep::Load:
+        if (!loadRecord(archive, step.number))
+            archiveFailed();
+        return;
+    case NavigationStep::EmptyArchive:
+        if (step.clearPosition)
+            m_lblPosizione->clear();
+        if (!archive.close())
+            return archiveFailed();
+        Messages::information(this, EmployeeTexts::emptyArchive());
+        return;
+    case NavigationStep::Stay:
+        if (!archive.close())
+            archiveFailed();
+        return;
+    case NavigationStep::BadPosition:
+        archiveFailed();
+        return;
+    }
+}
+
+void frmDipendenti::cmdPrimoClick()
+{
+    navigate(NavigationCommand::First);
+}
+void frmDipendenti::cmdIndietroClick()
+{
+    navigate(NavigationCommand::Previous);
+}
+void frmDipendenti::cmdAvantiClick()
+{
+    navigate(NavigationCommand::Next);
+}
+void frmDipendenti::cmdUltimoClick()
+{
+    navigate(NavigationCommand::Last);
+}
+
+// ---------------------------------------------------------------- new, save, duplicate
+
+void frmDipendenti::cmdNuovoClick()
+{
+    resetToNewRecord();
+}
+
+void frmDipendenti::cmdSalvaClick()
+{
+    m_btnFocus->setFocus();
+    const EmployeeRecord record = formRecord();
+    if (const auto *missing = EmployeeForm::firstMissing(record)) {
+        Messages::warning(this, missing->warningText());
+        field(missing->field)->setFocus();
+        return;
+    }
+
+    ArchiveFile archive(DataFiles::archive());
+    if (!archive.open())
+        return archiveFailed();
+    const bool overwrite = !TextRules::isBlank(m_lblPosizione->text());
+    qint64 number = 0;
+    if (overwrite) {
+        const auto shown = Navigation::parsePosition(m_lblPosizione->text());
+        if (!shown || !archive.overwrite(*shown, record))
+            return archiveFailed();
+        number = archive.position();
+    } else {
+        number = archive.append(record);
+        if (number == 0)
+            return archiveFailed();
+    }
+    m_lblPosizione->setText(QString::number(number));
+    if (!archive.close())
+        return archiveFailed();
+
+    if (!EmployeePhoto::storeRecordPhoto(number, m_imgFoto->picture()))
+        showPlaceholder();
+    Messages::information(this,
+                          overwrite ? EmployeeTexts::recordOverwritten() : EmployeeTexts::recordAppended());
+}
+
+void frmDipendenti::cmdDuplicaClick()
+{
+    if (TextRules::isBlank(m_lblPosizione->text())) {
+        Messages::warning(this, EmployeeTexts::duplicateNeedsRecord());
+        return;
+    }
+    for (QLabel *label : std::as_const(m_attachmentLabels))
+        label->clear();
+    m_lblPosizione->clear();
+    showPlaceholder();
+    field(EmployeeField::Dipendente)->setFocus();
+    Messages::information(this, EmployeeTexts::duplicateReady());
+}
+
+// ---------------------------------------------------------------- photo
+
+void frmDipendenti::btnCaricaFotoClick()
+{
+    FileDialogOptions options;
+    options.title = u"Selezionare un file di immagine in formato Jpeg o Bitmap."_s;
+    options.filters = {u"Immagine JPEG (*.jpg *.jpeg)"_s, u"Immagine Bitmap (*.bmp)"_s};
+    const QString path = Platform::instance().openFileName(this, options);
+    if (path.isEmpty())
+        return;
+    const QImage photo = EmployeePhoto::readPicture(path);
+    if (photo.isNull())
+        showPlaceholder();
+    else
+        m_imgFoto->setPicture(photo);
+}
+
+void frmDipendenti::btnWebcamClick()
+{
+    openWindow(m_openers.webcam);
+}
+
+void frmDipendenti::btnSalvaFotoClick()
+{
+    FileDialogOptions options;
+    options.title = u"Selezionare la cartella in cui si desidera salvare il file Jpeg."_s;
+    options.filters = {u"File Jpeg (*.jpg)"_s};
+    options.proposedName = u"Foto.jpg"_s;
+    options.defaultExtension = u"jpg"_s;
+    options.overwritePrompt = true;
+    const QString path = Platform::instance().saveFileName(this, options);
+    if (path.isEmpty())
+        return;
+    if (!EmployeePhoto::writeJpeg(path, m_imgFoto->picture()))
+        showPlaceholder();
+}
+
+void frmDipendenti::btnCancFotoClick()
+{
+    showPlaceholder();
+}
+
+void frmDipendenti::btnZoomFotoClick()
+{
+    if (m_openers.fullSize)
+        m_openers.fullSize(this, m_imgFoto->picture());
+}
+
+// ---------------------------------------------------------------- other windows
+
+void frmDipendenti::openWindow(const Openers::Window &opener)
+{
+    if (opener)
+        opener(*this);
+}
+
+void frmDipendenti::cmdTrovaClick()
+{
+    openWindow(m_openers.search);
+}
+
+void frmDipendenti::cmdFileClick()
+{
+    openWindow(m_openers.attachments);
+}
+
+void frmDipendenti::cmdAnteprimaClick()
+{
+    openWindow(m_openers.preview);
+}
+
+void frmDipendenti::cmdStampaClick()
+{
+    openWindow(m_openers.print);
+}
+
+void frmDipendenti::cmdSlideshowClick()
+{
+    openWindow(m_openers.slideshow);
+}
+
+void frmDipendenti::cmdGuidaClick()
+{
+    if (m_openers.help)
+        m_openers.help(this, EmployeeTexts::helpTitle(), EmployeeTexts::helpText());
+}
+
+void frmDipendenti::cmdEsciClick()
+{
+    close();
+}
+
+void frmDipendenti::btnEmailClick()
+{
+    TMisc::Open(EmployeeCommands::mailCommand(field(EmployeeField::Email)->text()));
+}
+
+void frmDipendenti::btnCodFiscClick()
+{
+    const TaxCodeRoute route = EmployeeCommands::taxCodeRoute(field(EmployeeField::CodFisc)->text());
+    const auto &open = route.window == TaxCodeWindow::PartitaIva ? m_openers.partitaIva : m_openers.codFisc;
+    if (open)
+        open(this, route.text);
+}
+
+void frmDipendenti::btnPartitaIvaClick()
+{
+    if (m_openers.partitaIva)
+        m_openers.partitaIva(this, TextRules::trimmed(field(EmployeeField::PartitaIva)->text()));
+}
+
+void frmDipendenti::btnIbanClick()
+{
+    if (m_openers.iban)
+        m_openers.iban(this, TextRules::trimmed(field(EmployeeField::Iban)->text()));
+}
+
+void frmDipendenti::btnLavoriClick()
+{
+    if (TextRules::isBlank(m_lblPosizione->text())) {
+        Messages::warning(this, EmployeeTexts::workLogNeedsRecord());
+        return;
+    }
+    if (TextRules::isBlank(field(EmployeeField::Dipendente)->text())) {
+        Messages::warning(this, EmployeeTexts::workLogNeedsName());
+        field(EmployeeField::Dipendente)->setFocus();
+        return;
+    }
+    openWindow(m_openers.workLog);
+}

@@ -1,0 +1,155 @@
+// The employee records window frmDipendenti: one record of the archive at a
+// time in 26 text fields, six hidden attachment labels and a photo, with
+// navigation, new, save and duplicate, the photo commands, and the commands
+// that open the other windows. The position label lblPosizione is the only
+// pointer to the record shown: empty for a new record, else its number.
+//
+// The window is persistent: created once, shown from the launcher (every
+// showing starts from an empty form) and hidden again by its exit command
+// or its close button, when it emits closed(). The windows it opens are
+// reached through the openers the program sets; a command whose opener is
+// not set does nothing.
+#pragma once
+
+#include "archive/EmployeeRecord.h"
+
+#include <QHash>
+#include <QImage>
+#include <QSet>
+#include <QWidget>
+
+#include <functional>
+
+class PhotoView;
+class PictureButton;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+enum class NavigationCommand;
+
+class frmDipendenti : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmDipendenti(QWidget *parent = nullptr);
+
+    // The per-use windows the commands open. Each is created, filled, run
+    // modally and deleted by the opener; the records window has already
+    // checked the command's preconditions.
+    struct Openers
+    {
+        using Window = std::function<void(frmDipendenti &window)>;
+        using Check = std::function<void(QWidget *parent, const QString &text)>;
+        Window search;  // lblMemory = "dipendenti"; a pick calls loadRecord()
+        Window preview; // reads the fields and imgFoto
+        Window print;
+        Window slideshow;
+        Window attachments; // lblMemory = "dipendenti"; its fields get attachmentTexts()
+        Window webcam;      // lblMemory = "euro_01"; may put its picture into imgFoto
+        Window workLog;     // reads txtDipendente and lblPosizione
+        std::function<void(QWidget *parent, const QImage &picture)> fullSize;
+        Check codFisc;    // its txtCodFisc gets the text
+        Check partitaIva; // its txtPartitaIva gets the text
+        Check iban;       // its txtIban gets the text
+        std::function<void(QWidget *parent, const QString &title, const QString &text)> help;
+    };
+    void setOpeners(Openers openers) { m_openers = std::move(openers); }
+    Openers &openers() { return m_openers; }
+
+    // The controls other windows read and write.
+    QLineEdit *field(EmployeeField field) const;        // the 26 text fields
+    QLabel *attachmentLabel(EmployeeField field) const; // File01 ... Desc03
+    QLabel *lblPosizione() const { return m_lblPosizione; }
+    PhotoView *imgFoto() const { return m_imgFoto; }
+    PhotoView *imgBianco() const { return m_imgBianco; }
+    QLabel *panInfo() const { return m_panInfo; }
+
+    // The trimmed texts of the attachment labels in the order the
+    // attachments window takes them: File01, Desc01, File02, Desc02,
+    // File03, Desc03.
+    QStringList attachmentTexts() const;
+
+    // The record the form holds, as Save writes it.
+    EmployeeRecord formRecord() const;
+
+    // Reads record n from the open archive into the form, sets the position
+    // label, closes the archive and shows the record's photo. False when
+    // reading or closing failed (the archive's errorString() says why); the
+    // controls keep what had been put into them.
+    bool loadRecord(ArchiveFile &archive, qint64 number);
+
+    // Empty form for a new record: fields, attachment labels and position
+    // label emptied, placeholder photo, focus in txtDipendente.
+    void resetToNewRecord();
+
+    // Show step: runs each time the window is shown.
+    void FormShow();
+
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdNuovoClick();
+    void cmdSalvaClick();
+    void cmdDuplicaClick();
+    void cmdTrovaClick();
+    void cmdFileClick();
+    void cmdAnteprimaClick();
+    void cmdStampaClick();
+    void cmdSlideshowClick();
+    void cmdGuidaClick();
+    void cmdEsciClick();
+    void btnCaricaFotoClick();
+    void btnWebcamClick();
+    void btnSalvaFotoClick();
+    void btnCancFotoClick();
+    void btnZoomFotoClick();
+    void btnCodFiscClick();
+    void btnPartitaIvaClick();
+    void btnIbanClick();
+    void btnEmailClick();
+    void btnLavoriClick();
+
+Q_SIGNALS:
+    // The window was left (exit command or close button): the launcher
+    // comes back.
+    void closed();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildFrame(QWidget *panel);
+    void buildCommandBar(QWidget *panel);
+    void buildPhoto(QWidget *panel);
+    void buildFields(QWidget *panel);
+    void buildSideButtons(QWidget *panel);
+    void buildInformationLine(QWidget *panel);
+    PictureButton *addCommand(QWidget *panel, const QString &name, const QRect &geometry,
+                              void (frmDipendenti::*click)());
+    // The mouse over this area empties the information line.
+    void clearsHint(QWidget *area);
+    // The mouse over this control leaves the information line as it is.
+    void keepsHint(QWidget *control);
+
+    void navigate(NavigationCommand command);
+    void openWindow(const Openers::Window &opener);
+    void fieldEdited(QLineEdit *field);
+    void showPlaceholder();
+    void showRecordPhoto();
+    void archiveFailed();
+
+    Openers m_openers;
+    QList<QLineEdit *> m_fields;        // record order
+    QList<QLabel *> m_attachmentLabels; // File01 ... Desc03
+    QLabel *m_lblPosizione = nullptr;
+    PhotoView *m_imgFoto = nullptr;
+    PhotoView *m_imgBianco = nullptr;
+    QLabel *m_panInfo = nullptr;
+    QPushButton *m_btnFocus = nullptr;
+    QHash<QObject *, QString> m_hints;
+    QSet<QObject *> m_hintClearing;
+};

@@ -1,0 +1,55 @@
+#include "employees/EmployeePhoto.h"
+
+#include "archive/ProgramDir.h"
+
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace EmployeePhoto {
+
+QImage readRecordPhoto(qint64 number)
+{
+    if (!ProgramDir::ensureDirectory(DataFiles::photoDirectory()))
+        return QImage();
+    return readPicture(DataFiles::photo(number));
+}
+
+bool storeRecordPhoto(qint64 number, const QImage &picture)
+{
+    if (!ProgramDir::ensureDirectory(DataFiles::photoDirectory()))
+        return false;
+    return writeJpeg(DataFiles::photo(number), picture);
+}
+
+QImage readPicture(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+bool writeJpeg(const QString &path, const QImage &picture)
+{
+    if (picture.isNull())
+        return false;
+    QImage opaque = picture;
+    if (picture.hasAlphaChannel()) {
+        opaque = QImage(picture.size(), QImage::Format_RGB32);
+        opaque.fill(Qt::white);
+        QPainter painter(&opaque);
+        painter.drawImage(0, 0, picture);
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, "jpg");
+    if (!writer.write(opaque)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace EmployeePhoto

@@ -1,0 +1,39 @@
+// The fixed texts of the employee records window: its messages, the hints
+// of the information line and the help text.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace EmployeeTexts {
+
+QString caption();      // the window's title bar
+QString archiveError(); // any failure while working with the archive
+QString emptyArchive();
+QString recordOverwritten();    // Save of a record already in the archive
+QString recordAppended();       // Save of a new record
+QString duplicateNeedsRecord(); // Duplicate on a form not yet saved
+QString duplicateReady();
+QString workLogNeedsRecord(); // work log on a form not yet saved
+QString workLogNeedsName();
+
+// The information line before the mouse first moves over the window.
+QString readyHint();
+
+// The hint of a command, or a null string for a control that has none.
+QString hintFor(QStringView control);
+
+struct Hint
+{
+    const char16_t *control;
+    const char16_t *text;
+};
+// Every command with its hint, in the order of the window.
+extern const Hint kHints[24];
+
+// The help window's title and its eleven paragraphs, separated by an empty
+// line ("\r\n\r\n").
+QString helpTitle();
+QString helpText();
+
+} // namespace EmployeeTexts

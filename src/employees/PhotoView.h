@@ -1,0 +1,23 @@
+// A picture kept at its own resolution and drawn scaled to fit the control,
+// proportions kept and centred: the employee's photo and its placeholder.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class PhotoView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PhotoView(QWidget *parent = nullptr);
+
+    QImage picture() const { return m_picture; }
+    void setPicture(const QImage &picture);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_picture;
+};
