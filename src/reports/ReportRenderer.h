@@ -1,0 +1,35 @@
+// Drawing prepared pages with QPainter, at the paper's real size, on any
+// device: a printer, a PDF file, an image, a preview widget.
+#pragma once
+
+#include "reports/ReportLayout.h"
+
+#include <QImage>
+#include <QString>
+
+class QIODevice;
+class QPagedPaintDevice;
+class QPainter;
+
+namespace Report {
+
+// Paints one page with the paper's top-left corner at the painter's origin
+// and scale device pixels per report unit (a 600 dpi printer: 6.25). The
+// page's background is left as it is.
+void paintPage(QPainter &painter, const PreparedPage &page, double scale);
+
+// Every page on a printer or PDF writer, each with its own paper size and
+// orientation. Positions are kept from the paper's corner whether or not the
+// device reserves unprintable margins. False, with a reason in error, when
+// the device cannot be painted on or refuses a page.
+bool render(const PreparedReport &report, QPagedPaintDevice &device, QString *error = nullptr);
+
+// The report as a PDF document, written whole or not at all.
+bool renderToPdf(const PreparedReport &report, const QString &path, QString *error = nullptr);
+bool renderToPdf(const PreparedReport &report, QIODevice &output, QString *error = nullptr);
+
+// One page on white at the given resolution; null when the image cannot be
+// allocated.
+QImage renderToImage(const PreparedPage &page, double dpi);
+
+} // namespace Report
