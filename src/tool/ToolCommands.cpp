@@ -3,6 +3,7 @@
 #include "archive/EmployeeRecord.h"
 #include "archive/RecordFile.h"
 #include "tool/CheckCommands.h"
+#include "tool/RenderCommands.h"
 #include "worklog/WorkLogRecord.h"
 
 #include <QList>
@@ -30,7 +31,7 @@ const RecordLayout *layoutFor(const QString &kind)
 
 int usage(QTextStream &err)
 {
-    err << QString::fromLatin1(kUsage) << checkUsage();
+    err << QString::fromLatin1(kUsage) << checkUsage() << renderUsage();
     return Failure;
 }
 
@@ -125,6 +126,8 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         in.setEncoding(QStringConverter::Utf8);
         return check(arguments.mid(1), in, out, err);
     }
+    if (!arguments.isEmpty() && arguments[0] == u"render"_s)
+        return render(arguments.mid(1), out, err);
     return usage(err);
 }
 

@@ -1,0 +1,143 @@
+#include "archive/EmployeeRecord.h"
+#include "support/PdfText.h"
+#include "support/TempProgramDir.h"
+#include "tool/ToolCommands.h"
+#include "tool/ToolRun.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray employee(const QString &name, const QString &codFisc, const QString &cel)
+{
+    EmployeeRecord r;
+    r[EmployeeField::Dipendente] = name;
+    r[EmployeeField::CodFisc] = codFisc;
+    r[EmployeeField::Qualifica] = u"Magazziniere"_s;
+    r[EmployeeField::Reparto] = u"Logistica"_s;
+    r[EmployeeField::DataAss] = u"01/09/2015"_s;
+    r[EmployeeField::Cel] = cel;
+    r[EmployeeField::Note] = u"Nota [DATE]"_s;
+    return EmployeeRecord::layout().encode(r.values);
+}
+
+// Three employees, the second with a photo.
+void writeArchive(const TempProgramDir &dir)
+{
+    dir.writeFile(u"Archivio_Dipendenti.pro"_s, employee(u"Verdi Luca"_s, u"VRDLCU80A01H501X"_s, u"333 1"_s) +
+                                                    employee(u"  bianchi Anna"_s, u"BNCNNA85B41A944Y"_s, u"333 2"_s) +
+                                                    employee(u"Àlvarez Pia"_s, u"LVRPIA90C50F205Z"_s, u"333 3"_s));
+    QImage photo(120, 160, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QDir().mkpath(dir.filePath(u"Anagrafica"_s));
+    QVERIFY(photo.save(dir.filePath(u"Anagrafica/Scheda_Dipendente_2.jpg"_s)));
+}
+
+} // namespace
+
+class TestRenderCommands : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sheet();
+    void sheetWithUnreadablePhoto();
+    void list();
+    void failures_data();
+    void failures();
+};
+
+void TestRenderCommands::sheet()
+{
+    TempProgramDir dir;
+    writeArchive(dir);
+    const QString pdf = dir.filePath(u"scheda.pdf"_s);
+    const ToolResult r = runTool({u"render"_s, u"sheet"_s, dir.filePath(u"Archivio_Dipendenti.pro"_s), u"2"_s, pdf});
+    QCOMPARE(r.code, int(Tool::Ok));
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, pdf + u": 1 page\n"_s);
+    if (!PdfText::available())
+        QSKIP("pdftotext is not installed");
+    const QString text = PdfText::extract(pdf);
+    QVERIFY(text.contains(u"bianchi Anna"_s));
+    QVERIFY(text.contains(u"BNCNNA85B41A944Y"_s));
+    QVERIFY(text.contains(u"Nota [DATE]"_s));
+    QVERIFY(!text.contains(u"Verdi"_s));
+}
+
+void TestRenderCommands::sheetWithUnreadablePhoto()
+{
+    TempProgramDir dir;
+    writeArchive(dir);
+    dir.writeFile(u"Anagrafica/Scheda_Dipendente_1.jpg"_s, QByteArray("not a picture"));
+    const QString pdf = dir.filePath(u"scheda.pdf"_s);
+    const ToolResult r = runTool({u"render"_s, u"sheet"_s, dir.filePath(u"Archivio_Dipendenti.pro"_s), u"1"_s, pdf});
+    QCOMPARE(r.code, int(Tool::Ok));
+    QVERIFY(r.err.contains(u"Scheda_Dipendente_1.jpg"_s));
+    QVERIFY(QFileInfo(pdf).size() > 0);
+}
+
+void TestRenderCommands::list()
+{
+    TempProgramDir dir;
+    writeArchive(dir);
+    const QString pdf = dir.filePath(u"riepilogo.pdf"_s);
+    const ToolResult r = runTool({u"render"_s, u"list"_s, dir.filePath(u"Archivio_Dipendenti.pro"_s), pdf});
+    QCOMPARE(r.code, int(Tool::Ok));
+    QCOMPARE(r.out, pdf + u": 1 page\n"_s);
+    if (!PdfText::available())
+        QSKIP("pdftotext is not installed");
+    const QString text = PdfText::extract(pdf, true);
+    QVERIFY(text.contains(u"Riepilogo schede dipendenti in archivio"_s));
+    // Sorted with a–z folded to A–Z; À comes after every ASCII letter.
+    const qsizetype bianchi = text.indexOf(u"bianchi Anna"_s);
+    const qsizetype verdi = text.indexOf(u"Verdi Luca"_s);
+    const qsizetype alvarez = text.indexOf(u"Àlvarez Pia"_s);
+    QVERIFY(bianchi >= 0 && bianchi < verdi && verdi < alvarez);
+    // The search window's list line.
+    const QString line = text.mid(bianchi, text.indexOf(u'\n', bianchi) - bianchi).simplified();
+    QCOMPARE(line, u"bianchi Anna CF: BNCNNA85B41A944Y Qual. Magazziniere Rep. Logistica Ass. 01/09/2015 Cel. 333 2"_s);
+    QVERIFY(text.contains(u"Stampa eseguita in data "_s + QDate::currentDate().toString(u"dd/MM/yyyy"_s)));
+}
+
+void TestRenderCommands::failures_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("record 0") << QStringList{u"sheet"_s, u"@archive"_s, u"0"_s, u"@out"_s} << u"0: not a record number"_s;
+    QTest::newRow("not a number") << QStringList{u"sheet"_s, u"@archive"_s, u"due"_s, u"@out"_s}
+                                  << u"due: not a record number"_s;
+    QTest::newRow("beyond the last") << QStringList{u"sheet"_s, u"@archive"_s, u"4"_s, u"@out"_s}
+                                     << u"no record 4 (3 records)"_s;
+    QTest::newRow("missing archive") << QStringList{u"list"_s, u"@missing"_s, u"@out"_s} << u"Manca.pro"_s;
+    QTest::newRow("output folder missing") << QStringList{u"list"_s, u"@archive"_s, u"@badout"_s}
+                                           << u"riepilogo.pdf"_s;
+    QTest::newRow("unknown kind") << QStringList{u"badge"_s, u"@archive"_s, u"@out"_s} << u"usage:"_s;
+    QTest::newRow("missing output") << QStringList{u"sheet"_s, u"@archive"_s, u"1"_s} << u"usage:"_s;
+}
+
+void TestRenderCommands::failures()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    TempProgramDir dir;
+    writeArchive(dir);
+    for (QString &a : arguments) {
+        a.replace(u"@archive"_s, dir.filePath(u"Archivio_Dipendenti.pro"_s));
+        a.replace(u"@missing"_s, dir.filePath(u"Manca.pro"_s));
+        a.replace(u"@badout"_s, dir.filePath(u"manca/riepilogo.pdf"_s));
+        a.replace(u"@out"_s, dir.filePath(u"out.pdf"_s));
+    }
+    const ToolResult r = runTool(QStringList{u"render"_s} + arguments);
+    QCOMPARE(r.code, int(Tool::Failure));
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY(!QFileInfo::exists(dir.filePath(u"out.pdf"_s)));
+    QVERIFY(!QFileInfo::exists(dir.filePath(u"Manca.pro"_s)));
+}
+
+QTEST_MAIN(TestRenderCommands)
+#include "tst_rendercommands.moc"
