@@ -133,14 +133,22 @@ void TestResources::picture()
 
 void TestResources::everyPictureIsKnown()
 {
+    // resources.qrc lists exactly the pictures above, and every picture
+    // drawn into resources/images is listed.
     QSet<QString> expected;
     for (const PictureSpec &spec : kPictures)
         expected.insert(QString::fromLatin1(spec.path));
-    QSet<QString> found;
-    QDirIterator it(u":/images"_s, QDir::Files, QDirIterator::Subdirectories);
+    const QString qrc = QString::fromUtf8(readAll(kResourcesDir + u"/resources.qrc"_s));
+    QSet<QString> listed;
+    QRegularExpressionMatchIterator files = QRegularExpression(u"<file>([^<]+)</file>"_s).globalMatch(qrc);
+    while (files.hasNext())
+        listed.insert(u":/"_s + files.next().captured(1));
+    QCOMPARE(listed, expected);
+    QSet<QString> drawn;
+    QDirIterator it(kResourcesDir + u"/images"_s, {u"*.png"_s}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
-        found.insert(it.next());
-    QCOMPARE(found, expected);
+        drawn.insert(u":/"_s + QDir(kResourcesDir).relativeFilePath(it.next()));
+    QCOMPARE(drawn, expected);
 }
 
 void TestResources::deliveredStoreHoldsInitialPassword()
