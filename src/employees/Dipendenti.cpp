@@ -69,6 +69,8 @@ frmDipendenti::frmDipendenti(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(u"frmDipendenti"_s);
     setWindowTitle(EmployeeTexts::caption());
+    // Opens maximised; restored, it still holds the whole panel.
+    resize(kPanelSize);
     setWindowState(Qt::WindowMaximized);
 
     auto *background = new GradientBackground(kSteelBlue, Colors::White, this);
@@ -316,8 +318,11 @@ bool frmDipendenti::loadRecord(ArchiveFile &archive, qint64 number)
     EmployeeRecord record;
     if (!archive.read(number, record))
         return false;
-    for (const FormField &f : EmployeeForm::kFields)
-        field(f.field)->setText(record[f.field]);
+    for (const FormField &f : EmployeeForm::kFields) {
+        QLineEdit *edit = field(f.field);
+        edit->setText(record[f.field]);
+        edit->setCursorPosition(0); // a long value shows from its start
+    }
     for (const auto &hidden : EmployeeForm::kAttachmentLabels)
         attachmentLabel(hidden.field)->setText(record[hidden.field]);
     m_lblPosizione->setText(QString::number(archive.position()));
