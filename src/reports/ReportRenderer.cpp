@@ -157,9 +157,12 @@ void paintPage(QPainter &painter, const PreparedPage &page, double scale)
 
 bool render(const PreparedReport &report, QPagedPaintDevice &device, QString *error)
 {
-    if (report.pages.isEmpty())
-        return true;
-    device.setPageLayout(layoutFor(report.pages.first()));
+    if (report.pages.isEmpty()) {
+        setError(error, u"the report has no pages"_s);
+        return false;
+    }
+    QPageLayout current = layoutFor(report.pages.first());
+    device.setPageLayout(current);
     QPainter painter;
     if (!painter.begin(&device)) {
         setError(error, u"the output cannot be opened for drawing"_s);
@@ -168,7 +171,12 @@ bool render(const PreparedReport &report, QPagedPaintDevice &device, QString *er
     for (qsizetype i = 0; i < report.pages.size(); ++i) {
         const PreparedPage &page = report.pages[i];
         if (i > 0) {
-            device.setPageLayout(layoutFor(page));
+            // Printers that are not PDF based refuse a new layout while
+            // printing: change it only where the paper really changes.
+            if (const QPageLayout next = layoutFor(page); !next.isEquivalentTo(current)) {
+                device.setPageLayout(next);
+                current = next;
+            }
             if (!device.newPage()) {
                 setError(error, u"the output refused page %1"_s.arg(i + 1));
                 painter.end();

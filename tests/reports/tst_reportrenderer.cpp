@@ -68,6 +68,7 @@ private Q_SLOTS:
     void longListPdfHasFooterOnceAtTheEnd();
     void unwritablePdfFails_data();
     void unwritablePdfFails();
+    void reportWithoutPagesWritesNothing();
 };
 
 void TestReportRenderer::imageHasThePapersSize()
@@ -196,6 +197,16 @@ void TestReportRenderer::unwritablePdfFails()
     QVERIFY(error.contains(path));
     QCOMPARE(QFileInfo(path).isDir(), makeDirectory);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 0);
+}
+
+void TestReportRenderer::reportWithoutPagesWritesNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"vuoto.pdf"_s);
+    QString error;
+    QVERIFY(!renderToPdf(PreparedReport(), path, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 QTEST_MAIN(TestReportRenderer)
