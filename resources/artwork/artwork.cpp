@@ -1168,6 +1168,9 @@ struct Picture
 
 } // namespace
 
+// The employee records window's pictures (employees_art.cpp).
+std::vector<std::pair<const char *, std::function<QImage()>>> employeesPictures();
+
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
@@ -1177,7 +1180,7 @@ int main(int argc, char **argv)
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
 
-    const std::vector<Picture> pictures = {
+    std::vector<Picture> pictures = {
         {"login/logo.png", loginLogo},
         {"launcher/titolo.png", launcherTitle},
         {"launcher/sottotitolo.png", launcherSubtitle},
@@ -1206,6 +1209,9 @@ int main(int argc, char **argv)
         {"badges/logo_placeholder.png", logoPlaceholder},
         {"badges/datiente.png", companyPicture},
     };
+
+    for (const auto &[path, draw] : employeesPictures())
+        pictures.push_back({path, draw});
 
     int failures = 0;
     for (const Picture &picture : pictures) {

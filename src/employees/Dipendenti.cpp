@@ -13,6 +13,7 @@
 #include "platform/Fonts.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
+#include "resources/Resources.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -41,13 +42,18 @@ QFont inPixels(QFont font, int pixels)
     return font;
 }
 
+// The control's picture; help and exit look as they do in the launcher.
 QPixmap picture(const QString &name)
 {
+    if (name == u"cmdGuida")
+        return QPixmap(u":/images/icons/guida.png"_s);
+    if (name == u"cmdEsci")
+        return QPixmap(u":/images/icons/esci.png"_s);
     return QPixmap(u":/images/employees/%1.png"_s.arg(name));
 }
 
 // The neutral face outline that stands for a missing photo; a plain sheet
-// of the same size when the program's pictures are not there.
+// of the same size should the picture ever fail to load.
 QImage placeholderPicture()
 {
     QImage image(u":/images/photo/placeholder.png"_s);
@@ -67,6 +73,7 @@ QString trimmedText(const QLabel *label)
 
 frmDipendenti::frmDipendenti(QWidget *parent) : QWidget(parent, Qt::Window)
 {
+    Resources::init();
     setObjectName(u"frmDipendenti"_s);
     setWindowTitle(EmployeeTexts::caption());
     // Opens maximised; restored, it still holds the whole panel.

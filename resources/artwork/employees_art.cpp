@@ -1,0 +1,522 @@
+// The pictures of the employee records window: the round command buttons of
+// its command bar and photo strip, the labelled wide buttons, the small
+// buttons beside the identifier fields, and the heading over the fields.
+// vallora-artwork writes them under images/employees, one file per control,
+// named after it. The help and exit commands use the launcher's icons.
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The program's palette: steel blues, an amber accent, a red for deleting.
+const QColor kFaceLight(0x62, 0x9A, 0xCB);
+const QColor kFaceDark(0x2F, 0x5F, 0x8A);
+const QColor kNavyInk(0x1E, 0x3A, 0x57);
+const QColor kMutedInk(0x5A, 0x74, 0x8C);
+const QColor kPaleBlue(0xCD, 0xDF, 0xEE);
+const QColor kAmber(0xF2, 0x9E, 0x38);
+const QColor kRedLight(0xE8, 0x76, 0x4F);
+const QColor kRedDark(0xB0, 0x41, 0x25);
+
+using Glyph = std::function<void(QPainter &, const QRectF &)>;
+
+QImage transparentImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void smooth(QPainter &p)
+{
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    p.setPen(Qt::NoPen);
+}
+
+QFont labelFont(int pixels)
+{
+    QFont f(u"DejaVu Sans"_s);
+    f.setPixelSize(pixels);
+    f.setWeight(QFont::Bold);
+    f.setHintingPreference(QFont::PreferVerticalHinting);
+    return f;
+}
+
+QPen whitePen(qreal width)
+{
+    return QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// A glossy face (disc or pill) in two tones with a soft shadow under it, a
+// darker rim and a light sheen over its upper half.
+void drawFace(QPainter &p, const QPainterPath &face, const QColor &light, const QColor &dark)
+{
+    const QRectF r = face.boundingRect();
+    p.fillPath(face.translated(0, 1.2), QColor(20, 45, 70, 60));
+    QLinearGradient body(r.topLeft(), r.bottomLeft());
+    body.setColorAt(0, light);
+    body.setColorAt(1, dark);
+    p.fillPath(face, body);
+    QLinearGradient sheen(r.topLeft(), QPointF(r.left(), r.top() + r.height() * 0.55));
+    sheen.setColorAt(0, QColor(255, 255, 255, 90));
+    sheen.setColorAt(1, QColor(255, 255, 255, 0));
+    QPainterPath upper;
+    upper.addRect(QRectF(r.left(), r.top(), r.width(), r.height() * 0.55));
+    p.fillPath(face.intersected(upper), sheen);
+    p.strokePath(
+        face,
+        QPen(QColor(dark.darker(135).red(), dark.darker(135).green(), dark.darker(135).blue(), 150), 1.0));
+}
+
+// A round button: the disc as large as the picture allows, centred, with
+// the glyph drawn into it.
+QImage roundButton(int width, int height, const Glyph &glyph, const QColor &light = kFaceLight,
+                   const QColor &dark = kFaceDark)
+{
+    QImage image = transparentImage(width, height);
+    QPainter p(&image);
+    smooth(p);
+    const qreal size = std::min(width, height) - 3.0;
+    const QRectF disc((width - size) / 2.0, (height - size) / 2.0 - 0.6, size, size);
+    QPainterPath face;
+    face.addEllipse(disc);
+    drawFace(p, face, light, dark);
+    glyph(p, disc);
+    return image;
+}
+
+// A pill-shaped button with a glyph on the left and its label beside it.
+QImage labelledButton(int width, int height, const QString &label, const Glyph &glyph)
+{
+    QImage image = transparentImage(width, height);
+    QPainter p(&image);
+    smooth(p);
+    const QRectF body(1.5, 1.0, width - 3.0, height - 3.5);
+    QPainterPath face;
+    face.addRoundedRect(body, body.height() / 2, body.height() / 2);
+    drawFace(p, face, kFaceLight, kFaceDark);
+    const qreal g = body.height() * 0.78;
+    const QRectF glyphBox(body.left() + body.height() * 0.35, body.center().y() - g / 2, g, g);
+    glyph(p, glyphBox);
+    const qreal textLeft = glyphBox.right() + body.height() * 0.22;
+    const qreal room = body.right() - body.height() * 0.4 - textLeft;
+    // The largest size up to 14 pixels at which the label fits.
+    int pixels = std::min(14, int(std::round(body.height() * 0.44)));
+    while (pixels > 8 && QFontMetricsF(labelFont(pixels)).horizontalAdvance(label) > room)
+        --pixels;
+    const QFont font = labelFont(pixels);
+    const QFontMetricsF metrics(font);
+    const qreal x = textLeft + std::max(0.0, (room - metrics.horizontalAdvance(label)) / 2);
+    p.setFont(font);
+    p.setPen(QColor(0, 0, 0, 70));
+    p.drawText(QPointF(x, body.center().y() + metrics.capHeight() / 2 + 1), label);
+    p.setPen(Qt::white);
+    p.drawText(QPointF(x, body.center().y() + metrics.capHeight() / 2), label);
+    return image;
+}
+
+// ---------------------------------------------------------------- glyphs
+
+// A sheet of paper with a folded corner, filled white, in the box.
+QPainterPath sheet(const QRectF &r)
+{
+    const qreal fold = r.width() * 0.32;
+    QPainterPath path;
+    path.moveTo(r.topLeft());
+    path.lineTo(r.right() - fold, r.top());
+    path.lineTo(r.right(), r.top() + fold);
+    path.lineTo(r.bottomRight());
+    path.lineTo(r.bottomLeft());
+    path.closeSubpath();
+    return path;
+}
+
+void drawSheet(QPainter &p, const QRectF &r)
+{
+    p.fillPath(sheet(r), Qt::white);
+    p.strokePath(sheet(r), QPen(kFaceDark, std::max(0.8, r.width() * 0.06)));
+}
+
+void drawPlusBadge(QPainter &p, const QPointF &c, qreal radius)
+{
+    p.setBrush(kAmber);
+    p.drawEllipse(c, radius, radius);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(whitePen(radius * 0.38));
+    p.drawLine(QPointF(c.x() - radius * 0.5, c.y()), QPointF(c.x() + radius * 0.5, c.y()));
+    p.drawLine(QPointF(c.x(), c.y() - radius * 0.5), QPointF(c.x(), c.y() + radius * 0.5));
+    p.setPen(Qt::NoPen);
+}
+
+void newRecordGlyph(QPainter &p, const QRectF &d)
+{
+    const qreal s = d.width();
+    drawSheet(p, QRectF(d.left() + s * 0.28, d.top() + s * 0.22, s * 0.40, s * 0.52));
+    drawPlusBadge(p, QPointF(d.left() + s * 0.68, d.top() + s * 0.68), s * 0.15);
+}
+
+void duplicateGlyph(QPainter &p, const QRectF &d)
+{
+    const qreal s = d.width();
+    drawSheet(p, QRectF(d.left() + s * 0.24, d.top() + s * 0.20, s * 0.34, s * 0.44));
+    drawSheet(p, QRectF(d.left() + s * 0.40, d.top() + s * 0.36, s * 0.34, s * 0.44));
+}
+
+// A diskette: body, label and shutter.
+void drawDiskette(QPainter &p, const QRectF &r)
+{
+    const qreal s = r.width();
+    QPainterPath body;
+    body.moveTo(r.topLeft());
+    body.lineTo(r.right() - s * 0.18, r.top());
+    body.lineTo(r.right(), r.top() + s * 0.18);
+    body.lineTo(r.bottomRight());
+    body.lineTo(r.bottomLeft());
+    body.closeSubpath();
+    p.fillPath(body, Qt::white);
+    p.setBrush(kFaceDark);
+    p.drawRect(QRectF(r.left() + s * 0.22, r.top(), s * 0.50, s * 0.30));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(r.left() + s * 0.52, r.top() + s * 0.05, s * 0.12, s * 0.20));
+    p.setBrush(kPaleBlue);
+    p.drawRect(QRectF(r.left() + s * 0.16, r.top() + s * 0.50, s * 0.68, s * 0.38));
+    p.setBrush(Qt::NoBrush);
+}
+
+void saveGlyph(QPainter &p, const QRectF &d)
+{
+    const qreal s = d.width();
+    drawDiskette(p, QRectF(d.left() + s * 0.27, d.top() + s * 0.27, s * 0.46, s * 0.46));
+}
+
+void drawMagnifier(QPainter &p, const QRectF &d, bool plus)
+{
+    const qreal s = d.width();
+    const QPointF lens(d.left() + s * 0.44, d.top() + s * 0.43);
+    const qreal r = s * 0.17;
+    p.setPen(whitePen(s * 0.075));
+    p.drawEllipse(lens, r, r);
+    p.setPen(whitePen(s * 0.11));
+    p.drawLine(lens + QPointF(r * 0.78, r * 0.78), QPointF(d.left() + s * 0.70, d.top() + s * 0.70));
+    if (plus) {
+        p.setPen(whitePen(s * 0.055));
+        p.drawLine(lens - QPointF(r * 0.5, 0), lens + QPointF(r * 0.5, 0));
+        p.drawLine(lens - QPointF(0, r * 0.5), lens + QPointF(0, r * 0.5));
+    }
+    p.setPen(Qt::NoPen);
+}
+
+void findGlyph(QPainter &p, const QRectF &d)
+{
+    drawMagnifier(p, d, false);
+}
+void zoomGlyph(QPainter &p, const QRectF &d)
+{
+    drawMagnifier(p, d, true);
+}
+
+void attachGlyph(QPainter &p, const QRectF &d)
+{
+    // A paper clip: three nested U turns of one wire, tilted.
+    const qreal s = d.width();
+    p.save();
+    p.translate(d.center());
+    p.rotate(35);
+    const qreal w = s * 0.13;
+    QPainterPath clip;
+    clip.moveTo(w, s * 0.08);
+    clip.lineTo(w, -s * 0.20);
+    clip.arcTo(QRectF(-w, -s * 0.20 - w, 2 * w, 2 * w), 0, 180);
+    clip.lineTo(-w, s * 0.17);
+    clip.arcTo(QRectF(-w * 1.55, s * 0.17 - w * 1.55, 3.1 * w, 3.1 * w), 180, 180);
+    clip.lineTo(w * 1.55, -s * 0.14);
+    p.setPen(whitePen(s * 0.06));
+    p.drawPath(clip);
+    p.restore();
+    p.setPen(Qt::NoPen);
+}
+
+// Triangles pointing left or right, with an optional end bar.
+void drawStep(QPainter &p, const QRectF &d, bool forward, int triangles, bool bar)
+{
+    const qreal s = d.width();
+    const qreal h = s * 0.34;
+    const qreal w = s * 0.20;
+    const qreal total = triangles * w + (bar ? s * 0.09 : 0);
+    qreal x = d.center().x() - total / 2;
+    const qreal cy = d.center().y();
+    const auto triangle = [&](qreal left) {
+        QPainterPath t;
+        if (forward) {
+            t.moveTo(left, cy - h / 2);
+            t.lineTo(left + w, cy);
+            t.lineTo(left, cy + h / 2);
+        } else {
+            t.moveTo(left + w, cy - h / 2);
+            t.lineTo(left, cy);
+            t.lineTo(left + w, cy + h / 2);
+        }
+        t.closeSubpath();
+        p.fillPath(t, Qt::white);
+    };
+    const auto endBar = [&](qreal left) {
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(left, cy - h / 2, s * 0.07, h), s * 0.02, s * 0.02);
+        p.setBrush(Qt::NoBrush);
+    };
+    if (bar && !forward) {
+        endBar(x);
+        x += s * 0.09;
+    }
+    for (int i = 0; i < triangles; ++i)
+        triangle(x + i * w);
+    if (bar && forward)
+        endBar(x + triangles * w + s * 0.02);
+}
+
+void slideshowGlyph(QPainter &p, const QRectF &d)
+{
+    const qreal s = d.width();
+    const QRectF screen(d.left() + s * 0.24, d.top() + s * 0.28, s * 0.52, s * 0.40);
+    p.setPen(whitePen(s * 0.06));
+    p.drawRoundedRect(screen, s * 0.04, s * 0.04);
+    p.drawLine(QPointF(d.center().x(), screen.bottom()), QPointF(d.center().x(), screen.bottom() + s * 0.08));
+    p.drawLine(QPointF(d.center().x() - s * 0.10, screen.bottom() + s * 0.09),
+               QPointF(d.center().x() + s * 0.10, screen.bottom() + s * 0.09));
+    p.setPen(Qt::NoPen);
+    QPainterPath play;
+    const QPointF c = screen.center();
+    play.moveTo(c.x() - s * 0.06, c.y() - s * 0.09);
+    play.lineTo(c.x() + s * 0.09, c.y());
+    play.lineTo(c.x() - s * 0.06, c.y() + s * 0.09);
+    play.closeSubpath();
+    p.fillPath(play, kAmber);
+}
+
+void previewGlyph(QPainter &p, const QRectF &d)
+{
+    const qreal s = d.width();
+    drawSheet(p, QRectF(d.left() + s * 0.14, d.top() + s * 0.06, s * 0.56, s * 0.80));
+    const QPointF lens(d.left() + s * 0.52, d.top() + s * 0.56);
+    p.setBrush(QColor(255, 255, 255, 200));
+    p.setPen(QPen(kAmber, s * 0.10));
+    p.drawEllipse(lens, s * 0.17, s * 0.17);
+    p.setPen(QPen(kAmber, s * 0.14, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(lens + QPointF(s * 0.13, s * 0.13), lens + QPointF(s * 0.30, s * 0.30));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::NoBrush);
+}
+
+void printGlyph(QPainter &p, const QRectF &d)
+{
+    const qreal s = d.width();
+    drawSheet(p, QRectF(d.left() + s * 0.28, d.top() + s * 0.04, s * 0.44, s * 0.36));
+    const QRectF body(d.left() + s * 0.08, d.top() + s * 0.34, s * 0.84, s * 0.38);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(body, s * 0.08, s * 0.08);
+    p.setBrush(kFaceDark);
+    p.drawRect(QRectF(d.left() + s * 0.24, d.top() + s * 0.58, s * 0.52, s * 0.08));
+    p.setBrush(kAmber);
+    p.drawEllipse(QPointF(body.right() - s * 0.12, body.top() + s * 0.11), s * 0.045, s * 0.045);
+    p.setBrush(Qt::NoBrush);
+    p.fillRect(QRectF(d.left() + s * 0.28, d.top() + s * 0.66, s * 0.44, s * 0.26), Qt::white);
+}
+
+// A landscape photo: frame, sun and two hills.
+void photoGlyph(QPainter &p, const QRectF &d)
+{
+    const qreal s = d.width();
+    const QRectF frame(d.left() + s * 0.06, d.top() + s * 0.16, s * 0.88, s * 0.68);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(frame, s * 0.06, s * 0.06);
+    const QRectF inner = frame.adjusted(s * 0.08, s * 0.08, -s * 0.08, -s * 0.08);
+    p.fillRect(inner, kPaleBlue);
+    p.setBrush(kAmber);
+    p.drawEllipse(QPointF(inner.right() - s * 0.16, inner.top() + s * 0.13), s * 0.07, s * 0.07);
+    QPainterPath hills;
+    hills.moveTo(inner.bottomLeft());
+    hills.lineTo(inner.left() + inner.width() * 0.35, inner.top() + inner.height() * 0.35);
+    hills.lineTo(inner.left() + inner.width() * 0.60, inner.top() + inner.height() * 0.70);
+    hills.lineTo(inner.left() + inner.width() * 0.75, inner.top() + inner.height() * 0.52);
+    hills.lineTo(inner.bottomRight());
+    hills.closeSubpath();
+    p.fillPath(hills, kFaceDark);
+    p.setBrush(Qt::NoBrush);
+}
+
+void webcamGlyph(QPainter &p, const QRectF &d)
+{
+    const qreal s = d.width();
+    const QPointF eye(d.center().x(), d.top() + s * 0.43);
+    p.setBrush(Qt::white);
+    p.drawEllipse(eye, s * 0.23, s * 0.23);
+    p.setBrush(kFaceDark);
+    p.drawEllipse(eye, s * 0.12, s * 0.12);
+    p.setBrush(kAmber);
+    p.drawEllipse(eye + QPointF(-s * 0.035, -s * 0.035), s * 0.035, s * 0.035);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(d.center().x() - s * 0.20, d.top() + s * 0.71, s * 0.40, s * 0.07), s * 0.03,
+                      s * 0.03);
+    p.drawRect(QRectF(d.center().x() - s * 0.03, d.top() + s * 0.64, s * 0.06, s * 0.08));
+    p.setBrush(Qt::NoBrush);
+}
+
+void deleteGlyph(QPainter &p, const QRectF &d)
+{
+    const qreal s = d.width();
+    const QRectF can(d.left() + s * 0.33, d.top() + s * 0.36, s * 0.34, s * 0.38);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(can, s * 0.04, s * 0.04);
+    p.drawRoundedRect(QRectF(d.left() + s * 0.27, d.top() + s * 0.27, s * 0.46, s * 0.06), s * 0.02,
+                      s * 0.02);
+    p.drawRect(QRectF(d.center().x() - s * 0.07, d.top() + s * 0.23, s * 0.14, s * 0.05));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kRedDark, s * 0.04, Qt::SolidLine, Qt::RoundCap));
+    for (const qreal x : {-0.08, 0.0, 0.08})
+        p.drawLine(QPointF(d.center().x() + s * x, can.top() + s * 0.07),
+                   QPointF(d.center().x() + s * x, can.bottom() - s * 0.07));
+    p.setPen(Qt::NoPen);
+}
+
+void checkGlyph(QPainter &p, const QRectF &d)
+{
+    const qreal s = d.width();
+    QPainterPath tick;
+    tick.moveTo(d.left() + s * 0.28, d.top() + s * 0.52);
+    tick.lineTo(d.left() + s * 0.44, d.top() + s * 0.67);
+    tick.lineTo(d.left() + s * 0.73, d.top() + s * 0.33);
+    p.setPen(whitePen(s * 0.14));
+    p.drawPath(tick);
+    p.setPen(Qt::NoPen);
+}
+
+void mailGlyph(QPainter &p, const QRectF &d)
+{
+    const qreal s = d.width();
+    const QRectF letter(d.left() + s * 0.22, d.top() + s * 0.32, s * 0.56, s * 0.38);
+    p.setBrush(Qt::white);
+    p.drawRect(letter);
+    p.setBrush(Qt::NoBrush);
+    QPainterPath flap;
+    flap.moveTo(letter.topLeft());
+    flap.lineTo(letter.center().x(), letter.top() + letter.height() * 0.58);
+    flap.lineTo(letter.topRight());
+    p.setPen(QPen(kFaceDark, std::max(1.0, s * 0.06), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(flap);
+    p.setPen(Qt::NoPen);
+}
+
+void workLogGlyph(QPainter &p, const QRectF &d)
+{
+    const qreal s = d.width();
+    const QRectF board(d.left() + s * 0.16, d.top() + s * 0.10, s * 0.64, s * 0.82);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(board, s * 0.06, s * 0.06);
+    p.setBrush(kAmber);
+    p.drawRoundedRect(QRectF(board.center().x() - s * 0.16, board.top() - s * 0.05, s * 0.32, s * 0.12),
+                      s * 0.03, s * 0.03);
+    p.setBrush(kFaceDark);
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = board.top() + s * (0.22 + i * 0.18);
+        p.drawEllipse(QPointF(board.left() + s * 0.13, y + s * 0.03), s * 0.035, s * 0.035);
+        p.drawRect(QRectF(board.left() + s * 0.22, y, s * 0.32, s * 0.06));
+    }
+    p.setBrush(Qt::NoBrush);
+}
+
+// ---------------------------------------------------------------- heading
+
+// The record card emblem, the window's title and the archive's name,
+// on the white sheet of the window.
+QImage heading()
+{
+    QImage image = transparentImage(600, 32);
+    QPainter p(&image);
+    smooth(p);
+    const QRectF badge(1, 2, 28, 28);
+    QPainterPath tile;
+    tile.addRoundedRect(badge, 6, 6);
+    drawFace(p, tile, kFaceLight, kFaceDark);
+    const QRectF card(badge.left() + 5, badge.top() + 8, 18, 13);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(card, 2, 2);
+    p.setBrush(kFaceDark);
+    p.drawEllipse(QPointF(card.left() + 5, card.top() + 4.5), 2.4, 2.4);
+    p.drawRoundedRect(QRectF(card.left() + 2, card.top() + 7.5, 6, 4), 2, 2);
+    p.setBrush(kPaleBlue);
+    p.drawRect(QRectF(card.left() + 10, card.top() + 3.5, 6, 1.8));
+    p.drawRect(QRectF(card.left() + 10, card.top() + 7.5, 5, 1.8));
+    p.setBrush(Qt::NoBrush);
+
+    QFont title = labelFont(19);
+    p.setFont(title);
+    p.setPen(kNavyInk);
+    const QFontMetricsF titleMetrics(title);
+    const QString titleText = u"Scheda anagrafica del dipendente"_s;
+    p.drawText(QPointF(40, 16 + titleMetrics.capHeight() / 2), titleText);
+    const qreal after = 40 + titleMetrics.horizontalAdvance(titleText) + 14;
+    p.setPen(QPen(kAmber, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(after, 16), QPointF(after + 18, 16));
+    QFont name = labelFont(13);
+    name.setWeight(QFont::Normal);
+    p.setFont(name);
+    p.setPen(kMutedInk);
+    const QString nameText = u"Archivio Dipendenti"_s;
+    const QFontMetricsF nameMetrics(name);
+    p.drawText(QPointF(600 - 4 - nameMetrics.horizontalAdvance(nameText), 16 + nameMetrics.capHeight() / 2),
+               nameText);
+    return image;
+}
+
+} // namespace
+
+// Every picture of the records window with its path under images/.
+std::vector<std::pair<const char *, std::function<QImage()>>> employeesPictures()
+{
+    const auto command = [](Glyph glyph) { return [glyph] { return roundButton(37, 39, glyph); }; };
+    const auto strip = [](Glyph glyph) { return [glyph] { return roundButton(42, 40, glyph); }; };
+    const auto side = [](Glyph glyph) { return [glyph] { return roundButton(22, 22, glyph); }; };
+    const auto step = [](bool forward, int triangles, bool bar) {
+        return [=] {
+            return roundButton(
+                37, 39, [=](QPainter &p, const QRectF &d) { drawStep(p, d, forward, triangles, bar); });
+        };
+    };
+    return {
+        {"employees/cmdNuovo.png", command(newRecordGlyph)},
+        {"employees/cmdDuplica.png", command(duplicateGlyph)},
+        {"employees/cmdSalva.png", command(saveGlyph)},
+        {"employees/cmdTrova.png", command(findGlyph)},
+        {"employees/cmdFile.png", command(attachGlyph)},
+        {"employees/cmdAnteprima.png", [] { return labelledButton(148, 32, u"Anteprima"_s, previewGlyph); }},
+        {"employees/cmdStampa.png", [] { return labelledButton(148, 32, u"Stampa"_s, printGlyph); }},
+        {"employees/cmdPrimo.png", step(false, 1, true)},
+        {"employees/cmdIndietro.png", step(false, 1, false)},
+        {"employees/cmdAvanti.png", step(true, 1, false)},
+        {"employees/cmdUltimo.png", step(true, 1, true)},
+        {"employees/cmdSlideshow.png", command(slideshowGlyph)},
+        {"employees/btnCaricaFoto.png", [] { return labelledButton(108, 40, u"Carica"_s, photoGlyph); }},
+        {"employees/btnWebcam.png", strip(webcamGlyph)},
+        {"employees/btnSalvaFoto.png", strip(saveGlyph)},
+        {"employees/btnCancFoto.png", [] { return roundButton(42, 40, deleteGlyph, kRedLight, kRedDark); }},
+        {"employees/btnZoomFoto.png", strip(zoomGlyph)},
+        {"employees/btnCodFisc.png", side(checkGlyph)},
+        {"employees/btnPartitaIva.png", side(checkGlyph)},
+        {"employees/btnIban.png", side(checkGlyph)},
+        {"employees/btnEmail.png", side(mailGlyph)},
+        {"employees/btnLavori.png", [] { return labelledButton(197, 40, u"Lavori svolti"_s, workLogGlyph); }},
+        {"employees/icoIntestazione.png", heading},
+    };
+}
