@@ -368,12 +368,15 @@ void TestDipendenti::saveNewRecordIntoMissingArchive()
     QVERIFY(!QFile::exists(DataFiles::archive()));
     fillMandatory();
     edit(EmployeeField::Note)->setText(u"Città: Forlì"_s);
+    edit(EmployeeField::Note)->setFocus();
 
     click(u"cmdSalva"_s);
 
     QCOMPARE(m_platform->messages.size(), 1);
     QCOMPARE(int(m_platform->lastMessage().kind), int(MessageKind::Information));
     QCOMPARE(m_platform->lastMessage().text, u"La scheda corrente è stata inserita in archivio."_s);
+    // The user goes on editing where he was.
+    QCOMPARE(QApplication::focusWidget(), edit(EmployeeField::Note));
     QCOMPARE(position(), u"1"_s);
     QCOMPARE(QFileInfo(DataFiles::archive()).size(), kRecordSize);
     const EmployeeRecord stored = readRecord(DataFiles::archive(), 1);
