@@ -29,8 +29,7 @@ constexpr int mappingCount = 4;
 
 QFont font(const QString &family, int pointSize, bool bold)
 {
-    QFont result(family, pointSize, bold ? QFont::Bold : QFont::Normal);
-    return result;
+    return QFont(family, pointSize, bold ? QFont::Bold : QFont::Normal);
 }
 
 } // namespace

@@ -1,14 +1,43 @@
 // What the shell-open operation hands to the desktop, and the seam's
 // double recording it.
 #include "platform/Platform.h"
+#include "platform/QtPlatform.h"
 #include "platform/ShellOpen.h"
 #include "support/FakePlatform.h"
 
+#include <QDesktopServices>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
+
+// Stands in for the desktop: records what it is asked to open.
+class Desktop : public QObject
+{
+    Q_OBJECT
+
+public:
+    Desktop()
+    {
+        for (const QString &scheme : schemes)
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~Desktop() override
+    {
+        for (const QString &scheme : schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { opened.append(url); }
+
+private:
+    const QStringList schemes = {u"file"_s, u"mailto"_s, u"http"_s, u"https"_s};
+};
 
 class TestShellOpen : public QObject
 {
@@ -21,6 +50,7 @@ private Q_SLOTS:
     void emptyTextOpensNothing_data();
     void emptyTextOpensNothing();
     void doubleRecordsTheText();
+    void realSeamOpensOnlyWhatExists();
 };
 
 void TestShellOpen::urlFor_data()
@@ -92,6 +122,30 @@ void TestShellOpen::doubleRecordsTheText()
     }
     // Gone with the double: the program's own seam is back.
     QVERIFY(dynamic_cast<FakePlatform *>(&Platform::instance()) == nullptr);
+}
+
+void TestShellOpen::realSeamOpensOnlyWhatExists()
+{
+    QTemporaryDir dir;
+    const QString guide = dir.filePath(u"Guida.pdf"_s);
+    QFile file(guide);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    Desktop desktop;
+    QtPlatform platform;
+    // A missing file opens nothing and says nothing.
+    platform.shellOpen(u"\""_s + dir.filePath(u"Manca.pdf"_s) + u"\""_s);
+    platform.shellOpen(QString());
+    QVERIFY(desktop.opened.isEmpty());
+
+    platform.shellOpen(u"\""_s + guide + u"\""_s);
+    platform.shellOpen(u"\"mailto:info@example.it?subject=Software Vallora\""_s);
+    platform.shellOpen(u"www.example.it"_s);
+    QCOMPARE(desktop.opened.size(), 3);
+    QCOMPARE(desktop.opened.at(0), QUrl::fromLocalFile(guide));
+    QCOMPARE(desktop.opened.at(1).scheme(), u"mailto"_s);
+    QCOMPARE(desktop.opened.at(2), QUrl(u"http://www.example.it"_s));
 }
 
 QTEST_MAIN(TestShellOpen)
