@@ -1,11 +1,7 @@
-#include <QApplication>
-#include <QWidget>
+// Vallora: employee archive and badge printing.
+#include "app/Startup.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral(" Vallora"));
-    window.show();
-    return app.exec();
+    return Startup::run(argc, argv);
 }

@@ -1,0 +1,165 @@
+#include "app/Avvio.h"
+
+#include "app/Guida.h"
+#include "app/Info.h"
+#include "app/Maker.h"
+#include "app/Splash.h"
+#include "app/WindowParts.h"
+#include "app/WindowRegistry.h"
+#include "platform/Platform.h"
+#include "platform/Widgets.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QSize kPanel(995, 692);
+constexpr int kColumnWidth = 260;
+constexpr int kColumnLeft[] = {47, 367, 687};
+
+PictureButton *addButton(QWidget *panel, const QString &name, const QString &resource, const QRect &geometry,
+                         const QString &tip)
+{
+    auto *button = new PictureButton(QPixmap(resource), panel);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setToolTip(tip);
+    return button;
+}
+
+QFrame *addSeparator(QWidget *panel, const QString &name, int y)
+{
+    auto *bar = new QFrame(panel);
+    bar->setObjectName(name);
+    bar->setStyleSheet(u"QFrame#%1 { border: none; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                       u"stop:0 #4682B4, stop:1 #FFFFFF); }"_s.arg(name));
+    bar->setGeometry(kColumnLeft[0], y, kColumnLeft[2] + kColumnWidth - kColumnLeft[0], 6);
+    return bar;
+}
+
+} // namespace
+
+frmAvvio::frmAvvio(WindowRegistry &windows) : QWidget(nullptr, Qt::Window), m_windows(windows)
+{
+    setObjectName(u"frmAvvio"_s);
+    setWindowTitle(u" Vallora"_s);
+
+    auto *background = new GradientBackground(QColor(0x5D, 0x85, 0xA6), Colors::White, this);
+    background->setObjectName(u"bkgAvvio"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(background);
+
+    auto *panel = new CentredPanel(kPanel, background);
+    panel->setObjectName(u"panAvvio"_s);
+    WindowParts::addSheet(panel, u"shpSfondo"_s, QRect(QPoint(0, 0), kPanel));
+
+    WindowParts::addPicture(panel, u"imgTitolo"_s, u":/images/launcher/titolo.png"_s,
+               QRect((kPanel.width() - 560) / 2, 18, 560, 64));
+    WindowParts::addPicture(panel, u"imgSottotitolo"_s, u":/images/launcher/sottotitolo.png"_s,
+               QRect(kColumnLeft[0], 94, 900, 28));
+    auto *info = addButton(panel, u"imgInfo"_s, u":/images/icons/info.png"_s, QRect(16, 16, 48, 48),
+                           u"Informazioni su Vallora"_s);
+    auto *guida = addButton(panel, u"imgGuida"_s, u":/images/icons/guida.png"_s,
+                            QRect(kPanel.width() - 64, 16, 48, 48), u"Guida"_s);
+
+    // One column per application: large picture, caption strip, small
+    // picture, all three opening the same application.
+    struct Column
+    {
+        const char16_t *name;
+        const char16_t *picture;
+        const char16_t *tip;
+        void (frmAvvio::*click)();
+    };
+    static constexpr Column columns[] = {
+        {u"Staff", u"staff", u"Archivio dipendenti", &frmAvvio::imgStaffClick},
+        {u"Export", u"export", u"Esportazione in Excel", &frmAvvio::imgExportClick},
+        {u"Badges", u"badges", u"Stampa tesserini", &frmAvvio::imgBadgesClick},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const Column &column = columns[i];
+        const QString name = QString::fromUtf16(column.name);
+        const QString picture = u":/images/launcher/"_s + QString::fromUtf16(column.picture);
+        const QString tip = QString::fromUtf16(column.tip);
+        const int x = kColumnLeft[i];
+        for (PictureButton *button : {
+                 addButton(panel, u"img"_s + name, picture + u".png"_s, QRect(x, 146, kColumnWidth, 220), tip),
+                 addButton(panel, u"btn"_s + name, picture + u"_caption.png"_s, QRect(x, 390, kColumnWidth, 44),
+                           tip),
+                 addButton(panel, u"app"_s + name, picture + u"_app.png"_s,
+                           QRect(x + (kColumnWidth - 64) / 2, 458, 64, 64), tip),
+             })
+            connect(button, &PictureButton::clicked, this, column.click);
+    }
+    addSeparator(panel, u"linSepara01"_s, 377);
+    addSeparator(panel, u"linSepara02"_s, 441);
+
+    auto *sito = addButton(panel, u"imgSito"_s, u":/images/launcher/sito.png"_s,
+                           QRect(kColumnLeft[0], 560, 900, 40), Maker::website());
+    auto *copyright = addButton(panel, u"imgCopyright"_s, u":/images/icons/copyright.png"_s,
+                                QRect(16, kPanel.height() - 64, 48, 48), u"© "_s + Maker::name());
+    auto *esci = addButton(panel, u"imgEsci"_s, u":/images/icons/esci.png"_s,
+                           QRect(kPanel.width() - 64, kPanel.height() - 64, 48, 48), u"Esci"_s);
+
+    connect(info, &PictureButton::clicked, this, &frmAvvio::imgInfoClick);
+    connect(guida, &PictureButton::clicked, this, &frmAvvio::imgGuidaClick);
+    connect(sito, &PictureButton::clicked, this, &frmAvvio::imgSitoClick);
+    connect(copyright, &PictureButton::clicked, this, &frmAvvio::imgCopyrightClick);
+    connect(esci, &PictureButton::clicked, this, &frmAvvio::imgEsciClick);
+}
+
+void frmAvvio::imgStaffClick()
+{
+    m_windows.openEmployeeArchive();
+}
+
+void frmAvvio::imgExportClick()
+{
+    m_windows.openExport(this);
+}
+
+void frmAvvio::imgBadgesClick()
+{
+    m_windows.openBadges();
+}
+
+void frmAvvio::imgInfoClick()
+{
+    openPerUse<frmInfo>(this);
+}
+
+void frmAvvio::imgGuidaClick()
+{
+    openPerUse<frmGuida>(this, [](frmGuida &help) { help.setTopic(helpTitle(), helpText()); });
+}
+
+void frmAvvio::imgCopyrightClick()
+{
+    openPerUse<frmSplash>(this);
+}
+
+void frmAvvio::imgSitoClick()
+{
+    TMisc::Open(Maker::website());
+}
+
+void frmAvvio::imgEsciClick()
+{
+    m_windows.endProgram();
+}
+
+void frmAvvio::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    m_windows.endProgram();
+}
+
+QString frmAvvio::helpTitle()
+{
+    return u"Uno sguardo a Vallora"_s;
+}

@@ -1,0 +1,36 @@
+// The launcher frmAvvio: the three applications as large pictures, the
+// information, help, splash and exit icons, and the maker's web strip.
+// Closing it ends the program.
+#pragma once
+
+#include <QWidget>
+
+class WindowRegistry;
+
+class frmAvvio : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmAvvio(WindowRegistry &windows);
+
+    // The help text the launcher's help icon shows: paragraphs separated by
+    // an empty line ("\r\n\r\n").
+    static QString helpText();
+    static QString helpTitle();
+
+    void imgStaffClick();
+    void imgExportClick();
+    void imgBadgesClick();
+    void imgInfoClick();
+    void imgGuidaClick();
+    void imgCopyrightClick();
+    void imgSitoClick();
+    void imgEsciClick();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    WindowRegistry &m_windows;
+};

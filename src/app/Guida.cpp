@@ -1,0 +1,64 @@
+#include "app/Guida.h"
+
+#include "app/WindowParts.h"
+#include "archive/ProgramDir.h"
+#include "platform/Fonts.h"
+#include "platform/Platform.h"
+#include "platform/Widgets.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using namespace WindowParts;
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 612;
+
+} // namespace
+
+frmGuida::frmGuida(QWidget *parent)
+    : FixedDialog(parent, u"frmGuida"_s, u" Guida all'utilizzo del software"_s, QSize(kWidth, kHeight),
+                  Placement::ScreenCentre)
+{
+    auto *background = addBackground(this, u"bkgGuida"_s, Colors::White, QColor(0xBF, 0xD8, 0xEF));
+    auto *frame = addSheet(background, u"shpLogo"_s, QRect(34, 14, 572, 102));
+    addPicture(frame, u"imgLogo"_s, u":/images/guida/banner.png"_s, QRect(6, 6, 560, 90));
+
+    m_lblTitolo = new QLabel(u"Argomento della guida."_s, background);
+    m_lblTitolo->setObjectName(u"lblTitolo"_s);
+    m_lblTitolo->setFont(Fonts::arial(16, true));
+    m_lblTitolo->setStyleSheet(u"color: #DC143C;"_s);
+    m_lblTitolo->setGeometry(40, 124, 560, 32);
+
+    m_txtGuida = new QPlainTextEdit(background);
+    m_txtGuida->setObjectName(u"txtGuida"_s);
+    m_txtGuida->setReadOnly(true);
+    m_txtGuida->setFont(Fonts::verdana(12, true));
+    m_txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_txtGuida->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_txtGuida->setGeometry(40, 164, 560, 380);
+
+    m_lnkWeb = addLink(background, u"imgPDF"_s, u":/images/icons/pdf.png"_s, QPoint(40, 566),
+                       u"Visualizza guida in formato PDF"_s);
+    auto *chiudi = addCommand(background, u"btnChiudi"_s, u"Chiudi"_s, QRect(500, 562, 100, 32));
+
+    connect(m_lnkWeb, &LinkLabel::clicked, this, &frmGuida::lnkWebClick);
+    connect(chiudi, &QPushButton::clicked, this, [this] { closeWindow(); });
+}
+
+void frmGuida::setTopic(const QString &title, const QString &text)
+{
+    m_lblTitolo->setText(title);
+    QString shown = text;
+    shown.replace(u"\r\n"_s, u"\n"_s);
+    m_txtGuida->setPlainText(shown);
+}
+
+void frmGuida::lnkWebClick()
+{
+    TMisc::Open(u'"' + DataFiles::guide() + u'"');
+}

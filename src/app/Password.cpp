@@ -1,0 +1,124 @@
+#include "app/Password.h"
+
+#include "app/PasswordFields.h"
+#include "app/PasswordStore.h"
+#include "app/WindowParts.h"
+#include "app/WindowRegistry.h"
+#include "archive/TextRules.h"
+#include "platform/Fonts.h"
+#include "platform/Platform.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+using namespace PasswordFields;
+using WindowParts::addCommand;
+
+frmPassword::frmPassword(WindowRegistry &windows)
+    : FixedDialog(nullptr, u"frmPassword"_s, u" Vallora - Autenticazione"_s, QSize(kWidth, 300),
+                  Placement::ScreenCentre),
+      m_windows(windows)
+{
+    addLogo(this);
+    auto *prompt = addCaption(this, u"lblRigo05"_s, u"Immetti la password e premi OK."_s, 146);
+    prompt->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    m_txtPassword = addField(this, u"txtPassword"_s, u"effPassword"_s, 176);
+    const int buttons = 244;
+    auto *cambia = addCommand(this, u"btnCambiaPassword"_s, u"Cambia password"_s,
+                             QRect(kFieldLeft, buttons, 160, kButtonHeight));
+    m_cmdOK = addCommand(this, u"cmdOK"_s, u"OK"_s, QRect(230, buttons, 100, kButtonHeight));
+    auto *esci = addCommand(this, u"cmdEsci"_s, u"Esci"_s, QRect(340, buttons, 100, kButtonHeight));
+    m_cmdOK->setEnabled(false);
+
+    // The memory label other windows may leave a word in; emptied on return.
+    m_lblMemory = new QLabel(this);
+    m_lblMemory->setObjectName(u"lblMemory"_s);
+    m_lblMemory->hide();
+
+    setTabOrder(m_txtPassword, m_cmdOK);
+    setTabOrder(m_cmdOK, esci);
+    setTabOrder(esci, cambia);
+
+    connect(m_txtPassword, &QLineEdit::textChanged, this, &frmPassword::txtPasswordChange);
+    connect(m_txtPassword, &QLineEdit::returnPressed, this, &frmPassword::txtPasswordKeyDown);
+    connect(m_cmdOK, &QPushButton::clicked, this, &frmPassword::cmdOKClick);
+    connect(esci, &QPushButton::clicked, this, &frmPassword::cmdEsciClick);
+    connect(cambia, &QPushButton::clicked, this, &frmPassword::btnCambiaPasswordClick);
+}
+
+void frmPassword::showEvent(QShowEvent *event)
+{
+    FixedDialog::showEvent(event);
+    m_txtPassword->setFocus();
+}
+
+void frmPassword::closeEvent(QCloseEvent *event)
+{
+    // Closed by the window manager before the login: the program ends.
+    event->accept();
+    m_windows.endProgram();
+}
+
+void frmPassword::txtPasswordChange()
+{
+    m_cmdOK->setEnabled(!TextRules::isBlank(m_txtPassword->text()));
+}
+
+void frmPassword::txtPasswordKeyDown()
+{
+    if (!TextRules::isBlank(m_txtPassword->text()))
+        cmdOKClick();
+}
+
+void frmPassword::cmdOKClick()
+{
+    try {
+        const std::optional<QString> expected = PasswordStore::read();
+        if (!expected) {
+            showReadError();
+            return;
+        }
+        // An empty store never lets anyone in, whatever reaches this point.
+        const QString typed = PasswordStore::normalized(m_txtPassword->text());
+        if (!expected->isEmpty() && typed == *expected) {
+            m_windows.loginAccepted();
+            return;
+        }
+        Messages::plain(this, u"Attenzione: password errata."_s);
+        m_txtPassword->clear();
+        m_txtPassword->setFocus();
+    } catch (const std::exception &) {
+        showReadError();
+    }
+}
+
+void frmPassword::showReadError()
+{
+    Messages::plain(this, u"Attenzione: si è verificato un errore durante la procedura di lettura della "
+                          u"password. Si consiglia di reinstallare il software."_s);
+}
+
+void frmPassword::cmdEsciClick()
+{
+    hide();
+    m_windows.endProgram();
+}
+
+void frmPassword::btnCambiaPasswordClick()
+{
+    m_windows.openChangePassword();
+}
+
+void frmPassword::returnToLogin()
+{
+    m_txtPassword->clear();
+    m_lblMemory->clear();
+    show();
+    activateWindow();
+    m_txtPassword->setFocus();
+}

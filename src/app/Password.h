@@ -1,0 +1,41 @@
+// The login window frmPassword, the program's main window: nothing else is
+// reachable until the password kept in the store is typed.
+#pragma once
+
+#include "app/FixedDialog.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class WindowRegistry;
+
+class frmPassword : public FixedDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmPassword(WindowRegistry &windows);
+
+    QLineEdit *txtPassword() const { return m_txtPassword; }
+
+    // Back from the password change: empty field, shown, focused.
+    void returnToLogin();
+
+    void cmdOKClick();
+    void cmdEsciClick();
+    void btnCambiaPasswordClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void txtPasswordChange();
+    void txtPasswordKeyDown();
+    void showReadError();
+
+    WindowRegistry &m_windows;
+    QLineEdit *m_txtPassword;
+    QPushButton *m_cmdOK;
+    QLabel *m_lblMemory;
+};

@@ -1,0 +1,40 @@
+#include "app/Splash.h"
+
+#include "app/Maker.h"
+#include "app/WindowParts.h"
+#include "platform/Platform.h"
+#include "platform/Widgets.h"
+
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using namespace WindowParts;
+
+namespace {
+
+constexpr int kWidth = 560;
+constexpr int kHeight = 396;
+
+} // namespace
+
+frmSplash::frmSplash(QWidget *parent)
+    : FixedDialog(parent, u"frmSplash"_s, u' ' + Maker::product() + u" - © "_s + Maker::name(),
+                  QSize(kWidth, kHeight), Placement::OwnerCentre)
+{
+    auto *background = addBackground(this, u"bkgSplash"_s, QColor(0x10, 0x1E, 0x2E), QColor(0x2C, 0x48, 0x68));
+    addPicture(background, u"imgLogo"_s, u":/images/splash/maker.png"_s, QRect(20, 20, 520, 300));
+
+    // The link keeps its dark blue on a light strip, readable over the dark
+    // background.
+    auto *strip = addSheet(background, u"panSito"_s, QRect(20, 340, 390, 36), u"border-radius: 4px;"_s);
+    m_lnkWeb = addLink(strip, u"imgWeb"_s, u":/images/icons/web.png"_s, QPoint(8, 6), Maker::website());
+    auto *chiudi = addCommand(background, u"btnChiudi"_s, u"Chiudi"_s, QRect(440, 342, 100, 32));
+
+    connect(m_lnkWeb, &LinkLabel::clicked, this, &frmSplash::lnkWebClick);
+    connect(chiudi, &QPushButton::clicked, this, [this] { closeWindow(); });
+}
+
+void frmSplash::lnkWebClick()
+{
+    TMisc::Open(Maker::website());
+}

@@ -1,0 +1,20 @@
+// The splash window frmSplash: presents the maker, with a link to their web
+// site.
+#pragma once
+
+#include "app/FixedDialog.h"
+
+class LinkLabel;
+
+class frmSplash : public FixedDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmSplash(QWidget *parent);
+
+    void lnkWebClick();
+
+private:
+    LinkLabel *m_lnkWeb;
+};

@@ -1,0 +1,47 @@
+#include "app/Startup.h"
+
+#include "app/WindowRegistry.h"
+#include "platform/Fonts.h"
+#include "platform/Translations.h"
+#include "platform/ValloraApplication.h"
+#include "resources/Resources.h"
+
+#include <QIcon>
+
+using namespace Qt::StringLiterals;
+
+namespace Startup {
+
+void beforeApplication()
+{
+    // The windows are drawn by Qt's raster engine; anything that would use
+    // OpenGL takes the software implementation where the platform has one.
+    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+}
+
+void prepareApplication(QApplication &app)
+{
+    Resources::init();
+    Fonts::install();
+    Translations::installItalian(app);
+    app.setWindowIcon(QIcon(u":/images/icons/vallora.png"_s));
+}
+
+int run(int argc, char **argv, const std::function<void(WindowRegistry &)> &started)
+{
+    beforeApplication();
+    ValloraApplication app(argc, argv);
+    prepareApplication(app);
+    // The login window stays alive, hidden, after the login: the program
+    // ends only when the registry says so.
+    app.setQuitOnLastWindowClosed(false);
+
+    WindowRegistry windows;
+    registerWindows(windows);
+    windows.start();
+    if (started)
+        started(windows);
+    return app.exec();
+}
+
+} // namespace Startup

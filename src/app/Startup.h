@@ -1,0 +1,25 @@
+// The program's start-up: the application object, the pictures, fonts and
+// Qt's Italian texts, then every window in its order, the login window
+// shown, and the event loop.
+#pragma once
+
+#include <functional>
+
+class QApplication;
+class WindowRegistry;
+
+namespace Startup {
+
+// Every window of the program, created in its fixed order.
+void registerWindows(WindowRegistry &windows);
+
+// What comes before the application object: the software renderer.
+void beforeApplication();
+// What comes after it: pictures, fonts, Italian texts, the window icon.
+void prepareApplication(QApplication &app);
+
+// Runs the program to its end. started runs once the login window has been
+// shown (programs that measure the start-up use it).
+int run(int argc, char **argv, const std::function<void(WindowRegistry &)> &started = {});
+
+} // namespace Startup

@@ -1,0 +1,66 @@
+#include "app/WindowParts.h"
+
+#include "platform/Fonts.h"
+#include "platform/Widgets.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace WindowParts {
+
+GradientBackground *addBackground(QWidget *window, const QString &name, const QColor &top, const QColor &bottom)
+{
+    auto *background = new GradientBackground(top, bottom, window);
+    background->setObjectName(name);
+    background->setGeometry(window->rect());
+    return background;
+}
+
+QLabel *addPicture(QWidget *parent, const QString &name, const QString &resource, const QRect &geometry)
+{
+    auto *picture = new QLabel(parent);
+    picture->setObjectName(name);
+    picture->setPixmap(QPixmap(resource));
+    picture->setScaledContents(true);
+    picture->setGeometry(geometry);
+    return picture;
+}
+
+QFrame *addSheet(QWidget *parent, const QString &name, const QRect &geometry, const QString &extraStyle)
+{
+    auto *sheet = new QFrame(parent);
+    sheet->setObjectName(name);
+    sheet->setStyleSheet(u"QFrame#%1 { background: white; border: 1px solid #CDDFEE; %2 }"_s.arg(name, extraStyle));
+    sheet->setGeometry(geometry);
+    return sheet;
+}
+
+QPushButton *addCommand(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setFont(Fonts::verdana(10));
+    button->setAutoDefault(false);
+    button->setGeometry(geometry);
+    return button;
+}
+
+LinkLabel *addLink(QWidget *parent, const QString &iconName, const QString &iconResource, QPoint iconAt,
+                   const QString &text)
+{
+    auto *icon = new PictureButton(QPixmap(iconResource), parent);
+    icon->setObjectName(iconName);
+    icon->setGeometry(QRect(iconAt, QSize(24, 24)));
+    auto *link = new LinkLabel(text, parent);
+    link->setObjectName(u"lnkWeb"_s);
+    link->setFont(Fonts::verdana(10));
+    link->adjustSize();
+    link->move(iconAt.x() + 32, iconAt.y() + 12 - link->height() / 2);
+    link->addBuddy(icon);
+    return link;
+}
+
+} // namespace WindowParts

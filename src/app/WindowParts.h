@@ -1,0 +1,32 @@
+// The pieces the program's own windows are assembled from, at fixed
+// positions: pictures, white framed panels, command buttons and the links
+// with their icon.
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class GradientBackground;
+class LinkLabel;
+class QColor;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace WindowParts {
+
+// A vertical gradient filling the whole of a fixed-size window.
+GradientBackground *addBackground(QWidget *window, const QString &name, const QColor &top, const QColor &bottom);
+// A picture from the resources, scaled to the rectangle; no reaction to clicks.
+QLabel *addPicture(QWidget *parent, const QString &name, const QString &resource, const QRect &geometry);
+// A white rectangle with the light blue border of the program's panels.
+QFrame *addSheet(QWidget *parent, const QString &name, const QRect &geometry, const QString &extraStyle = {});
+// A command button in Verdana that never takes Enter as its own.
+QPushButton *addCommand(QWidget *parent, const QString &name, const QString &text, const QRect &geometry);
+// A 24 × 24 icon at the given place and the underlined link "lnkWeb" to its
+// right, the two acting as one link.
+LinkLabel *addLink(QWidget *parent, const QString &iconName, const QString &iconResource, QPoint iconAt,
+                   const QString &text);
+
+} // namespace WindowParts

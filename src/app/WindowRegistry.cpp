@@ -1,0 +1,130 @@
+#include "app/WindowRegistry.h"
+
+#include "app/Avvio.h"
+#include "app/CambiaPassword.h"
+#include "app/Password.h"
+#include "platform/Formats.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+WindowRegistry::WindowRegistry() = default;
+
+WindowRegistry::~WindowRegistry()
+{
+    // The last created goes first: later windows may refer to earlier ones.
+    for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it)
+        delete it->window.data();
+}
+
+void WindowRegistry::append(QWidget *window, std::function<QDialog *(QWidget *)> create)
+{
+    m_entries.append(Entry{window, std::move(create)});
+    // Dates and decimal numbers have the program's formats from the first
+    // window on, whichever windows are there.
+    Formats::apply();
+}
+
+QWidget *WindowRegistry::window(const QString &objectName) const
+{
+    for (const Entry &entry : m_entries) {
+        if (entry.window && !entry.create && entry.window->objectName() == objectName)
+            return entry.window;
+    }
+    return nullptr;
+}
+
+QStringList WindowRegistry::windowNames() const
+{
+    QStringList names;
+    for (const Entry &entry : m_entries)
+        names.append(entry.window ? entry.window->objectName() : QString());
+    return names;
+}
+
+bool WindowRegistry::isPersistent(const QString &objectName) const
+{
+    return window(objectName) != nullptr;
+}
+
+bool WindowRegistry::openRegistered(const QString &objectName, QWidget *opener)
+{
+    const auto it = std::find_if(m_entries.cbegin(), m_entries.cend(), [&](const Entry &entry) {
+        return entry.create && entry.window && entry.window->objectName() == objectName;
+    });
+    if (it == m_entries.cend())
+        return false;
+    QPointer<QDialog> dialog = it->create(opener);
+    Platform::instance().execModal(dialog);
+    delete dialog.data();
+    return true;
+}
+
+void WindowRegistry::start()
+{
+    if (auto *login = window<frmPassword>())
+        login->show();
+}
+
+void WindowRegistry::replace(QWidget *from, QWidget *to)
+{
+    if (!to)
+        return;
+    if (auto *launcher = qobject_cast<frmAvvio *>(to))
+        launcher->showMaximized();
+    else
+        to->show();
+    if (from)
+        from->hide();
+}
+
+void WindowRegistry::loginAccepted()
+{
+    replace(window<frmPassword>(), window<frmAvvio>());
+}
+
+void WindowRegistry::openChangePassword()
+{
+    replace(window<frmPassword>(), window<frmCambiaPassword>());
+}
+
+void WindowRegistry::changePasswordClosed()
+{
+    if (auto *login = window<frmPassword>())
+        login->returnToLogin();
+}
+
+// The records and badge windows join the program in later steps; until then
+// their pictures on the launcher have nothing to open.
+void WindowRegistry::openEmployeeArchive()
+{
+    replace(window<frmAvvio>(), window(u"frmDipendenti"_s));
+}
+
+void WindowRegistry::openBadges()
+{
+    replace(window<frmAvvio>(), window(u"frmTessera"_s));
+}
+
+void WindowRegistry::openExport(QWidget *opener)
+{
+    openRegistered(u"frmExpDipendenti"_s, opener);
+}
+
+void WindowRegistry::returnToLauncher(QWidget *from)
+{
+    replace(from, window<frmAvvio>());
+}
+
+void WindowRegistry::endProgram()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    Q_EMIT programEnded();
+    if (m_quitsApplication)
+        QCoreApplication::quit();
+}

@@ -1,0 +1,129 @@
+// The program's windows and the moves between them. Every window is created
+// once at start-up, in a fixed order; the persistent ones (login, password
+// change, launcher, employee records, badges) are then shown and hidden for
+// the whole run, while the others are opened afresh at each use, owned by
+// the window that opens them, and deleted when they close.
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QDialog>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+class WindowRegistry : public QObject
+{
+    Q_OBJECT
+
+public:
+    WindowRegistry();
+    ~WindowRegistry() override;
+
+    WindowRegistry(const WindowRegistry &) = delete;
+    WindowRegistry &operator=(const WindowRegistry &) = delete;
+
+    // Create the window now, running its creation step. A persistent
+    // window is built with the registry (W(WindowRegistry &)); a per-use
+    // window with an owner (W(QWidget *)), and its start-up instance, which
+    // has none, is never shown.
+    template <class W>
+    void addPersistent();
+    template <class W>
+    void addPerUse();
+
+    // The persistent window of that class, or nullptr when none is
+    // registered.
+    template <class W>
+    W *window() const;
+    QWidget *window(const QString &objectName) const;
+    // Object names of the windows, in creation order.
+    QStringList windowNames() const;
+    bool isPersistent(const QString &objectName) const;
+
+    // Opens a fresh instance of the per-use window registered under that
+    // name, owned by the opener; false when no such window is registered.
+    bool openRegistered(const QString &objectName, QWidget *opener);
+
+    // Moves between the persistent windows.
+    void start();                // the login window, alone
+    void loginAccepted();        // launcher shown, login hidden for good
+    void openChangePassword();   // password change shown, login hidden
+    void changePasswordClosed(); // login shown again, empty and focused
+    void openEmployeeArchive();  // records window in place of the launcher
+    void openBadges();           // badge window in place of the launcher
+    void openExport(QWidget *opener); // export window over the launcher
+    // The records and badge windows call this when they close.
+    void returnToLauncher(QWidget *from);
+
+    // Ends the program: emits programEnded, then leaves the event loop
+    // unless quitting was switched off (tests watch the signal instead).
+    void endProgram();
+    void setQuitsApplication(bool quits) { m_quitsApplication = quits; }
+    bool programHasEnded() const { return m_ended; }
+
+Q_SIGNALS:
+    void programEnded();
+
+private:
+    struct Entry
+    {
+        QPointer<QWidget> window;
+        std::function<QDialog *(QWidget *)> create; // per-use windows only
+    };
+
+    void append(QWidget *window, std::function<QDialog *(QWidget *)> create);
+    // Shows a persistent window in place of another.
+    void replace(QWidget *from, QWidget *to);
+
+    QList<Entry> m_entries;
+    bool m_quitsApplication = true;
+    bool m_ended = false;
+};
+
+// Opens a fresh per-use window owned by the opener: fill(window) sets the
+// controls it expects, then it runs modally through the platform seam and is
+// deleted when it closes. Returns the window's result.
+template <class W, class Fill>
+int openPerUse(QWidget *opener, Fill &&fill)
+{
+    QPointer<W> window = new W(opener);
+    std::forward<Fill>(fill)(*window);
+    const int result = Platform::instance().execModal(window);
+    delete window.data(); // gone already if the opener went while it ran
+    return result;
+}
+
+template <class W>
+int openPerUse(QWidget *opener)
+{
+    return openPerUse<W>(opener, [](W &) {});
+}
+
+template <class W>
+void WindowRegistry::addPersistent()
+{
+    append(new W(*this), {});
+}
+
+template <class W>
+void WindowRegistry::addPerUse()
+{
+    static_assert(std::is_base_of_v<QDialog, W>, "a per-use window is a dialog built with its owner");
+    append(new W(nullptr), [](QWidget *opener) -> QDialog * { return new W(opener); });
+}
+
+template <class W>
+W *WindowRegistry::window() const
+{
+    for (const Entry &entry : m_entries) {
+        if (auto *w = qobject_cast<W *>(entry.window.data()); w && !entry.create)
+            return w;
+    }
+    return nullptr;
+}
