@@ -11,6 +11,7 @@
 #include "employees/PhotoView.h"
 #include "employees/TypingFilters.h"
 #include "platform/Fonts.h"
+#include "platform/Formats.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
 #include "resources/Resources.h"
@@ -74,11 +75,14 @@ QString trimmedText(const QLabel *label)
 frmDipendenti::frmDipendenti(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     Resources::init();
+    Formats::apply();
     setObjectName(u"frmDipendenti"_s);
     setWindowTitle(EmployeeTexts::caption());
     // Opens maximised; restored, it still holds the whole panel.
     resize(kPanelSize);
     setWindowState(Qt::WindowMaximized);
+    // Leaving the window brings the launcher back; it never ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
 
     auto *background = new GradientBackground(kSteelBlue, Colors::White, this);
     background->setObjectName(u"bkgDipendenti"_s);
