@@ -37,6 +37,7 @@ int run(int argc, char **argv, const std::function<void(WindowRegistry &)> &star
     app.setQuitOnLastWindowClosed(false);
 
     WindowRegistry windows;
+    windows.setCreationPutOff(true);
     registerWindows(windows);
     windows.start();
     if (started)

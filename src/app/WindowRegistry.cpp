@@ -6,6 +6,10 @@
 #include "platform/Formats.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QScopedValueRollback>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -20,16 +24,39 @@ WindowRegistry::~WindowRegistry()
         delete it->window.data();
 }
 
-void WindowRegistry::append(QWidget *window, std::function<QDialog *(QWidget *)> create)
+void WindowRegistry::append(std::function<QWidget *()> make, std::function<QDialog *(QWidget *)> create)
 {
-    m_entries.append(Entry{window, std::move(create)});
+    m_entries.append(Entry{nullptr, std::move(make), std::move(create)});
+    if (!m_putOff)
+        createWindows();
+}
+
+void WindowRegistry::createEntry(Entry &entry)
+{
+    if (entry.window || !entry.make)
+        return;
+    entry.window = entry.make();
+    entry.make = nullptr;
     // Dates and decimal numbers have the program's formats from the first
     // window on, whichever windows are there.
     Formats::apply();
 }
 
-QWidget *WindowRegistry::window(const QString &objectName) const
+void WindowRegistry::createWindows()
 {
+    // A window that asks for another while it is being created gets what
+    // exists so far, as it would with every window created at once.
+    if (m_creating)
+        return;
+    m_creating = true;
+    for (qsizetype i = 0; i < m_entries.size(); ++i)
+        createEntry(m_entries[i]);
+    m_creating = false;
+}
+
+QWidget *WindowRegistry::window(const QString &objectName)
+{
+    createWindows();
     for (const Entry &entry : m_entries) {
         if (entry.window && !entry.create && entry.window->objectName() == objectName)
             return entry.window;
@@ -37,21 +64,23 @@ QWidget *WindowRegistry::window(const QString &objectName) const
     return nullptr;
 }
 
-QStringList WindowRegistry::windowNames() const
+QStringList WindowRegistry::windowNames()
 {
+    createWindows();
     QStringList names;
     for (const Entry &entry : m_entries)
         names.append(entry.window ? entry.window->objectName() : QString());
     return names;
 }
 
-bool WindowRegistry::isPersistent(const QString &objectName) const
+bool WindowRegistry::isPersistent(const QString &objectName)
 {
     return window(objectName) != nullptr;
 }
 
 bool WindowRegistry::openRegistered(const QString &objectName, QWidget *opener)
 {
+    createWindows();
     const auto it = std::find_if(m_entries.cbegin(), m_entries.cend(), [&](const Entry &entry) {
         return entry.create && entry.window && entry.window->objectName() == objectName;
     });
@@ -65,8 +94,33 @@ bool WindowRegistry::openRegistered(const QString &objectName, QWidget *opener)
 
 void WindowRegistry::start()
 {
-    if (auto *login = window<frmPassword>())
-        login->show();
+    if (m_entries.isEmpty())
+        return;
+    Entry &main = m_entries.first();
+    {
+        const QScopedValueRollback creating(m_creating, true);
+        createEntry(main);
+    }
+    if (!main.window)
+        return;
+    main.window->show();
+    // The other windows come once the main window has been drawn; whatever
+    // asks for one of them earlier creates them all there and then.
+    if (QWindow *handle = main.window->windowHandle(); handle && m_putOff) {
+        handle->installEventFilter(this);
+        QTimer::singleShot(1000, this, &WindowRegistry::createWindows);
+    } else {
+        createWindows();
+    }
+}
+
+bool WindowRegistry::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, &WindowRegistry::createWindows);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void WindowRegistry::replace(QWidget *from, QWidget *to)

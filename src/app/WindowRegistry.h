@@ -28,30 +28,38 @@ public:
     WindowRegistry(const WindowRegistry &) = delete;
     WindowRegistry &operator=(const WindowRegistry &) = delete;
 
-    // Create the window now, running its creation step. A persistent
-    // window is built with the registry (W(WindowRegistry &)); a per-use
-    // window with an owner (W(QWidget *)), and its start-up instance, which
-    // has none, is never shown.
+    // Register a window, in creation order, and create it, running its
+    // creation step. A persistent window is built with the registry
+    // (W(WindowRegistry &)); a per-use window with its owner (W(QWidget *)),
+    // and its start-up instance, which has none, is never shown.
     template <class W>
     void addPersistent();
     template <class W>
     void addPerUse();
 
+    // With creation put off, the windows registered are created only when
+    // start() has shown the main window (the first registered) and it has
+    // been drawn, or at once when anything asks for one of them. The order
+    // of creation stays the same; the login appears sooner.
+    void setCreationPutOff(bool putOff) { m_putOff = putOff; }
+    // Creates every window registered and not yet created.
+    void createWindows();
+
     // The persistent window of that class, or nullptr when none is
     // registered.
     template <class W>
-    W *window() const;
-    QWidget *window(const QString &objectName) const;
+    W *window();
+    QWidget *window(const QString &objectName);
     // Object names of the windows, in creation order.
-    QStringList windowNames() const;
-    bool isPersistent(const QString &objectName) const;
+    QStringList windowNames();
+    bool isPersistent(const QString &objectName);
 
     // Opens a fresh instance of the per-use window registered under that
     // name, owned by the opener; false when no such window is registered.
     bool openRegistered(const QString &objectName, QWidget *opener);
 
     // Moves between the persistent windows.
-    void start();                // the login window, alone
+    void start();                // the main window (login), alone
     void loginAccepted();        // launcher shown, login hidden for good
     void openChangePassword();   // password change shown, login hidden
     void changePasswordClosed(); // login shown again, empty and focused
@@ -70,18 +78,25 @@ public:
 Q_SIGNALS:
     void programEnded();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct Entry
     {
         QPointer<QWidget> window;
-        std::function<QDialog *(QWidget *)> create; // per-use windows only
+        std::function<QWidget *()> make;             // the start-up instance, until it exists
+        std::function<QDialog *(QWidget *)> create;  // per-use windows only
     };
 
-    void append(QWidget *window, std::function<QDialog *(QWidget *)> create);
+    void append(std::function<QWidget *()> make, std::function<QDialog *(QWidget *)> create);
+    void createEntry(Entry &entry);
     // Shows a persistent window in place of another.
     void replace(QWidget *from, QWidget *to);
 
     QList<Entry> m_entries;
+    bool m_putOff = false;
+    bool m_creating = false;
     bool m_quitsApplication = true;
     bool m_ended = false;
 };
@@ -108,19 +123,21 @@ int openPerUse(QWidget *opener)
 template <class W>
 void WindowRegistry::addPersistent()
 {
-    append(new W(*this), {});
+    append([this]() -> QWidget * { return new W(*this); }, {});
 }
 
 template <class W>
 void WindowRegistry::addPerUse()
 {
     static_assert(std::is_base_of_v<QDialog, W>, "a per-use window is a dialog built with its owner");
-    append(new W(nullptr), [](QWidget *opener) -> QDialog * { return new W(opener); });
+    append([]() -> QWidget * { return new W(nullptr); },
+           [](QWidget *opener) -> QDialog * { return new W(opener); });
 }
 
 template <class W>
-W *WindowRegistry::window() const
+W *WindowRegistry::window()
 {
+    createWindows();
     for (const Entry &entry : m_entries) {
         if (auto *w = qobject_cast<W *>(entry.window.data()); w && !entry.create)
             return w;

@@ -41,10 +41,10 @@ public:
     void writeStore(const QString &scrambled) const { dir.writeFile(QStringLiteral("unins000.dll"), storeContent(scrambled)); }
     QByteArray store() const { return dir.readFile(QStringLiteral("unins000.dll")); }
 
-    QWidget *window(const QString &name) const { return windows.window(name); }
+    QWidget *window(const QString &name) { return windows.window(name); }
 
     template <class T = QWidget>
-    T *control(const QString &window, const QString &name) const
+    T *control(const QString &window, const QString &name)
     {
         QWidget *w = windows.window(window);
         T *found = w ? w->findChild<T *>(name) : nullptr;

@@ -3,6 +3,8 @@
 #include "ShellFixture.h"
 
 #include "app/Avvio.h"
+#include "app/CambiaPassword.h"
+#include "app/Password.h"
 #include "app/Guida.h"
 #include "app/Info.h"
 #include "archive/IniFile.h"
@@ -44,6 +46,8 @@ class TestWindowFlow : public QObject
 
 private Q_SLOTS:
     void windowsCreatedInOrder();
+    void creationPutOffUntilLoginShown();
+    void askingCreatesWindowsAtOnce();
     void formatsHoldFromStartUp();
     void exitBeforeLogin();
     void launcherEnds_data();
@@ -93,6 +97,52 @@ void TestWindowFlow::windowsCreatedInOrder()
     }();
     QCOMPARE(visible, QWidgetList{shell.window(u"frmPassword"_s)});
     QCOMPARE(shell.window(u"frmAvvio"_s)->windowTitle(), u" Vallora"_s);
+}
+
+namespace {
+
+QStringList topLevelNames()
+{
+    QStringList names;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        names.append(w->objectName());
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+void TestWindowFlow::creationPutOffUntilLoginShown()
+{
+    TempProgramDir dir;
+    FakePlatform platform;
+    WindowRegistry windows;
+    windows.setCreationPutOff(true);
+    Startup::registerWindows(windows);
+    QVERIFY(topLevelNames().isEmpty());
+    windows.start();
+    QCOMPARE(topLevelNames(), QStringList{u"frmPassword"_s});
+    QTRY_COMPARE(topLevelNames(), (QStringList{u"frmAvvio"_s, u"frmCambiaPassword"_s, u"frmGuida"_s, u"frmInfo"_s,
+                                               u"frmPassword"_s, u"frmSplash"_s}));
+    QCOMPARE(windows.windowNames(), (QStringList{u"frmPassword"_s, u"frmGuida"_s, u"frmInfo"_s, u"frmSplash"_s,
+                                                 u"frmCambiaPassword"_s, u"frmAvvio"_s}));
+}
+
+void TestWindowFlow::askingCreatesWindowsAtOnce()
+{
+    TempProgramDir dir;
+    FakePlatform platform;
+    WindowRegistry windows;
+    windows.setCreationPutOff(true);
+    Startup::registerWindows(windows);
+    windows.start();
+    // A click on "Cambia password" before the other windows were made.
+    QWidget *login = QApplication::topLevelWidgets().value(0);
+    QCOMPARE(topLevelNames(), QStringList{u"frmPassword"_s});
+    QTest::mouseClick(login->findChild<QPushButton *>(u"btnCambiaPassword"_s), Qt::LeftButton);
+    QCOMPARE(topLevelNames().size(), 6);
+    QVERIFY(windows.window<frmCambiaPassword>()->isVisible());
+    QVERIFY(!windows.window<frmPassword>()->isVisible());
 }
 
 void TestWindowFlow::formatsHoldFromStartUp()
