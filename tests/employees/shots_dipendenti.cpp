@@ -1,6 +1,6 @@
 // Pictures of the employee records window for review: empty as it opens,
 // with a record and its photo, and with a field being edited. Run under
-// xvfb-run with the folder for the PNG files:
+// xvfb-run with the folder for the PNG files (scripts/screenshots does):
 //   xvfb-run -s "-screen 0 1280x800x24" shots_dipendenti <folder>
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
@@ -120,15 +120,15 @@ int main(int argc, char **argv)
         return 1;
     }
     window.activateWindow();
-    bool ok = shoot(window, out, u"dipendenti-vuota.png"_s);
+    bool ok = shoot(window, out, u"records-empty.png"_s);
 
     window.cmdUltimoClick();
-    ok = shoot(window, out, u"dipendenti-scheda.png"_s) && ok;
+    ok = shoot(window, out, u"records-loaded.png"_s) && ok;
 
     QLineEdit *reparto = window.field(EmployeeField::Reparto);
     reparto->setFocus();
     reparto->end(false);
     QTest::mouseMove(window.findChild<QWidget *>(u"cmdSalva"_s), QPoint(10, 10));
-    ok = shoot(window, out, u"dipendenti-campo.png"_s) && ok;
+    ok = shoot(window, out, u"records-editing.png"_s) && ok;
     return ok ? 0 : 1;
 }
