@@ -1,18 +1,19 @@
 // Start-up: from the start of the process to the login window on screen,
 // against a minimal Qt Widgets program that shows one empty dialog. Each
-// iteration starts this same executable as a child in one of the two roles;
+// measure starts this same executable as a child in one of its roles;
 // the child leaves as soon as its window has been exposed and painted, so
 // both measures hold the process start, Qt's start-up and the first
-// painting, and nothing of the shutdown.
+// painting, and nothing of the shutdown. A third child, the dialog with one
+// line of text, shows what any window with text costs.
 #include "BenchRatio.h"
 
-#include "app/Password.h"
 #include "app/Startup.h"
 #include "app/WindowRegistry.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QWindow>
 
@@ -20,17 +21,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 extern char **environ;
 
 namespace {
 
 constexpr const char *kMinimal = "--child=minimal-dialog";
+constexpr const char *kLabel = "--child=label-dialog";
 constexpr const char *kVallora = "--child=vallora";
 
 // Ends the process once the window has been exposed and the paint that
@@ -54,10 +58,14 @@ void leaveWhenShown(QWidget *window)
     window->windowHandle()->installEventFilter(new LeaveWhenShown(window));
 }
 
-int minimalDialog(int argc, char **argv)
+// The empty dialog, or one with a single line of text: any text costs the
+// loading of the system's font configuration, which the empty dialog skips.
+int minimalDialog(int argc, char **argv, bool withText)
 {
     QApplication app(argc, argv);
     QDialog dialog;
+    if (withText)
+        new QLabel(QStringLiteral("Immetti la password e premi OK."), &dialog);
     dialog.show();
     leaveWhenShown(&dialog);
     return app.exec();
@@ -65,7 +73,7 @@ int minimalDialog(int argc, char **argv)
 
 int vallora(int argc, char **argv)
 {
-    return Startup::run(argc, argv, [](WindowRegistry &windows) { leaveWhenShown(windows.window<frmPassword>()); });
+    return Startup::run(argc, argv, [](WindowRegistry &windows) { leaveWhenShown(windows.mainWindow()); });
 }
 
 std::string ownPath()
@@ -92,38 +100,81 @@ double runChild(const char *role)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void measure(benchmark::State &state, const char *role)
+constexpr int kRounds = 30;
+
+// The three children are started in turn, round after round, so that
+// whatever else the machine does weighs on all three alike; two rounds
+// first warm the caches.
+struct Samples
 {
+    std::vector<double> minimal, label, vallora;
+};
+
+const Samples &samples()
+{
+    static const Samples all = [] {
+        Samples s;
+        for (int round = -2; round < kRounds; ++round) {
+            const double minimal = runChild(kMinimal);
+            const double label = runChild(kLabel);
+            const double login = runChild(kVallora);
+            if (round < 0)
+                continue;
+            s.minimal.push_back(minimal);
+            s.label.push_back(label);
+            s.vallora.push_back(login);
+        }
+        return s;
+    }();
+    return all;
+}
+
+void replay(benchmark::State &state, const std::vector<double> &times)
+{
+    std::size_t i = 0;
     for (auto _ : state) {
-        const double seconds = runChild(role);
+        const double seconds = times[i++ % times.size()];
         if (seconds < 0) {
             state.SkipWithError("the child did not show its window");
             break;
         }
         state.SetIterationTime(seconds);
     }
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["median_ms"] = sorted[sorted.size() / 2] * 1000;
 }
 
 void BM_MinimalDialogShown(benchmark::State &state)
 {
-    measure(state, kMinimal);
+    replay(state, samples().minimal);
+}
+
+void BM_LabelDialogShown(benchmark::State &state)
+{
+    replay(state, samples().label);
 }
 
 void BM_LoginWindowShown(benchmark::State &state)
 {
-    measure(state, kVallora);
+    replay(state, samples().vallora);
 }
 
-BENCHMARK(BM_MinimalDialogShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_LoginWindowShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_MinimalDialogShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRounds);
+BENCHMARK(BM_LabelDialogShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRounds);
+BENCHMARK(BM_LoginWindowShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRounds);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc > 1 && std::strcmp(argv[1], kMinimal) == 0)
-        return minimalDialog(argc, argv);
+        return minimalDialog(argc, argv, false);
+    if (argc > 1 && std::strcmp(argv[1], kLabel) == 0)
+        return minimalDialog(argc, argv, true);
     if (argc > 1 && std::strcmp(argv[1], kVallora) == 0)
         return vallora(argc, argv);
-    return BenchRatio::runAndReport(argc, argv, {{"BM_LoginWindowShown", "BM_MinimalDialogShown", 1.5}});
+    return BenchRatio::runAndReport(argc, argv,
+                                    {{"BM_LoginWindowShown", "BM_MinimalDialogShown", 1.5},
+                                     {"BM_LoginWindowShown", "BM_LabelDialogShown", 1.5}});
 }

@@ -24,6 +24,11 @@ void prepareApplication(QApplication &app)
     Resources::init();
     Fonts::install();
     Translations::installItalian(app);
+    setWindowIcon(app);
+}
+
+void setWindowIcon(QApplication &app)
+{
     app.setWindowIcon(QIcon(u":/images/icons/vallora.png"_s));
 }
 
@@ -31,13 +36,18 @@ int run(int argc, char **argv, const std::function<void(WindowRegistry &)> &star
 {
     beforeApplication();
     ValloraApplication app(argc, argv);
-    prepareApplication(app);
+    Resources::init();
+    Fonts::install();
+    Translations::installItalian(app);
     // The login window stays alive, hidden, after the login: the program
     // ends only when the registry says so.
     app.setQuitOnLastWindowClosed(false);
 
     WindowRegistry windows;
     windows.setCreationPutOff(true);
+    // The icon reaches the login window a moment after it is drawn: reading
+    // the picture would hold up the first sight of the program.
+    QObject::connect(&windows, &WindowRegistry::mainWindowDrawn, &app, [&app] { setWindowIcon(app); });
     registerWindows(windows);
     windows.start();
     if (started)

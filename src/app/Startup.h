@@ -17,6 +17,7 @@ void registerWindows(WindowRegistry &windows);
 void beforeApplication();
 // What comes after it: pictures, fonts, Italian texts, the window icon.
 void prepareApplication(QApplication &app);
+void setWindowIcon(QApplication &app);
 
 // Runs the program to its end. started runs once the login window has been
 // shown (programs that measure the start-up use it).

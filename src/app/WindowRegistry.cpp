@@ -108,17 +108,26 @@ void WindowRegistry::start()
     // asks for one of them earlier creates them all there and then.
     if (QWindow *handle = main.window->windowHandle(); handle && m_putOff) {
         handle->installEventFilter(this);
-        QTimer::singleShot(1000, this, &WindowRegistry::createWindows);
+        QTimer::singleShot(1000, this, &WindowRegistry::finishStart);
     } else {
-        createWindows();
+        finishStart();
     }
+}
+
+void WindowRegistry::finishStart()
+{
+    if (m_startFinished)
+        return;
+    m_startFinished = true;
+    Q_EMIT mainWindowDrawn();
+    createWindows();
 }
 
 bool WindowRegistry::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Expose) {
         watched->removeEventFilter(this);
-        QTimer::singleShot(0, this, &WindowRegistry::createWindows);
+        QTimer::singleShot(0, this, &WindowRegistry::finishStart);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -50,6 +50,9 @@ public:
     template <class W>
     W *window();
     QWidget *window(const QString &objectName);
+    // The first window registered, the program's main window, without
+    // creating the others.
+    QWidget *mainWindow() const { return m_entries.isEmpty() ? nullptr : m_entries.first().window.data(); }
     // Object names of the windows, in creation order.
     QStringList windowNames();
     bool isPersistent(const QString &objectName);
@@ -76,6 +79,9 @@ public:
     bool programHasEnded() const { return m_ended; }
 
 Q_SIGNALS:
+    // The main window shown by start() has been drawn (or, with creation
+    // not put off, shown): what can wait until then may run now.
+    void mainWindowDrawn();
     void programEnded();
 
 protected:
@@ -91,12 +97,15 @@ private:
 
     void append(std::function<QWidget *()> make, std::function<QDialog *(QWidget *)> create);
     void createEntry(Entry &entry);
+    // Once the main window is on screen: the rest of the start-up.
+    void finishStart();
     // Shows a persistent window in place of another.
     void replace(QWidget *from, QWidget *to);
 
     QList<Entry> m_entries;
     bool m_putOff = false;
     bool m_creating = false;
+    bool m_startFinished = false;
     bool m_quitsApplication = true;
     bool m_ended = false;
 };
