@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void exitBeforeLogin();
     void launcherEnds_data();
     void launcherEnds();
+    void endingLeavesTheEventLoop();
     void loginThroughChangeAndBack();
     void applicationPictures_data();
     void applicationPictures();
@@ -186,6 +188,18 @@ void TestWindowFlow::launcherEnds()
     // The login window is alive, hidden, and did not have to close first.
     QVERIFY(login);
     QVERIFY(!login->isVisible());
+}
+
+void TestWindowFlow::endingLeavesTheEventLoop()
+{
+    ShellFixture shell;
+    shell.windows.setQuitsApplication(true);
+    QApplication::setQuitOnLastWindowClosed(false);
+    login(shell);
+    QTimer::singleShot(0, &shell.windows, [&] { click(shell, u"frmAvvio"_s, u"imgEsci"_s); });
+    QTimer::singleShot(5000, &shell.windows, [] { QCoreApplication::exit(1); }); // never reached when it works
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(shell.windows.programHasEnded());
 }
 
 void TestWindowFlow::loginThroughChangeAndBack()
