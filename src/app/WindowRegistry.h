@@ -30,10 +30,15 @@ public:
 
     // Register a window, in creation order, and create it, running its
     // creation step. A persistent window is built with the registry
-    // (W(WindowRegistry &)); a per-use window with its owner (W(QWidget *)),
-    // and its start-up instance, which has none, is never shown.
+    // (W(WindowRegistry &)) where it takes one, else with nothing (W());
+    // wire(window), when given, then connects it to the others (for
+    // example its closed() signal to returnToLauncher). A per-use window is
+    // built with its owner (W(QWidget *)); its start-up instance, which has
+    // none, is never shown.
     template <class W>
     void addPersistent();
+    template <class W, class Wire>
+    void addPersistent(Wire wire);
     template <class W>
     void addPerUse();
 
@@ -132,7 +137,23 @@ int openPerUse(QWidget *opener)
 template <class W>
 void WindowRegistry::addPersistent()
 {
-    append([this]() -> QWidget * { return new W(*this); }, {});
+    addPersistent<W>([](W &) {});
+}
+
+template <class W, class Wire>
+void WindowRegistry::addPersistent(Wire wire)
+{
+    append(
+        [this, wire]() -> QWidget * {
+            W *window = nullptr;
+            if constexpr (std::is_constructible_v<W, WindowRegistry &>)
+                window = new W(*this);
+            else
+                window = new W();
+            wire(*window);
+            return window;
+        },
+        {});
 }
 
 template <class W>

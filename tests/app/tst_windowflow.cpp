@@ -11,6 +11,7 @@
 #include "platform/Formats.h"
 #include "platform/LinkLabel.h"
 
+#include <QCloseEvent>
 #include <QDialog>
 #include <QLabel>
 #include <QLocale>
@@ -20,14 +21,36 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
-// Stand-ins for the windows the launcher opens once they join the program.
+// Stand-ins for the windows the launcher opens once they join the program:
+// one that reports its closing by a signal, one that knows the registry.
 class StandInArchive : public QWidget
 {
     Q_OBJECT
 public:
-    explicit StandInArchive(WindowRegistry &windows) : m_windows(windows) { setObjectName(u"frmDipendenti"_s); }
+    StandInArchive() : QWidget(nullptr, Qt::Window) { setObjectName(u"frmDipendenti"_s); }
+Q_SIGNALS:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        event->accept();
+        Q_EMIT closed();
+    }
+};
+
+class StandInBadges : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit StandInBadges(WindowRegistry &windows) : QWidget(nullptr, Qt::Window), m_windows(windows)
+    {
+        setObjectName(u"frmTessera"_s);
+    }
     void leave() { m_windows.returnToLauncher(this); }
 
 private:
@@ -220,7 +243,7 @@ void TestWindowFlow::loginThroughChangeAndBack()
 void TestWindowFlow::applicationPictures_data()
 {
     QTest::addColumn<QString>("picture");
-    for (const char *name : {"imgStaff", "btnStaff", "appStaff"})
+    for (const char *name : {"imgStaff", "btnStaff", "appStaff", "imgBadges", "btnBadges", "appBadges"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -229,19 +252,33 @@ void TestWindowFlow::applicationPictures()
     QFETCH(QString, picture);
     ShellFixture shell;
     login(shell);
-    // Before the records window joins the program the pictures open nothing.
+    QWidget *launcher = shell.window(u"frmAvvio"_s);
+    // Before the records and badge windows join the program the pictures
+    // open nothing.
     click(shell, u"frmAvvio"_s, picture);
-    QVERIFY(shell.window(u"frmAvvio"_s)->isVisible());
+    QVERIFY(launcher->isVisible());
     QCOMPARE(shell.control(u"frmAvvio"_s, picture)->cursor().shape(), Qt::PointingHandCursor);
 
-    shell.windows.addPersistent<StandInArchive>();
-    auto *archive = shell.windows.window<StandInArchive>();
+    shell.windows.addPersistent<StandInArchive>([&](StandInArchive &archive) {
+        QObject::connect(&archive, &StandInArchive::closed, &shell.windows,
+                         [&] { shell.windows.returnToLauncher(&archive); });
+    });
+    shell.windows.addPersistent<StandInBadges>();
+    QWidget *opened = picture.endsWith(u"Staff"_s) ? static_cast<QWidget *>(shell.windows.window<StandInArchive>())
+                                                   : shell.windows.window<StandInBadges>();
     click(shell, u"frmAvvio"_s, picture);
-    QVERIFY(archive->isVisible());
-    QVERIFY(!shell.window(u"frmAvvio"_s)->isVisible());
-    archive->leave();
-    QVERIFY(!archive->isVisible());
-    QVERIFY(shell.window(u"frmAvvio"_s)->isVisible());
+    QVERIFY(opened->isVisible());
+    QVERIFY(!launcher->isVisible());
+    const QWidgetList all = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(all.begin(), all.end(), [](QWidget *w) { return w->isVisible(); }), 1);
+    // Left by its close button or its exit command: the launcher returns.
+    if (auto *archive = qobject_cast<StandInArchive *>(opened))
+        QVERIFY(archive->close());
+    else
+        static_cast<StandInBadges *>(opened)->leave();
+    QVERIFY(!opened->isVisible());
+    QVERIFY(launcher->isVisible());
+    QVERIFY(!shell.windows.programHasEnded());
 }
 
 void TestWindowFlow::exportWindowIsFreshEachTime()
