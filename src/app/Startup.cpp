@@ -24,7 +24,6 @@ void prepareApplication(QApplication &app)
     Resources::init();
     Fonts::install();
     Translations::installItalian(app);
-    setWindowIcon(app);
 }
 
 void setWindowIcon(QApplication &app)
@@ -36,9 +35,7 @@ int run(int argc, char **argv, const std::function<void(WindowRegistry &)> &star
 {
     beforeApplication();
     ValloraApplication app(argc, argv);
-    Resources::init();
-    Fonts::install();
-    Translations::installItalian(app);
+    prepareApplication(app);
     // The login window stays alive, hidden, after the login: the program
     // ends only when the registry says so.
     app.setQuitOnLastWindowClosed(false);

@@ -15,8 +15,9 @@ void registerWindows(WindowRegistry &windows);
 
 // What comes before the application object: the software renderer.
 void beforeApplication();
-// What comes after it: pictures, fonts, Italian texts, the window icon.
+// What comes after it: pictures, fonts, Italian texts.
 void prepareApplication(QApplication &app);
+// The program's icon on every window.
 void setWindowIcon(QApplication &app);
 
 // Runs the program to its end. started runs once the login window has been

@@ -116,6 +116,7 @@ int main(int argc, char *argv[])
     Startup::beforeApplication();
     QApplication app(argc, argv);
     Startup::prepareApplication(app);
+    Startup::setWindowIcon(app);
     app.setQuitOnLastWindowClosed(false);
 
     QStringList args = app.arguments().mid(1);
