@@ -8,6 +8,7 @@
 #include "app/Password.h"
 #include "app/Splash.h"
 #include "app/WindowRegistry.h"
+#include "employees/Dipendenti.h"
 
 void Startup::registerWindows(WindowRegistry &windows)
 {
@@ -17,4 +18,11 @@ void Startup::registerWindows(WindowRegistry &windows)
     windows.addPerUse<frmSplash>();
     windows.addPersistent<frmCambiaPassword>();
     windows.addPersistent<frmAvvio>();
+    windows.addPersistent<frmDipendenti>([&windows](frmDipendenti &records) {
+        QObject::connect(&records, &frmDipendenti::closed, &windows,
+                         [&windows, &records] { windows.returnToLauncher(&records); });
+        records.openers().help = [](QWidget *parent, const QString &title, const QString &text) {
+            openPerUse<frmGuida>(parent, [&](frmGuida &help) { help.setTopic(title, text); });
+        };
+    });
 }

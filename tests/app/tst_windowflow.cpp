@@ -25,24 +25,8 @@
 
 using namespace Qt::StringLiterals;
 
-// Stand-ins for the windows the launcher opens once they join the program:
-// one that reports its closing by a signal, one that knows the registry.
-class StandInArchive : public QWidget
-{
-    Q_OBJECT
-public:
-    StandInArchive() : QWidget(nullptr, Qt::Window) { setObjectName(u"frmDipendenti"_s); }
-Q_SIGNALS:
-    void closed();
-
-protected:
-    void closeEvent(QCloseEvent *event) override
-    {
-        event->accept();
-        Q_EMIT closed();
-    }
-};
-
+// Stand-in for the badge window until it joins the program; it knows the
+// registry and returns to the launcher through it.
 class StandInBadges : public QWidget
 {
     Q_OBJECT
@@ -109,10 +93,10 @@ void TestWindowFlow::windowsCreatedInOrder()
     ShellFixture shell;
     QCOMPARE(shell.windows.windowNames(),
              (QStringList{u"frmPassword"_s, u"frmGuida"_s, u"frmInfo"_s, u"frmSplash"_s, u"frmCambiaPassword"_s,
-                          u"frmAvvio"_s}));
+                          u"frmAvvio"_s, u"frmDipendenti"_s}));
     for (const QString &name : shell.windows.windowNames())
-        QCOMPARE(shell.windows.isPersistent(name),
-                 name == u"frmPassword"_s || name == u"frmCambiaPassword"_s || name == u"frmAvvio"_s);
+        QCOMPARE(shell.windows.isPersistent(name), name == u"frmPassword"_s || name == u"frmCambiaPassword"_s ||
+                                                       name == u"frmAvvio"_s || name == u"frmDipendenti"_s);
     const QWidgetList visible = [] {
         QWidgetList shown;
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -147,10 +131,10 @@ void TestWindowFlow::creationPutOffUntilLoginShown()
     QVERIFY(topLevelNames().isEmpty());
     windows.start();
     QCOMPARE(topLevelNames(), QStringList{u"frmPassword"_s});
-    QTRY_COMPARE(topLevelNames(), (QStringList{u"frmAvvio"_s, u"frmCambiaPassword"_s, u"frmGuida"_s, u"frmInfo"_s,
-                                               u"frmPassword"_s, u"frmSplash"_s}));
+    QTRY_COMPARE(topLevelNames(), (QStringList{u"frmAvvio"_s, u"frmCambiaPassword"_s, u"frmDipendenti"_s,
+                                               u"frmGuida"_s, u"frmInfo"_s, u"frmPassword"_s, u"frmSplash"_s}));
     QCOMPARE(windows.windowNames(), (QStringList{u"frmPassword"_s, u"frmGuida"_s, u"frmInfo"_s, u"frmSplash"_s,
-                                                 u"frmCambiaPassword"_s, u"frmAvvio"_s}));
+                                                 u"frmCambiaPassword"_s, u"frmAvvio"_s, u"frmDipendenti"_s}));
 }
 
 void TestWindowFlow::askingCreatesWindowsAtOnce()
@@ -165,7 +149,7 @@ void TestWindowFlow::askingCreatesWindowsAtOnce()
     QWidget *login = QApplication::topLevelWidgets().value(0);
     QCOMPARE(topLevelNames(), QStringList{u"frmPassword"_s});
     QTest::mouseClick(login->findChild<QPushButton *>(u"btnCambiaPassword"_s), Qt::LeftButton);
-    QCOMPARE(topLevelNames().size(), 6);
+    QCOMPARE(topLevelNames().size(), 7);
     QVERIFY(windows.window<frmCambiaPassword>()->isVisible());
     QVERIFY(!windows.window<frmPassword>()->isVisible());
 }
@@ -253,27 +237,24 @@ void TestWindowFlow::applicationPictures()
     ShellFixture shell;
     login(shell);
     QWidget *launcher = shell.window(u"frmAvvio"_s);
-    // Before the records and badge windows join the program the pictures
-    // open nothing.
-    click(shell, u"frmAvvio"_s, picture);
-    QVERIFY(launcher->isVisible());
     QCOMPARE(shell.control(u"frmAvvio"_s, picture)->cursor().shape(), Qt::PointingHandCursor);
-
-    shell.windows.addPersistent<StandInArchive>([&](StandInArchive &archive) {
-        QObject::connect(&archive, &StandInArchive::closed, &shell.windows,
-                         [&] { shell.windows.returnToLauncher(&archive); });
-    });
-    shell.windows.addPersistent<StandInBadges>();
-    QWidget *opened = picture.endsWith(u"Staff"_s) ? static_cast<QWidget *>(shell.windows.window<StandInArchive>())
-                                                   : shell.windows.window<StandInBadges>();
+    const bool archive = picture.endsWith(u"Staff"_s);
+    if (!archive) {
+        // Before the badge window joins the program its pictures open nothing.
+        click(shell, u"frmAvvio"_s, picture);
+        QVERIFY(launcher->isVisible());
+        shell.windows.addPersistent<StandInBadges>();
+    }
+    QWidget *opened = archive ? shell.window(u"frmDipendenti"_s)
+                              : static_cast<QWidget *>(shell.windows.window<StandInBadges>());
     click(shell, u"frmAvvio"_s, picture);
     QVERIFY(opened->isVisible());
     QVERIFY(!launcher->isVisible());
     const QWidgetList all = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(all.begin(), all.end(), [](QWidget *w) { return w->isVisible(); }), 1);
     // Left by its close button or its exit command: the launcher returns.
-    if (auto *archive = qobject_cast<StandInArchive *>(opened))
-        QVERIFY(archive->close());
+    if (archive)
+        QVERIFY(opened->close());
     else
         static_cast<StandInBadges *>(opened)->leave();
     QVERIFY(!opened->isVisible());
