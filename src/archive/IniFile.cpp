@@ -1,5 +1,6 @@
 #include "archive/IniFile.h"
 
+#include "archive/SaveFile.h"
 #include "archive/TextRules.h"
 #include "archive/Windows1252.h"
 
@@ -197,10 +198,7 @@ bool IniFile::setValue(const QString &section, const QString &key, const QString
         return false;
     }
     const QByteArray updated = withValue(content, section, key, value);
-    // QSaveFile::commit() does not notice a write that fails while the
-    // buffer is flushed on close (a full disk, a size limit), and would put
-    // the truncated file in place of the good one: flush first.
-    if (out.write(updated) != updated.size() || !out.flush() || !out.commit()) {
+    if (out.write(updated) != updated.size() || !SaveFile::commit(out)) {
         m_error = u"%1: cannot write (%2)"_s.arg(m_path, out.errorString());
         return false;
     }

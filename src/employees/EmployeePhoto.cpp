@@ -1,6 +1,7 @@
 #include "employees/EmployeePhoto.h"
 
 #include "archive/ProgramDir.h"
+#include "archive/SaveFile.h"
 
 #include <QImageReader>
 #include <QImageWriter>
@@ -49,7 +50,7 @@ bool writeJpeg(const QString &path, const QImage &picture)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return SaveFile::commit(file);
 }
 
 } // namespace EmployeePhoto

@@ -1,5 +1,6 @@
 #include "reports/ReportRenderer.h"
 
+#include "archive/SaveFile.h"
 #include "platform/Fonts.h"
 
 #include <QFontMetricsF>
@@ -216,7 +217,7 @@ bool renderToPdf(const PreparedReport &report, const QString &path, QString *err
     }
     if (!renderToPdf(report, static_cast<QIODevice &>(file), error))
         return false;
-    if (!file.commit()) {
+    if (!SaveFile::commit(file)) {
         setError(error, u"%1: %2"_s.arg(path, file.errorString()));
         return false;
     }

@@ -1,13 +1,12 @@
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempProgramDir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -192,22 +191,15 @@ void TestRecordFile::failedAppendLeavesFileAsBefore()
     appendEmployees(DataFiles::archive(), 2);
     const QByteArray before = dir.readFile(u"Archivio_Dipendenti.pro"_s);
 
-    // The file-size limit makes the write of the third record fail part-way.
-    rlimit old{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = old;
-    limited.rlim_cur = rlim_t(before.size() + 1000);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
     qint64 number = -1;
     {
+        // The file-size limit makes the write of the third record fail part-way.
+        const FileSizeLimit limit(rlim_t(before.size() + 1000));
         ArchiveFile file(DataFiles::archive());
         QVERIFY(file.open());
         number = file.append(employee(u"Terzo"_s));
         file.close();
     }
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previousHandler);
 
     QCOMPARE(number, qint64(0));
     QCOMPARE(dir.readFile(u"Archivio_Dipendenti.pro"_s), before);
