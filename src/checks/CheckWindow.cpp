@@ -129,7 +129,10 @@ void CheckWindow::fieldChanged()
 void CheckWindow::showEvent(QShowEvent *event)
 {
     FixedDialog::showEvent(event);
+    // The text handed over is selected: typing replaces it, an arrow key
+    // keeps it for a correction.
     m_field->setFocus();
+    m_field->selectAll();
 }
 
 bool CheckWindow::eventFilter(QObject *watched, QEvent *event)

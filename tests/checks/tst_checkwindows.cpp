@@ -210,8 +210,18 @@ void TestCheckWindows::focusInFieldWhenShown()
 {
     QFETCH(QString, kind);
     CheckWindow *window = open(kind, u"12345"_s);
-    QVERIFY(fieldOf(window)->hasFocus());
-    QCOMPARE(fieldOf(window)->text(), u"12345"_s);
+    QLineEdit *field = fieldOf(window);
+    QVERIFY(field->hasFocus());
+    QCOMPARE(field->text(), u"12345"_s);
+    QCOMPARE(field->selectedText(), u"12345"_s);
+    // An arrow key keeps the text for a correction.
+    QTest::keyClick(field, Qt::Key_Right);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->text(), u"1234"_s);
+    // Typing over the selection replaces the text.
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_9);
+    QCOMPARE(field->text(), u"9"_s);
 }
 
 void TestCheckWindows::checks_data()
@@ -476,6 +486,7 @@ void TestCheckWindows::handedTextLongerThanField()
     QVERIFY(field->hasFocus());
 
     // Nothing more can be typed into the over-long text ...
+    QTest::keyClick(field, Qt::Key_Right);
     QTest::keyClick(field, Qt::Key_1);
     QCOMPARE(field->text(), handed);
     // ... and, shortened from the middle, the cursor stays put.
