@@ -1170,6 +1170,8 @@ struct Picture
 
 // The employee records window's pictures (employees_art.cpp).
 std::vector<std::pair<const char *, std::function<QImage()>>> employeesPictures();
+// The printing windows' pictures (reports_art.cpp).
+std::vector<std::pair<const char *, std::function<QImage()>>> reportsPictures();
 
 int main(int argc, char **argv)
 {
@@ -1211,6 +1213,8 @@ int main(int argc, char **argv)
     };
 
     for (const auto &[path, draw] : employeesPictures())
+        pictures.push_back({path, draw});
+    for (const auto &[path, draw] : reportsPictures())
         pictures.push_back({path, draw});
 
     int failures = 0;

@@ -81,6 +81,22 @@ const PictureSpec kPictures[] = {
     {":/images/employees/cmdTrova.png", {37, 39}, false},
     {":/images/employees/cmdUltimo.png", {37, 39}, false},
     {":/images/employees/icoIntestazione.png", {600, 32}, false},
+    // The printing windows' explanations, missing photo and preview tool bar.
+    {":/images/reports/anteprima_titolo.png", {302, 56}, false},
+    {":/images/reports/anteprima_testo.png", {268, 120}, false},
+    {":/images/reports/icoInf.png", {24, 24}, false},
+    {":/images/reports/stampa.png", {302, 195}, false},
+    {":/images/reports/imgTemp.png", {297, 184}, false},
+    {":/images/reports/preview_stampa.png", {24, 24}, false},
+    {":/images/reports/preview_salva.png", {24, 24}, false},
+    {":/images/reports/preview_riduci.png", {24, 24}, false},
+    {":/images/reports/preview_ingrandisci.png", {24, 24}, false},
+    {":/images/reports/preview_schermo_intero.png", {24, 24}, false},
+    {":/images/reports/preview_prima.png", {24, 24}, false},
+    {":/images/reports/preview_precedente.png", {24, 24}, false},
+    {":/images/reports/preview_successiva.png", {24, 24}, false},
+    {":/images/reports/preview_ultima.png", {24, 24}, false},
+    {":/images/reports/preview_chiudi.png", {24, 24}, false},
 };
 
 bool isOpaque(const QImage &image)

@@ -1,0 +1,375 @@
+// The pictures of the printing windows: the explanations inside the panels
+// of the employee sheet's preview and print windows, the information icon
+// beside them, the picture that stands for a missing photo on the sheet,
+// and the tool bar icons of the preview window. vallora-artwork writes them
+// under images/reports.
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextDocument>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kFaceLight(0x62, 0x9A, 0xCB);
+const QColor kFaceDark(0x2F, 0x5F, 0x8A);
+const QColor kSteel(0x46, 0x82, 0xB4);
+const QColor kNavyInk(0x1E, 0x3A, 0x57);
+const QColor kInk(0x22, 0x3A, 0x52);
+const QColor kMutedInk(0x5A, 0x74, 0x8C);
+const QColor kPaleBlue(0xCD, 0xDF, 0xEE);
+const QColor kAmber(0xF2, 0x9E, 0x38);
+const QColor kRedLight(0xE8, 0x76, 0x4F);
+const QColor kRedDark(0xB0, 0x41, 0x25);
+
+void smooth(QPainter &p)
+{
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    p.setPen(Qt::NoPen);
+}
+
+// A transparent picture of that size with whatever draw puts on it.
+QImage drawn(int width, int height, const std::function<void(QPainter &)> &draw)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    smooth(p);
+    draw(p);
+    return image;
+}
+
+QFont dejaVu(int pixels, QFont::Weight weight = QFont::Normal)
+{
+    QFont f(u"DejaVu Sans"_s);
+    f.setPixelSize(pixels);
+    f.setWeight(weight);
+    f.setHintingPreference(QFont::PreferVerticalHinting);
+    return f;
+}
+
+QLinearGradient vertical(const QRectF &r, const QColor &top, const QColor &bottom)
+{
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    return g;
+}
+
+// A paragraph of simple rich text (<b> for the names of buttons) wrapped
+// to the width, its top at y; returns the height it took.
+qreal paragraph(QPainter &p, const QPointF &at, qreal width, const QString &html, int pixels = 11)
+{
+    QTextDocument doc;
+    doc.setDefaultFont(dejaVu(pixels));
+    doc.setDocumentMargin(0);
+    doc.setDefaultStyleSheet(u"body { color: %1; } b { color: %2; }"_s.arg(kInk.name(), kNavyInk.name()));
+    doc.setHtml(u"<body>"_s + html + u"</body>"_s);
+    doc.setTextWidth(width);
+    p.save();
+    p.translate(at);
+    doc.drawContents(&p);
+    p.restore();
+    return doc.size().height();
+}
+
+// ---------------------------------------------------------------- glyphs
+
+// A sheet of paper with a folded corner and a few lines of text.
+void drawSheet(QPainter &p, const QRectF &r, const QColor &edge)
+{
+    const qreal fold = r.width() * 0.28;
+    QPainterPath page;
+    page.moveTo(r.topLeft());
+    page.lineTo(r.right() - fold, r.top());
+    page.lineTo(r.right(), r.top() + fold);
+    page.lineTo(r.bottomRight());
+    page.lineTo(r.bottomLeft());
+    page.closeSubpath();
+    p.fillPath(page, Qt::white);
+    p.strokePath(page, QPen(edge, qMax(1.0, r.width() / 16.0), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    QPainterPath corner;
+    corner.moveTo(r.right() - fold, r.top());
+    corner.lineTo(r.right() - fold, r.top() + fold);
+    corner.lineTo(r.right(), r.top() + fold);
+    p.strokePath(corner, QPen(edge, qMax(1.0, r.width() / 20.0)));
+    const qreal line = qMax(1.0, r.height() / 16.0);
+    for (int i = 0; i < 4; ++i) {
+        const qreal y = r.top() + r.height() * (0.38 + i * 0.15);
+        const qreal right = i == 3 ? r.left() + r.width() * 0.55 : r.right() - r.width() * 0.2;
+        p.fillRect(QRectF(r.left() + r.width() * 0.2, y, right - r.left() - r.width() * 0.2, line),
+                   QColor(edge.red(), edge.green(), edge.blue(), 150));
+    }
+}
+
+void drawMagnifier(QPainter &p, const QPointF &lens, qreal radius, const QColor &rim, const QColor &glass)
+{
+    p.setBrush(glass);
+    p.setPen(QPen(rim, radius * 0.45));
+    p.drawEllipse(lens, radius, radius);
+    p.setPen(QPen(rim, radius * 0.7, Qt::SolidLine, Qt::RoundCap));
+    const qreal d = radius * 0.78;
+    p.drawLine(lens + QPointF(d, d), lens + QPointF(radius * 1.9, radius * 1.9));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::NoBrush);
+}
+
+void drawPrinter(QPainter &p, const QRectF &d, const QColor &body, const QColor &detail)
+{
+    const qreal s = d.width();
+    p.fillRect(QRectF(d.left() + s * 0.26, d.top() + s * 0.06, s * 0.48, s * 0.30), Qt::white);
+    p.setPen(QPen(detail, qMax(1.0, s / 22.0)));
+    p.drawRect(QRectF(d.left() + s * 0.26, d.top() + s * 0.06, s * 0.48, s * 0.30));
+    p.setPen(Qt::NoPen);
+    const QRectF case_(d.left() + s * 0.06, d.top() + s * 0.32, s * 0.88, s * 0.40);
+    p.setBrush(body);
+    p.drawRoundedRect(case_, s * 0.08, s * 0.08);
+    p.setBrush(kAmber);
+    p.drawEllipse(QPointF(case_.right() - s * 0.13, case_.top() + s * 0.11), s * 0.045, s * 0.045);
+    p.setBrush(Qt::NoBrush);
+    const QRectF out(d.left() + s * 0.24, d.top() + s * 0.58, s * 0.52, s * 0.36);
+    p.fillRect(out, Qt::white);
+    p.setPen(QPen(detail, qMax(1.0, s / 22.0)));
+    p.drawRect(out);
+    p.drawLine(QPointF(out.left() + s * 0.08, out.top() + s * 0.16), QPointF(out.right() - s * 0.08, out.top() + s * 0.16));
+    p.drawLine(QPointF(out.left() + s * 0.08, out.top() + s * 0.26), QPointF(out.right() - s * 0.18, out.top() + s * 0.26));
+    p.setPen(Qt::NoPen);
+}
+
+// A rounded tile in the program's steel blue carrying a white glyph.
+void drawTile(QPainter &p, const QRectF &tile, const std::function<void(QPainter &, const QRectF &)> &glyph)
+{
+    QPainterPath face;
+    face.addRoundedRect(tile, tile.width() * 0.2, tile.width() * 0.2);
+    p.fillPath(face.translated(0, 1.5), QColor(20, 45, 70, 50));
+    p.fillPath(face, vertical(tile, kFaceLight, kFaceDark));
+    glyph(p, tile.adjusted(tile.width() * 0.16, tile.width() * 0.16, -tile.width() * 0.16, -tile.width() * 0.16));
+}
+
+void previewGlyph(QPainter &p, const QRectF &d)
+{
+    const qreal s = d.width();
+    drawSheet(p, QRectF(d.left() + s * 0.08, d.top(), s * 0.62, s * 0.86), kFaceDark);
+    drawMagnifier(p, QPointF(d.left() + s * 0.62, d.top() + s * 0.58), s * 0.17, kAmber,
+                  QColor(255, 255, 255, 210));
+}
+
+void printGlyph(QPainter &p, const QRectF &d)
+{
+    drawPrinter(p, d, Qt::white, kFaceDark);
+}
+
+// The heading of an explanation: a tile with the glyph, the title and a
+// line under it saying what the window works on.
+void heading(QPainter &p, const QString &title, const std::function<void(QPainter &, const QRectF &)> &glyph)
+{
+    drawTile(p, QRectF(2, 4, 46, 46), glyph);
+    p.setFont(dejaVu(18, QFont::Bold));
+    p.setPen(kNavyInk);
+    p.drawText(QPointF(62, 25), title);
+    p.setFont(dejaVu(11));
+    p.setPen(kMutedInk);
+    p.drawText(QPointF(63, 43), u"Scheda anagrafica del dipendente"_s);
+    p.setPen(Qt::NoPen);
+}
+
+void infoDisc(QPainter &p, const QRectF &disc)
+{
+    p.setBrush(vertical(disc, kFaceLight, kFaceDark));
+    p.drawEllipse(disc);
+    const qreal s = disc.width();
+    const QPointF c = disc.center();
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(c.x(), disc.top() + s * 0.27), s * 0.08, s * 0.08);
+    p.drawRoundedRect(QRectF(c.x() - s * 0.07, disc.top() + s * 0.41, s * 0.14, s * 0.38), s * 0.04, s * 0.04);
+    p.setBrush(Qt::NoBrush);
+}
+
+// ---------------------------------------------------------------- pictures
+
+// imgLogo01 of the preview window.
+QImage previewHeading()
+{
+    return drawn(302, 56, [](QPainter &p) {
+        heading(p, u"Anteprima di stampa"_s, previewGlyph);
+    });
+}
+
+// imgSezione04 of the preview window: two notes, each level with its
+// information icon (icoInf01 and icoInf02, 60 pixels apart).
+QImage previewNotes()
+{
+    return drawn(268, 120, [](QPainter &p) {
+        paragraph(p, QPointF(0, 4), 266,
+                  u"L'anteprima mostra sullo schermo i dati della scheda così come appariranno nella stampa."_s);
+        paragraph(p, QPointF(0, 64), 266,
+                  u"Fai clic su <b>Mostra anteprima</b> per vedere il documento prima di stamparlo su carta."_s);
+    });
+}
+
+QImage infoIcon()
+{
+    return drawn(24, 24, [](QPainter &p) {
+        infoDisc(p, QRectF(1, 1, 22, 22));
+    });
+}
+
+// imgLogo01 of the print window: heading, a steel blue bar fading to white,
+// then what the two buttons do.
+QImage printExplanation()
+{
+    return drawn(302, 195, [](QPainter &p) {
+        heading(p, u"Stampa documento"_s, printGlyph);
+        QLinearGradient bar(QPointF(0, 0), QPointF(302, 0));
+        bar.setColorAt(0, kSteel);
+        bar.setColorAt(1, Qt::white);
+        p.fillRect(QRectF(0, 60, 302, 4), bar);
+        const QString notes[] = {
+            u"La stampa riporta sulla scheda i dati inseriti nei campi di testo."_s,
+            u"Fai clic su <b>Stampa</b> per avviare la stampa della scheda."_s,
+            u"Fai clic su <b>Annulla</b> per chiudere la finestra senza stampare."_s,
+        };
+        qreal y = 78;
+        for (const QString &note : notes) {
+            infoDisc(p, QRectF(2, y, 20, 20));
+            const qreal height = paragraph(p, QPointF(34, y + 2), 262, note);
+            y += qMax<qreal>(height, 20) + 14;
+        }
+    });
+}
+
+// imgTemp: what the sheet shows when the records window has no picture at
+// all to give.
+QImage missingPhoto()
+{
+    return drawn(297, 184, [](QPainter &p) {
+        const QRectF all(0, 0, 297, 184);
+        p.fillRect(all, vertical(all, QColor(0xF4, 0xF7, 0xFA), QColor(0xE2, 0xE9, 0xF0)));
+        // Head and shoulders in the placeholder's pale blue.
+        const QColor figure(0xC3, 0xD0, 0xDC);
+        p.setBrush(figure);
+        p.drawEllipse(QPointF(148.5, 62), 27, 27);
+        QPainterPath shoulders;
+        shoulders.addRoundedRect(QRectF(94, 98, 109, 70), 40, 40);
+        p.setClipRect(QRectF(0, 0, 297, 150));
+        p.fillPath(shoulders, figure);
+        p.setClipping(false);
+        p.setBrush(Qt::NoBrush);
+        p.setFont(dejaVu(12, QFont::Bold));
+        p.setPen(kMutedInk);
+        p.drawText(QRectF(0, 154, 297, 24), Qt::AlignCenter, u"Foto non disponibile"_s);
+    });
+}
+
+// ---------------------------------------------------------------- tool bar icons
+
+using IconGlyph = std::function<void(QPainter &)>;
+
+void arrowHead(QPainter &p, const QPointF &tip, bool right, qreal size)
+{
+    QPainterPath head;
+    const qreal dx = right ? -size : size;
+    head.moveTo(tip);
+    head.lineTo(tip.x() + dx, tip.y() - size);
+    head.lineTo(tip.x() + dx, tip.y() + size);
+    head.closeSubpath();
+    p.fillPath(head, kFaceDark);
+}
+
+IconGlyph step(bool forward, bool toEnd)
+{
+    return [=](QPainter &p) {
+        // Alone the arrow is centred; with its bar, the two together.
+        const qreal shift = toEnd ? 1.5 : 0;
+        const qreal tip = forward ? 15.5 + shift : 8.5 - shift;
+        arrowHead(p, QPointF(tip, 12), forward, 7);
+        if (toEnd)
+            p.fillRect(QRectF(forward ? tip + 1 : tip - 3.5, 5, 2.5, 14), kFaceDark);
+    };
+}
+
+void zoomIcon(QPainter &p, bool plus)
+{
+    drawMagnifier(p, QPointF(10, 10), 6, kFaceDark, Qt::white);
+    p.setPen(QPen(kAmber, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(7, 10), QPointF(13, 10));
+    if (plus)
+        p.drawLine(QPointF(10, 7), QPointF(10, 13));
+    p.setPen(Qt::NoPen);
+}
+
+void fullScreenIcon(QPainter &p)
+{
+    p.setPen(QPen(kFaceDark, 1.6));
+    p.setBrush(kPaleBlue);
+    p.drawRoundedRect(QRectF(3.5, 5.5, 17, 13), 1.5, 1.5);
+    p.setBrush(Qt::NoBrush);
+    QPen corner(kFaceDark, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(corner);
+    const qreal l = 7, r = 17, t = 9, b = 15, a = 3;
+    p.drawPolyline(QList<QPointF>{{l, t + a}, {l, t}, {l + a, t}});
+    p.drawPolyline(QList<QPointF>{{r - a, t}, {r, t}, {r, t + a}});
+    p.drawPolyline(QList<QPointF>{{l, b - a}, {l, b}, {l + a, b}});
+    p.drawPolyline(QList<QPointF>{{r - a, b}, {r, b}, {r, b - a}});
+    p.setPen(Qt::NoPen);
+}
+
+void closeIcon(QPainter &p)
+{
+    const QRectF disc(2, 2, 20, 20);
+    p.setBrush(vertical(disc, kRedLight, kRedDark));
+    p.drawEllipse(disc);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8, 8), QPointF(16, 16));
+    p.drawLine(QPointF(16, 8), QPointF(8, 16));
+    p.setPen(Qt::NoPen);
+}
+
+void saveIcon(QPainter &p)
+{
+    drawSheet(p, QRectF(4.5, 1.5, 15, 20), kFaceDark);
+    p.setBrush(kRedDark);
+    p.drawRoundedRect(QRectF(2, 12, 14, 8), 1.5, 1.5);
+    p.setBrush(Qt::NoBrush);
+    QFont f = dejaVu(6, QFont::Bold);
+    f.setPixelSize(6);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(2, 12, 14, 8), Qt::AlignCenter, u"PDF"_s);
+    p.setPen(Qt::NoPen);
+}
+
+} // namespace
+
+// Every picture of the printing windows with its path under images/.
+std::vector<std::pair<const char *, std::function<QImage()>>> reportsPictures()
+{
+    const auto icon = [](IconGlyph glyph) { return [glyph] { return drawn(24, 24, glyph); }; };
+    return {
+        {"reports/anteprima_titolo.png", previewHeading},
+        {"reports/anteprima_testo.png", previewNotes},
+        {"reports/icoInf.png", infoIcon},
+        {"reports/stampa.png", printExplanation},
+        {"reports/imgTemp.png", missingPhoto},
+        {"reports/preview_stampa.png", icon([](QPainter &p) { drawPrinter(p, QRectF(1, 1, 22, 22), kFaceLight, kFaceDark); })},
+        {"reports/preview_salva.png", icon(saveIcon)},
+        {"reports/preview_riduci.png", icon([](QPainter &p) { zoomIcon(p, false); })},
+        {"reports/preview_ingrandisci.png", icon([](QPainter &p) { zoomIcon(p, true); })},
+        {"reports/preview_schermo_intero.png", icon(fullScreenIcon)},
+        {"reports/preview_prima.png", icon(step(false, true))},
+        {"reports/preview_precedente.png", icon(step(false, false))},
+        {"reports/preview_successiva.png", icon(step(true, false))},
+        {"reports/preview_ultima.png", icon(step(true, true))},
+        {"reports/preview_chiudi.png", icon(closeIcon)},
+    };
+}

@@ -1,0 +1,42 @@
+#include "reports/AnteprimaDipendenti.h"
+
+#include "app/WindowParts.h"
+#include "reports/ReportOutput.h"
+
+#include <QFrame>
+
+using namespace Qt::StringLiterals;
+using namespace WindowParts;
+
+frmAnteprimaDipendenti::frmAnteprimaDipendenti(QWidget *parent)
+    : SheetWindow(parent, u"frmAnteprimaDipendenti"_s, caption(), u"Mostra anteprima"_s, failureMessage())
+{
+    // What the window does, in pictures: the heading over a steel blue bar,
+    // then two notes, each beside its information icon.
+    QWidget *panel = shpSfondo();
+    addPicture(panel, u"imgLogo01"_s, u":/images/reports/anteprima_titolo.png"_s, QRect(12, 10, 302, 56));
+    auto *separa = new QFrame(panel);
+    separa->setObjectName(u"shpSepara"_s);
+    separa->setStyleSheet(u"QFrame#shpSepara { border: none; background: qlineargradient(x1: 0, y1: 0, x2: 1, "
+                          u"y2: 0, stop: 0 #4682B4, stop: 1 white); }"_s);
+    separa->setGeometry(12, 70, 302, 4);
+    addPicture(panel, u"icoInf01"_s, u":/images/reports/icoInf.png"_s, QRect(14, 90, 24, 24));
+    addPicture(panel, u"icoInf02"_s, u":/images/reports/icoInf.png"_s, QRect(14, 150, 24, 24));
+    addPicture(panel, u"imgSezione04"_s, u":/images/reports/anteprima_testo.png"_s, QRect(46, 84, 268, 120));
+}
+
+QString frmAnteprimaDipendenti::caption()
+{
+    return u" Anteprima di stampa"_s;
+}
+
+QString frmAnteprimaDipendenti::failureMessage()
+{
+    return u"Attenzione: la visualizzazione dell'anteprima di stampa non è andata a buon fine.\n\r\n\r"
+           u"Si consiglia di ridurre le dimensioni della foto."_s;
+}
+
+bool frmAnteprimaDipendenti::output(const Report::PreparedReport &sheet, QString *error)
+{
+    return ReportOutput::instance().preview(this, sheet, this->sheet().preview, this->sheet().print, error);
+}

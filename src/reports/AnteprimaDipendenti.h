@@ -1,0 +1,20 @@
+// The preview window of the employee sheet, frmAnteprimaDipendenti: opened
+// by the records window's preview command, it fills the sheet from the
+// record shown and the photo, and shows it in the preview window.
+#pragma once
+
+#include "reports/SheetWindow.h"
+
+class frmAnteprimaDipendenti : public SheetWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmAnteprimaDipendenti(QWidget *parent);
+
+    static QString caption();
+    static QString failureMessage();
+
+protected:
+    bool output(const Report::PreparedReport &sheet, QString *error) override;
+};

@@ -1,0 +1,135 @@
+#include "reports/ReportOutput.h"
+
+#include "platform/Platform.h"
+#include "reports/ReportPreview.h"
+#include "reports/ReportRenderer.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+using namespace Qt::StringLiterals;
+using namespace Report;
+
+namespace {
+
+ReportOutput *installed = nullptr;
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+// The paper of the report's first page, so that the print dialog offers
+// the size and orientation the report is made for.
+QPageLayout firstPageLayout(const PreparedReport &report)
+{
+    const PreparedPage &page = report.pages.first();
+    const QSizeF portrait(qMin(page.paper.width(), page.paper.height()), qMax(page.paper.width(), page.paper.height()));
+    const QPageSize size =
+        page.sizeCode == kPaperA4 ? QPageSize(QPageSize::A4) : QPageSize(portrait, QPageSize::Millimeter);
+    QPageLayout layout(size,
+                       page.orientation() == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    layout.setMode(QPageLayout::FullPageMode);
+    return layout;
+}
+
+// The pages the user asked for in the dialog: all, or a range of them.
+PreparedReport chosenPages(const PreparedReport &report, const QPrinter &printer)
+{
+    if (printer.printRange() != QPrinter::PageRange || printer.fromPage() < 1)
+        return report;
+    const qsizetype from = qMin<qsizetype>(printer.fromPage(), report.pages.size());
+    const qsizetype to = qBound<qsizetype>(from, printer.toPage(), report.pages.size());
+    PreparedReport chosen;
+    chosen.title = report.title;
+    chosen.pages = report.pages.mid(from - 1, to - from + 1);
+    return chosen;
+}
+
+} // namespace
+
+ReportOutput &ReportOutput::instance()
+{
+    if (installed)
+        return *installed;
+    static QtReportOutput real;
+    return real;
+}
+
+void ReportOutput::install(ReportOutput *output)
+{
+    installed = output;
+}
+
+QString QtReportOutput::noPrinterText()
+{
+    return u"Attenzione: nel sistema non è installata alcuna stampante.\n\n"
+           u"Installare una stampante e ripetere la stampa."_s;
+}
+
+PrintResult QtReportOutput::print(QWidget *parent, const PreparedReport &report, const PrintOptions &options,
+                                  QString *error)
+{
+    if (report.pages.isEmpty()) {
+        setError(error, u"the report has no pages"_s);
+        return PrintResult::Failed;
+    }
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        Messages::error(parent, noPrinterText());
+        return PrintResult::NoPrinter;
+    }
+
+    // A new printer starts on the system's default one.
+    QPrinter printer(QPrinter::HighResolution);
+    if (options.printer.compare(u"Default"_s, Qt::CaseInsensitive) != 0) {
+        const QPrinterInfo named = QPrinterInfo::printerInfo(options.printer);
+        if (!named.isNull())
+            printer.setPrinterName(named.printerName());
+    }
+    printer.setDocName(report.title);
+    printer.setCopyCount(qMax(1, options.copies));
+    printer.setFullPage(true);
+    printer.setPageLayout(firstPageLayout(report));
+    printer.setFromTo(0, 0);
+
+    if (options.showDialog) {
+        QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, parent);
+        dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                           QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies);
+        dialog->setMinMax(1, int(report.pages.size()));
+        const int result = Platform::instance().execModal(dialog);
+        // The parent, and the dialog with it, may have gone while it ran.
+        const bool confirmed = dialog && result == QDialog::Accepted;
+        delete dialog.data();
+        if (!confirmed)
+            return PrintResult::Cancelled;
+    }
+
+    if (!render(chosenPages(report, printer), printer, error))
+        return PrintResult::Failed;
+    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
+        setError(error, u"the printer %1 reported an error"_s.arg(printer.printerName()));
+        return PrintResult::Failed;
+    }
+    return PrintResult::Printed;
+}
+
+bool QtReportOutput::preview(QWidget *parent, const PreparedReport &report, const PreviewOptions &options,
+                             const PrintOptions &printOptions, QString *error)
+{
+    QPointer<ReportPreview> window = new ReportPreview(parent, report, options, printOptions);
+    Platform::instance().execModal(window);
+    if (!window)
+        return true;
+    const bool printFailed = window->printFailed();
+    if (printFailed)
+        setError(error, window->printError());
+    delete window.data();
+    return !printFailed;
+}

@@ -1,0 +1,58 @@
+// Where prepared reports go: the printer, through the system's print dialog,
+// or the preview window. The windows that print hand their prepared pages to
+// this one seam; the program uses the Qt implementation, tests install a
+// double that records the pages and writes them to PDF files.
+#pragma once
+
+#include "reports/ReportLayout.h"
+#include "reports/ReportModel.h"
+
+#include <QString>
+
+class QWidget;
+
+// What became of a print request.
+enum class PrintResult {
+    Printed,   // the pages went to the printer
+    Cancelled, // the print dialog was cancelled: nothing printed, nothing said
+    NoPrinter, // no printer is installed: the user was told, nothing printed
+    Failed,    // the printer refused the pages; nothing shown, error says why
+};
+
+class ReportOutput
+{
+public:
+    virtual ~ReportOutput() = default;
+
+    // The print dialog with the printer of the options preselected (the
+    // system's default for "Default") and their number of copies, then the
+    // pages on the printer the user confirmed.
+    virtual PrintResult print(QWidget *parent, const Report::PreparedReport &report,
+                              const Report::PrintOptions &options, QString *error = nullptr) = 0;
+
+    // The modal preview window on the pages, with the buttons of the
+    // options, until the user closes it; its print button prints with
+    // printOptions. False, with the reason in error, when printing from the
+    // preview failed: the preview closes then.
+    virtual bool preview(QWidget *parent, const Report::PreparedReport &report,
+                         const Report::PreviewOptions &options, const Report::PrintOptions &printOptions,
+                         QString *error = nullptr) = 0;
+
+    // The seam in use: the real one unless a test installed another.
+    static ReportOutput &instance();
+    // Installs a double (not owned); nullptr goes back to the real seam.
+    static void install(ReportOutput *output);
+};
+
+// The real output: QPrintDialog and QPrinter, and the preview window.
+class QtReportOutput : public ReportOutput
+{
+public:
+    PrintResult print(QWidget *parent, const Report::PreparedReport &report, const Report::PrintOptions &options,
+                      QString *error = nullptr) override;
+    bool preview(QWidget *parent, const Report::PreparedReport &report, const Report::PreviewOptions &options,
+                 const Report::PrintOptions &printOptions, QString *error = nullptr) override;
+
+    // The error box shown when the system has no printer at all.
+    static QString noPrinterText();
+};

@@ -1,0 +1,480 @@
+#include "reports/ReportPreview.h"
+
+#include "platform/Fonts.h"
+#include "platform/Platform.h"
+#include "reports/ReportOutput.h"
+#include "reports/ReportRenderer.h"
+#include "resources/Resources.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using namespace Report;
+
+namespace {
+
+constexpr int kGap = 24;    // round and between the pages, in pixels
+constexpr int kShadow = 4;  // the pages' shadow on the desk
+const QColor kDesk(0x5F, 0x6B, 0x77);
+const QColor kShadowColour(0x26, 0x2E, 0x36);
+const QColor kBar(0xE6, 0xEE, 0xF5);
+const QColor kBarEdge(0xB9, 0xCC, 0xDD);
+
+// Items of the zoom list that fit the page to the view instead of a factor.
+constexpr double kFitWidthItem = -1;
+constexpr double kFitPageItem = -2;
+
+QString percent(double zoom)
+{
+    return u"%1 %"_s.arg(qRound(zoom * 100));
+}
+
+} // namespace
+
+// The pages one below the other on a dark desk, each centred, drawn by the
+// report renderer at the preview's scale.
+class PreviewPages : public QWidget
+{
+public:
+    PreviewPages(PreparedReport report, QWidget *parent) : QWidget(parent), m_report(std::move(report))
+    {
+        setObjectName(u"pagAnteprima"_s);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    void setPixelsPerUnit(double scale)
+    {
+        m_scale = scale;
+        int width = 0;
+        int height = kGap;
+        m_rects.clear();
+        for (const PreparedPage &page : m_report.pages) {
+            const QSize size = pageSize(page);
+            m_rects.append(QRect(QPoint(0, height), size));
+            height += size.height() + kGap;
+            width = qMax(width, size.width());
+        }
+        width += 2 * kGap;
+        for (QRect &r : m_rects)
+            r.moveLeft((width - r.width()) / 2);
+        resize(width, height);
+        update();
+    }
+
+    QSize pageSize(const PreparedPage &page) const
+    {
+        return QSize(qMax(1, int(std::lround(mm(page.paper.width()) * m_scale))),
+                     qMax(1, int(std::lround(mm(page.paper.height()) * m_scale))));
+    }
+
+    const QList<QRect> &pageRects() const { return m_rects; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), kDesk);
+        for (qsizetype i = 0; i < m_rects.size(); ++i) {
+            const QRect &r = m_rects[i];
+            if (!event->rect().intersects(r.adjusted(0, 0, kShadow, kShadow)))
+                continue;
+            painter.fillRect(r.translated(kShadow, kShadow), kShadowColour);
+            painter.fillRect(r, Qt::white);
+            painter.save();
+            painter.translate(r.topLeft());
+            painter.setClipRect(QRect(QPoint(0, 0), r.size()));
+            paintPage(painter, m_report.pages[i], m_scale);
+            painter.restore();
+        }
+    }
+
+private:
+    PreparedReport m_report;
+    double m_scale = 1.0;
+    QList<QRect> m_rects;
+};
+
+ReportPreview::ReportPreview(QWidget *parent, PreparedReport report, const PreviewOptions &options,
+                             const PrintOptions &printOptions)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                          Qt::WindowCloseButtonHint),
+      m_report(std::move(report)),
+      m_options(options),
+      m_printOptions(printOptions)
+{
+    Resources::init();
+    setObjectName(u"ReportPreview"_s);
+    setWindowTitle(m_report.title);
+    setModal(options.modal);
+    setSizeGripEnabled(false);
+    resize(900, 700);
+    if (options.maximised)
+        setWindowState(Qt::WindowMaximized);
+
+    auto *bar = new QFrame(this);
+    bar->setObjectName(u"tbrAnteprima"_s);
+    bar->setStyleSheet(u"QFrame#tbrAnteprima { background: %1; border: none; border-bottom: 1px solid %2; }"_s.arg(
+        kBar.name(), kBarEdge.name()));
+    auto *tools = new QHBoxLayout(bar);
+    tools->setContentsMargins(8, 4, 8, 4);
+    tools->setSpacing(4);
+
+    const PreviewButtons buttons = options.buttons;
+    if (buttons & PreviewButton::Print)
+        tools->addWidget(addButton(u"btnStampa"_s, u"Stampa"_s, u"stampa"_s, u"Stampa il documento (Ctrl+P)"_s,
+                                   &ReportPreview::btnStampaClick));
+    if (buttons & PreviewButton::Save)
+        tools->addWidget(addButton(u"btnSalva"_s, u"Salva PDF"_s, u"salva"_s, u"Salva il documento in un file PDF"_s,
+                                   &ReportPreview::btnSalvaClick));
+    if (buttons & PreviewButton::Zoom) {
+        tools->addSpacing(12);
+        tools->addWidget(addButton(u"btnRiduci"_s, QString(), u"riduci"_s, u"Riduci (Ctrl+-)"_s,
+                                   &ReportPreview::btnRiduciClick));
+        m_cboZoom = new QComboBox(bar);
+        m_cboZoom->setObjectName(u"cboZoom"_s);
+        m_cboZoom->setToolTip(u"Ingrandimento della pagina"_s);
+        m_cboZoom->setFont(Fonts::verdana(9));
+        m_cboZoom->setCursor(Qt::PointingHandCursor);
+        for (const double step : zoomSteps())
+            m_cboZoom->addItem(percent(step), step);
+        m_cboZoom->addItem(u"Larghezza pagina"_s, kFitWidthItem);
+        m_cboZoom->addItem(u"Pagina intera"_s, kFitPageItem);
+        m_cboZoom->setMaxVisibleItems(m_cboZoom->count());
+        connect(m_cboZoom, &QComboBox::activated, this, &ReportPreview::cboZoomChange);
+        tools->addWidget(m_cboZoom);
+        tools->addWidget(addButton(u"btnIngrandisci"_s, QString(), u"ingrandisci"_s, u"Ingrandisci (Ctrl++)"_s,
+                                   &ReportPreview::btnIngrandisciClick));
+    }
+    if (buttons & PreviewButton::FullScreen) {
+        tools->addSpacing(12);
+        m_btnSchermoIntero = addButton(u"btnSchermoIntero"_s, u"Schermo intero"_s, u"schermo_intero"_s,
+                                       u"Mostra l'anteprima a tutto schermo (F11)"_s,
+                                       &ReportPreview::btnSchermoInteroClick);
+        m_btnSchermoIntero->setCheckable(true);
+        tools->addWidget(m_btnSchermoIntero);
+    }
+    if (buttons & PreviewButton::Navigation) {
+        tools->addSpacing(12);
+        tools->addWidget(addButton(u"btnPrima"_s, QString(), u"prima"_s, u"Prima pagina"_s,
+                                   &ReportPreview::btnPrimaClick));
+        tools->addWidget(addButton(u"btnPrecedente"_s, QString(), u"precedente"_s, u"Pagina precedente"_s,
+                                   &ReportPreview::btnPrecedenteClick));
+    }
+    m_lblPagina = new QLabel(bar);
+    m_lblPagina->setObjectName(u"lblPagina"_s);
+    m_lblPagina->setFont(Fonts::verdana(9));
+    m_lblPagina->setContentsMargins(8, 0, 8, 0);
+    tools->addWidget(m_lblPagina);
+    if (buttons & PreviewButton::Navigation) {
+        tools->addWidget(addButton(u"btnSuccessiva"_s, QString(), u"successiva"_s, u"Pagina successiva"_s,
+                                   &ReportPreview::btnSuccessivaClick));
+        tools->addWidget(addButton(u"btnUltima"_s, QString(), u"ultima"_s, u"Ultima pagina"_s,
+                                   &ReportPreview::btnUltimaClick));
+    }
+    tools->addStretch(1);
+    if (buttons & PreviewButton::Close)
+        tools->addWidget(addButton(u"btnChiudi"_s, u"Chiudi"_s, u"chiudi"_s, u"Chiudi l'anteprima (Esc)"_s,
+                                   &ReportPreview::btnChiudiClick));
+
+    m_pages = new PreviewPages(m_report, this);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(u"scrAnteprima"_s);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_scroll->setBackgroundRole(QPalette::Dark);
+    QPalette desk = m_scroll->palette();
+    desk.setColor(QPalette::Dark, kDesk);
+    m_scroll->setPalette(desk);
+    m_scroll->setWidget(m_pages);
+    m_scroll->viewport()->installEventFilter(this);
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &ReportPreview::updatePageLabel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addWidget(m_scroll, 1);
+
+    applyZoom(options.zoom > 0 ? options.zoom : 1.0, Fit::None);
+}
+
+ReportPreview::~ReportPreview() = default;
+
+QList<double> ReportPreview::zoomSteps()
+{
+    return {0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0};
+}
+
+QToolButton *ReportPreview::addButton(const QString &name, const QString &text, const QString &icon,
+                                      const QString &tip, void (ReportPreview::*click)())
+{
+    auto *button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setIcon(QIcon(u":/images/reports/preview_%1.png"_s.arg(icon)));
+    button->setIconSize(QSize(24, 24));
+    button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    button->setToolTip(tip);
+    button->setFont(Fonts::verdana(9));
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::TabFocus);
+    connect(button, &QToolButton::clicked, this, click);
+    return button;
+}
+
+double ReportPreview::pixelsPerUnitAt(double zoom) const
+{
+    return zoom * logicalDpiX() / 96.0;
+}
+
+double ReportPreview::fittedZoom(Fit fit) const
+{
+    if (m_report.pages.isEmpty())
+        return 1.0;
+    // The largest page at 100 %, and the room the view leaves it.
+    QSizeF largest;
+    for (const PreparedPage &page : m_report.pages)
+        largest = largest.expandedTo(QSizeF(mm(page.paper.width()), mm(page.paper.height())) * pixelsPerUnitAt(1.0));
+    const QSize view = m_scroll->viewport()->size();
+    const double byWidth = (view.width() - 2.0 * kGap - m_scroll->verticalScrollBar()->sizeHint().width()) /
+                           largest.width();
+    const double byHeight = (view.height() - 2.0 * kGap) / largest.height();
+    const double zoom = fit == Fit::Page ? qMin(byWidth, byHeight) : byWidth;
+    return qBound(zoomSteps().first() / 2, zoom, zoomSteps().last());
+}
+
+void ReportPreview::applyZoom(double zoom, Fit fit)
+{
+    // Keep the point at the top of the view where it is on the page.
+    QScrollBar *vertical = m_scroll->verticalScrollBar();
+    const double position = m_pages->height() > 0 ? double(vertical->value()) / m_pages->height() : 0;
+    m_fit = fit;
+    m_zoom = fit == Fit::None ? zoom : fittedZoom(fit);
+    m_pages->setPixelsPerUnit(pixelsPerUnitAt(m_zoom));
+    vertical->setValue(int(std::lround(position * m_pages->height())));
+    showZoomInList();
+    updatePageLabel();
+}
+
+void ReportPreview::showZoomInList()
+{
+    if (!m_cboZoom)
+        return;
+    // A factor that is none of the steps (asked for in code) is shown in an
+    // item of its own at the top of the list, for as long as it holds.
+    if (m_customZoomItem) {
+        m_cboZoom->removeItem(0);
+        m_customZoomItem = false;
+    }
+    const double item = m_fit == Fit::Width ? kFitWidthItem : m_fit == Fit::Page ? kFitPageItem : m_zoom;
+    int index = m_cboZoom->findData(item);
+    if (index < 0) {
+        m_cboZoom->insertItem(0, percent(m_zoom), m_zoom);
+        m_customZoomItem = true;
+        index = 0;
+    }
+    m_cboZoom->setCurrentIndex(index);
+}
+
+void ReportPreview::setZoom(double zoom)
+{
+    applyZoom(qBound(zoomSteps().first() / 2, zoom, zoomSteps().last()), Fit::None);
+}
+
+void ReportPreview::stepZoom(int direction)
+{
+    const QList<double> steps = zoomSteps();
+    double next = m_zoom;
+    if (direction > 0) {
+        for (const double s : steps) {
+            if (s > m_zoom + 1e-6) {
+                next = s;
+                break;
+            }
+        }
+    } else {
+        for (auto it = steps.crbegin(); it != steps.crend(); ++it) {
+            if (*it < m_zoom - 1e-6) {
+                next = *it;
+                break;
+            }
+        }
+    }
+    applyZoom(next, Fit::None);
+}
+
+void ReportPreview::btnRiduciClick()
+{
+    stepZoom(-1);
+}
+
+void ReportPreview::btnIngrandisciClick()
+{
+    stepZoom(+1);
+}
+
+void ReportPreview::cboZoomChange(int index)
+{
+    const double item = m_cboZoom->itemData(index).toDouble();
+    if (item == kFitWidthItem)
+        applyZoom(0, Fit::Width);
+    else if (item == kFitPageItem)
+        applyZoom(0, Fit::Page);
+    else
+        applyZoom(item, Fit::None);
+}
+
+int ReportPreview::currentPage() const
+{
+    const QList<QRect> &rects = m_pages->pageRects();
+    // The page that fills most of the upper half of the view.
+    const int y = m_scroll->verticalScrollBar()->value() + m_scroll->viewport()->height() / 3;
+    for (qsizetype i = rects.size() - 1; i >= 0; --i) {
+        if (rects[i].top() - kGap <= y)
+            return int(i);
+    }
+    return 0;
+}
+
+void ReportPreview::showPage(int index)
+{
+    const QList<QRect> &rects = m_pages->pageRects();
+    if (rects.isEmpty())
+        return;
+    index = qBound(0, index, int(rects.size()) - 1);
+    m_scroll->verticalScrollBar()->setValue(rects[index].top() - kGap);
+    updatePageLabel();
+}
+
+void ReportPreview::updatePageLabel()
+{
+    m_lblPagina->setText(u"Pagina %1 di %2"_s.arg(currentPage() + 1).arg(qMax(1, pageCount())));
+}
+
+void ReportPreview::btnPrimaClick()
+{
+    showPage(0);
+}
+
+void ReportPreview::btnPrecedenteClick()
+{
+    showPage(currentPage() - 1);
+}
+
+void ReportPreview::btnSuccessivaClick()
+{
+    showPage(currentPage() + 1);
+}
+
+void ReportPreview::btnUltimaClick()
+{
+    showPage(pageCount() - 1);
+}
+
+void ReportPreview::btnStampaClick()
+{
+    QString error;
+    if (ReportOutput::instance().print(this, m_report, m_printOptions, &error) != PrintResult::Failed)
+        return;
+    // The caller reports the failure once the preview has gone.
+    m_printFailed = true;
+    m_printError = error;
+    done(QDialog::Rejected);
+}
+
+void ReportPreview::btnSalvaClick()
+{
+    FileDialogOptions options;
+    options.title = u"Salva documento"_s;
+    options.filters = QStringList{u"Documenti PDF (*.pdf)"_s};
+    options.proposedName = m_report.title + u".pdf"_s;
+    options.defaultExtension = u"pdf"_s;
+    const QString path = Platform::instance().saveFileName(this, options);
+    if (path.isEmpty())
+        return;
+    if (!renderToPdf(m_report, path))
+        Messages::warning(this, u"Attenzione: non è stato possibile salvare il documento nel file\n%1"_s.arg(path));
+}
+
+void ReportPreview::btnSchermoInteroClick()
+{
+    const bool full = !(windowState() & Qt::WindowFullScreen);
+    if (full)
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    else
+        setWindowState((windowState() & ~Qt::WindowFullScreen) | (m_options.maximised ? Qt::WindowMaximized
+                                                                                      : Qt::WindowNoState));
+    if (m_btnSchermoIntero)
+        m_btnSchermoIntero->setChecked(full);
+}
+
+void ReportPreview::btnChiudiClick()
+{
+    done(QDialog::Accepted);
+}
+
+void ReportPreview::keyPressEvent(QKeyEvent *event)
+{
+    const PreviewButtons buttons = m_options.buttons;
+    if (event->key() == Qt::Key_Escape && (windowState() & Qt::WindowFullScreen) &&
+        (buttons & PreviewButton::FullScreen)) {
+        btnSchermoInteroClick();
+        return;
+    }
+    if (event->matches(QKeySequence::Print) && (buttons & PreviewButton::Print)) {
+        btnStampaClick();
+        return;
+    }
+    if (buttons & PreviewButton::Zoom) {
+        if (event->matches(QKeySequence::ZoomIn) ||
+            (event->modifiers() & Qt::ControlModifier && event->key() == Qt::Key_Plus)) {
+            btnIngrandisciClick();
+            return;
+        }
+        if (event->matches(QKeySequence::ZoomOut)) {
+            btnRiduciClick();
+            return;
+        }
+    }
+    if (event->key() == Qt::Key_F11 && (buttons & PreviewButton::FullScreen)) {
+        btnSchermoInteroClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ReportPreview::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (m_fit != Fit::None)
+        applyZoom(0, m_fit);
+}
+
+bool ReportPreview::eventFilter(QObject *watched, QEvent *event)
+{
+    // Ctrl and the wheel zoom, as in every document viewer.
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Wheel &&
+        (m_options.buttons & PreviewButton::Zoom)) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            if (wheel->angleDelta().y() != 0)
+                stepZoom(wheel->angleDelta().y() > 0 ? +1 : -1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
