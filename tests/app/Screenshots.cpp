@@ -7,6 +7,13 @@
 #include "app/Splash.h"
 #include "app/Startup.h"
 #include "app/WindowRegistry.h"
+#include "checks/CodFisc.h"
+#include "checks/Iban.h"
+#include "checks/PartitaIva.h"
+#include "reports/AnteprimaDipendenti.h"
+#include "reports/EmployeeSheet.h"
+#include "reports/ReportPreview.h"
+#include "reports/StampaDipendenti.h"
 #include "support/FakePlatform.h"
 #include "support/TempProgramDir.h"
 
@@ -51,6 +58,55 @@ struct Context
     }
 };
 
+// A record as the records window shows it, for the employee sheet.
+EmployeeRecord sampleEmployee()
+{
+    EmployeeRecord r;
+    const std::pair<EmployeeField, const char16_t *> values[] = {
+        {EmployeeField::Dipendente, u"Ferretti Giulia"},
+        {EmployeeField::Sesso, u"F"},
+        {EmployeeField::DataNasc, u"14/06/1986"},
+        {EmployeeField::Cittadinanza, u"Italiana"},
+        {EmployeeField::LuogoNasc, u"Forlì (FC)"},
+        {EmployeeField::Indirizzo, u"Via Giuseppe Garibaldi 21, scala B"},
+        {EmployeeField::Citta, u"Cesena"},
+        {EmployeeField::Cap, u"47521"},
+        {EmployeeField::Nazione, u"Italia"},
+        {EmployeeField::CodFisc, u"FRRGLI86H54D704K"},
+        {EmployeeField::Civile, u"Coniugata"},
+        {EmployeeField::PartitaIva, u"01234567890"},
+        {EmployeeField::Studio, u"Laurea in ingegneria gestionale"},
+        {EmployeeField::Lingue, u"Inglese, tedesco"},
+        {EmployeeField::Email, u"giulia.ferretti@example.it"},
+        {EmployeeField::Tel, u"0547 612345"},
+        {EmployeeField::Cel, u"333 1234567"},
+        {EmployeeField::Qualifica, u"Responsabile qualità"},
+        {EmployeeField::Reparto, u"Produzione"},
+        {EmployeeField::DataRil, u"01/01/2026"},
+        {EmployeeField::DataSca, u"31/12/2028"},
+        {EmployeeField::Mansioni, u"Controllo qualità dei lotti, audit dei fornitori, formazione del personale"},
+        {EmployeeField::Iban, u"IT60X0542811101000000123456"},
+        {EmployeeField::DataAss, u"15/03/2012"},
+        {EmployeeField::Retribuzione, u"2.150,00 € lordi mensili"},
+        {EmployeeField::Note, u"Corso sicurezza aggiornato al 2025; patente B"},
+    };
+    for (const auto &[field, value] : values)
+        r[field] = QString::fromUtf16(value);
+    return r;
+}
+
+// The photo control's placeholder stands in for a photo: the sheet's photo
+// box shows how a portrait picture is fitted.
+QImage samplePhoto()
+{
+    return QImage(u":/images/photo/placeholder.png"_s);
+}
+
+void fillFromSample(SheetWindow &window)
+{
+    window.setRecordsWindow(sampleEmployee(), samplePhoto());
+}
+
 struct Shot
 {
     const char *name;
@@ -86,6 +142,30 @@ std::vector<Shot> shots()
          }},
         {"information", [](Context &c) { return c.openPerUse<frmInfo>(); }},
         {"splash", [](Context &c) { return c.openPerUse<frmSplash>(); }},
+        {"codfisc",
+         [](Context &c) {
+             return c.openPerUse<frmCodFisc>([](frmCodFisc &w) { w.setFieldText(u"RSSMRA80A01H501U"_s); });
+         }},
+        {"partitaiva",
+         [](Context &c) {
+             return c.openPerUse<frmPartitaIva>([](frmPartitaIva &w) { w.setFieldText(u"12345670967"_s); });
+         }},
+        {"iban",
+         [](Context &c) {
+             return c.openPerUse<frmIban>([](frmIban &w) { w.setFieldText(u"IT60X0542811101000000123456"_s); });
+         }},
+        {"sheet-preview", [](Context &c) { return c.openPerUse<frmAnteprimaDipendenti>(fillFromSample); }},
+        {"sheet-print", [](Context &c) { return c.openPerUse<frmStampaDipendenti>(fillFromSample); }},
+        {"sheet-preview-window",
+         [](Context &c) {
+             Report::Template sheet = EmployeeSheet::sheetTemplate();
+             EmployeeSheet::fill(sheet, sampleEmployee(), samplePhoto());
+             auto *preview = new ReportPreview(c.launcher(), *Report::prepare(sheet, QDate(2026, 3, 15)),
+                                               sheet.preview, sheet.print);
+             c.perUse.emplace_back(preview);
+             preview->show();
+             return preview;
+         }},
     };
 }
 

@@ -93,7 +93,8 @@ void TestWindowFlow::windowsCreatedInOrder()
     ShellFixture shell;
     QCOMPARE(shell.windows.windowNames(),
              (QStringList{u"frmPassword"_s, u"frmGuida"_s, u"frmInfo"_s, u"frmSplash"_s, u"frmCambiaPassword"_s,
-                          u"frmAvvio"_s, u"frmDipendenti"_s}));
+                          u"frmAvvio"_s, u"frmCodFisc"_s, u"frmPartitaIva"_s, u"frmDipendenti"_s,
+                          u"frmAnteprimaDipendenti"_s, u"frmIban"_s, u"frmStampaDipendenti"_s}));
     for (const QString &name : shell.windows.windowNames())
         QCOMPARE(shell.windows.isPersistent(name), name == u"frmPassword"_s || name == u"frmCambiaPassword"_s ||
                                                        name == u"frmAvvio"_s || name == u"frmDipendenti"_s);
@@ -131,10 +132,14 @@ void TestWindowFlow::creationPutOffUntilLoginShown()
     QVERIFY(topLevelNames().isEmpty());
     windows.start();
     QCOMPARE(topLevelNames(), QStringList{u"frmPassword"_s});
-    QTRY_COMPARE(topLevelNames(), (QStringList{u"frmAvvio"_s, u"frmCambiaPassword"_s, u"frmDipendenti"_s,
-                                               u"frmGuida"_s, u"frmInfo"_s, u"frmPassword"_s, u"frmSplash"_s}));
+    QTRY_COMPARE(topLevelNames(), (QStringList{u"frmAnteprimaDipendenti"_s, u"frmAvvio"_s, u"frmCambiaPassword"_s,
+                                               u"frmCodFisc"_s, u"frmDipendenti"_s, u"frmGuida"_s, u"frmIban"_s,
+                                               u"frmInfo"_s, u"frmPartitaIva"_s, u"frmPassword"_s, u"frmSplash"_s,
+                                               u"frmStampaDipendenti"_s}));
     QCOMPARE(windows.windowNames(), (QStringList{u"frmPassword"_s, u"frmGuida"_s, u"frmInfo"_s, u"frmSplash"_s,
-                                                 u"frmCambiaPassword"_s, u"frmAvvio"_s, u"frmDipendenti"_s}));
+                                                 u"frmCambiaPassword"_s, u"frmAvvio"_s, u"frmCodFisc"_s,
+                                                 u"frmPartitaIva"_s, u"frmDipendenti"_s, u"frmAnteprimaDipendenti"_s,
+                                                 u"frmIban"_s, u"frmStampaDipendenti"_s}));
 }
 
 void TestWindowFlow::askingCreatesWindowsAtOnce()
@@ -149,7 +154,7 @@ void TestWindowFlow::askingCreatesWindowsAtOnce()
     QWidget *login = QApplication::topLevelWidgets().value(0);
     QCOMPARE(topLevelNames(), QStringList{u"frmPassword"_s});
     QTest::mouseClick(login->findChild<QPushButton *>(u"btnCambiaPassword"_s), Qt::LeftButton);
-    QCOMPARE(topLevelNames().size(), 7);
+    QCOMPARE(topLevelNames().size(), windows.windowNames().size());
     QVERIFY(windows.window<frmCambiaPassword>()->isVisible());
     QVERIFY(!windows.window<frmPassword>()->isVisible());
 }
