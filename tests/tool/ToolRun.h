@@ -1,4 +1,4 @@
-// Runs a vallora-tool verb in the test process and keeps what it wrote.
+// Runs vallora-tool verbs in the test process and keeps what they wrote.
 #pragma once
 
 #include "tool/ToolCommands.h"
@@ -14,13 +14,21 @@ struct ToolResult
     QString err;
 };
 
-inline ToolResult runTool(const QStringList &arguments)
+// Runs command(out, err) and keeps its exit code and both texts.
+template <class Command>
+ToolResult capture(Command command)
 {
     ToolResult r;
     QTextStream out(&r.out);
     QTextStream err(&r.err);
-    r.code = Tool::run(arguments, out, err);
+    r.code = command(out, err);
     out.flush();
     err.flush();
     return r;
+}
+
+// The whole tool, as its main() runs it.
+inline ToolResult runTool(const QStringList &arguments)
+{
+    return capture([&](QTextStream &out, QTextStream &err) { return Tool::run(arguments, out, err); });
 }

@@ -5,6 +5,7 @@
 #include "support/TempProgramDir.h"
 #include "tool/CheckCommands.h"
 #include "tool/ToolCommands.h"
+#include "tool/ToolRun.h"
 
 #include <QDir>
 #include <QProcess>
@@ -14,37 +15,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Result
-{
-    int code;
-    QString out;
-    QString err;
-};
-
-template <class Command> Result capture(Command command)
-{
-    Result r;
-    QTextStream out(&r.out);
-    QTextStream err(&r.err);
-    r.code = command(out, err);
-    out.flush();
-    err.flush();
-    return r;
-}
-
 // "check" with the words after it, reading input as its standard input.
-Result runCheck(const QStringList &arguments, QString input = {})
+ToolResult runCheck(const QStringList &arguments, QString input = {})
 {
     return capture([&](QTextStream &out, QTextStream &err) {
         QTextStream in(&input, QIODevice::ReadOnly);
         return Tool::check(arguments, in, out, err);
     });
-}
-
-// The whole tool, as its main() runs it.
-Result runTool(const QStringList &arguments)
-{
-    return capture([&](QTextStream &out, QTextStream &err) { return Tool::run(arguments, out, err); });
 }
 
 QByteArray employee(const QString &name, const QString &codFisc, const QString &partitaIva,
@@ -126,7 +103,7 @@ void TestCheckCommands::values()
     QFETCH(QString, input);
     QFETCH(QString, output);
     QFETCH(int, code);
-    const Result r = runCheck({kind}, input);
+    const ToolResult r = runCheck({kind}, input);
     QCOMPARE(r.out, output);
     QCOMPARE(r.code, code);
     QCOMPARE(r.err, QString());
@@ -146,7 +123,7 @@ void TestCheckCommands::archiveListsWrongIdentifiers()
         employee(u"Gialli\tAnna"_s, u"rssmra80a01h501u"_s, QString(), u"IT60X05428111010000001234"_s);
     dir.writeFile(u"Archivio_Dipendenti.pro"_s, bytes);
 
-    const Result r = runTool({u"check"_s, u"archive"_s, DataFiles::archive()});
+    const ToolResult r = runTool({u"check"_s, u"archive"_s, DataFiles::archive()});
     QCOMPARE(r.out, u"3\tVerdi Giuseppe\tCodFisc\tVRDGPP13R10B293X\tERRATO\n"
                     u"3\tVerdi Giuseppe\tPartitaIva\t12345670968\tERRATO\n"
                     u"3\tVerdi Giuseppe\tIban\tIT60X0542811101000000123457\tERRATO\n"
@@ -181,7 +158,7 @@ void TestCheckCommands::archiveClean()
     QFETCH(QString, output);
     TempProgramDir dir;
     dir.writeFile(u"Archivio_Dipendenti.pro"_s, bytes);
-    const Result r = runCheck({u"archive"_s, DataFiles::archive()});
+    const ToolResult r = runCheck({u"archive"_s, DataFiles::archive()});
     QCOMPARE(r.out, output);
     QCOMPARE(r.code, 0);
 }
@@ -200,7 +177,7 @@ void TestCheckCommands::archiveUnreadable()
     TempProgramDir dir;
     QVERIFY(QDir(dir.path()).mkdir(u"Cartella"_s));
     const QString path = dir.filePath(relative);
-    const Result r = runCheck({u"archive"_s, path});
+    const ToolResult r = runCheck({u"archive"_s, path});
     QCOMPARE(r.code, 2);
     QVERIFY(!r.err.isEmpty());
     QCOMPARE(r.out, QString());
@@ -221,14 +198,14 @@ void TestCheckCommands::badArguments_data()
 void TestCheckCommands::badArguments()
 {
     QFETCH(QStringList, arguments);
-    const Result r = runTool(arguments);
+    const ToolResult r = runTool(arguments);
     QCOMPARE(r.code, 2);
     QVERIFY2(r.err.startsWith(u"usage: vallora-tool check codfisc|partitaiva|iban"_s), qPrintable(r.err));
     QVERIFY(r.err.contains(u"\n       vallora-tool check archive FILE\n"_s));
     QCOMPARE(r.out, QString());
 
     // The general usage names the check verbs too.
-    const Result general = runTool({});
+    const ToolResult general = runTool({});
     QVERIFY2(general.err.contains(u"vallora-tool check archive FILE"_s), qPrintable(general.err));
 }
 

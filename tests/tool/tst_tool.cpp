@@ -4,30 +4,13 @@
 #include "support/TempProgramDir.h"
 #include "tool/ToolCommands.h"
 #include "worklog/WorkLogRecord.h"
+#include "tool/ToolRun.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct Result
-{
-    int code;
-    QString out;
-    QString err;
-};
-
-Result runTool(const QStringList &arguments)
-{
-    Result r;
-    QTextStream out(&r.out);
-    QTextStream err(&r.err);
-    r.code = Tool::run(arguments, out, err);
-    out.flush();
-    err.flush();
-    return r;
-}
 
 QByteArray employeeBytes(const QString &name, const QString &note)
 {
@@ -57,7 +40,7 @@ void TestTool::dumpArchive()
     TempProgramDir dir;
     dir.writeFile(u"Archivio_Dipendenti.pro"_s,
                   employeeBytes(u"Rossi Mario"_s, u"a\tb\\c"_s) + employeeBytes(u"Città"_s, QString()));
-    const Result r = runTool({u"dump"_s, u"archive"_s, DataFiles::archive()});
+    const ToolResult r = runTool({u"dump"_s, u"archive"_s, DataFiles::archive()});
     QCOMPARE(r.code, 0);
     const QStringList lines = r.out.split(u'\n');
     QCOMPARE(lines.size(), 4); // header, two records, final empty
@@ -75,7 +58,7 @@ void TestTool::dumpWorkLog()
     w[WorkLogField::Data] = u"01/02/2026"_s;
     w[WorkLogField::Attivita] = u"riga1\nriga2"_s;
     dir.writeFile(u"log.pro"_s, WorkLogRecord::layout().encode(w.values));
-    const Result r = runTool({u"dump"_s, u"worklog"_s, dir.filePath(u"log.pro"_s)});
+    const ToolResult r = runTool({u"dump"_s, u"worklog"_s, dir.filePath(u"log.pro"_s)});
     QCOMPARE(r.code, 0);
     QCOMPARE(r.out, u"Data\tAttivita\tLuogo\tOrario\tTotOre\n01/02/2026\triga1\\nriga2\t\t\t\n"_s);
 }
@@ -84,7 +67,7 @@ void TestTool::verifyClean()
 {
     TempProgramDir dir;
     dir.writeFile(u"Archivio_Dipendenti.pro"_s, employeeBytes(u"A"_s, {}) + employeeBytes(u"B"_s, {}));
-    const Result r = runTool({u"verify"_s, u"archive"_s, DataFiles::archive()});
+    const ToolResult r = runTool({u"verify"_s, u"archive"_s, DataFiles::archive()});
     QCOMPARE(r.code, 0);
     QVERIFY(r.out.contains(u"records: 2"_s));
     QVERIFY(r.out.contains(u"no anomalies"_s));
@@ -96,7 +79,7 @@ void TestTool::verifyReportsAnomalies()
     QByteArray second = employeeBytes(u"B"_s, {});
     RecordBytes::setField(second, EmployeeRecord::layout(), int(EmployeeField::CodFisc), "X", 200);
     dir.writeFile(u"Archivio_Dipendenti.pro"_s, employeeBytes(u"A"_s, {}) + second + QByteArray(10, 'z'));
-    const Result r = runTool({u"verify"_s, u"archive"_s, DataFiles::archive()});
+    const ToolResult r = runTool({u"verify"_s, u"archive"_s, DataFiles::archive()});
     QCOMPARE(r.code, 1);
     QVERIFY2(r.out.contains(u"record 2, field CodFisc, offset 3657: length byte 200 exceeds width 16"_s),
              qPrintable(r.out));
@@ -119,7 +102,7 @@ void TestTool::failures_data()
 void TestTool::failures()
 {
     QFETCH(QStringList, arguments);
-    const Result r = runTool(arguments);
+    const ToolResult r = runTool(arguments);
     QCOMPARE(r.code, 2);
     QVERIFY(!r.err.isEmpty());
     QVERIFY(!QFile::exists(u"/nonexistent"_s));
