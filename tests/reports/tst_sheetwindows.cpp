@@ -436,6 +436,9 @@ void TestSheetWindows::photoTooLargeWarns_data()
 
 void TestSheetWindows::photoTooLargeWarns()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer's allocator aborts instead of failing");
+#endif
     QFETCH(bool, preview);
     QFETCH(QString, warning);
     auto window = makeWindow(preview);
