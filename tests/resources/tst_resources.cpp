@@ -147,8 +147,8 @@ void TestResources::picture_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("storedAsFile");
-    for (const PictureSpec &spec : kPictures)
-        QTest::newRow(spec.path) << QString::fromLatin1(spec.path) << spec.size << spec.storedAsFile;
+    for (const PictureSpec &picture : kPictures)
+        QTest::newRow(picture.path) << QString::fromLatin1(picture.path) << picture.size << picture.storedAsFile;
 }
 
 void TestResources::picture()
@@ -176,8 +176,8 @@ void TestResources::everyPictureIsKnown()
     // resources.qrc lists exactly the pictures above, and every picture
     // drawn into resources/images is listed.
     QSet<QString> expected;
-    for (const PictureSpec &spec : kPictures)
-        expected.insert(QString::fromLatin1(spec.path));
+    for (const PictureSpec &picture : kPictures)
+        expected.insert(QString::fromLatin1(picture.path));
     const QString qrc = QString::fromUtf8(readAll(kResourcesDir + u"/resources.qrc"_s));
     QSet<QString> listed;
     QRegularExpressionMatchIterator files = QRegularExpression(u"<file>([^<]+)</file>"_s).globalMatch(qrc);
