@@ -4,7 +4,7 @@
 #include "app/Info.h"
 #include "app/Maker.h"
 #include "app/Splash.h"
-#include "app/WindowParts.h"
+#include "platform/WindowParts.h"
 #include "app/WindowRegistry.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"

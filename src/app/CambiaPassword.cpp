@@ -3,7 +3,7 @@
 #include "app/Crypt.h"
 #include "app/PasswordFields.h"
 #include "app/PasswordStore.h"
-#include "app/WindowParts.h"
+#include "platform/WindowParts.h"
 #include "app/WindowRegistry.h"
 #include "archive/TextRules.h"
 #include "platform/Platform.h"

@@ -2,7 +2,7 @@
 // takes the new one twice and keeps it, scrambled, in the store.
 #pragma once
 
-#include "app/FixedDialog.h"
+#include "platform/FixedDialog.h"
 
 class QLineEdit;
 class QPushButton;

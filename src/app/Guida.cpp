@@ -1,6 +1,6 @@
 #include "app/Guida.h"
 
-#include "app/WindowParts.h"
+#include "platform/WindowParts.h"
 #include "archive/ProgramDir.h"
 #include "platform/Fonts.h"
 #include "platform/Platform.h"

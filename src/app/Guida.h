@@ -2,7 +2,7 @@
 // opens it, and a link to the user guide in PDF beside the program.
 #pragma once
 
-#include "app/FixedDialog.h"
+#include "platform/FixedDialog.h"
 
 class LinkLabel;
 class QLabel;

@@ -1,7 +1,7 @@
 #include "app/Info.h"
 
 #include "app/Maker.h"
-#include "app/WindowParts.h"
+#include "platform/WindowParts.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
 

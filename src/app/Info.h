@@ -2,7 +2,7 @@
 // an e-mail to them.
 #pragma once
 
-#include "app/FixedDialog.h"
+#include "platform/FixedDialog.h"
 
 class LinkLabel;
 

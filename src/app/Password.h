@@ -2,7 +2,7 @@
 // reachable until the password kept in the store is typed.
 #pragma once
 
-#include "app/FixedDialog.h"
+#include "platform/FixedDialog.h"
 
 class QLabel;
 class QLineEdit;

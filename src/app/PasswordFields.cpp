@@ -1,6 +1,6 @@
 #include "app/PasswordFields.h"
 
-#include "app/WindowParts.h"
+#include "platform/WindowParts.h"
 
 #include "platform/Fonts.h"
 #include "platform/Widgets.h"

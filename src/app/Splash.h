@@ -2,7 +2,7 @@
 // site.
 #pragma once
 
-#include "app/FixedDialog.h"
+#include "platform/FixedDialog.h"
 
 class LinkLabel;
 

@@ -1,6 +1,6 @@
 #include "checks/CheckWindow.h"
 
-#include "app/WindowParts.h"
+#include "platform/WindowParts.h"
 #include "employees/TypingFilters.h"
 #include "platform/Fonts.h"
 #include "platform/Formats.h"

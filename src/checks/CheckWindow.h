@@ -7,7 +7,7 @@
 // with the focus back in the field, a result closes it.
 #pragma once
 
-#include "app/FixedDialog.h"
+#include "platform/FixedDialog.h"
 #include "checks/CheckVerdict.h"
 
 #include <QColor>

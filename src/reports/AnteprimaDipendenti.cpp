@@ -1,6 +1,6 @@
 #include "reports/AnteprimaDipendenti.h"
 
-#include "app/WindowParts.h"
+#include "platform/WindowParts.h"
 #include "reports/ReportOutput.h"
 
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "reports/SheetWindow.h"
 
-#include "app/WindowParts.h"
+#include "platform/WindowParts.h"
 #include "platform/Formats.h"
 #include "platform/GradientBackground.h"
 #include "platform/Platform.h"

@@ -6,7 +6,7 @@
 // only in their texts, pictures and where the sheet goes.
 #pragma once
 
-#include "app/FixedDialog.h"
+#include "platform/FixedDialog.h"
 #include "archive/EmployeeRecord.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportModel.h"

@@ -1,6 +1,6 @@
 #include "reports/StampaDipendenti.h"
 
-#include "app/WindowParts.h"
+#include "platform/WindowParts.h"
 #include "reports/ReportOutput.h"
 
 using namespace Qt::StringLiterals;

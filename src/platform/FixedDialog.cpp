@@ -1,4 +1,4 @@
-#include "app/FixedDialog.h"
+#include "platform/FixedDialog.h"
 
 #include <QGuiApplication>
 #include <QPushButton>

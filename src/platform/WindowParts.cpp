@@ -1,4 +1,4 @@
-#include "app/WindowParts.h"
+#include "platform/WindowParts.h"
 
 #include "platform/Fonts.h"
 #include "platform/Widgets.h"
