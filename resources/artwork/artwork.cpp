@@ -6,6 +6,8 @@
 // All drawing is vector work with QPainter, so the output depends only on
 // this file, Qt and the DejaVu fonts.
 
+#include "ArtworkBasics.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -24,50 +26,11 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
+using namespace Art;
 
 namespace {
 
-// ---------------------------------------------------------------- palette
-
-const QColor kSteel(0x46, 0x82, 0xB4);
-const QColor kSteelMid(0x42, 0x7A, 0xA8);
-const QColor kSteelSoft(0x5D, 0x85, 0xA6);
-const QColor kSteelDeep(0x2F, 0x5F, 0x8A);
-const QColor kNavy(0x1E, 0x3A, 0x57);
-const QColor kInk(0x22, 0x3A, 0x52);
-const QColor kMuted(0x5A, 0x74, 0x8C);
-const QColor kPale(0xCD, 0xDF, 0xEE);
-const QColor kMist(0xE0, 0xE9, 0xF1);
-const QColor kCloud(0xF3, 0xF7, 0xFB);
-const QColor kLine(0xB9, 0xCC, 0xDD);
-const QColor kAccent(0xF2, 0x9E, 0x38);
-const QColor kAccentDeep(0xD9, 0x7A, 0x1C);
-const QColor kExit(0xD9, 0x5B, 0x3A);
-const QColor kExitDeep(0xB0, 0x41, 0x25);
-const QColor kSheetGreen(0x2E, 0x7D, 0x52);
-
-QColor withAlpha(QColor c, int alpha)
-{
-    c.setAlpha(alpha);
-    return c;
-}
-
 // ---------------------------------------------------------------- basics
-
-QImage canvas(int w, int h, const QColor &fill = Qt::transparent)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(fill);
-    return image;
-}
-
-void prepare(QPainter &p)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setPen(Qt::NoPen);
-}
 
 QFont font(qreal pixelSize, QFont::Weight weight = QFont::Normal, const QString &family = u"DejaVu Sans"_s)
 {
@@ -111,14 +74,6 @@ QPainterPath roundRect(const QRectF &r, qreal radius)
     QPainterPath path;
     path.addRoundedRect(r, radius, radius);
     return path;
-}
-
-QLinearGradient vertical(const QRectF &r, const QColor &top, const QColor &bottom)
-{
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, top);
-    g.setColorAt(1, bottom);
-    return g;
 }
 
 QLinearGradient diagonal(const QRectF &r, const QColor &from, const QColor &to)
@@ -415,7 +370,7 @@ QImage loginLogo()
 {
     QImage image = canvas(420, 110);
     QPainter p(&image);
-    prepare(p);
+    smooth(p);
     paleBackground(p, QRectF(0, 0, 420, 110), QPointF(330, 20), 220);
     p.fillRect(QRectF(0, 107, 420, 3), [] {
         QLinearGradient g(0, 0, 420, 0);
@@ -437,7 +392,7 @@ QImage launcherTitle()
 {
     QImage image = canvas(560, 64);
     QPainter p(&image);
-    prepare(p);
+    smooth(p);
     const QFont name = font(44, QFont::Bold);
     const qreal emblem = 50;
     const qreal gap = 16;
@@ -452,7 +407,7 @@ QImage launcherSubtitle()
 {
     QImage image = canvas(900, 28);
     QPainter p(&image);
-    prepare(p);
+    smooth(p);
     const QFont f = font(16);
     const QFont dotFont = font(16, QFont::Bold);
     const QStringList parts{u"Archivio dipendenti"_s, u"Stampa tesserini"_s, u"Esportazione dati"_s};
@@ -523,7 +478,7 @@ QImage staffPicture()
 {
     QImage image = canvas(260, 220);
     QPainter p(&image);
-    prepare(p);
+    smooth(p);
     launcherTile(p, QRectF(0, 0, 260, 220));
 
     // Cabinet drawer tab and the stack of cards behind.
@@ -553,7 +508,7 @@ QImage exportPicture()
 {
     QImage image = canvas(260, 220);
     QPainter p(&image);
-    prepare(p);
+    smooth(p);
     launcherTile(p, QRectF(0, 0, 260, 220));
 
     // Worksheet.
@@ -670,7 +625,7 @@ QImage badgesPicture()
 {
     QImage image = canvas(260, 220);
     QPainter p(&image);
-    prepare(p);
+    smooth(p);
     launcherTile(p, QRectF(0, 0, 260, 220));
 
     // Lanyard.
@@ -714,7 +669,7 @@ QImage captionStrip(const QString &text)
 {
     QImage image = canvas(260, 44);
     QPainter p(&image);
-    prepare(p);
+    smooth(p);
     const QRectF r(0.5, 0.5, 259, 43);
     const QPainterPath body = roundRect(r, 9);
     p.fillPath(body, vertical(r, QColor(0x55, 0x8F, 0xC1), QColor(0x3A, 0x6D, 0x99)));
@@ -745,7 +700,7 @@ QImage appIcon(const std::function<void(QPainter &)> &glyph)
 {
     QImage image = canvas(64, 64);
     QPainter p(&image);
-    prepare(p);
+    smooth(p);
     const QRectF sq(3, 2, 58, 58);
     const QPainterPath tile = roundRect(sq, 13);
     softShadow(p, tile, QPointF(0, 1.5), 1, QColor(20, 45, 70, 80));
@@ -823,7 +778,7 @@ QImage siteStrip()
 {
     QImage image = canvas(900, 40);
     QPainter p(&image);
-    prepare(p);
+    smooth(p);
     const QFont f = font(18, QFont::Bold);
     const QString text = u"www.vallora.it"_s;
     const qreal globe = 22;
@@ -842,7 +797,7 @@ QImage roundIcon(const QColor &light, const QColor &dark, const std::function<vo
 {
     QImage image = canvas(48, 48);
     QPainter p(&image);
-    prepare(p);
+    smooth(p);
     const QRectF disc(3, 2, 42, 42);
     shadowedDisc(p, disc, 1.5, 1, light, dark);
     glyph(p, disc);
@@ -912,7 +867,7 @@ QImage pdfIcon()
 {
     QImage image = canvas(24, 24);
     QPainter p(&image);
-    prepare(p);
+    smooth(p);
     const QRectF page(4.5, 1.5, 15, 21);
     drawPage(p, page, 5, QColor(0x8A, 0x9B, 0xAC), 1);
     bar(p, QRectF(7, 8, 7, 1.6), kLine);
@@ -928,7 +883,7 @@ QImage emailIcon()
 {
     QImage image = canvas(24, 24);
     QPainter p(&image);
-    prepare(p);
+    smooth(p);
     const QRectF env(2.5, 5.5, 19, 14);
     p.setBrush(vertical(env, Qt::white, kMist));
     p.setPen(QPen(kSteelDeep, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -947,7 +902,7 @@ QImage webIcon()
 {
     QImage image = canvas(24, 24);
     QPainter p(&image);
-    prepare(p);
+    smooth(p);
     p.setBrush(vertical(QRectF(2, 2, 20, 20), Qt::white, kMist));
     p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
     drawGlobe(p, QPointF(12, 12), 9.5, kSteelDeep, 1.3);
@@ -958,7 +913,7 @@ QImage applicationIcon()
 {
     QImage image = canvas(256, 256);
     QPainter p(&image);
-    prepare(p);
+    smooth(p);
     drawEmblem(p, QRectF(12, 8, 232, 232));
     return image;
 }
@@ -967,7 +922,7 @@ QImage helpBanner()
 {
     QImage image = canvas(560, 90);
     QPainter p(&image);
-    prepare(p);
+    smooth(p);
     const QRectF all(0, 0, 560, 90);
     QLinearGradient bg(0, 0, 560, 0);
     bg.setColorAt(0, Qt::white);
@@ -1027,7 +982,7 @@ QImage infoHeading()
 {
     QImage image = canvas(420, 110);
     QPainter p(&image);
-    prepare(p);
+    smooth(p);
     paleBackground(p, QRectF(0, 0, 420, 110), QPointF(360, 10), 200);
     const QRectF disc(22, 18, 74, 74);
     shadowedDisc(p, disc, 2.5, 3);
@@ -1043,7 +998,7 @@ QImage makerPicture()
 {
     QImage image = canvas(520, 300);
     QPainter p(&image);
-    prepare(p);
+    smooth(p);
     const QRectF all(0, 0, 520, 300);
     p.fillRect(all, diagonal(all, QColor(0x1B, 0x33, 0x4D), QColor(0x0E, 0x1C, 0x2B)));
     QRadialGradient glow(QPointF(150, 120), 300);
@@ -1082,7 +1037,7 @@ QImage photoPlaceholder()
 {
     QImage image = canvas(307, 394);
     QPainter p(&image);
-    prepare(p);
+    smooth(p);
     const QRectF all(0, 0, 307, 394);
     p.fillRect(all, vertical(all, QColor(0xF4, 0xF7, 0xFA), QColor(0xE2, 0xE9, 0xF0)));
     const QRectF box(46, 138, 215, 256);
@@ -1094,7 +1049,7 @@ QImage logoPlaceholder()
 {
     QImage image = canvas(119, 118, Qt::white);
     QPainter p(&image);
-    prepare(p);
+    smooth(p);
     const QRectF frame(6.5, 6.5, 106, 105);
     p.setBrush(QColor(0xF4, 0xF7, 0xFA));
     p.setPen(QPen(QColor(0xB3, 0xC3, 0xD2), 1.5, Qt::DashLine));
@@ -1122,7 +1077,7 @@ QImage companyPicture()
 {
     QImage image = canvas(157, 174);
     QPainter p(&image);
-    prepare(p);
+    smooth(p);
     launcherTile(p, QRectF(0, 0, 157, 174));
 
     // Office building.

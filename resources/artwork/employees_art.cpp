@@ -4,6 +4,8 @@
 // vallora-artwork writes them under images/employees, one file per control,
 // named after it. The help and exit commands use the launcher's icons.
 
+#include "ArtworkBasics.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLinearGradient>
@@ -17,33 +19,11 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
+using namespace Art;
 
 namespace {
 
-// The program's palette: steel blues, an amber accent, a red for deleting.
-const QColor kFaceLight(0x62, 0x9A, 0xCB);
-const QColor kFaceDark(0x2F, 0x5F, 0x8A);
-const QColor kNavyInk(0x1E, 0x3A, 0x57);
-const QColor kMutedInk(0x5A, 0x74, 0x8C);
-const QColor kPaleBlue(0xCD, 0xDF, 0xEE);
-const QColor kAmber(0xF2, 0x9E, 0x38);
-const QColor kRedLight(0xE8, 0x76, 0x4F);
-const QColor kRedDark(0xB0, 0x41, 0x25);
-
 using Glyph = std::function<void(QPainter &, const QRectF &)>;
-
-QImage transparentImage(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-void smooth(QPainter &p)
-{
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    p.setPen(Qt::NoPen);
-}
 
 QFont labelFont(int pixels)
 {
@@ -83,9 +63,9 @@ void drawFace(QPainter &p, const QPainterPath &face, const QColor &light, const 
 // A round button: the disc as large as the picture allows, centred, with
 // the glyph drawn into it.
 QImage roundButton(int width, int height, const Glyph &glyph, const QColor &light = kFaceLight,
-                   const QColor &dark = kFaceDark)
+                   const QColor &dark = kSteelDeep)
 {
-    QImage image = transparentImage(width, height);
+    QImage image = canvas(width, height);
     QPainter p(&image);
     smooth(p);
     const qreal size = std::min(width, height) - 3.0;
@@ -100,13 +80,13 @@ QImage roundButton(int width, int height, const Glyph &glyph, const QColor &ligh
 // A pill-shaped button with a glyph on the left and its label beside it.
 QImage labelledButton(int width, int height, const QString &label, const Glyph &glyph)
 {
-    QImage image = transparentImage(width, height);
+    QImage image = canvas(width, height);
     QPainter p(&image);
     smooth(p);
     const QRectF body(1.5, 1.0, width - 3.0, height - 3.5);
     QPainterPath face;
     face.addRoundedRect(body, body.height() / 2, body.height() / 2);
-    drawFace(p, face, kFaceLight, kFaceDark);
+    drawFace(p, face, kFaceLight, kSteelDeep);
     const qreal g = body.height() * 0.78;
     const QRectF glyphBox(body.left() + body.height() * 0.35, body.center().y() - g / 2, g, g);
     glyph(p, glyphBox);
@@ -146,12 +126,12 @@ QPainterPath sheet(const QRectF &r)
 void drawSheet(QPainter &p, const QRectF &r)
 {
     p.fillPath(sheet(r), Qt::white);
-    p.strokePath(sheet(r), QPen(kFaceDark, std::max(0.8, r.width() * 0.06)));
+    p.strokePath(sheet(r), QPen(kSteelDeep, std::max(0.8, r.width() * 0.06)));
 }
 
 void drawPlusBadge(QPainter &p, const QPointF &c, qreal radius)
 {
-    p.setBrush(kAmber);
+    p.setBrush(kAccent);
     p.drawEllipse(c, radius, radius);
     p.setBrush(Qt::NoBrush);
     p.setPen(whitePen(radius * 0.38));
@@ -186,11 +166,11 @@ void drawDiskette(QPainter &p, const QRectF &r)
     body.lineTo(r.bottomLeft());
     body.closeSubpath();
     p.fillPath(body, Qt::white);
-    p.setBrush(kFaceDark);
+    p.setBrush(kSteelDeep);
     p.drawRect(QRectF(r.left() + s * 0.22, r.top(), s * 0.50, s * 0.30));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(r.left() + s * 0.52, r.top() + s * 0.05, s * 0.12, s * 0.20));
-    p.setBrush(kPaleBlue);
+    p.setBrush(kPale);
     p.drawRect(QRectF(r.left() + s * 0.16, r.top() + s * 0.50, s * 0.68, s * 0.38));
     p.setBrush(Qt::NoBrush);
 }
@@ -302,7 +282,7 @@ void slideshowGlyph(QPainter &p, const QRectF &d)
     play.lineTo(c.x() + s * 0.09, c.y());
     play.lineTo(c.x() - s * 0.06, c.y() + s * 0.09);
     play.closeSubpath();
-    p.fillPath(play, kAmber);
+    p.fillPath(play, kAccent);
 }
 
 void previewGlyph(QPainter &p, const QRectF &d)
@@ -311,9 +291,9 @@ void previewGlyph(QPainter &p, const QRectF &d)
     drawSheet(p, QRectF(d.left() + s * 0.14, d.top() + s * 0.06, s * 0.56, s * 0.80));
     const QPointF lens(d.left() + s * 0.52, d.top() + s * 0.56);
     p.setBrush(QColor(255, 255, 255, 200));
-    p.setPen(QPen(kAmber, s * 0.10));
+    p.setPen(QPen(kAccent, s * 0.10));
     p.drawEllipse(lens, s * 0.17, s * 0.17);
-    p.setPen(QPen(kAmber, s * 0.14, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(kAccent, s * 0.14, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(lens + QPointF(s * 0.13, s * 0.13), lens + QPointF(s * 0.30, s * 0.30));
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::NoBrush);
@@ -326,9 +306,9 @@ void printGlyph(QPainter &p, const QRectF &d)
     const QRectF body(d.left() + s * 0.08, d.top() + s * 0.34, s * 0.84, s * 0.38);
     p.setBrush(Qt::white);
     p.drawRoundedRect(body, s * 0.08, s * 0.08);
-    p.setBrush(kFaceDark);
+    p.setBrush(kSteelDeep);
     p.drawRect(QRectF(d.left() + s * 0.24, d.top() + s * 0.58, s * 0.52, s * 0.08));
-    p.setBrush(kAmber);
+    p.setBrush(kAccent);
     p.drawEllipse(QPointF(body.right() - s * 0.12, body.top() + s * 0.11), s * 0.045, s * 0.045);
     p.setBrush(Qt::NoBrush);
     p.fillRect(QRectF(d.left() + s * 0.28, d.top() + s * 0.66, s * 0.44, s * 0.26), Qt::white);
@@ -342,8 +322,8 @@ void photoGlyph(QPainter &p, const QRectF &d)
     p.setBrush(Qt::white);
     p.drawRoundedRect(frame, s * 0.06, s * 0.06);
     const QRectF inner = frame.adjusted(s * 0.08, s * 0.08, -s * 0.08, -s * 0.08);
-    p.fillRect(inner, kPaleBlue);
-    p.setBrush(kAmber);
+    p.fillRect(inner, kPale);
+    p.setBrush(kAccent);
     p.drawEllipse(QPointF(inner.right() - s * 0.16, inner.top() + s * 0.13), s * 0.07, s * 0.07);
     QPainterPath hills;
     hills.moveTo(inner.bottomLeft());
@@ -352,7 +332,7 @@ void photoGlyph(QPainter &p, const QRectF &d)
     hills.lineTo(inner.left() + inner.width() * 0.75, inner.top() + inner.height() * 0.52);
     hills.lineTo(inner.bottomRight());
     hills.closeSubpath();
-    p.fillPath(hills, kFaceDark);
+    p.fillPath(hills, kSteelDeep);
     p.setBrush(Qt::NoBrush);
 }
 
@@ -362,9 +342,9 @@ void webcamGlyph(QPainter &p, const QRectF &d)
     const QPointF eye(d.center().x(), d.top() + s * 0.43);
     p.setBrush(Qt::white);
     p.drawEllipse(eye, s * 0.23, s * 0.23);
-    p.setBrush(kFaceDark);
+    p.setBrush(kSteelDeep);
     p.drawEllipse(eye, s * 0.12, s * 0.12);
-    p.setBrush(kAmber);
+    p.setBrush(kAccent);
     p.drawEllipse(eye + QPointF(-s * 0.035, -s * 0.035), s * 0.035, s * 0.035);
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(d.center().x() - s * 0.20, d.top() + s * 0.71, s * 0.40, s * 0.07), s * 0.03,
@@ -383,7 +363,7 @@ void deleteGlyph(QPainter &p, const QRectF &d)
                       s * 0.02);
     p.drawRect(QRectF(d.center().x() - s * 0.07, d.top() + s * 0.23, s * 0.14, s * 0.05));
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kRedDark, s * 0.04, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(kExitDeep, s * 0.04, Qt::SolidLine, Qt::RoundCap));
     for (const qreal x : {-0.08, 0.0, 0.08})
         p.drawLine(QPointF(d.center().x() + s * x, can.top() + s * 0.07),
                    QPointF(d.center().x() + s * x, can.bottom() - s * 0.07));
@@ -413,7 +393,7 @@ void mailGlyph(QPainter &p, const QRectF &d)
     flap.moveTo(letter.topLeft());
     flap.lineTo(letter.center().x(), letter.top() + letter.height() * 0.58);
     flap.lineTo(letter.topRight());
-    p.setPen(QPen(kFaceDark, std::max(1.0, s * 0.06), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(kSteelDeep, std::max(1.0, s * 0.06), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(flap);
     p.setPen(Qt::NoPen);
 }
@@ -424,10 +404,10 @@ void workLogGlyph(QPainter &p, const QRectF &d)
     const QRectF board(d.left() + s * 0.16, d.top() + s * 0.10, s * 0.64, s * 0.82);
     p.setBrush(Qt::white);
     p.drawRoundedRect(board, s * 0.06, s * 0.06);
-    p.setBrush(kAmber);
+    p.setBrush(kAccent);
     p.drawRoundedRect(QRectF(board.center().x() - s * 0.16, board.top() - s * 0.05, s * 0.32, s * 0.12),
                       s * 0.03, s * 0.03);
-    p.setBrush(kFaceDark);
+    p.setBrush(kSteelDeep);
     for (int i = 0; i < 3; ++i) {
         const qreal y = board.top() + s * (0.22 + i * 0.18);
         p.drawEllipse(QPointF(board.left() + s * 0.13, y + s * 0.03), s * 0.035, s * 0.035);
@@ -442,37 +422,37 @@ void workLogGlyph(QPainter &p, const QRectF &d)
 // on the white sheet of the window.
 QImage heading()
 {
-    QImage image = transparentImage(600, 32);
+    QImage image = canvas(600, 32);
     QPainter p(&image);
     smooth(p);
     const QRectF badge(1, 2, 28, 28);
     QPainterPath tile;
     tile.addRoundedRect(badge, 6, 6);
-    drawFace(p, tile, kFaceLight, kFaceDark);
+    drawFace(p, tile, kFaceLight, kSteelDeep);
     const QRectF card(badge.left() + 5, badge.top() + 8, 18, 13);
     p.setBrush(Qt::white);
     p.drawRoundedRect(card, 2, 2);
-    p.setBrush(kFaceDark);
+    p.setBrush(kSteelDeep);
     p.drawEllipse(QPointF(card.left() + 5, card.top() + 4.5), 2.4, 2.4);
     p.drawRoundedRect(QRectF(card.left() + 2, card.top() + 7.5, 6, 4), 2, 2);
-    p.setBrush(kPaleBlue);
+    p.setBrush(kPale);
     p.drawRect(QRectF(card.left() + 10, card.top() + 3.5, 6, 1.8));
     p.drawRect(QRectF(card.left() + 10, card.top() + 7.5, 5, 1.8));
     p.setBrush(Qt::NoBrush);
 
     QFont title = labelFont(19);
     p.setFont(title);
-    p.setPen(kNavyInk);
+    p.setPen(kNavy);
     const QFontMetricsF titleMetrics(title);
     const QString titleText = u"Scheda anagrafica del dipendente"_s;
     p.drawText(QPointF(40, 16 + titleMetrics.capHeight() / 2), titleText);
     const qreal after = 40 + titleMetrics.horizontalAdvance(titleText) + 14;
-    p.setPen(QPen(kAmber, 3, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(kAccent, 3, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(after, 16), QPointF(after + 18, 16));
     QFont name = labelFont(13);
     name.setWeight(QFont::Normal);
     p.setFont(name);
-    p.setPen(kMutedInk);
+    p.setPen(kMuted);
     const QString nameText = u"Archivio Dipendenti"_s;
     const QFontMetricsF nameMetrics(name);
     p.drawText(QPointF(600 - 4 - nameMetrics.horizontalAdvance(nameText), 16 + nameMetrics.capHeight() / 2),
@@ -510,7 +490,7 @@ std::vector<std::pair<const char *, std::function<QImage()>>> employeesPictures(
         {"employees/btnCaricaFoto.png", [] { return labelledButton(108, 40, u"Carica"_s, photoGlyph); }},
         {"employees/btnWebcam.png", strip(webcamGlyph)},
         {"employees/btnSalvaFoto.png", strip(saveGlyph)},
-        {"employees/btnCancFoto.png", [] { return roundButton(42, 40, deleteGlyph, kRedLight, kRedDark); }},
+        {"employees/btnCancFoto.png", [] { return roundButton(42, 40, deleteGlyph, kRedLight, kExitDeep); }},
         {"employees/btnZoomFoto.png", strip(zoomGlyph)},
         {"employees/btnCodFisc.png", side(checkGlyph)},
         {"employees/btnPartitaIva.png", side(checkGlyph)},

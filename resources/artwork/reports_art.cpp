@@ -4,6 +4,8 @@
 // and the tool bar icons of the preview window. vallora-artwork writes them
 // under images/reports.
 
+#include "ArtworkBasics.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -17,31 +19,15 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
+using namespace Art;
 
 namespace {
 
-const QColor kFaceLight(0x62, 0x9A, 0xCB);
-const QColor kFaceDark(0x2F, 0x5F, 0x8A);
-const QColor kSteel(0x46, 0x82, 0xB4);
-const QColor kNavyInk(0x1E, 0x3A, 0x57);
-const QColor kInk(0x22, 0x3A, 0x52);
-const QColor kMutedInk(0x5A, 0x74, 0x8C);
-const QColor kPaleBlue(0xCD, 0xDF, 0xEE);
-const QColor kAmber(0xF2, 0x9E, 0x38);
-const QColor kRedLight(0xE8, 0x76, 0x4F);
-const QColor kRedDark(0xB0, 0x41, 0x25);
-
-void smooth(QPainter &p)
-{
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    p.setPen(Qt::NoPen);
-}
 
 // A transparent picture of that size with whatever draw puts on it.
 QImage drawn(int width, int height, const std::function<void(QPainter &)> &draw)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = canvas(width, height);
     QPainter p(&image);
     smooth(p);
     draw(p);
@@ -57,14 +43,6 @@ QFont dejaVu(int pixels, QFont::Weight weight = QFont::Normal)
     return f;
 }
 
-QLinearGradient vertical(const QRectF &r, const QColor &top, const QColor &bottom)
-{
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, top);
-    g.setColorAt(1, bottom);
-    return g;
-}
-
 // A paragraph of simple rich text (<b> for the names of buttons) wrapped
 // to the width, its top at y; returns the height it took.
 qreal paragraph(QPainter &p, const QPointF &at, qreal width, const QString &html, int pixels = 11)
@@ -72,7 +50,7 @@ qreal paragraph(QPainter &p, const QPointF &at, qreal width, const QString &html
     QTextDocument doc;
     doc.setDefaultFont(dejaVu(pixels));
     doc.setDocumentMargin(0);
-    doc.setDefaultStyleSheet(u"body { color: %1; } b { color: %2; }"_s.arg(kInk.name(), kNavyInk.name()));
+    doc.setDefaultStyleSheet(u"body { color: %1; } b { color: %2; }"_s.arg(kInk.name(), kNavy.name()));
     doc.setHtml(u"<body>"_s + html + u"</body>"_s);
     doc.setTextWidth(width);
     p.save();
@@ -133,7 +111,7 @@ void drawPrinter(QPainter &p, const QRectF &d, const QColor &body, const QColor 
     const QRectF case_(d.left() + s * 0.06, d.top() + s * 0.32, s * 0.88, s * 0.40);
     p.setBrush(body);
     p.drawRoundedRect(case_, s * 0.08, s * 0.08);
-    p.setBrush(kAmber);
+    p.setBrush(kAccent);
     p.drawEllipse(QPointF(case_.right() - s * 0.13, case_.top() + s * 0.11), s * 0.045, s * 0.045);
     p.setBrush(Qt::NoBrush);
     const QRectF out(d.left() + s * 0.24, d.top() + s * 0.58, s * 0.52, s * 0.36);
@@ -151,21 +129,21 @@ void drawTile(QPainter &p, const QRectF &tile, const std::function<void(QPainter
     QPainterPath face;
     face.addRoundedRect(tile, tile.width() * 0.2, tile.width() * 0.2);
     p.fillPath(face.translated(0, 1.5), QColor(20, 45, 70, 50));
-    p.fillPath(face, vertical(tile, kFaceLight, kFaceDark));
+    p.fillPath(face, vertical(tile, kFaceLight, kSteelDeep));
     glyph(p, tile.adjusted(tile.width() * 0.16, tile.width() * 0.16, -tile.width() * 0.16, -tile.width() * 0.16));
 }
 
 void previewGlyph(QPainter &p, const QRectF &d)
 {
     const qreal s = d.width();
-    drawSheet(p, QRectF(d.left() + s * 0.08, d.top(), s * 0.62, s * 0.86), kFaceDark);
-    drawMagnifier(p, QPointF(d.left() + s * 0.62, d.top() + s * 0.58), s * 0.17, kAmber,
+    drawSheet(p, QRectF(d.left() + s * 0.08, d.top(), s * 0.62, s * 0.86), kSteelDeep);
+    drawMagnifier(p, QPointF(d.left() + s * 0.62, d.top() + s * 0.58), s * 0.17, kAccent,
                   QColor(255, 255, 255, 210));
 }
 
 void printGlyph(QPainter &p, const QRectF &d)
 {
-    drawPrinter(p, d, Qt::white, kFaceDark);
+    drawPrinter(p, d, Qt::white, kSteelDeep);
 }
 
 // The heading of an explanation: a tile with the glyph, the title and a
@@ -174,17 +152,17 @@ void heading(QPainter &p, const QString &title, const std::function<void(QPainte
 {
     drawTile(p, QRectF(2, 4, 46, 46), glyph);
     p.setFont(dejaVu(18, QFont::Bold));
-    p.setPen(kNavyInk);
+    p.setPen(kNavy);
     p.drawText(QPointF(62, 25), title);
     p.setFont(dejaVu(11));
-    p.setPen(kMutedInk);
+    p.setPen(kMuted);
     p.drawText(QPointF(63, 43), u"Scheda anagrafica del dipendente"_s);
     p.setPen(Qt::NoPen);
 }
 
 void infoDisc(QPainter &p, const QRectF &disc)
 {
-    p.setBrush(vertical(disc, kFaceLight, kFaceDark));
+    p.setBrush(vertical(disc, kFaceLight, kSteelDeep));
     p.drawEllipse(disc);
     const qreal s = disc.width();
     const QPointF c = disc.center();
@@ -265,7 +243,7 @@ QImage missingPhoto()
         p.setClipping(false);
         p.setBrush(Qt::NoBrush);
         p.setFont(dejaVu(12, QFont::Bold));
-        p.setPen(kMutedInk);
+        p.setPen(kMuted);
         p.drawText(QRectF(0, 154, 297, 24), Qt::AlignCenter, u"Foto non disponibile"_s);
     });
 }
@@ -282,7 +260,7 @@ void arrowHead(QPainter &p, const QPointF &tip, bool right, qreal size)
     head.lineTo(tip.x() + dx, tip.y() - size);
     head.lineTo(tip.x() + dx, tip.y() + size);
     head.closeSubpath();
-    p.fillPath(head, kFaceDark);
+    p.fillPath(head, kSteelDeep);
 }
 
 IconGlyph step(bool forward, bool toEnd)
@@ -293,14 +271,14 @@ IconGlyph step(bool forward, bool toEnd)
         const qreal tip = forward ? 15.5 + shift : 8.5 - shift;
         arrowHead(p, QPointF(tip, 12), forward, 7);
         if (toEnd)
-            p.fillRect(QRectF(forward ? tip + 1 : tip - 3.5, 5, 2.5, 14), kFaceDark);
+            p.fillRect(QRectF(forward ? tip + 1 : tip - 3.5, 5, 2.5, 14), kSteelDeep);
     };
 }
 
 void zoomIcon(QPainter &p, bool plus)
 {
-    drawMagnifier(p, QPointF(10, 10), 6, kFaceDark, Qt::white);
-    p.setPen(QPen(kAmber, 2.2, Qt::SolidLine, Qt::RoundCap));
+    drawMagnifier(p, QPointF(10, 10), 6, kSteelDeep, Qt::white);
+    p.setPen(QPen(kAccent, 2.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(7, 10), QPointF(13, 10));
     if (plus)
         p.drawLine(QPointF(10, 7), QPointF(10, 13));
@@ -309,11 +287,11 @@ void zoomIcon(QPainter &p, bool plus)
 
 void fullScreenIcon(QPainter &p)
 {
-    p.setPen(QPen(kFaceDark, 1.6));
-    p.setBrush(kPaleBlue);
+    p.setPen(QPen(kSteelDeep, 1.6));
+    p.setBrush(kPale);
     p.drawRoundedRect(QRectF(3.5, 5.5, 17, 13), 1.5, 1.5);
     p.setBrush(Qt::NoBrush);
-    QPen corner(kFaceDark, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen corner(kSteelDeep, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(corner);
     const qreal l = 7, r = 17, t = 9, b = 15, a = 3;
     p.drawPolyline(QList<QPointF>{{l, t + a}, {l, t}, {l + a, t}});
@@ -326,7 +304,7 @@ void fullScreenIcon(QPainter &p)
 void closeIcon(QPainter &p)
 {
     const QRectF disc(2, 2, 20, 20);
-    p.setBrush(vertical(disc, kRedLight, kRedDark));
+    p.setBrush(vertical(disc, kRedLight, kExitDeep));
     p.drawEllipse(disc);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap));
@@ -337,8 +315,8 @@ void closeIcon(QPainter &p)
 
 void saveIcon(QPainter &p)
 {
-    drawSheet(p, QRectF(4.5, 1.5, 15, 20), kFaceDark);
-    p.setBrush(kRedDark);
+    drawSheet(p, QRectF(4.5, 1.5, 15, 20), kSteelDeep);
+    p.setBrush(kExitDeep);
     p.drawRoundedRect(QRectF(2, 12, 14, 8), 1.5, 1.5);
     p.setBrush(Qt::NoBrush);
     QFont f = dejaVu(6, QFont::Bold);
@@ -361,7 +339,7 @@ std::vector<std::pair<const char *, std::function<QImage()>>> reportsPictures()
         {"reports/icoInf.png", infoIcon},
         {"reports/stampa.png", printExplanation},
         {"reports/imgTemp.png", missingPhoto},
-        {"reports/preview_stampa.png", icon([](QPainter &p) { drawPrinter(p, QRectF(1, 1, 22, 22), kFaceLight, kFaceDark); })},
+        {"reports/preview_stampa.png", icon([](QPainter &p) { drawPrinter(p, QRectF(1, 1, 22, 22), kFaceLight, kSteelDeep); })},
         {"reports/preview_salva.png", icon(saveIcon)},
         {"reports/preview_riduci.png", icon([](QPainter &p) { zoomIcon(p, false); })},
         {"reports/preview_ingrandisci.png", icon([](QPainter &p) { zoomIcon(p, true); })},
