@@ -14,6 +14,7 @@
 #include "platform/Formats.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
+#include "platform/WindowParts.h"
 #include "resources/Resources.h"
 
 #include <QCloseEvent>
@@ -57,12 +58,7 @@ QPixmap picture(const QString &name)
 // of the same size should the picture ever fail to load.
 QImage placeholderPicture()
 {
-    QImage image(u":/images/photo/placeholder.png"_s);
-    if (image.isNull()) {
-        image = QImage(kPhotoSize, QImage::Format_RGB32);
-        image.fill(QColor(0xF3, 0xF7, 0xFB));
-    }
-    return image;
+    return WindowParts::pictureOrSheet(u":/images/photo/placeholder.png"_s, kPhotoSize);
 }
 
 QString trimmedText(const QLabel *label)

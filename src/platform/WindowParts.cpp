@@ -3,6 +3,7 @@
 #include "platform/Fonts.h"
 #include "platform/Widgets.h"
 
+#include <QColor>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -61,6 +62,16 @@ LinkLabel *addLink(QWidget *parent, const QString &iconName, const QString &icon
     link->move(iconAt.x() + 32, iconAt.y() + 12 - link->height() / 2);
     link->addBuddy(icon);
     return link;
+}
+
+QImage pictureOrSheet(const QString &resource, QSize size)
+{
+    QImage image(resource);
+    if (image.isNull()) {
+        image = QImage(size, QImage::Format_RGB32);
+        image.fill(QColor(0xF3, 0xF7, 0xFB));
+    }
+    return image;
 }
 
 } // namespace WindowParts

@@ -3,6 +3,7 @@
 // with their icon.
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <QString>
 
@@ -28,5 +29,8 @@ QPushButton *addCommand(QWidget *parent, const QString &name, const QString &tex
 // right, the two acting as one link.
 LinkLabel *addLink(QWidget *parent, const QString &iconName, const QString &iconResource, QPoint iconAt,
                    const QString &text);
+// A picture from the resources, or a plain pale sheet of the given size
+// should it ever fail to load, so that there is always something to show.
+QImage pictureOrSheet(const QString &resource, QSize size);
 
 } // namespace WindowParts

@@ -26,12 +26,7 @@ const QColor kSteelBlue(66, 122, 168);
 // a plain sheet of its size should the picture ever fail to load.
 QImage fallbackPicture()
 {
-    QImage image(u":/images/reports/imgTemp.png"_s);
-    if (image.isNull()) {
-        image = QImage(kHiddenPicture, QImage::Format_RGB32);
-        image.fill(QColor(0xF3, 0xF7, 0xFB));
-    }
-    return image;
+    return WindowParts::pictureOrSheet(u":/images/reports/imgTemp.png"_s, kHiddenPicture);
 }
 
 // A control that only holds a picture and is never shown.
