@@ -3,7 +3,6 @@
 #include "app/Avvio.h"
 #include "app/CambiaPassword.h"
 #include "app/Password.h"
-#include "platform/Formats.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -37,9 +36,6 @@ void WindowRegistry::createEntry(Entry &entry)
         return;
     entry.window = entry.make();
     entry.make = nullptr;
-    // Dates and decimal numbers have the program's formats from the first
-    // window on, whichever windows are there.
-    Formats::apply();
 }
 
 void WindowRegistry::createWindows()

@@ -11,7 +11,6 @@
 #include "employees/PhotoView.h"
 #include "employees/TypingFilters.h"
 #include "platform/Fonts.h"
-#include "platform/Formats.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
 #include "platform/WindowParts.h"
@@ -71,7 +70,6 @@ QString trimmedText(const QLabel *label)
 frmDipendenti::frmDipendenti(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     Resources::init();
-    Formats::apply();
     setObjectName(u"frmDipendenti"_s);
     setWindowTitle(EmployeeTexts::caption());
     // Opens maximised; restored, it still holds the whole panel.
