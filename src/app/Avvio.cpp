@@ -4,14 +4,13 @@
 #include "app/Info.h"
 #include "app/Maker.h"
 #include "app/Splash.h"
-#include "platform/WindowParts.h"
 #include "app/WindowRegistry.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
+#include "platform/WindowParts.h"
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -43,25 +42,19 @@ QFrame *addSeparator(QWidget *panel, const QString &name, int y)
 
 } // namespace
 
-frmAvvio::frmAvvio(WindowRegistry &windows) : QWidget(nullptr, Qt::Window), m_windows(windows)
+frmAvvio::frmAvvio(WindowRegistry &windows)
+    : MaximisedWindow(u"frmAvvio"_s, u" Vallora"_s, kPanel, QColor(0x5D, 0x85, 0xA6), Colors::White),
+      m_windows(windows)
 {
-    setObjectName(u"frmAvvio"_s);
-    setWindowTitle(u" Vallora"_s);
-
-    auto *background = new GradientBackground(QColor(0x5D, 0x85, 0xA6), Colors::White, this);
-    background->setObjectName(u"bkgAvvio"_s);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(background);
-
-    auto *panel = new CentredPanel(kPanel, background);
+    background()->setObjectName(u"bkgAvvio"_s);
+    QWidget *panel = this->panel();
     panel->setObjectName(u"panAvvio"_s);
     WindowParts::addSheet(panel, u"shpSfondo"_s, QRect(QPoint(0, 0), kPanel));
 
     WindowParts::addPicture(panel, u"imgTitolo"_s, u":/images/launcher/titolo.png"_s,
-               QRect((kPanel.width() - 560) / 2, 18, 560, 64));
+                            QRect((kPanel.width() - 560) / 2, 18, 560, 64));
     WindowParts::addPicture(panel, u"imgSottotitolo"_s, u":/images/launcher/sottotitolo.png"_s,
-               QRect(kColumnLeft[0], 94, 900, 28));
+                            QRect(kColumnLeft[0], 94, 900, 28));
     auto *info = addButton(panel, u"imgInfo"_s, u":/images/icons/info.png"_s, QRect(16, 16, 48, 48),
                            u"Informazioni su Vallora"_s);
     auto *guida = addButton(panel, u"imgGuida"_s, u":/images/icons/guida.png"_s,
@@ -88,9 +81,10 @@ frmAvvio::frmAvvio(WindowRegistry &windows) : QWidget(nullptr, Qt::Window), m_wi
         const QString tip = QString::fromUtf16(column.tip);
         const int x = kColumnLeft[i];
         for (PictureButton *button : {
-                 addButton(panel, u"img"_s + name, picture + u".png"_s, QRect(x, 146, kColumnWidth, 220), tip),
-                 addButton(panel, u"btn"_s + name, picture + u"_caption.png"_s, QRect(x, 390, kColumnWidth, 44),
+                 addButton(panel, u"img"_s + name, picture + u".png"_s, QRect(x, 146, kColumnWidth, 220),
                            tip),
+                 addButton(panel, u"btn"_s + name, picture + u"_caption.png"_s,
+                           QRect(x, 390, kColumnWidth, 44), tip),
                  addButton(panel, u"app"_s + name, picture + u"_app.png"_s,
                            QRect(x + (kColumnWidth - 64) / 2, 458, 64, 64), tip),
              })

@@ -3,11 +3,11 @@
 // Closing it ends the program.
 #pragma once
 
-#include <QWidget>
+#include "platform/MaximisedWindow.h"
 
 class WindowRegistry;
 
-class frmAvvio : public QWidget
+class frmAvvio : public MaximisedWindow
 {
     Q_OBJECT
 

@@ -3,6 +3,7 @@
 #include "app/Avvio.h"
 #include "app/CambiaPassword.h"
 #include "app/Password.h"
+#include "platform/MaximisedWindow.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -132,8 +133,10 @@ void WindowRegistry::replace(QWidget *from, QWidget *to)
 {
     if (!to)
         return;
-    if (auto *launcher = qobject_cast<frmAvvio *>(to))
-        launcher->showMaximized();
+    // A full-screen window opens maximised again each time, whatever the
+    // user made of it the last time.
+    if (qobject_cast<MaximisedWindow *>(to))
+        to->showMaximized();
     else
         to->show();
     if (from)

@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -67,25 +66,16 @@ QString trimmedText(const QLabel *label)
 
 } // namespace
 
-frmDipendenti::frmDipendenti(QWidget *parent) : QWidget(parent, Qt::Window)
+frmDipendenti::frmDipendenti()
+    : MaximisedWindow(u"frmDipendenti"_s, EmployeeTexts::caption(), kPanelSize, kSteelBlue, Colors::White)
 {
     Resources::init();
-    setObjectName(u"frmDipendenti"_s);
-    setWindowTitle(EmployeeTexts::caption());
-    // Opens maximised; restored, it still holds the whole panel.
-    resize(kPanelSize);
-    setWindowState(Qt::WindowMaximized);
     // Leaving the window brings the launcher back; it never ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    auto *background = new GradientBackground(kSteelBlue, Colors::White, this);
-    background->setObjectName(u"bkgDipendenti"_s);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(background);
-    clearsHint(background);
-
-    auto *panel = new CentredPanel(kPanelSize, background);
+    background()->setObjectName(u"bkgDipendenti"_s);
+    clearsHint(background());
+    QWidget *panel = this->panel();
     panel->setObjectName(u"panDipendenti"_s);
     clearsHint(panel);
 
@@ -355,7 +345,7 @@ void frmDipendenti::FormShow()
 
 void frmDipendenti::showEvent(QShowEvent *event)
 {
-    QWidget::showEvent(event);
+    MaximisedWindow::showEvent(event);
     // Restoring a minimised window is no new visit.
     if (!event->spontaneous())
         FormShow();

@@ -12,11 +12,11 @@
 #pragma once
 
 #include "archive/EmployeeRecord.h"
+#include "platform/MaximisedWindow.h"
 
 #include <QHash>
 #include <QImage>
 #include <QSet>
-#include <QWidget>
 
 #include <functional>
 
@@ -27,12 +27,12 @@ class QLineEdit;
 class QPushButton;
 enum class NavigationCommand;
 
-class frmDipendenti : public QWidget
+class frmDipendenti : public MaximisedWindow
 {
     Q_OBJECT
 
 public:
-    explicit frmDipendenti(QWidget *parent = nullptr);
+    frmDipendenti();
 
     // The per-use windows the commands open. Each is created, filled, run
     // modally and deleted by the opener; the records window has already

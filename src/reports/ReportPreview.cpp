@@ -1,6 +1,7 @@
 #include "reports/ReportPreview.h"
 
 #include "platform/Fonts.h"
+#include "platform/MaximisedWindow.h"
 #include "platform/Platform.h"
 #include "reports/ReportOutput.h"
 #include "reports/ReportRenderer.h"
@@ -11,8 +12,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -26,8 +27,9 @@ using namespace Report;
 
 namespace {
 
-constexpr int kGap = 24;    // round and between the pages, in pixels
-constexpr int kShadow = 4;  // the pages' shadow on the desk
+constexpr QSize kNormalSize(900, 700); // the window when not maximised
+constexpr int kGap = 24;               // round and between the pages, in pixels
+constexpr int kShadow = 4;             // the pages' shadow on the desk
 const QColor kDesk(0x5F, 0x6B, 0x77);
 const QColor kShadowColour(0x26, 0x2E, 0x36);
 const QColor kBar(0xE6, 0xEE, 0xF5);
@@ -109,36 +111,36 @@ private:
 
 ReportPreview::ReportPreview(QWidget *parent, PreparedReport report, const PreviewOptions &options,
                              const PrintOptions &printOptions)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                          Qt::WindowCloseButtonHint),
-      m_report(std::move(report)),
-      m_options(options),
-      m_printOptions(printOptions)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      m_report(std::move(report)), m_options(options), m_printOptions(printOptions)
 {
     Resources::init();
     setObjectName(u"ReportPreview"_s);
     setWindowTitle(m_report.title);
     setModal(options.modal);
     setSizeGripEnabled(false);
-    resize(900, 700);
     if (options.maximised)
-        setWindowState(Qt::WindowMaximized);
+        MaximisedFrame::prepare(this, kNormalSize);
+    else
+        resize(kNormalSize);
 
     auto *bar = new QFrame(this);
     bar->setObjectName(u"tbrAnteprima"_s);
-    bar->setStyleSheet(u"QFrame#tbrAnteprima { background: %1; border: none; border-bottom: 1px solid %2; }"_s.arg(
-        kBar.name(), kBarEdge.name()));
+    bar->setStyleSheet(
+        u"QFrame#tbrAnteprima { background: %1; border: none; border-bottom: 1px solid %2; }"_s.arg(
+            kBar.name(), kBarEdge.name()));
     auto *tools = new QHBoxLayout(bar);
     tools->setContentsMargins(8, 4, 8, 4);
     tools->setSpacing(4);
 
     const PreviewButtons buttons = options.buttons;
     if (buttons & PreviewButton::Print)
-        tools->addWidget(addButton(u"btnStampa"_s, u"Stampa"_s, u"stampa"_s, u"Stampa il documento (Ctrl+P)"_s,
-                                   &ReportPreview::btnStampaClick));
+        tools->addWidget(addButton(u"btnStampa"_s, u"Stampa"_s, u"stampa"_s,
+                                   u"Stampa il documento (Ctrl+P)"_s, &ReportPreview::btnStampaClick));
     if (buttons & PreviewButton::Save)
-        tools->addWidget(addButton(u"btnSalva"_s, u"Salva PDF"_s, u"salva"_s, u"Salva il documento in un file PDF"_s,
-                                   &ReportPreview::btnSalvaClick));
+        tools->addWidget(addButton(u"btnSalva"_s, u"Salva PDF"_s, u"salva"_s,
+                                   u"Salva il documento in un file PDF"_s, &ReportPreview::btnSalvaClick));
     if (buttons & PreviewButton::Zoom) {
         tools->addSpacing(12);
         tools->addWidget(addButton(u"btnRiduci"_s, QString(), u"riduci"_s, u"Riduci (Ctrl+-)"_s,
@@ -155,14 +157,14 @@ ReportPreview::ReportPreview(QWidget *parent, PreparedReport report, const Previ
         m_cboZoom->setMaxVisibleItems(m_cboZoom->count());
         connect(m_cboZoom, &QComboBox::activated, this, &ReportPreview::cboZoomChange);
         tools->addWidget(m_cboZoom);
-        tools->addWidget(addButton(u"btnIngrandisci"_s, QString(), u"ingrandisci"_s, u"Ingrandisci (Ctrl++)"_s,
-                                   &ReportPreview::btnIngrandisciClick));
+        tools->addWidget(addButton(u"btnIngrandisci"_s, QString(), u"ingrandisci"_s,
+                                   u"Ingrandisci (Ctrl++)"_s, &ReportPreview::btnIngrandisciClick));
     }
     if (buttons & PreviewButton::FullScreen) {
         tools->addSpacing(12);
-        m_btnSchermoIntero = addButton(u"btnSchermoIntero"_s, u"Schermo intero"_s, u"schermo_intero"_s,
-                                       u"Mostra l'anteprima a tutto schermo (F11)"_s,
-                                       &ReportPreview::btnSchermoInteroClick);
+        m_btnSchermoIntero =
+            addButton(u"btnSchermoIntero"_s, u"Schermo intero"_s, u"schermo_intero"_s,
+                      u"Mostra l'anteprima a tutto schermo (F11)"_s, &ReportPreview::btnSchermoInteroClick);
         m_btnSchermoIntero->setCheckable(true);
         tools->addWidget(m_btnSchermoIntero);
     }
@@ -248,10 +250,11 @@ double ReportPreview::fittedZoom(Fit fit) const
     // The largest page at 100 %, and the room the view leaves it.
     QSizeF largest;
     for (const PreparedPage &page : m_report.pages)
-        largest = largest.expandedTo(QSizeF(mm(page.paper.width()), mm(page.paper.height())) * pixelsPerUnitAt(1.0));
+        largest = largest.expandedTo(QSizeF(mm(page.paper.width()), mm(page.paper.height())) *
+                                     pixelsPerUnitAt(1.0));
     const QSize view = m_scroll->viewport()->size();
-    const double byWidth = (view.width() - 2.0 * kGap - m_scroll->verticalScrollBar()->sizeHint().width()) /
-                           largest.width();
+    const double byWidth =
+        (view.width() - 2.0 * kGap - m_scroll->verticalScrollBar()->sizeHint().width()) / largest.width();
     const double byHeight = (view.height() - 2.0 * kGap) / largest.height();
     const double zoom = fit == Fit::Page ? qMin(byWidth, byHeight) : byWidth;
     return qBound(zoomSteps().first() / 2, zoom, zoomSteps().last());
@@ -407,7 +410,8 @@ void ReportPreview::btnSalvaClick()
     if (path.isEmpty())
         return;
     if (!renderToPdf(m_report, path))
-        Messages::warning(this, u"Attenzione: non è stato possibile salvare il documento nel file\n%1"_s.arg(path));
+        Messages::warning(this,
+                          u"Attenzione: non è stato possibile salvare il documento nel file\n%1"_s.arg(path));
 }
 
 void ReportPreview::btnSchermoInteroClick()
@@ -416,8 +420,8 @@ void ReportPreview::btnSchermoInteroClick()
     if (full)
         setWindowState(windowState() | Qt::WindowFullScreen);
     else
-        setWindowState((windowState() & ~Qt::WindowFullScreen) | (m_options.maximised ? Qt::WindowMaximized
-                                                                                      : Qt::WindowNoState));
+        setWindowState((windowState() & ~Qt::WindowFullScreen) |
+                       (m_options.maximised ? Qt::WindowMaximized : Qt::WindowNoState));
     if (m_btnSchermoIntero)
         m_btnSchermoIntero->setChecked(full);
 }
