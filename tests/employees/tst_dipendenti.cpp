@@ -1,10 +1,10 @@
 // The employee records window driven as a user drives it: clicks on its
 // commands, keys in its fields and the mouse over its areas, against a
 // temporary program directory and the scripted platform double.
+#include "RecordsWindowExpected.h"
 #include "archive/ProgramDir.h"
 #include "employees/Dipendenti.h"
 #include "employees/EmployeeForm.h"
-#include "employees/EmployeeTexts.h"
 #include "employees/PhotoView.h"
 #include "platform/Colors.h"
 #include "platform/PictureButton.h"
@@ -29,6 +29,18 @@ Q_DECLARE_METATYPE(EmployeeField)
 namespace {
 
 constexpr qint64 kRecordSize = EmployeeRecord::Size;
+
+const QString kArchiveError = u"Attenzione: il sistema non permette di accedere "
+                              u"all'archivio.\n\r\n\rAccertarsi di possedere i privilegi "
+                              u"di scrittura nella cartella di installazione del programma."_s;
+
+// The archive is there and holds exactly these records (an empty file for 0).
+void checkArchiveHolds(qint64 records)
+{
+    const QFileInfo archive(DataFiles::archive());
+    QVERIFY2(archive.isFile(), qPrintable(archive.filePath()));
+    QCOMPARE(archive.size(), records * kRecordSize);
+}
 
 EmployeeRecord employee(int n)
 {
@@ -121,7 +133,9 @@ private Q_SLOTS:
     void typingFilters();
     void accentedLetterStaysAsTyped();
     void partitaIvaKeyFilter();
+    void enterCycle_data();
     void enterCycle();
+    void lengthLimits_data();
     void lengthLimits();
     void focusHighlight();
 
@@ -251,7 +265,7 @@ void TestDipendenti::navigation()
         QVERIFY2(m_platform->messages.isEmpty(), qPrintable(m_platform->messageTexts().join(u'|')));
     }
     // The archive exists afterwards, whatever it held; navigation never moves the focus.
-    QCOMPARE(QFileInfo(DataFiles::archive()).size(), records * kRecordSize);
+    checkArchiveHolds(records);
     QCOMPARE(QApplication::focusWidget(), focused);
 }
 
@@ -331,10 +345,7 @@ void TestDipendenti::unreadableArchive()
 
     QCOMPARE(m_platform->messages.size(), 1);
     QCOMPARE(int(m_platform->lastMessage().kind), int(MessageKind::Error));
-    QCOMPARE(
-        m_platform->lastMessage().text,
-        u"Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i "
-        u"privilegi di scrittura nella cartella di installazione del programma."_s);
+    QCOMPARE(m_platform->lastMessage().text, kArchiveError);
     QCOMPARE(edit(EmployeeField::Dipendente)->text(), u"typed"_s);
     QCOMPARE(position(), QString());
     QVERIFY(QFileInfo(DataFiles::archive()).isDir());
@@ -349,7 +360,7 @@ void TestDipendenti::positionThatIsNoNumber()
         m_window->lblPosizione()->setText(u"tre"_s);
         fillMandatory();
         click(command);
-        QCOMPARE(m_platform->messageTexts(), QStringList({EmployeeTexts::archiveError()}));
+        QCOMPARE(m_platform->messageTexts(), QStringList({kArchiveError}));
         QCOMPARE(position(), u"tre"_s);
     }
     QCOMPARE(m_dir->readFile(u"Archivio_Dipendenti.pro"_s), archiveBytes(3));
@@ -357,7 +368,7 @@ void TestDipendenti::positionThatIsNoNumber()
     m_platform->messages.clear();
     m_window->lblPosizione()->setText(u"8"_s);
     click(u"cmdIndietro"_s);
-    QCOMPARE(m_platform->messageTexts(), QStringList({EmployeeTexts::archiveError()}));
+    QCOMPARE(m_platform->messageTexts(), QStringList({kArchiveError}));
     QCOMPARE(position(), u"8"_s);
 }
 
@@ -378,7 +389,7 @@ void TestDipendenti::saveNewRecordIntoMissingArchive()
     // The user goes on editing where he was.
     QCOMPARE(QApplication::focusWidget(), edit(EmployeeField::Note));
     QCOMPARE(position(), u"1"_s);
-    QCOMPARE(QFileInfo(DataFiles::archive()).size(), kRecordSize);
+    checkArchiveHolds(1);
     const EmployeeRecord stored = readRecord(DataFiles::archive(), 1);
     QCOMPARE(stored[EmployeeField::Dipendente], u"Bianchi Anna"_s);
     QCOMPARE(stored[EmployeeField::Note], u"Città: Forlì"_s);
@@ -459,10 +470,7 @@ void TestDipendenti::mandatoryFields()
     const auto *expected = EmployeeForm::formField(missing);
     QCOMPARE(m_platform->messages.size(), 1);
     QCOMPARE(int(m_platform->lastMessage().kind), int(MessageKind::Warning));
-    for (const auto &m : EmployeeForm::kMandatoryFields) {
-        if (m.field == missing)
-            QCOMPARE(m_platform->lastMessage().text, m.warningText());
-    }
+    QCOMPARE(m_platform->lastMessage().text, Expected::mandatoryWarning(missing));
     QCOMPARE(QApplication::focusWidget()->objectName(), expected->controlName());
     QVERIFY(!QFile::exists(DataFiles::archive()));
     QVERIFY(!QFile::exists(DataFiles::photoDirectory()));
@@ -474,7 +482,7 @@ void TestDipendenti::saveIntoUnreadableArchiveChangesNothing()
     QVERIFY(QDir(m_dir->path()).mkdir(u"Archivio_Dipendenti.pro"_s));
     fillMandatory();
     click(u"cmdSalva"_s);
-    QCOMPARE(m_platform->messageTexts(), QStringList({EmployeeTexts::archiveError()}));
+    QCOMPARE(m_platform->messageTexts(), QStringList({kArchiveError}));
     QCOMPARE(int(m_platform->lastMessage().kind), int(MessageKind::Error));
     QCOMPARE(position(), QString());
     QVERIFY(QDir(DataFiles::archive()).isEmpty());
@@ -488,7 +496,7 @@ void TestDipendenti::saveIntoUnreadableArchiveChangesNothing()
     ReadOnlyGuard guard(DataFiles::archive());
     m_platform->messages.clear();
     click(u"cmdSalva"_s);
-    QCOMPARE(m_platform->messageTexts(), QStringList({EmployeeTexts::archiveError()}));
+    QCOMPARE(m_platform->messageTexts(), QStringList({kArchiveError}));
     QCOMPARE(m_dir->readFile(u"Archivio_Dipendenti.pro"_s), archiveBytes(2));
     QVERIFY(!QFile::exists(DataFiles::photo(3)));
 }
@@ -516,14 +524,14 @@ void TestDipendenti::duplicateThenSave()
     for (const auto &hidden : EmployeeForm::kAttachmentLabels)
         QCOMPARE(m_window->attachmentLabel(hidden.field)->text(), QString());
     QCOMPARE(edit(EmployeeField::Reparto)->text(), employee(4)[EmployeeField::Reparto]);
-    QCOMPARE(QFileInfo(DataFiles::archive()).size(), 4 * kRecordSize); // nothing written yet
+    checkArchiveHolds(4); // nothing written yet
 
     edit(EmployeeField::Dipendente)->setText(u"Verdi Carla"_s);
     click(u"cmdSalva"_s);
 
-    QCOMPARE(m_platform->lastMessage().text, EmployeeTexts::recordAppended());
+    QCOMPARE(m_platform->lastMessage().text, u"La scheda corrente è stata inserita in archivio."_s);
     QCOMPARE(position(), u"5"_s);
-    QCOMPARE(QFileInfo(DataFiles::archive()).size(), 5 * kRecordSize);
+    checkArchiveHolds(5);
     EmployeeRecord expected = employee(4);
     expected[EmployeeField::Dipendente] = u"Verdi Carla"_s;
     for (const auto &hidden : EmployeeForm::kAttachmentLabels)
@@ -642,34 +650,60 @@ void TestDipendenti::partitaIvaKeyFilter()
     QCOMPARE(QApplication::focusWidget(), edit(EmployeeField::Studio));
 }
 
+void TestDipendenti::enterCycle_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("next");
+    for (const Expected::Field &f : Expected::kFields)
+        QTest::newRow(qPrintable(QString::fromUtf16(f.control)))
+            << QString::fromUtf16(f.control) << QString::fromUtf16(f.enterTo);
+}
+
 void TestDipendenti::enterCycle()
 {
-    QLineEdit *first = edit(EmployeeField::Dipendente);
-    first->setFocus();
-    for (int i = 1; i <= EmployeeForm::kFieldCount; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        const auto &expected = EmployeeForm::kFields[i % EmployeeForm::kFieldCount];
-        QCOMPARE(QApplication::focusWidget()->objectName(), expected.controlName());
-    }
-    // Tab follows the same order; Enter saves nothing.
-    edit(EmployeeField::DataSca)->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), edit(EmployeeField::Mansioni));
-    QTest::keyClick(edit(EmployeeField::Note), Qt::Key_Tab);
+    QFETCH(QString, control);
+    QFETCH(QString, next);
+    auto *field = m_window->findChild<QLineEdit *>(control);
+    QVERIFY2(field, qPrintable(control));
+    field->setText(u"7"_s);
+
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), next);
+
+    // Tab follows the same order, but in the VAT field, where it has no effect.
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), control == u"txtPartitaIva"_s ? control : next);
+
+    // Neither key saves or changes the text.
+    QCOMPARE(field->text(), u"7"_s);
     QVERIFY(m_platform->messages.isEmpty());
     QVERIFY(!QFile::exists(DataFiles::archive()));
 }
 
+void TestDipendenti::lengthLimits_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("maxLength");
+    for (const Expected::Field &f : Expected::kFields)
+        QTest::newRow(qPrintable(QString::fromUtf16(f.control)))
+            << QString::fromUtf16(f.control) << f.maxLength;
+}
+
 void TestDipendenti::lengthLimits()
 {
-    for (const FormField &f : EmployeeForm::kFields) {
-        if (f.filter == TypingFilter::DigitsOnly)
-            continue;
-        QLineEdit *target = edit(f.field);
-        target->setFocus();
-        QTest::keyClicks(target, QString(f.maxLength() + 1, u'W'));
-        QCOMPARE(target->text().size(), f.maxLength());
-    }
+    QFETCH(QString, control);
+    QFETCH(int, maxLength);
+    auto *field = m_window->findChild<QLineEdit *>(control);
+    QVERIFY2(field, qPrintable(control));
+    QCOMPARE(field->maxLength(), maxLength);
+    // The character after the last that fits is refused.
+    field->setFocus();
+    QTest::keyClicks(field, QString(maxLength + 1, control == u"txtPartitaIva"_s ? u'7' : u'W'));
+    QCOMPARE(field->text().size(), maxLength);
 }
 
 void TestDipendenti::focusHighlight()
@@ -811,7 +845,7 @@ void TestDipendenti::hints_data()
     QTest::addColumn<QPoint>("at");        // within the control
     QTest::addColumn<QString>("expected"); // "keep": the earlier text stays
 
-    for (const auto &hint : EmployeeTexts::kHints) {
+    for (const Expected::Hint &hint : Expected::kHints) {
         const QString control = QString::fromUtf16(hint.control);
         QTest::newRow(qPrintable(control)) << control << QPoint(5, 5) << QString::fromUtf16(hint.text);
     }
@@ -880,7 +914,12 @@ void TestDipendenti::commandsHandOver()
     openers.partitaIva = [&](QWidget *, const QString &text) { opened.append(u"vat "_s + text); };
     openers.help = [&](QWidget *parent, const QString &title, const QString &text) {
         QCOMPARE(parent, m_window.get());
-        QCOMPARE(text, EmployeeTexts::helpText());
+        // Eleven paragraphs, the last one about the sheet's preview and print.
+        const QStringList paragraphs = text.split(u"\r\n\r\n"_s);
+        QCOMPARE(paragraphs.size(), 11);
+        QCOMPARE(paragraphs.last(),
+                 u"La scheda anagrafica di ogni singolo lavoratore può essere visualizzata in "
+                 u"anteprima o stampata su carta."_s);
         opened.append(u"help "_s + title);
     };
     edit(EmployeeField::Iban)->setText(u" IT60X0542811101 "_s);
@@ -964,7 +1003,7 @@ void TestDipendenti::showResetsAndExitReturns()
     writePicture(DataFiles::photo(2), solid(50, 60, Qt::blue), "jpg");
     click(u"cmdUltimo"_s);
     QTest::mouseMove(m_window->findChild<QWidget *>(u"cmdSalva"_s), QPoint(3, 3));
-    QTRY_COMPARE(m_window->panInfo()->text(), EmployeeTexts::hintFor(u"cmdSalva"));
+    QTRY_COMPARE(m_window->panInfo()->text(), u"Salva la scheda in archivio."_s);
     QSignalSpy closed(m_window.get(), &frmDipendenti::closed);
 
     click(u"cmdEsci"_s);
@@ -978,7 +1017,7 @@ void TestDipendenti::showResetsAndExitReturns()
     QVERIFY(showsPlaceholder());
     QCOMPARE(m_window->focusWidget(), edit(EmployeeField::Dipendente));
     // The information line is not reset by showing the window.
-    QCOMPARE(m_window->panInfo()->text(), EmployeeTexts::hintFor(u"cmdSalva"));
+    QCOMPARE(m_window->panInfo()->text(), u"Salva la scheda in archivio."_s);
 
     // The close button of the title bar does the same as the exit command.
     m_window->close();

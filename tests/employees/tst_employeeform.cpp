@@ -1,5 +1,6 @@
 // The records window's rules without the window: field table, navigation
 // steps, typing filters, side commands, texts and the photo files.
+#include "RecordsWindowExpected.h"
 #include "archive/ProgramDir.h"
 #include "employees/EmployeeCommands.h"
 #include "employees/EmployeeForm.h"
@@ -30,6 +31,8 @@ class TestEmployeeForm : public QObject
 
 private Q_SLOTS:
     void fieldsFollowTheRecord();
+    void fieldTable_data();
+    void fieldTable();
     void mandatoryOrder_data();
     void mandatoryOrder();
     void navigation_data();
@@ -41,6 +44,7 @@ private Q_SLOTS:
     void taxCodeRoute_data();
     void taxCodeRoute();
     void mailCommand();
+    void hints_data();
     void hints();
     void helpText();
     void recordPhotoFiles();
@@ -57,53 +61,73 @@ void TestEmployeeForm::fieldsFollowTheRecord()
         const FormField &f = EmployeeForm::kFields[i];
         QCOMPARE(int(f.field), i);
         QCOMPARE(f.controlName(), u"txt"_s + QString::fromLatin1(EmployeeRecord::layout().field(i).name));
-        QCOMPARE(f.maxLength(), EmployeeRecord::layout().width(i));
-        QVERIFY(f.captionText().endsWith(u':'));
         QVERIFY(f.x + f.width <= 996 && f.y + EmployeeForm::kFieldHeight <= 692);
         names.insert(f.controlName());
     }
     QCOMPARE(names.size(), 26);
-    // The five beige fields are the mandatory ones but the sex, which
-    // looks like any other field.
-    QStringList beige;
-    for (const FormField &f : EmployeeForm::kFields) {
-        if (f.mandatoryLook)
-            beige.append(f.controlName());
+}
+
+void TestEmployeeForm::fieldTable_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<bool>("beige");
+
+    int position = 0;
+    for (const Expected::Field &f : Expected::kFields) {
+        const QString control = QString::fromUtf16(f.control);
+        QTest::newRow(qPrintable(control)) << position++ << control << QString::fromUtf16(f.caption)
+                                           << QRect(f.x, f.y, f.width, 22) << f.maxLength << f.beige;
     }
-    QCOMPARE(beige, QStringList({u"txtDipendente"_s, u"txtQualifica"_s, u"txtReparto"_s, u"txtDataRil"_s,
-                                 u"txtDataSca"_s}));
+}
+
+void TestEmployeeForm::fieldTable()
+{
+    QFETCH(int, position);
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    QFETCH(QRect, geometry);
+    QFETCH(int, maxLength);
+    QFETCH(bool, beige);
+
+    const FormField *f = EmployeeForm::formField(control);
+    QVERIFY(f);
+    QCOMPARE(f - std::begin(EmployeeForm::kFields), position);
+    QCOMPARE(f->captionText(), caption);
+    QCOMPARE(QRect(f->x, f->y, f->width, EmployeeForm::kFieldHeight), geometry);
+    QCOMPARE(f->maxLength(), maxLength);
+    QCOMPARE(f->mandatoryLook, beige);
 }
 
 void TestEmployeeForm::mandatoryOrder_data()
 {
     QTest::addColumn<QStringList>("filled");
     QTest::addColumn<EmployeeField>("missing");
-    QTest::addColumn<QString>("warningStart");
 
-    const QString start = u"Attenzione: per salvare la scheda è necessario indicare "_s;
-    QTest::newRow("nothing") << QStringList() << EmployeeField::Dipendente << start + u"cognome e nome"_s;
+    QTest::newRow("nothing") << QStringList() << EmployeeField::Dipendente;
     QTest::newRow("name of blanks") << QStringList({u"Sesso"_s, u"Qualifica"_s, u"Reparto"_s, u"DataRil"_s,
                                                     u"DataSca"_s})
-                                    << EmployeeField::Dipendente << start + u"cognome e nome"_s;
-    QTest::newRow("name") << QStringList({u"Dipendente"_s}) << EmployeeField::Sesso << start + u"il sesso"_s;
+                                    << EmployeeField::Dipendente;
+    QTest::newRow("name") << QStringList({u"Dipendente"_s}) << EmployeeField::Sesso;
     QTest::newRow("job title before department")
-        << QStringList({u"Dipendente"_s, u"Sesso"_s, u"DataRil"_s, u"DataSca"_s}) << EmployeeField::Qualifica
-        << start + u"la qualifica dal dipendente"_s;
+        << QStringList({u"Dipendente"_s, u"Sesso"_s, u"DataRil"_s, u"DataSca"_s}) << EmployeeField::Qualifica;
     QTest::newRow("department") << QStringList({u"Dipendente"_s, u"Sesso"_s, u"Qualifica"_s})
-                                << EmployeeField::Reparto << start + u"il reparto"_s;
+                                << EmployeeField::Reparto;
     QTest::newRow("issue date") << QStringList({u"Dipendente"_s, u"Sesso"_s, u"Qualifica"_s, u"Reparto"_s,
                                                 u"DataSca"_s})
-                                << EmployeeField::DataRil << start + u"la data di rilascio"_s;
+                                << EmployeeField::DataRil;
     QTest::newRow("expiry date") << QStringList({u"Dipendente"_s, u"Sesso"_s, u"Qualifica"_s, u"Reparto"_s,
                                                  u"DataRil"_s})
-                                 << EmployeeField::DataSca << start + u"la data di scadenza"_s;
+                                 << EmployeeField::DataSca;
 }
 
 void TestEmployeeForm::mandatoryOrder()
 {
     QFETCH(QStringList, filled);
     QFETCH(EmployeeField, missing);
-    QFETCH(QString, warningStart);
 
     EmployeeRecord record;
     record[EmployeeField::Dipendente] = u"  \t "_s;
@@ -113,7 +137,7 @@ void TestEmployeeForm::mandatoryOrder()
     const auto *first = EmployeeForm::firstMissing(record);
     QVERIFY(first);
     QCOMPARE(first->field, missing);
-    QVERIFY2(first->warningText().startsWith(warningStart), qPrintable(first->warningText()));
+    QCOMPARE(first->warningText(), Expected::mandatoryWarning(missing));
 
     for (const auto &m : EmployeeForm::kMandatoryFields)
         record[m.field] = u"x"_s;
@@ -268,18 +292,23 @@ void TestEmployeeForm::mailCommand()
     QCOMPARE(EmployeeCommands::mailCommand(QString()), u"\"mailto:\""_s);
 }
 
+void TestEmployeeForm::hints_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("hint"); // null: the control has none
+    for (const Expected::Hint &hint : Expected::kHints)
+        QTest::newRow(qPrintable(QString::fromUtf16(hint.control)))
+            << QString::fromUtf16(hint.control) << QString::fromUtf16(hint.text);
+    QTest::newRow("text field") << u"txtDipendente"_s << QString();
+    QTest::newRow("photo") << u"imgFoto"_s << QString();
+}
+
 void TestEmployeeForm::hints()
 {
-    QSet<QString> controls;
-    for (const auto &hint : EmployeeTexts::kHints) {
-        const QString control = QString::fromUtf16(hint.control);
-        controls.insert(control);
-        QCOMPARE(EmployeeTexts::hintFor(control), QString::fromUtf16(hint.text));
-        QVERIFY(QString::fromUtf16(hint.text).endsWith(u'.'));
-    }
-    QCOMPARE(controls.size(), 24);
-    QVERIFY(EmployeeTexts::hintFor(u"txtDipendente").isNull());
-    QCOMPARE(EmployeeTexts::hintFor(u"btnLavori"), u"Registra i lavori svolti dal dipendente."_s);
+    QFETCH(QString, control);
+    QFETCH(QString, hint);
+    QCOMPARE(EmployeeTexts::hintFor(control), hint);
+    QCOMPARE(EmployeeTexts::hintFor(control).isNull(), hint.isNull());
 }
 
 void TestEmployeeForm::helpText()
@@ -296,8 +325,8 @@ void TestEmployeeForm::helpText()
         u"La scheda anagrafica di ogni singolo lavoratore può essere visualizzata in anteprima o stampata su "
         u"carta."_s);
     // The first paragraph names every field as its caption does.
-    for (const FormField &f : EmployeeForm::kFields) {
-        const QString caption = f.captionText().chopped(1);
+    for (const Expected::Field &f : Expected::kFields) {
+        const QString caption = QString::fromUtf16(f.caption).chopped(1);
         QVERIFY2(paragraphs.first().contains(caption, Qt::CaseInsensitive), qPrintable(caption));
     }
     QVERIFY(paragraphs.first().contains(u"partita IVA, titolo di studio"_s));

@@ -82,8 +82,8 @@ void TestValloraApplication::unknownExceptionFromTimer()
     QTRY_VERIFY(later);
     QCOMPARE(fake.messages.size(), 1);
     QCOMPARE(fake.messages.at(0).kind, MessageKind::Error);
-    QCOMPARE(fake.messages.at(0).text, GeneralError::unknownText());
-    QVERIFY(!fake.messages.at(0).text.isEmpty());
+    QCOMPARE(fake.messages.at(0).text,
+             u"Si è verificato un errore imprevisto: l'operazione è stata interrotta."_s);
 }
 
 void TestValloraApplication::guardedReportsAndStops()
