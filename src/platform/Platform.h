@@ -11,23 +11,31 @@
 class QDialog;
 class QWidget;
 
-enum class MessageKind {
+enum class MessageKind
+{
     Information,  // information icon, OK and Cancel
     Warning,      // warning icon, OK and Cancel
     Error,        // error icon, OK and Cancel
+    ErrorOk,      // error icon and OK only
     Confirmation, // confirmation icon, Yes and No
     Plain,        // the text and OK
 };
 
-enum class Answer { Ok, Cancel, Yes, No };
+enum class Answer
+{
+    Ok,
+    Cancel,
+    Yes,
+    No
+};
 
 struct FileDialogOptions
 {
     QString title;
-    QStringList filters;      // "Immagini JPEG (*.jpg)", ...
-    QString proposedName;     // file name or path proposed to the user
-    QString defaultExtension; // without the dot, added when the user types none
-    QString directory;        // where the dialog starts; empty for the default
+    QStringList filters;         // "Immagini JPEG (*.jpg)", ...
+    QString proposedName;        // file name or path proposed to the user
+    QString defaultExtension;    // without the dot, added when the user types none
+    QString directory;           // where the dialog starts; empty for the default
     bool overwritePrompt = true; // save dialogs only
 };
 
@@ -65,6 +73,10 @@ inline Answer warning(QWidget *parent, const QString &text)
 inline Answer error(QWidget *parent, const QString &text)
 {
     return Platform::instance().message(parent, MessageKind::Error, text);
+}
+inline Answer errorOk(QWidget *parent, const QString &text)
+{
+    return Platform::instance().message(parent, MessageKind::ErrorOk, text);
 }
 inline Answer confirm(QWidget *parent, const QString &text)
 {

@@ -32,9 +32,9 @@ Answer answerFor(QMessageBox::StandardButton button, MessageKind kind)
         return Answer::Cancel;
     default:
         // Closed some other way: the refusing answer of the box.
-        return kind == MessageKind::Confirmation ? Answer::No
-               : kind == MessageKind::Plain      ? Answer::Ok
-                                                 : Answer::Cancel;
+        return kind == MessageKind::Confirmation                            ? Answer::No
+               : kind == MessageKind::Plain || kind == MessageKind::ErrorOk ? Answer::Ok
+                                                                            : Answer::Cancel;
     }
 }
 
@@ -106,6 +106,11 @@ QMessageBox *QtPlatform::createMessageBox(QWidget *parent, MessageKind kind, con
     case MessageKind::Error:
         icon = QMessageBox::Critical;
         title = u"Errore"_s;
+        break;
+    case MessageKind::ErrorOk:
+        icon = QMessageBox::Critical;
+        title = u"Errore"_s;
+        buttons = QMessageBox::Ok;
         break;
     case MessageKind::Confirmation:
         icon = QMessageBox::Question;

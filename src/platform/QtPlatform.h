@@ -19,7 +19,7 @@ public:
     QDate today() override;
 
     // The box a message of this kind shows, ready to run; the window title
-    // names the kind ("Informazione", "Attenzione", "Errore", "Conferma";
-    // the program's name for a plain message).
+    // names the kind ("Informazione", "Attenzione", "Errore" for both error
+    // boxes, "Conferma"; the program's name for a plain message).
     static QMessageBox *createMessageBox(QWidget *parent, MessageKind kind, const QString &text);
 };

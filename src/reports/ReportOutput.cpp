@@ -29,12 +29,13 @@ void setError(QString *error, const QString &text)
 QPageLayout firstPageLayout(const PreparedReport &report)
 {
     const PreparedPage &page = report.pages.first();
-    const QSizeF portrait(qMin(page.paper.width(), page.paper.height()), qMax(page.paper.width(), page.paper.height()));
+    const QSizeF portrait(qMin(page.paper.width(), page.paper.height()),
+                          qMax(page.paper.width(), page.paper.height()));
     const QPageSize size =
         page.sizeCode == kPaperA4 ? QPageSize(QPageSize::A4) : QPageSize(portrait, QPageSize::Millimeter);
-    QPageLayout layout(size,
-                       page.orientation() == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    QPageLayout layout(
+        size, page.orientation() == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     layout.setMode(QPageLayout::FullPageMode);
     return layout;
 }
@@ -73,6 +74,11 @@ QString QtReportOutput::noPrinterText()
            u"Installare una stampante e ripetere la stampa."_s;
 }
 
+bool QtReportOutput::printerInstalled() const
+{
+    return m_printerInstalled ? m_printerInstalled() : !QPrinterInfo::availablePrinters().isEmpty();
+}
+
 PrintResult QtReportOutput::print(QWidget *parent, const PreparedReport &report, const PrintOptions &options,
                                   QString *error)
 {
@@ -80,8 +86,8 @@ PrintResult QtReportOutput::print(QWidget *parent, const PreparedReport &report,
         setError(error, u"the report has no pages"_s);
         return PrintResult::Failed;
     }
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        Messages::error(parent, noPrinterText());
+    if (!printerInstalled()) {
+        Messages::errorOk(parent, noPrinterText());
         return PrintResult::NoPrinter;
     }
 
@@ -101,7 +107,8 @@ PrintResult QtReportOutput::print(QWidget *parent, const PreparedReport &report,
     if (options.showDialog) {
         QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, parent);
         dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
-                           QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies);
+                           QAbstractPrintDialog::PrintShowPageSize |
+                           QAbstractPrintDialog::PrintCollateCopies);
         dialog->setMinMax(1, int(report.pages.size()));
         const int result = Platform::instance().execModal(dialog);
         // The parent, and the dialog with it, may have gone while it ran.

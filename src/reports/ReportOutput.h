@@ -9,10 +9,13 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // What became of a print request.
-enum class PrintResult {
+enum class PrintResult
+{
     Printed,   // the pages went to the printer
     Cancelled, // the print dialog was cancelled: nothing printed, nothing said
     NoPrinter, // no printer is installed: the user was told, nothing printed
@@ -48,11 +51,20 @@ public:
 class QtReportOutput : public ReportOutput
 {
 public:
-    PrintResult print(QWidget *parent, const Report::PreparedReport &report, const Report::PrintOptions &options,
-                      QString *error = nullptr) override;
+    QtReportOutput() = default;
+    // Asks installed() instead of the system whether any printer exists.
+    explicit QtReportOutput(std::function<bool()> installed) : m_printerInstalled(std::move(installed)) {}
+
+    PrintResult print(QWidget *parent, const Report::PreparedReport &report,
+                      const Report::PrintOptions &options, QString *error = nullptr) override;
     bool preview(QWidget *parent, const Report::PreparedReport &report, const Report::PreviewOptions &options,
                  const Report::PrintOptions &printOptions, QString *error = nullptr) override;
 
-    // The error box shown when the system has no printer at all.
+    // The error box, with OK only, shown when the system has no printer at all.
     static QString noPrinterText();
+
+private:
+    bool printerInstalled() const;
+
+    std::function<bool()> m_printerInstalled;
 };

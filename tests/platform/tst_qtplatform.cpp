@@ -1,4 +1,4 @@
-// The program's own seam: message boxes of the five kinds with Qt's
+// The program's own seam: message boxes of every kind with Qt's
 // buttons in Italian, and the file dialogs.
 #include "platform/QtPlatform.h"
 #include "platform/Translations.h"
@@ -16,6 +16,7 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(MessageKind)
 Q_DECLARE_METATYPE(QMessageBox::Icon)
+Q_DECLARE_METATYPE(QMessageBox::StandardButtons)
 
 namespace {
 
@@ -61,16 +62,24 @@ void TestQtPlatform::messageBoxes_data()
     QTest::addColumn<QMessageBox::Icon>("icon");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QMessageBox::StandardButtons>("standardButtons");
 
     const QStringList okCancel = {u"OK"_s, u"Annulla"_s};
+    const QMessageBox::StandardButtons okAndCancel = QMessageBox::Ok | QMessageBox::Cancel;
     QTest::newRow("information") << MessageKind::Information << QMessageBox::Information << u"Informazione"_s
-                                 << okCancel;
-    QTest::newRow("warning") << MessageKind::Warning << QMessageBox::Warning << u"Attenzione"_s << okCancel;
-    QTest::newRow("error") << MessageKind::Error << QMessageBox::Critical << u"Errore"_s << okCancel;
+                                 << okCancel << okAndCancel;
+    QTest::newRow("warning") << MessageKind::Warning << QMessageBox::Warning << u"Attenzione"_s << okCancel
+                             << okAndCancel;
+    QTest::newRow("error") << MessageKind::Error << QMessageBox::Critical << u"Errore"_s << okCancel
+                           << okAndCancel;
+    QTest::newRow("error with OK only")
+        << MessageKind::ErrorOk << QMessageBox::Critical << u"Errore"_s << QStringList{u"OK"_s}
+        << QMessageBox::StandardButtons(QMessageBox::Ok);
     QTest::newRow("confirmation") << MessageKind::Confirmation << QMessageBox::Question << u"Conferma"_s
-                                  << QStringList{u"Sì"_s, u"No"_s};
+                                  << QStringList{u"Sì"_s, u"No"_s}
+                                  << QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No);
     QTest::newRow("plain") << MessageKind::Plain << QMessageBox::NoIcon << u"Vallora"_s
-                           << QStringList{u"OK"_s};
+                           << QStringList{u"OK"_s} << QMessageBox::StandardButtons(QMessageBox::Ok);
 }
 
 void TestQtPlatform::messageBoxes()
@@ -79,6 +88,7 @@ void TestQtPlatform::messageBoxes()
     QFETCH(QMessageBox::Icon, icon);
     QFETCH(QString, title);
     QFETCH(QStringList, buttons);
+    QFETCH(QMessageBox::StandardButtons, standardButtons);
 
     std::unique_ptr<QMessageBox> box(QtPlatform::createMessageBox(nullptr, kind, u"Testo del messaggio."_s));
     QCOMPARE(box->icon(), icon);
@@ -90,6 +100,7 @@ void TestQtPlatform::messageBoxes()
     shown.sort();
     buttons.sort();
     QCOMPARE(shown, buttons);
+    QCOMPARE(box->standardButtons(), standardButtons);
     if (kind == MessageKind::Confirmation) {
         QCOMPARE(buttonText(*box, QMessageBox::Yes), u"Sì"_s);
         QCOMPARE(buttonText(*box, QMessageBox::No), u"No"_s);
@@ -105,6 +116,9 @@ void TestQtPlatform::answers_data()
     QTest::newRow("confirmation yes") << MessageKind::Confirmation << int(QMessageBox::Yes) << Answer::Yes;
     QTest::newRow("warning cancel") << MessageKind::Warning << int(QMessageBox::Cancel) << Answer::Cancel;
     QTest::newRow("plain ok") << MessageKind::Plain << int(QMessageBox::Ok) << Answer::Ok;
+    QTest::newRow("error with OK only, ok") << MessageKind::ErrorOk << int(QMessageBox::Ok) << Answer::Ok;
+    // Escape on a box with OK alone is its OK.
+    QTest::newRow("error with OK only, escape") << MessageKind::ErrorOk << -1 << Answer::Ok;
     // Escape closes a confirmation as a No.
     QTest::newRow("confirmation escape") << MessageKind::Confirmation << -1 << Answer::No;
 }

@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
-#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -59,8 +58,8 @@ PreparedReport twoPageList()
     return prepared(list);
 }
 
-const QStringList kAllControls{u"btnStampa"_s,     u"btnSalva"_s,         u"btnRiduci"_s,  u"cboZoom"_s,
-                               u"btnIngrandisci"_s, u"btnSchermoIntero"_s, u"btnPrima"_s,   u"btnPrecedente"_s,
+const QStringList kAllControls{u"btnStampa"_s,      u"btnSalva"_s,         u"btnRiduci"_s, u"cboZoom"_s,
+                               u"btnIngrandisci"_s, u"btnSchermoIntero"_s, u"btnPrima"_s,  u"btnPrecedente"_s,
                                u"btnSuccessiva"_s,  u"btnUltima"_s,        u"btnChiudi"_s};
 
 void click(ReportPreview &preview, const QString &name)
@@ -102,7 +101,8 @@ private Q_SLOTS:
     void cancelledPrintDialog();
 
 private:
-    std::unique_ptr<ReportPreview> open(const PreparedReport &report, PreviewButtons buttons = PreviewButton::All);
+    std::unique_ptr<ReportPreview> open(const PreparedReport &report,
+                                        PreviewButtons buttons = PreviewButton::All);
     static PreviewOptions options(PreviewButtons buttons);
 
     std::unique_ptr<PrintingDoubles> m_doubles;
@@ -175,10 +175,11 @@ void TestReportPreview::controlsFollowOptions_data()
 {
     QTest::addColumn<PreviewButtons>("buttons");
     QTest::addColumn<QStringList>("present");
-    QTest::newRow("employee sheet")
-        << (PreviewButton::Print | PreviewButton::Zoom | PreviewButton::FullScreen | PreviewButton::Close)
-        << QStringList{u"btnStampa"_s, u"btnRiduci"_s, u"cboZoom"_s, u"btnIngrandisci"_s, u"btnSchermoIntero"_s,
-                       u"btnChiudi"_s};
+    QTest::newRow("employee sheet") << (PreviewButton::Print | PreviewButton::Zoom |
+                                        PreviewButton::FullScreen | PreviewButton::Close)
+                                    << QStringList{u"btnStampa"_s,        u"btnRiduci"_s,
+                                                   u"cboZoom"_s,          u"btnIngrandisci"_s,
+                                                   u"btnSchermoIntero"_s, u"btnChiudi"_s};
     QTest::newRow("all") << PreviewButtons(PreviewButton::All) << kAllControls;
     QTest::newRow("close only") << PreviewButtons(PreviewButton::Close) << QStringList{u"btnChiudi"_s};
 }
@@ -371,25 +372,22 @@ void TestReportPreview::qtPreviewReportsFailedPrint()
 
 void TestReportPreview::noPrinterInstalled()
 {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        QSKIP("a printer is installed on this system");
     QWidget owner;
-    QtReportOutput real;
+    QtReportOutput real([] { return false; });
     QString error;
     QCOMPARE(real.print(&owner, sheet(), PrintOptions(), &error), PrintResult::NoPrinter);
     QVERIFY(error.isEmpty());
+    // An error box with OK only, and no print dialog.
     QCOMPARE(m_platform->messages.size(), 1);
-    QCOMPARE(m_platform->lastMessage().kind, MessageKind::Error);
-    QCOMPARE(m_platform->lastMessage().text, QtReportOutput::noPrinterText());
-    QVERIFY(m_platform->lastMessage().text.contains(u"stampante"_s));
-    QVERIFY(m_platform->modalShown.isEmpty()); // no print dialog
+    QCOMPARE(m_platform->lastMessage().kind, MessageKind::ErrorOk);
+    QCOMPARE(m_platform->lastMessage().text, u"Attenzione: nel sistema non è installata alcuna stampante.\n\n"
+                                             u"Installare una stampante e ripetere la stampa."_s);
+    QVERIFY(m_platform->modalShown.isEmpty());
 }
 
 void TestReportPreview::cancelledPrintDialog()
 {
-    if (QPrinterInfo::availablePrinters().isEmpty())
-        QSKIP("no printer is installed on this system");
-    QtReportOutput real;
+    QtReportOutput real([] { return true; });
     QString error;
     // The platform double cancels the print dialog.
     QCOMPARE(real.print(nullptr, sheet(), PrintOptions(), &error), PrintResult::Cancelled);
