@@ -3,7 +3,6 @@
 #include "platform/WindowParts.h"
 #include "employees/TypingFilters.h"
 #include "platform/Fonts.h"
-#include "platform/Formats.h"
 #include "platform/Guarded.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
@@ -41,8 +40,6 @@ CheckWindow::CheckWindow(QWidget *parent, const Look &look)
     : FixedDialog(parent, look.objectName, look.caption, QSize(kWidth, kHeight), Placement::ScreenCentre),
       m_maxLength(look.maxLength)
 {
-    Formats::apply();
-
     auto *background = addBackground(this, u"bkg"_s + look.objectName.mid(3), look.gradientTop, Colors::White);
     auto *sheet = addSheet(background, u"shpControllo"_s, QRect(10, 12, kSheetWidth, 226));
     addPicture(sheet, u"imgLogo"_s, u":/images/login/logo.png"_s, QRect((kSheetWidth - 420) / 2, 10, 420, 110));

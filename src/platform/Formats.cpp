@@ -1,7 +1,5 @@
 #include "platform/Formats.h"
 
-#include <QLocale>
-
 using namespace Qt::StringLiterals;
 
 namespace Formats {
@@ -20,14 +18,43 @@ QString decimal(double value, int decimals)
     return text;
 }
 
-void apply()
+std::optional<double> parseDecimal(QStringView text)
 {
-    const QLocale system = QLocale::system();
-    if (system.decimalPoint() == u","_s) {
-        QLocale::setDefault(system);
-        return;
+    const auto blank = [](QChar c) { return c.unicode() <= 32; };
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && blank(text[begin]))
+        ++begin;
+    while (end > begin && blank(text[end - 1]))
+        --end;
+
+    // Checked here, character by character: QString's own conversion would
+    // take exponents, "inf" and "nan".
+    QString plain;
+    plain.reserve(end - begin);
+    bool digits = false;
+    bool comma = false;
+    for (qsizetype i = begin; i < end; ++i) {
+        const QChar c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            digits = true;
+            plain.append(c);
+        } else if (c == u',' && !comma) {
+            comma = true;
+            plain.append(u'.');
+        } else if ((c == u'-' || c == u'+') && i == begin) {
+            plain.append(c);
+        } else {
+            return std::nullopt;
+        }
     }
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    if (!digits)
+        return std::nullopt;
+    bool ok = false;
+    const double value = plain.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
 }
 
 } // namespace Formats

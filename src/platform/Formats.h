@@ -1,9 +1,15 @@
-// The process-wide date and number formats: dates as dd/mm/yyyy and
-// decimal numbers with a comma, whatever the system's regional settings.
+// The program's date and number formats: dates as dd/mm/yyyy and decimal
+// numbers with a comma, whatever the system's regional settings. Everything
+// the program shows or reads as a date or a decimal goes through here; the
+// default locale, and with it every other regional setting, stays the
+// system's.
 #pragma once
 
 #include <QDate>
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 namespace Formats {
 
@@ -15,13 +21,10 @@ QString shortDate(const QDate &date);
 // separator between thousands ("1234,50").
 QString decimal(double value, int decimals);
 
-// Run by the windows when they are created. Makes Qt's own number
-// formatting (QLocale(), spin boxes, validators) use ',' before the
-// decimals: when the system's locale already does, it stays the default
-// locale untouched; otherwise the default locale becomes Italian (Italy),
-// the settings the program is made for. The system locale itself, the
-// date separator and everything else are not changed. Calling it again
-// changes nothing.
-void apply();
+// A decimal number as the program writes it: an optional sign, the digits
+// 0-9 with at most one ',' before the decimals, blanks (codes 32 or lower)
+// allowed around it. No '.', no separator between thousands, no exponent:
+// anything else is no number.
+std::optional<double> parseDecimal(QStringView text);
 
 } // namespace Formats

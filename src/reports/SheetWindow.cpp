@@ -1,7 +1,6 @@
 #include "reports/SheetWindow.h"
 
 #include "platform/WindowParts.h"
-#include "platform/Formats.h"
 #include "platform/GradientBackground.h"
 #include "platform/Platform.h"
 #include "reports/EmployeeSheet.h"
@@ -49,7 +48,6 @@ SheetWindow::SheetWindow(QWidget *parent, const QString &objectName, const QStri
       m_imgTemp(fallbackPicture())
 {
     Resources::init();
-    Formats::apply();
 
     auto *background = addBackground(this, u"bkgSfondo"_s, kSteelBlue, Qt::white);
     m_shpSfondo = addSheet(background, u"shpSfondo"_s, QRect(18, 18, 326, 215));

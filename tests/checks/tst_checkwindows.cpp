@@ -5,6 +5,7 @@
 #include "checks/Iban.h"
 #include "checks/PartitaIva.h"
 #include "platform/Fonts.h"
+#include "platform/Formats.h"
 #include "platform/GradientBackground.h"
 #include "resources/Resources.h"
 #include "support/FakePlatform.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -24,19 +26,23 @@ Q_DECLARE_METATYPE(MessageKind)
 
 namespace {
 
-const QString kCodFiscLengthText = u"Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."_s;
+const QString kCodFiscLengthText =
+    u"Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."_s;
 const QString kCodFiscValid = u"Il codice fiscale digitato è VALIDO."_s;
 const QString kCodFiscWrong = u"Attenzione: il codice fiscale digitato è ERRATO."_s;
-const QString kPartitaIvaLengthText = u"Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."_s;
-const QString kPartitaIvaWrong = u"Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\nNon è quindi "
-                                 u"possibile fornire informazioni relative all'Ufficio IVA che lo ha rilasciato."_s;
+const QString kPartitaIvaLengthText =
+    u"Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."_s;
+const QString kPartitaIvaWrong =
+    u"Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\nNon è quindi "
+    u"possibile fornire informazioni relative all'Ufficio IVA che lo ha rilasciato."_s;
 const QString kIbanLengthText = u"Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici."_s;
 const QString kIbanValid = u"L'IBAN digitato è VALIDO."_s;
 const QString kIbanWrong = u"Attenzione: l'IBAN digitato è ERRATO!"_s;
 
 QString partitaIvaValid(const QString &office)
 {
-    return u"Il numero di partita IVA digitato risulta VALIDO.\r\n\r\nE' stato rilasciato dall'Ufficio IVA del "
+    return u"Il numero di partita IVA digitato risulta VALIDO.\r\n\r\nE' stato rilasciato dall'Ufficio IVA "
+           u"del "
            u"Comune di "_s +
            office + u"."_s;
 }
@@ -51,6 +57,15 @@ std::unique_ptr<CheckWindow> makeWindow(const QString &kind)
     if (kind == u"iban")
         return std::make_unique<frmIban>(nullptr);
     qFatal("no check window %s", qPrintable(kind));
+}
+
+// One row for each of the three windows.
+void addKindRows()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("codice fiscale") << u"codfisc"_s;
+    QTest::newRow("partita IVA") << u"partitaiva"_s;
+    QTest::newRow("IBAN") << u"iban"_s;
 }
 
 QLineEdit *fieldOf(CheckWindow *window)
@@ -88,6 +103,8 @@ private Q_SLOTS:
     void partitaIvaKeys_data();
     void partitaIvaKeys();
     void handedTextLongerThanField();
+    void systemLocaleStays_data();
+    void systemLocaleStays();
 
 private:
     // Opens the window as its opener does: created, filled, shown.
@@ -112,6 +129,7 @@ void TestCheckWindows::cleanup()
 {
     m_window.reset();
     m_platform.reset();
+    QLocale::setDefault(QLocale::system());
 }
 
 CheckWindow *TestCheckWindows::open(const QString &kind, const QString &handed)
@@ -139,10 +157,10 @@ void TestCheckWindows::look_data()
                                     << QColor(0x00, 0x80, 0x00)
                                     << u"Immettere il codice fiscale e premere il pulsante di controllo."_s
                                     << u"txtCodFisc"_s << 16;
-    QTest::newRow("partita IVA") << u"partitaiva"_s << u"frmPartitaIva"_s << u" Controllo partita IVA"_s
-                                 << QColor(0x46, 0x82, 0xB4)
-                                 << u"Immettere il numero di partita IVA e premere il pulsante di controllo."_s
-                                 << u"txtPartitaIva"_s << 11;
+    QTest::newRow("partita IVA")
+        << u"partitaiva"_s << u"frmPartitaIva"_s << u" Controllo partita IVA"_s << QColor(0x46, 0x82, 0xB4)
+        << u"Immettere il numero di partita IVA e premere il pulsante di controllo."_s << u"txtPartitaIva"_s
+        << 11;
     QTest::newRow("IBAN") << u"iban"_s << u"frmIban"_s << u" Controllo IBAN"_s << QColor(0x46, 0x82, 0xB4)
                           << u"Immettere l'IBAN e premere il pulsante di controllo."_s << u"txtIban"_s << 27;
 }
@@ -194,16 +212,14 @@ void TestCheckWindows::look()
     edit->home(false);
     QVERIFY(edit->fontMetrics().horizontalAdvance(edit->text()) < edit->contentsRect().width());
     // Every control is inside the window.
-    for (QWidget *control : QList<QWidget *>{edit, window->lblTitolo(), window->btnControlla(), window->btnChiudi()})
+    for (QWidget *control :
+         QList<QWidget *>{edit, window->lblTitolo(), window->btnControlla(), window->btnChiudi()})
         QVERIFY(window->rect().contains(QRect(control->mapTo(window, QPoint()), control->size())));
 }
 
 void TestCheckWindows::focusInFieldWhenShown_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("codice fiscale") << u"codfisc"_s;
-    QTest::newRow("partita IVA") << u"partitaiva"_s;
-    QTest::newRow("IBAN") << u"iban"_s;
+    addKindRows();
 }
 
 void TestCheckWindows::focusInFieldWhenShown()
@@ -236,37 +252,37 @@ void TestCheckWindows::checks_data()
     const auto info = MessageKind::Information;
     const auto warning = MessageKind::Warning;
 
-    QTest::newRow("codice fiscale valid") << u"codfisc"_s << u"RSSMRA80A01H501U"_s << QString() << info
-                                          << kCodFiscValid << true;
+    QTest::newRow("codice fiscale valid")
+        << u"codfisc"_s << u"RSSMRA80A01H501U"_s << QString() << info << kCodFiscValid << true;
     QTest::newRow("codice fiscale typed in lower case")
         << u"codfisc"_s << QString() << u"rssmra80a01h501u"_s << info << kCodFiscValid << true;
-    QTest::newRow("codice fiscale omocodia") << u"codfisc"_s << u"RSSMRAULALMHRLMD"_s << QString() << info
-                                             << kCodFiscValid << true;
+    QTest::newRow("codice fiscale omocodia")
+        << u"codfisc"_s << u"RSSMRAULALMHRLMD"_s << QString() << info << kCodFiscValid << true;
     QTest::newRow("codice fiscale impossible, right letter")
         << u"codfisc"_s << u"123456789012345A"_s << QString() << info << kCodFiscValid << true;
-    QTest::newRow("codice fiscale wrong letter") << u"codfisc"_s << u"RSSMRA80A01H501V"_s << QString() << warning
-                                                 << kCodFiscWrong << true;
-    QTest::newRow("codice fiscale check digit") << u"codfisc"_s << u"RSSMRA80A01H5011"_s << QString() << warning
-                                                << kCodFiscWrong << true;
-    QTest::newRow("codice fiscale hyphen") << u"codfisc"_s << u"RSSMRA80A01H-01U"_s << QString() << warning
-                                           << kCodFiscWrong << true;
-    QTest::newRow("codice fiscale 15") << u"codfisc"_s << u"RSSMRA80A01H501"_s << QString() << warning
-                                       << kCodFiscLengthText << false;
-    QTest::newRow("codice fiscale empty") << u"codfisc"_s << QString() << QString() << warning << kCodFiscLengthText
-                                          << false;
+    QTest::newRow("codice fiscale wrong letter")
+        << u"codfisc"_s << u"RSSMRA80A01H501V"_s << QString() << warning << kCodFiscWrong << true;
+    QTest::newRow("codice fiscale check digit")
+        << u"codfisc"_s << u"RSSMRA80A01H5011"_s << QString() << warning << kCodFiscWrong << true;
+    QTest::newRow("codice fiscale hyphen")
+        << u"codfisc"_s << u"RSSMRA80A01H-01U"_s << QString() << warning << kCodFiscWrong << true;
+    QTest::newRow("codice fiscale 15")
+        << u"codfisc"_s << u"RSSMRA80A01H501"_s << QString() << warning << kCodFiscLengthText << false;
+    QTest::newRow("codice fiscale empty")
+        << u"codfisc"_s << QString() << QString() << warning << kCodFiscLengthText << false;
 
-    QTest::newRow("partita IVA Torino") << u"partitaiva"_s << u"01234560017"_s << QString() << info
-                                        << partitaIvaValid(u"Torino"_s) << true;
+    QTest::newRow("partita IVA Torino")
+        << u"partitaiva"_s << u"01234560017"_s << QString() << info << partitaIvaValid(u"Torino"_s) << true;
     QTest::newRow("partita IVA typed, Monza") << u"partitaiva"_s << QString() << u"12345670967"_s << info
                                               << partitaIvaValid(u"Monza (Milano 2)"_s) << true;
     QTest::newRow("partita IVA 120") << u"partitaiva"_s << u"12345671205"_s << QString() << info
                                      << partitaIvaValid(u"Bologna 2"_s) << true;
-    QTest::newRow("partita IVA office unknown") << u"partitaiva"_s << u"12345671031"_s << QString() << info
-                                                << partitaIvaValid(QString()) << true;
-    QTest::newRow("partita IVA eleven zeros") << u"partitaiva"_s << u"00000000000"_s << QString() << info
-                                              << partitaIvaValid(QString()) << true;
-    QTest::newRow("partita IVA wrong digit") << u"partitaiva"_s << u"12345670968"_s << QString() << warning
-                                             << kPartitaIvaWrong << true;
+    QTest::newRow("partita IVA office unknown")
+        << u"partitaiva"_s << u"12345671031"_s << QString() << info << partitaIvaValid(QString()) << true;
+    QTest::newRow("partita IVA eleven zeros")
+        << u"partitaiva"_s << u"00000000000"_s << QString() << info << partitaIvaValid(QString()) << true;
+    QTest::newRow("partita IVA wrong digit")
+        << u"partitaiva"_s << u"12345670968"_s << QString() << warning << kPartitaIvaWrong << true;
     QTest::newRow("partita IVA letter handed over")
         << u"partitaiva"_s << u"1234567096A"_s << QString() << warning << kPartitaIvaWrong << true;
     QTest::newRow("partita IVA 10") << u"partitaiva"_s << QString() << u"1234567096"_s << warning
@@ -274,12 +290,12 @@ void TestCheckWindows::checks_data()
 
     QTest::newRow("IBAN Italian") << u"iban"_s << u"IT60X0542811101000000123456"_s << QString() << info
                                   << kIbanValid << true;
-    QTest::newRow("IBAN typed in lower case") << u"iban"_s << QString() << u"it60x0542811101000000123456"_s
-                                              << info << kIbanValid << true;
+    QTest::newRow("IBAN typed in lower case")
+        << u"iban"_s << QString() << u"it60x0542811101000000123456"_s << info << kIbanValid << true;
     QTest::newRow("IBAN French") << u"iban"_s << u"FR1420041010050500013M02606"_s << QString() << info
                                  << kIbanValid << true;
-    QTest::newRow("IBAN digit changed") << u"iban"_s << u"IT60X0542811101000000123457"_s << QString() << warning
-                                        << kIbanWrong << true;
+    QTest::newRow("IBAN digit changed")
+        << u"iban"_s << u"IT60X0542811101000000123457"_s << QString() << warning << kIbanWrong << true;
     QTest::newRow("IBAN hyphen") << u"iban"_s << u"IT60X0542811101000000-23456"_s << QString() << warning
                                  << kIbanWrong << true;
     QTest::newRow("IBAN 26") << u"iban"_s << u"IT60X054281110100000012345"_s << QString() << warning
@@ -507,6 +523,25 @@ void TestCheckWindows::handedTextLongerThanField()
     QCOMPARE(m_platform->messages.size(), 2);
     QCOMPARE(m_platform->lastMessage().text, partitaIvaValid(u"Monza (Milano 2)"_s));
     QVERIFY(!window->isVisible());
+}
+
+void TestCheckWindows::systemLocaleStays_data()
+{
+    addKindRows();
+}
+
+void TestCheckWindows::systemLocaleStays()
+{
+    QFETCH(QString, kind);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QLocale::setDefault(english);
+    open(kind);
+    // Every regional setting but the program's own date and decimal formats
+    // stays the system's.
+    QCOMPARE(QLocale(), english);
+    QCOMPARE(QLocale().decimalPoint(), u"."_s);
+    QCOMPARE(Formats::decimal(2.5, 2), u"2,50"_s);
+    QCOMPARE(Formats::shortDate(QDate(2026, 3, 5)), u"05/03/2026"_s);
 }
 
 QTEST_MAIN(TestCheckWindows)

@@ -2,6 +2,7 @@
 // with the platform and report output doubles: what they look like, what
 // they hand over, and the warnings when the sheet cannot be produced.
 #include "platform/Fonts.h"
+#include "platform/Formats.h"
 #include "platform/GradientBackground.h"
 #include "reports/AnteprimaDipendenti.h"
 #include "reports/StampaDipendenti.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -117,6 +119,8 @@ private Q_SLOTS:
     void printNotDoneIsNoFailure();
     void photoTooLargeWarns_data();
     void photoTooLargeWarns();
+    void systemLocaleStays_data();
+    void systemLocaleStays();
 
 private:
     std::unique_ptr<SheetWindow> makeWindow(bool preview);
@@ -148,6 +152,7 @@ void TestSheetWindows::cleanup()
 {
     m_doubles.reset();
     m_owner.reset();
+    QLocale::setDefault(QLocale::system());
 }
 
 std::unique_ptr<SheetWindow> TestSheetWindows::makeWindow(bool preview)
@@ -227,7 +232,8 @@ void TestSheetWindows::explanatoryPictures_data()
     addWindowColumn();
     QTest::addColumn<QStringList>("pictures");
     QTest::addColumn<QStringList>("absent");
-    QTest::newRow("preview") << true << QStringList{u"imgLogo01"_s, u"icoInf01"_s, u"icoInf02"_s, u"imgSezione04"_s}
+    QTest::newRow("preview") << true
+                             << QStringList{u"imgLogo01"_s, u"icoInf01"_s, u"icoInf02"_s, u"imgSezione04"_s}
                              << QStringList{};
     QTest::newRow("print") << false << QStringList{u"imgLogo01"_s}
                            << QStringList{u"icoInf01"_s, u"icoInf02"_s, u"imgSezione04"_s, u"shpSepara"_s};
@@ -311,7 +317,8 @@ void TestSheetWindows::confirmHandsTheSheetOver()
     QVERIFY(m_platform->messages.isEmpty());
     QCOMPARE(m_output->previewed.size(), preview ? 1 : 0);
     QCOMPARE(m_output->printed.size(), preview ? 0 : 1);
-    const PreparedReport sheet = preview ? m_output->previewed.first().report : m_output->printed.first().report;
+    const PreparedReport sheet =
+        preview ? m_output->previewed.first().report : m_output->printed.first().report;
 
     QCOMPARE(sheet.title, u"Scheda dipendente"_s);
     QCOMPARE(sheet.pages.size(), 1);
@@ -329,8 +336,8 @@ void TestSheetWindows::confirmHandsTheSheetOver()
 
     if (preview) {
         const FakeReportOutput::Previewed &shown = m_output->previewed.first();
-        QCOMPARE(shown.options.buttons,
-                 PreviewButton::Print | PreviewButton::Zoom | PreviewButton::FullScreen | PreviewButton::Close);
+        QCOMPARE(shown.options.buttons, PreviewButton::Print | PreviewButton::Zoom |
+                                            PreviewButton::FullScreen | PreviewButton::Close);
         QCOMPARE(shown.options.zoom, 1.0);
         QVERIFY(shown.options.modal && shown.options.maximised && !shown.options.allowEditing);
         QCOMPARE(shown.printOptions.copies, 1);
@@ -376,7 +383,8 @@ void TestSheetWindows::noPictureGivesFallback()
     press(*window, u"btnStampa"_s);
     QVERIFY(!window->imgTemp().isNull());
     QCOMPARE(window->imgLogo(), window->imgTemp());
-    const PreparedReport sheet = preview ? m_output->previewed.value(0).report : m_output->printed.value(0).report;
+    const PreparedReport sheet =
+        preview ? m_output->previewed.value(0).report : m_output->printed.value(0).report;
     QCOMPARE(sheet.pages.size(), 1);
     const PreparedItem *photo = sheet.pages.first().item(u"imgLogo"_s);
     QVERIFY(photo && !photo->picture.isNull());
@@ -461,6 +469,27 @@ void TestSheetWindows::photoTooLargeWarns()
     QCOMPARE(m_platform->messageTexts(), QStringList{warning});
     QCOMPARE(m_platform->lastMessage().kind, MessageKind::Warning);
     QVERIFY(!window->isVisible());
+}
+
+void TestSheetWindows::systemLocaleStays_data()
+{
+    addWindowColumn();
+    QTest::newRow("preview") << true;
+    QTest::newRow("print") << false;
+}
+
+void TestSheetWindows::systemLocaleStays()
+{
+    QFETCH(bool, preview);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QLocale::setDefault(english);
+    auto window = makeWindow(preview);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // The system's regional settings stay the default ones ('.' before the
+    // decimals here); the program's decimals keep their comma.
+    QCOMPARE(QLocale(), english);
+    QCOMPARE(Formats::decimal(2.5, 2), u"2,50"_s);
 }
 
 QTEST_MAIN(TestSheetWindows)
