@@ -31,6 +31,16 @@ void setWindowIcon(QApplication &app)
     app.setWindowIcon(QIcon(u":/images/icons/vallora.png"_s));
 }
 
+void showLogin(QApplication &app, WindowRegistry &windows)
+{
+    windows.setCreationPutOff(true);
+    // The icon reaches the login window a moment after it is drawn: reading
+    // the picture would hold up the first sight of the program.
+    QObject::connect(&windows, &WindowRegistry::mainWindowDrawn, &app, [&app] { setWindowIcon(app); });
+    registerWindows(windows);
+    windows.start();
+}
+
 int run(int argc, char **argv, const std::function<void(WindowRegistry &)> &started)
 {
     beforeApplication();
@@ -41,12 +51,7 @@ int run(int argc, char **argv, const std::function<void(WindowRegistry &)> &star
     app.setQuitOnLastWindowClosed(false);
 
     WindowRegistry windows;
-    windows.setCreationPutOff(true);
-    // The icon reaches the login window a moment after it is drawn: reading
-    // the picture would hold up the first sight of the program.
-    QObject::connect(&windows, &WindowRegistry::mainWindowDrawn, &app, [&app] { setWindowIcon(app); });
-    registerWindows(windows);
-    windows.start();
+    showLogin(app, windows);
     if (started)
         started(windows);
     return app.exec();

@@ -20,6 +20,10 @@ void prepareApplication(QApplication &app);
 // The program's icon on every window.
 void setWindowIcon(QApplication &app);
 
+// Registers every window and shows the login window; the others are
+// created once it has been drawn.
+void showLogin(QApplication &app, WindowRegistry &windows);
+
 // Runs the program to its end. started runs once the login window has been
 // shown (programs that measure the start-up use it).
 int run(int argc, char **argv, const std::function<void(WindowRegistry &)> &started = {});

@@ -15,6 +15,7 @@
 #include "reports/ReportPreview.h"
 #include "reports/StampaDipendenti.h"
 #include "support/FakePlatform.h"
+#include "support/SampleEmployees.h"
 #include "support/TempProgramDir.h"
 
 #include <QApplication>
@@ -46,8 +47,7 @@ struct Context
 
     // A per-use window, shown the way its opener shows it but without
     // running its modal loop.
-    template <class W>
-    QWidget *openPerUse(const std::function<void(W &)> &fill = {})
+    template <class W> QWidget *openPerUse(const std::function<void(W &)> &fill = {})
     {
         auto *window = new W(launcher());
         perUse.emplace_back(window);
@@ -58,43 +58,6 @@ struct Context
     }
 };
 
-// A record as the records window shows it, for the employee sheet.
-EmployeeRecord sampleEmployee()
-{
-    EmployeeRecord r;
-    const std::pair<EmployeeField, const char16_t *> values[] = {
-        {EmployeeField::Dipendente, u"Ferretti Giulia"},
-        {EmployeeField::Sesso, u"F"},
-        {EmployeeField::DataNasc, u"14/06/1986"},
-        {EmployeeField::Cittadinanza, u"Italiana"},
-        {EmployeeField::LuogoNasc, u"Forlì (FC)"},
-        {EmployeeField::Indirizzo, u"Via Giuseppe Garibaldi 21, scala B"},
-        {EmployeeField::Citta, u"Cesena"},
-        {EmployeeField::Cap, u"47521"},
-        {EmployeeField::Nazione, u"Italia"},
-        {EmployeeField::CodFisc, u"FRRGLI86H54D704K"},
-        {EmployeeField::Civile, u"Coniugata"},
-        {EmployeeField::PartitaIva, u"01234567890"},
-        {EmployeeField::Studio, u"Laurea in ingegneria gestionale"},
-        {EmployeeField::Lingue, u"Inglese, tedesco"},
-        {EmployeeField::Email, u"giulia.ferretti@example.it"},
-        {EmployeeField::Tel, u"0547 612345"},
-        {EmployeeField::Cel, u"333 1234567"},
-        {EmployeeField::Qualifica, u"Responsabile qualità"},
-        {EmployeeField::Reparto, u"Produzione"},
-        {EmployeeField::DataRil, u"01/01/2026"},
-        {EmployeeField::DataSca, u"31/12/2028"},
-        {EmployeeField::Mansioni, u"Controllo qualità dei lotti, audit dei fornitori, formazione del personale"},
-        {EmployeeField::Iban, u"IT60X0542811101000000123456"},
-        {EmployeeField::DataAss, u"15/03/2012"},
-        {EmployeeField::Retribuzione, u"2.150,00 € lordi mensili"},
-        {EmployeeField::Note, u"Corso sicurezza aggiornato al 2025; patente B"},
-    };
-    for (const auto &[field, value] : values)
-        r[field] = QString::fromUtf16(value);
-    return r;
-}
-
 // The photo control's placeholder stands in for a photo: the sheet's photo
 // box shows how a portrait picture is fitted.
 QImage samplePhoto()
@@ -104,7 +67,7 @@ QImage samplePhoto()
 
 void fillFromSample(SheetWindow &window)
 {
-    window.setRecordsWindow(sampleEmployee(), samplePhoto());
+    window.setRecordsWindow(SampleEmployees::complete(), samplePhoto());
 }
 
 struct Shot
@@ -152,14 +115,15 @@ std::vector<Shot> shots()
          }},
         {"iban",
          [](Context &c) {
-             return c.openPerUse<frmIban>([](frmIban &w) { w.setFieldText(u"IT60X0542811101000000123456"_s); });
+             return c.openPerUse<frmIban>(
+                 [](frmIban &w) { w.setFieldText(u"IT60X0542811101000000123456"_s); });
          }},
         {"sheet-preview", [](Context &c) { return c.openPerUse<frmAnteprimaDipendenti>(fillFromSample); }},
         {"sheet-print", [](Context &c) { return c.openPerUse<frmStampaDipendenti>(fillFromSample); }},
         {"sheet-preview-window",
          [](Context &c) {
              Report::Template sheet = EmployeeSheet::sheetTemplate();
-             EmployeeSheet::fill(sheet, sampleEmployee(), samplePhoto());
+             EmployeeSheet::fill(sheet, SampleEmployees::complete(), samplePhoto());
              auto *preview = new ReportPreview(c.launcher(), *Report::prepare(sheet, QDate(2026, 3, 15)),
                                                sheet.preview, sheet.print);
              c.perUse.emplace_back(preview);
@@ -171,10 +135,6 @@ std::vector<Shot> shots()
 
 QPixmap capture(QWidget *window)
 {
-    // Maximised windows fill the screen even where no window manager
-    // maximises them.
-    if (window->windowState() & Qt::WindowMaximized)
-        window->setGeometry(window->screen()->availableGeometry());
     window->raise();
     window->activateWindow();
     if (!QTest::qWaitForWindowExposed(window))

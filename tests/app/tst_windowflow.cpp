@@ -4,9 +4,9 @@
 
 #include "app/Avvio.h"
 #include "app/CambiaPassword.h"
-#include "app/Password.h"
 #include "app/Guida.h"
 #include "app/Info.h"
+#include "app/Password.h"
 #include "archive/IniFile.h"
 #include "platform/Formats.h"
 #include "platform/LinkLabel.h"
@@ -91,12 +91,14 @@ private:
 void TestWindowFlow::windowsCreatedInOrder()
 {
     ShellFixture shell;
-    QCOMPARE(shell.windows.windowNames(),
-             (QStringList{u"frmPassword"_s, u"frmGuida"_s, u"frmInfo"_s, u"frmSplash"_s, u"frmCambiaPassword"_s,
-                          u"frmAvvio"_s, u"frmCodFisc"_s, u"frmPartitaIva"_s, u"frmDipendenti"_s,
-                          u"frmAnteprimaDipendenti"_s, u"frmIban"_s, u"frmStampaDipendenti"_s}));
+    QCOMPARE(
+        shell.windows.windowNames(),
+        (QStringList{u"frmPassword"_s, u"frmGuida"_s, u"frmInfo"_s, u"frmSplash"_s, u"frmCambiaPassword"_s,
+                     u"frmAvvio"_s, u"frmCodFisc"_s, u"frmPartitaIva"_s, u"frmDipendenti"_s,
+                     u"frmAnteprimaDipendenti"_s, u"frmIban"_s, u"frmStampaDipendenti"_s}));
     for (const QString &name : shell.windows.windowNames())
-        QCOMPARE(shell.windows.isPersistent(name), name == u"frmPassword"_s || name == u"frmCambiaPassword"_s ||
+        QCOMPARE(shell.windows.isPersistent(name), name == u"frmPassword"_s ||
+                                                       name == u"frmCambiaPassword"_s ||
                                                        name == u"frmAvvio"_s || name == u"frmDipendenti"_s);
     const QWidgetList visible = [] {
         QWidgetList shown;
@@ -132,14 +134,15 @@ void TestWindowFlow::creationPutOffUntilLoginShown()
     QVERIFY(topLevelNames().isEmpty());
     windows.start();
     QCOMPARE(topLevelNames(), QStringList{u"frmPassword"_s});
-    QTRY_COMPARE(topLevelNames(), (QStringList{u"frmAnteprimaDipendenti"_s, u"frmAvvio"_s, u"frmCambiaPassword"_s,
-                                               u"frmCodFisc"_s, u"frmDipendenti"_s, u"frmGuida"_s, u"frmIban"_s,
-                                               u"frmInfo"_s, u"frmPartitaIva"_s, u"frmPassword"_s, u"frmSplash"_s,
-                                               u"frmStampaDipendenti"_s}));
-    QCOMPARE(windows.windowNames(), (QStringList{u"frmPassword"_s, u"frmGuida"_s, u"frmInfo"_s, u"frmSplash"_s,
-                                                 u"frmCambiaPassword"_s, u"frmAvvio"_s, u"frmCodFisc"_s,
-                                                 u"frmPartitaIva"_s, u"frmDipendenti"_s, u"frmAnteprimaDipendenti"_s,
-                                                 u"frmIban"_s, u"frmStampaDipendenti"_s}));
+    QTRY_COMPARE(topLevelNames(), (QStringList{u"frmAnteprimaDipendenti"_s, u"frmAvvio"_s,
+                                               u"frmCambiaPassword"_s, u"frmCodFisc"_s, u"frmDipendenti"_s,
+                                               u"frmGuida"_s, u"frmIban"_s, u"frmInfo"_s, u"frmPartitaIva"_s,
+                                               u"frmPassword"_s, u"frmSplash"_s, u"frmStampaDipendenti"_s}));
+    QCOMPARE(
+        windows.windowNames(),
+        (QStringList{u"frmPassword"_s, u"frmGuida"_s, u"frmInfo"_s, u"frmSplash"_s, u"frmCambiaPassword"_s,
+                     u"frmAvvio"_s, u"frmCodFisc"_s, u"frmPartitaIva"_s, u"frmDipendenti"_s,
+                     u"frmAnteprimaDipendenti"_s, u"frmIban"_s, u"frmStampaDipendenti"_s}));
 }
 
 void TestWindowFlow::askingCreatesWindowsAtOnce()
@@ -161,10 +164,18 @@ void TestWindowFlow::askingCreatesWindowsAtOnce()
 
 void TestWindowFlow::formatsHoldFromStartUp()
 {
-    ShellFixture shell;
-    QCOMPARE(QLocale().decimalPoint(), u","_s);
-    QCOMPARE(QLocale().toString(2.5, 'f', 1), u"2,5"_s);
-    QCOMPARE(Formats::shortDate(QDate(2026, 3, 5)), u"05/03/2026"_s);
+    // The program's own dates and decimals, whatever the system's settings;
+    // every other regional setting stays the system's.
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QLocale::setDefault(english);
+    {
+        ShellFixture shell;
+        shell.windows.createWindows();
+        QCOMPARE(QLocale(), english);
+        QCOMPARE(Formats::decimal(2.5, 1), u"2,5"_s);
+        QCOMPARE(Formats::shortDate(QDate(2026, 3, 5)), u"05/03/2026"_s);
+    }
+    QLocale::setDefault(QLocale::system());
 }
 
 void TestWindowFlow::exitBeforeLogin()
@@ -209,7 +220,8 @@ void TestWindowFlow::endingLeavesTheEventLoop()
     QApplication::setQuitOnLastWindowClosed(false);
     login(shell);
     QTimer::singleShot(0, &shell.windows, [&] { click(shell, u"frmAvvio"_s, u"imgEsci"_s); });
-    QTimer::singleShot(5000, &shell.windows, [] { QCoreApplication::exit(1); }); // never reached when it works
+    QTimer::singleShot(5000, &shell.windows,
+                       [] { QCoreApplication::exit(1); }); // never reached when it works
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(shell.windows.programHasEnded());
 }
@@ -370,7 +382,8 @@ void TestWindowFlow::deliveredStoreHoldsTheNamedPassword()
     const QString delivered = qEnvironmentVariable("VALLORA_BIN_DIR") + u"/unins000.dll"_s;
     if (!QFileInfo::exists(delivered))
         QSKIP("no delivered password store beside the program");
-    const std::optional<QString> stored = Crypt::Unscramble(IniFile(delivered).value(u"Accesso"_s, u"Valore"_s));
+    const std::optional<QString> stored =
+        Crypt::Unscramble(IniFile(delivered).value(u"Accesso"_s, u"Valore"_s));
     QCOMPARE(stored, std::optional<QString>(u"VALLORA"_s));
     QVERIFY(frmAvvio::helpText().contains(u"password vallora"_s));
 }
@@ -421,12 +434,15 @@ void TestWindowFlow::links_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("expected");
-    const QString mail = u"\"mailto:assistenza@vallora.it?subject=Software Vallora&body=Salve, desidererei avere "
-                         u"le seguenti informazioni sul software in oggetto:\""_s;
+    const QString mail =
+        u"\"mailto:assistenza@vallora.it?subject=Software Vallora&body=Salve, desidererei avere "
+        u"le seguenti informazioni sul software in oggetto:\""_s;
     QTest::newRow("e-mail link") << u"imgInfo"_s << u"frmInfo"_s << u"lnkWeb"_s << mail;
     QTest::newRow("e-mail icon") << u"imgInfo"_s << u"frmInfo"_s << u"imgEmail"_s << mail;
-    QTest::newRow("web link") << u"imgCopyright"_s << u"frmSplash"_s << u"lnkWeb"_s << u"https://www.vallora.it"_s;
-    QTest::newRow("web icon") << u"imgCopyright"_s << u"frmSplash"_s << u"imgWeb"_s << u"https://www.vallora.it"_s;
+    QTest::newRow("web link") << u"imgCopyright"_s << u"frmSplash"_s << u"lnkWeb"_s
+                              << u"https://www.vallora.it"_s;
+    QTest::newRow("web icon") << u"imgCopyright"_s << u"frmSplash"_s << u"imgWeb"_s
+                              << u"https://www.vallora.it"_s;
     QTest::newRow("guide link") << u"imgGuida"_s << u"frmGuida"_s << u"lnkWeb"_s << u"pdf"_s;
     QTest::newRow("guide icon") << u"imgGuida"_s << u"frmGuida"_s << u"imgPDF"_s << u"pdf"_s;
 }

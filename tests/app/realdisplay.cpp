@@ -1,0 +1,433 @@
+// The program on a real X server, reached as a person reaches it: the
+// password typed on the keyboard, pictures and commands clicked with the
+// mouse, all through the X server. Each window must be on the screen,
+// mapped by X and exposed, with its size and caption: offscreen, a window
+// that X would never show still reports itself visible.
+//
+// Run by tests/run-on-x on a virtual screen, without a window manager and
+// under one; the fixed dialogs' title-bar buttons are checked where the
+// window manager follows what a window asks for.
+#include "app/Crypt.h"
+#include "app/Startup.h"
+#include "app/WindowRegistry.h"
+#include "archive/EmployeeRecord.h"
+#include "archive/ProgramDir.h"
+#include "platform/FixedDialog.h"
+#include "platform/MaximisedWindow.h"
+#include "platform/ValloraApplication.h"
+#include "support/SampleEmployees.h"
+#include "support/TempProgramDir.h"
+#include "support/X11Display.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum class Frame
+{
+    Fixed,
+    Maximised
+};
+
+constexpr int kWait = 10000;
+
+QWidget *child(QWidget *window, const QString &name)
+{
+    auto *found = window ? window->findChild<QWidget *>(name) : nullptr;
+    if (!found)
+        qFatal("no %s in %s", qPrintable(name), window ? qPrintable(window->objectName()) : "nothing");
+    return found;
+}
+
+// A click in the middle of a control, through the X server, at the place
+// where the X server shows it (the program's own idea of where its window
+// lies may lag behind what the window manager did with it).
+void clickOn(QWidget *control)
+{
+    const QRect window = X11Display::facts(control->window()).geometry;
+    X11Display::click(window.topLeft() + control->mapTo(control->window(), control->rect().center()));
+}
+
+bool contains(const QStringList &list, const char *name)
+{
+    return list.contains(QLatin1StringView(name));
+}
+
+// What is wrong with the window as the screen shows it; empty when nothing.
+QString problemWith(QWidget *window, const QString &caption, Frame frame, QSize content = {})
+{
+    const QString name = window->objectName();
+    if (!window->windowHandle() || !window->windowHandle()->isExposed())
+        return name + u" is not exposed"_s;
+    const X11Display::WindowFacts x = X11Display::facts(window);
+    if (!x.exists || !x.viewable)
+        return name + u" is not mapped by the X server"_s;
+    if (x.geometry.isEmpty())
+        return name + u" has no size on the X server"_s;
+    if (x.geometry.size() != window->size())
+        return u"%1 is %2 × %3 on the X server, %4 × %5 for the program"_s.arg(name)
+            .arg(x.geometry.width())
+            .arg(x.geometry.height())
+            .arg(window->width())
+            .arg(window->height());
+    if (window->windowTitle() != caption || x.title != caption)
+        return u"%1 has the caption \"%2\" (on the X server \"%3\")"_s.arg(name, window->windowTitle(),
+                                                                           x.title);
+    if (!QRect(QPoint(0, 0), window->screen()->size()).intersects(x.geometry))
+        return name + u" lies outside the screen"_s;
+
+    const QString manager = X11Display::windowManagerName();
+    if (frame == Frame::Fixed) {
+        if (window->minimumSize() != window->maximumSize() || x.geometry.size() != window->minimumSize())
+            return u"%1 is not of its fixed size"_s.arg(name);
+        // Move only; a title and a border, no buttons.
+        if (x.motifHints.mid(0, 3) != QList<quint32>{3, 4, 10})
+            return name + u" does not ask for a title bar without buttons"_s;
+        if (contains(x.allowedActions, "_NET_WM_ACTION_RESIZE") ||
+            contains(x.allowedActions, "_NET_WM_ACTION_MAXIMIZE_HORZ") ||
+            contains(x.allowedActions, "_NET_WM_ACTION_MAXIMIZE_VERT"))
+            return u"%1 can be resized or maximised: %2"_s.arg(name, x.allowedActions.join(u' '));
+        // Openbox keeps its close and minimise buttons whatever a window
+        // asks; IceWM, like most window managers, follows the request.
+        if (manager.startsWith(u"IceWM"_s) && (contains(x.allowedActions, "_NET_WM_ACTION_CLOSE") ||
+                                               contains(x.allowedActions, "_NET_WM_ACTION_MINIMIZE")))
+            return u"%1 has title-bar buttons: %2"_s.arg(name, x.allowedActions.join(u' '));
+    } else {
+        const QSize screen = window->screen()->availableGeometry().size();
+        if (manager.isEmpty()) {
+            // Nobody maximises it: it opens at the size of its content.
+            if (x.geometry.width() < qMin(content.width(), screen.width()) ||
+                x.geometry.height() < qMin(content.height(), screen.height()))
+                return u"%1 is smaller than its content"_s.arg(name);
+        } else {
+            if (!contains(x.state, "_NET_WM_STATE_MAXIMIZED_VERT") ||
+                !contains(x.state, "_NET_WM_STATE_MAXIMIZED_HORZ"))
+                return u"%1 is not maximised: %2"_s.arg(name, x.state.join(u' '));
+            if (x.geometry.width() < screen.width() * 9 / 10 ||
+                x.geometry.height() < screen.height() * 8 / 10)
+                return u"%1 does not fill the screen"_s.arg(name);
+        }
+    }
+    return {};
+}
+
+// Waits for the window to be shown as it should; returns what is wrong when
+// it never is.
+QString waitShown(QWidget *window, const QString &caption, Frame frame, QSize content = {})
+{
+    QString problem;
+    QDeadlineTimer deadline(kWait);
+    while (!(problem = problemWith(window, caption, frame, content)).isEmpty() && !deadline.hasExpired())
+        QTest::qWait(20);
+    return problem;
+}
+
+bool hiddenFromScreen(QWidget *window)
+{
+    return !window->isVisible() && !X11Display::facts(window).viewable;
+}
+
+// Runs inside(window) from within the modal loop of the window of that name
+// once it is on the screen. A window left open by inside is closed after a
+// while, and that counts as a failure.
+class ModalVisit : public QObject
+{
+public:
+    ModalVisit(const QString &name, std::function<void(QWidget *)> inside)
+        : m_name(name), m_inside(std::move(inside))
+    {
+        m_deadline = QDeadlineTimer(kWait);
+        m_poll.setInterval(30);
+        QObject::connect(&m_poll, &QTimer::timeout, this, [this] { poll(); });
+        m_poll.start();
+    }
+
+    bool finished() const { return m_finished; }
+    QString failure() const { return m_failure; }
+
+private:
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!m_seen) {
+            if (modal && modal->objectName() == m_name && modal->windowHandle() &&
+                modal->windowHandle()->isExposed()) {
+                m_window = modal;
+                m_seen = true;
+                m_poll.stop();
+                m_inside(modal);
+                m_deadline = QDeadlineTimer(kWait);
+                m_poll.start();
+            } else if (m_deadline.hasExpired()) {
+                m_failure = m_name + u" never opened"_s;
+                if (modal)
+                    m_failure += u" (%1 is the modal window, %2)"_s.arg(
+                        modal->objectName(),
+                        X11Display::facts(modal).viewable ? u"mapped"_s : u"not mapped"_s);
+                finish();
+            }
+            return;
+        }
+        if (!m_window || !m_window->isVisible()) {
+            finish();
+        } else if (m_deadline.hasExpired()) {
+            m_failure = m_name + u" did not close from its command"_s;
+            if (auto *dialog = qobject_cast<QDialog *>(m_window.data()))
+                dialog->done(QDialog::Rejected);
+            finish();
+        }
+    }
+
+    void finish()
+    {
+        m_poll.stop();
+        m_finished = true;
+    }
+
+    QString m_name;
+    std::function<void(QWidget *)> m_inside;
+    QPointer<QWidget> m_window;
+    bool m_seen = false;
+    QTimer m_poll;
+    QDeadlineTimer m_deadline;
+    bool m_finished = false;
+    QString m_failure;
+};
+
+} // namespace
+
+class TestRealDisplay : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void loginWindow();
+    void changePasswordWindow();
+    void loginByKeyboard();
+    void launcherWindows_data();
+    void launcherWindows();
+    void recordsWindow();
+    void recordsWindows_data();
+    void recordsWindows();
+    void sheetPreview();
+    void backToLauncher();
+    void exitEndsProgram();
+
+private:
+    QWidget *window(const QString &name) { return m_windows->window(name); }
+    // Opens a per-use window with a click on opener, checks it on the
+    // screen and closes it with a click on its command close.
+    // The same from a table of openers, window names, captions and closing
+    // commands, the openers in the window named from.
+    static void addVisitColumns();
+    void visitRow(const QString &from);
+    void visit(QWidget *opener, const QString &name, const QString &caption, const QString &close);
+
+    TempProgramDir m_dir;
+    std::unique_ptr<WindowRegistry> m_windows;
+};
+
+void TestRealDisplay::initTestCase()
+{
+    QVERIFY2(X11Display::available(), "runs on an X server only (tests/run-on-x)");
+    qInfo(
+        "window manager: %s",
+        qPrintable(X11Display::windowManagerName().isEmpty() ? u"none"_s : X11Display::windowManagerName()));
+    m_dir.writeFile(u"unins000.dll"_s,
+                    "[Accesso]\r\nValore=" + Crypt::Scramble(u"VALLORA"_s).toLatin1() + "\r\n");
+    ArchiveFile archive(DataFiles::archive());
+    QVERIFY(archive.open());
+    QCOMPARE(archive.append(SampleEmployees::complete()), 1);
+    QVERIFY(archive.close());
+
+    m_windows = std::make_unique<WindowRegistry>();
+    m_windows->setQuitsApplication(false);
+    Startup::showLogin(*qApp, *m_windows);
+}
+
+void TestRealDisplay::loginWindow()
+{
+    QWidget *login = m_windows->mainWindow();
+    QVERIFY(login);
+    const QString problem = waitShown(login, u" Vallora - Autenticazione"_s, Frame::Fixed);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QTRY_COMPARE(login->focusWidget(), child(login, u"txtPassword"_s));
+}
+
+void TestRealDisplay::changePasswordWindow()
+{
+    QWidget *login = m_windows->mainWindow();
+    clickOn(child(login, u"btnCambiaPassword"_s));
+    QWidget *change = window(u"frmCambiaPassword"_s);
+    const QString problem = waitShown(change, u" Cambia password"_s, Frame::Fixed);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QTRY_VERIFY_WITH_TIMEOUT(hiddenFromScreen(login), kWait);
+
+    clickOn(child(change, u"cmdEsci"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(hiddenFromScreen(change), kWait);
+    QVERIFY(waitShown(login, u" Vallora - Autenticazione"_s, Frame::Fixed).isEmpty());
+    QTRY_COMPARE(login->focusWidget(), child(login, u"txtPassword"_s));
+}
+
+void TestRealDisplay::loginByKeyboard()
+{
+    QWidget *login = m_windows->mainWindow();
+    X11Display::type(u"vallora"_s);
+    QTRY_COMPARE(qobject_cast<QLineEdit *>(child(login, u"txtPassword"_s))->text(), u"vallora"_s);
+    X11Display::pressReturn();
+
+    QWidget *launcher = window(u"frmAvvio"_s);
+    const QString problem = waitShown(launcher, u" Vallora"_s, Frame::Maximised, QSize(995, 692));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QTRY_VERIFY_WITH_TIMEOUT(hiddenFromScreen(login), kWait);
+}
+
+void TestRealDisplay::visit(QWidget *opener, const QString &name, const QString &caption,
+                            const QString &close)
+{
+    QString problem;
+    ModalVisit visit(name, [&](QWidget *w) {
+        problem = waitShown(w, caption, Frame::Fixed);
+        clickOn(child(w, close));
+    });
+    clickOn(opener);
+    QTRY_VERIFY_WITH_TIMEOUT(visit.finished(), 3 * kWait);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(visit.failure().isEmpty(), qPrintable(visit.failure()));
+}
+
+void TestRealDisplay::addVisitColumns()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("close");
+}
+
+void TestRealDisplay::visitRow(const QString &from)
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, close);
+    visit(child(window(from), opener), name, caption, close);
+}
+
+void TestRealDisplay::launcherWindows_data()
+{
+    addVisitColumns();
+
+    QTest::newRow("information") << u"imgInfo"_s << u"frmInfo"_s << u" Informazioni su Vallora"_s
+                                 << u"btnChiudi"_s;
+    QTest::newRow("help") << u"imgGuida"_s << u"frmGuida"_s << u" Guida all'utilizzo del software"_s
+                          << u"btnChiudi"_s;
+    QTest::newRow("splash") << u"imgCopyright"_s << u"frmSplash"_s << u" Vallora - © Vallora Software"_s
+                            << u"btnChiudi"_s;
+}
+
+void TestRealDisplay::launcherWindows()
+{
+    visitRow(u"frmAvvio"_s);
+}
+
+void TestRealDisplay::recordsWindow()
+{
+    QWidget *launcher = window(u"frmAvvio"_s);
+    clickOn(child(launcher, u"imgStaff"_s));
+    QWidget *records = window(u"frmDipendenti"_s);
+    const QString problem =
+        waitShown(records, u" Vallora - Archivio Dipendenti"_s, Frame::Maximised, QSize(996, 692));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QTRY_VERIFY_WITH_TIMEOUT(hiddenFromScreen(launcher), kWait);
+
+    // The first record, for the windows that show it.
+    clickOn(child(records, u"cmdPrimo"_s));
+    QTRY_COMPARE(child(records, u"lblPosizione"_s)->property("text").toString(), u"1"_s);
+}
+
+void TestRealDisplay::recordsWindows_data()
+{
+    addVisitColumns();
+
+    QTest::newRow("codice fiscale") << u"btnCodFisc"_s << u"frmCodFisc"_s << u" Controllo codice fiscale"_s
+                                    << u"btnChiudi"_s;
+    QTest::newRow("partita IVA") << u"btnPartitaIva"_s << u"frmPartitaIva"_s << u" Controllo partita IVA"_s
+                                 << u"btnChiudi"_s;
+    QTest::newRow("IBAN") << u"btnIban"_s << u"frmIban"_s << u" Controllo IBAN"_s << u"btnChiudi"_s;
+    QTest::newRow("help") << u"cmdGuida"_s << u"frmGuida"_s << u" Guida all'utilizzo del software"_s
+                          << u"btnChiudi"_s;
+    QTest::newRow("sheet print") << u"cmdStampa"_s << u"frmStampaDipendenti"_s << u" Stampa scheda"_s
+                                 << u"btnAnnulla"_s;
+}
+
+void TestRealDisplay::recordsWindows()
+{
+    visitRow(u"frmDipendenti"_s);
+}
+
+void TestRealDisplay::sheetPreview()
+{
+    // The preview window of the sheet opens maximised over the sheet window.
+    QString sheetProblem;
+    QString previewProblem;
+    std::unique_ptr<ModalVisit> preview;
+    ModalVisit sheet(u"frmAnteprimaDipendenti"_s, [&](QWidget *w) {
+        sheetProblem = waitShown(w, u" Anteprima di stampa"_s, Frame::Fixed);
+        preview = std::make_unique<ModalVisit>(u"ReportPreview"_s, [&](QWidget *p) {
+            previewProblem = waitShown(p, u"Scheda dipendente"_s, Frame::Maximised, QSize(900, 700));
+            clickOn(child(p, u"btnChiudi"_s));
+        });
+        clickOn(child(w, u"btnStampa"_s));
+    });
+    clickOn(child(window(u"frmDipendenti"_s), u"cmdAnteprima"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(sheet.finished(), 4 * kWait);
+    QVERIFY2(sheet.failure().isEmpty(), qPrintable(sheet.failure()));
+    QVERIFY2(sheetProblem.isEmpty(), qPrintable(sheetProblem));
+    QVERIFY(preview);
+    QVERIFY2(preview->finished() && preview->failure().isEmpty(), qPrintable(preview->failure()));
+    QVERIFY2(previewProblem.isEmpty(), qPrintable(previewProblem));
+}
+
+void TestRealDisplay::backToLauncher()
+{
+    QWidget *records = window(u"frmDipendenti"_s);
+    clickOn(child(records, u"cmdEsci"_s));
+    const QString problem =
+        waitShown(window(u"frmAvvio"_s), u" Vallora"_s, Frame::Maximised, QSize(995, 692));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QTRY_VERIFY_WITH_TIMEOUT(hiddenFromScreen(records), kWait);
+}
+
+void TestRealDisplay::exitEndsProgram()
+{
+    QSignalSpy ended(m_windows.get(), &WindowRegistry::programEnded);
+    clickOn(child(window(u"frmAvvio"_s), u"imgEsci"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, kWait);
+}
+
+int main(int argc, char *argv[])
+{
+    Startup::beforeApplication();
+    ValloraApplication app(argc, argv);
+    Startup::prepareApplication(app);
+    app.setQuitOnLastWindowClosed(false);
+    TestRealDisplay test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "realdisplay.moc"

@@ -1,0 +1,44 @@
+// What the X server itself says about the program's windows, and input sent
+// through it as a person's keyboard and mouse would send it (the XTEST
+// extension). Only for programs running on the xcb platform.
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace X11Display {
+
+// True when the program runs on an X server.
+bool available();
+
+struct WindowFacts
+{
+    bool exists = false;
+    bool viewable = false;      // mapped, and so are its parents
+    QRect geometry;             // the window itself, without a frame, in screen coordinates
+    QString title;              // _NET_WM_NAME
+    QStringList state;          // _NET_WM_STATE
+    QStringList allowedActions; // _NET_WM_ALLOWED_ACTIONS, set by the window manager
+    QList<quint32> motifHints;  // _MOTIF_WM_HINTS
+};
+
+// The X window of a top-level widget, as the server knows it.
+WindowFacts facts(const QWidget *window);
+
+// The name of the running window manager, empty where there is none.
+QString windowManagerName();
+
+// The pointer moved to a point of the screen and the left button pressed
+// and released there.
+void click(QPoint global);
+// Keys pressed and released in turn for each character (letters, digits,
+// blank) as the keyboard map of the server has them.
+void type(const QString &text);
+void pressReturn();
+
+} // namespace X11Display
