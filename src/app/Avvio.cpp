@@ -1,10 +1,6 @@
 #include "app/Avvio.h"
 
-#include "app/Guida.h"
-#include "app/Info.h"
 #include "app/Maker.h"
-#include "app/Splash.h"
-#include "app/WindowRegistry.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
 #include "platform/WindowParts.h"
@@ -42,9 +38,8 @@ QFrame *addSeparator(QWidget *panel, const QString &name, int y)
 
 } // namespace
 
-frmAvvio::frmAvvio(WindowRegistry &windows)
-    : MaximisedWindow(u"frmAvvio"_s, u" Vallora"_s, kPanel, QColor(0x5D, 0x85, 0xA6), Colors::White),
-      m_windows(windows)
+frmAvvio::frmAvvio()
+    : MaximisedWindow(u"frmAvvio"_s, u" Vallora"_s, kPanel, QColor(0x5D, 0x85, 0xA6), Colors::White)
 {
     background()->setObjectName(u"bkgAvvio"_s);
     QWidget *panel = this->panel();
@@ -109,32 +104,32 @@ frmAvvio::frmAvvio(WindowRegistry &windows)
 
 void frmAvvio::imgStaffClick()
 {
-    m_windows.openEmployeeArchive();
+    Q_EMIT employeeArchiveRequested();
 }
 
 void frmAvvio::imgExportClick()
 {
-    m_windows.openExport(this);
+    Q_EMIT exportRequested();
 }
 
 void frmAvvio::imgBadgesClick()
 {
-    m_windows.openBadges();
+    Q_EMIT badgesRequested();
 }
 
 void frmAvvio::imgInfoClick()
 {
-    openPerUse<frmInfo>(this);
+    Q_EMIT informationRequested();
 }
 
 void frmAvvio::imgGuidaClick()
 {
-    openPerUse<frmGuida>(this, [](frmGuida &help) { help.setTopic(helpTitle(), helpText()); });
+    Q_EMIT helpRequested();
 }
 
 void frmAvvio::imgCopyrightClick()
 {
-    openPerUse<frmSplash>(this);
+    Q_EMIT splashRequested();
 }
 
 void frmAvvio::imgSitoClick()
@@ -144,13 +139,13 @@ void frmAvvio::imgSitoClick()
 
 void frmAvvio::imgEsciClick()
 {
-    m_windows.endProgram();
+    Q_EMIT exitRequested();
 }
 
 void frmAvvio::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    m_windows.endProgram();
+    Q_EMIT exitRequested();
 }
 
 QString frmAvvio::helpTitle()

@@ -5,14 +5,12 @@
 
 #include "platform/MaximisedWindow.h"
 
-class WindowRegistry;
-
 class frmAvvio : public MaximisedWindow
 {
     Q_OBJECT
 
 public:
-    explicit frmAvvio(WindowRegistry &windows);
+    frmAvvio();
 
     // The help text the launcher's help icon shows: paragraphs separated by
     // an empty line ("\r\n\r\n").
@@ -28,9 +26,16 @@ public:
     void imgSitoClick();
     void imgEsciClick();
 
+Q_SIGNALS:
+    void employeeArchiveRequested();
+    void badgesRequested();
+    void exportRequested();
+    void informationRequested();
+    void helpRequested();
+    void splashRequested();
+    // The exit icon, or the window closed: the program ends.
+    void exitRequested();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
-
-private:
-    WindowRegistry &m_windows;
 };

@@ -3,11 +3,10 @@
 #include "app/Crypt.h"
 #include "app/PasswordFields.h"
 #include "app/PasswordStore.h"
-#include "platform/WindowParts.h"
-#include "app/WindowRegistry.h"
 #include "archive/TextRules.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
+#include "platform/WindowParts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,10 +18,9 @@ using namespace Qt::StringLiterals;
 using namespace PasswordFields;
 using WindowParts::addCommand;
 
-frmCambiaPassword::frmCambiaPassword(WindowRegistry &windows)
+frmCambiaPassword::frmCambiaPassword()
     : FixedDialog(nullptr, u"frmCambiaPassword"_s, u" Cambia password"_s, QSize(kWidth, 410),
-                  Placement::ScreenCentre),
-      m_windows(windows)
+                  Placement::ScreenCentre)
 {
     addLogo(this);
     addCaption(this, u"lblRigo05"_s, u"Vecchia password:"_s, 136);
@@ -123,5 +121,5 @@ void frmCambiaPassword::cmdEsciClick()
 
 void frmCambiaPassword::FormClose()
 {
-    m_windows.changePasswordClosed();
+    Q_EMIT closed();
 }

@@ -6,17 +6,20 @@
 
 class QLineEdit;
 class QPushButton;
-class WindowRegistry;
 
 class frmCambiaPassword : public FixedDialog
 {
     Q_OBJECT
 
 public:
-    explicit frmCambiaPassword(WindowRegistry &windows);
+    frmCambiaPassword();
 
     void cmdOKClick();
     void cmdEsciClick();
+
+Q_SIGNALS:
+    // The window has closed, by either command.
+    void closed();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -26,7 +29,6 @@ private:
     void FormClose();
     void showChangeError();
 
-    WindowRegistry &m_windows;
     QLineEdit *m_txtPasswordOld;
     QLineEdit *m_txtPasswordNew;
     QLineEdit *m_txtConferma;

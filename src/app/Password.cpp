@@ -2,11 +2,10 @@
 
 #include "app/PasswordFields.h"
 #include "app/PasswordStore.h"
-#include "platform/WindowParts.h"
-#include "app/WindowRegistry.h"
 #include "archive/TextRules.h"
 #include "platform/Fonts.h"
 #include "platform/Platform.h"
+#include "platform/WindowParts.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -19,10 +18,9 @@ using namespace Qt::StringLiterals;
 using namespace PasswordFields;
 using WindowParts::addCommand;
 
-frmPassword::frmPassword(WindowRegistry &windows)
+frmPassword::frmPassword()
     : FixedDialog(nullptr, u"frmPassword"_s, u" Vallora - Autenticazione"_s, QSize(kWidth, 300),
-                  Placement::ScreenCentre),
-      m_windows(windows)
+                  Placement::ScreenCentre)
 {
     addLogo(this);
     auto *prompt = addCaption(this, u"lblRigo05"_s, u"Immetti la password e premi OK."_s, 146);
@@ -30,7 +28,7 @@ frmPassword::frmPassword(WindowRegistry &windows)
     m_txtPassword = addField(this, u"txtPassword"_s, u"effPassword"_s, 176);
     const int buttons = 244;
     auto *cambia = addCommand(this, u"btnCambiaPassword"_s, u"Cambia password"_s,
-                             QRect(kFieldLeft, buttons, 160, kButtonHeight));
+                              QRect(kFieldLeft, buttons, 160, kButtonHeight));
     m_cmdOK = addCommand(this, u"cmdOK"_s, u"OK"_s, QRect(230, buttons, 100, kButtonHeight));
     auto *esci = addCommand(this, u"cmdEsci"_s, u"Esci"_s, QRect(340, buttons, 100, kButtonHeight));
     m_cmdOK->setEnabled(false);
@@ -61,7 +59,7 @@ void frmPassword::closeEvent(QCloseEvent *event)
 {
     // Closed by the window manager before the login: the program ends.
     event->accept();
-    m_windows.endProgram();
+    Q_EMIT exitRequested();
 }
 
 void frmPassword::txtPasswordChange()
@@ -86,7 +84,7 @@ void frmPassword::cmdOKClick()
         // An empty store never lets anyone in, whatever reaches this point.
         const QString typed = PasswordStore::normalized(m_txtPassword->text());
         if (!expected->isEmpty() && typed == *expected) {
-            m_windows.loginAccepted();
+            Q_EMIT loginAccepted();
             return;
         }
         Messages::plain(this, u"Attenzione: password errata."_s);
@@ -106,12 +104,12 @@ void frmPassword::showReadError()
 void frmPassword::cmdEsciClick()
 {
     hide();
-    m_windows.endProgram();
+    Q_EMIT exitRequested();
 }
 
 void frmPassword::btnCambiaPasswordClick()
 {
-    m_windows.openChangePassword();
+    Q_EMIT changePasswordRequested();
 }
 
 void frmPassword::returnToLogin()

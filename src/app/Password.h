@@ -7,14 +7,13 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class WindowRegistry;
 
 class frmPassword : public FixedDialog
 {
     Q_OBJECT
 
 public:
-    explicit frmPassword(WindowRegistry &windows);
+    frmPassword();
 
     QLineEdit *txtPassword() const { return m_txtPassword; }
 
@@ -25,6 +24,13 @@ public:
     void cmdEsciClick();
     void btnCambiaPasswordClick();
 
+Q_SIGNALS:
+    // The right password was typed.
+    void loginAccepted();
+    void changePasswordRequested();
+    // "Esci", or the window closed before the login: the program ends.
+    void exitRequested();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -34,7 +40,6 @@ private:
     void txtPasswordKeyDown();
     void showReadError();
 
-    WindowRegistry &m_windows;
     QLineEdit *m_txtPassword;
     QPushButton *m_cmdOK;
     QLabel *m_lblMemory;

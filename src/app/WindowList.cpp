@@ -1,4 +1,6 @@
-// The program's windows in their order of creation: one line per window.
+// The program's windows in their order of creation, one line per window,
+// and how each persistent window is wired to the moves between windows and
+// to the per-use windows it opens.
 #include "app/Startup.h"
 
 #include "app/Avvio.h"
@@ -19,48 +21,85 @@
 namespace {
 
 // A check window whose field receives the text handed over.
-template <class W>
-frmDipendenti::Openers::Check checkWindow()
+template <class W> frmDipendenti::Openers::Check checkWindow(WindowRegistry &windows)
 {
-    return [](QWidget *parent, const QString &text) {
-        openPerUse<W>(parent, [&](W &window) { window.setFieldText(text); });
+    return [&windows](QWidget *parent, const QString &text) {
+        windows.open<W>(parent, [&](W &window) { window.setFieldText(text); });
     };
 }
 
 // An employee sheet window, filled from what the records window shows.
-template <class W>
-frmDipendenti::Openers::Window sheetWindow()
+template <class W> frmDipendenti::Openers::Window sheetWindow(WindowRegistry &windows)
 {
-    return [](frmDipendenti &records) {
-        openPerUse<W>(&records,
-                      [&](W &window) { window.setRecordsWindow(records.formRecord(), records.imgFoto()->picture()); });
+    return [&windows](frmDipendenti &records) {
+        windows.open<W>(&records, [&](W &window) {
+            window.setRecordsWindow(records.formRecord(), records.imgFoto()->picture());
+        });
     };
+}
+
+// The help window on the topic given.
+void openHelp(WindowRegistry &windows, QWidget *parent, const QString &title, const QString &text)
+{
+    windows.open<frmGuida>(parent, [&](frmGuida &help) { help.setTopic(title, text); });
+}
+
+void wireLogin(WindowRegistry &windows, frmPassword &login)
+{
+    QObject::connect(&login, &frmPassword::loginAccepted, &windows, &WindowRegistry::loginAccepted);
+    QObject::connect(&login, &frmPassword::changePasswordRequested, &windows,
+                     &WindowRegistry::openChangePassword);
+    QObject::connect(&login, &frmPassword::exitRequested, &windows, &WindowRegistry::endProgram);
+}
+
+void wireLauncher(WindowRegistry &windows, frmAvvio &launcher)
+{
+    QObject::connect(&launcher, &frmAvvio::employeeArchiveRequested, &windows,
+                     &WindowRegistry::openEmployeeArchive);
+    QObject::connect(&launcher, &frmAvvio::badgesRequested, &windows, &WindowRegistry::openBadges);
+    QObject::connect(&launcher, &frmAvvio::exportRequested, &windows,
+                     [&windows, &launcher] { windows.openExport(&launcher); });
+    QObject::connect(&launcher, &frmAvvio::informationRequested, &windows,
+                     [&windows, &launcher] { windows.open<frmInfo>(&launcher); });
+    QObject::connect(&launcher, &frmAvvio::splashRequested, &windows,
+                     [&windows, &launcher] { windows.open<frmSplash>(&launcher); });
+    QObject::connect(&launcher, &frmAvvio::helpRequested, &windows, [&windows, &launcher] {
+        openHelp(windows, &launcher, frmAvvio::helpTitle(), frmAvvio::helpText());
+    });
+    QObject::connect(&launcher, &frmAvvio::exitRequested, &windows, &WindowRegistry::endProgram);
+}
+
+void wireRecords(WindowRegistry &windows, frmDipendenti &records)
+{
+    QObject::connect(&records, &frmDipendenti::closed, &windows,
+                     [&windows, &records] { windows.returnToLauncher(&records); });
+    records.openers().help = [&windows](QWidget *parent, const QString &title, const QString &text) {
+        openHelp(windows, parent, title, text);
+    };
+    records.openers().codFisc = checkWindow<frmCodFisc>(windows);
+    records.openers().partitaIva = checkWindow<frmPartitaIva>(windows);
+    records.openers().iban = checkWindow<frmIban>(windows);
+    records.openers().preview = sheetWindow<frmAnteprimaDipendenti>(windows);
+    records.openers().print = sheetWindow<frmStampaDipendenti>(windows);
 }
 
 } // namespace
 
 void Startup::registerWindows(WindowRegistry &windows)
 {
-    windows.addPersistent<frmPassword>(); // the main window
+    windows.addPersistent<frmPassword>([&windows](frmPassword &login) { wireLogin(windows, login); }); // main
     windows.addPerUse<frmGuida>();
     windows.addPerUse<frmInfo>();
     windows.addPerUse<frmSplash>();
-    windows.addPersistent<frmCambiaPassword>();
-    windows.addPersistent<frmAvvio>();
+    windows.addPersistent<frmCambiaPassword>([&windows](frmCambiaPassword &change) {
+        QObject::connect(&change, &frmCambiaPassword::closed, &windows,
+                         &WindowRegistry::changePasswordClosed);
+    });
+    windows.addPersistent<frmAvvio>([&windows](frmAvvio &launcher) { wireLauncher(windows, launcher); });
     windows.addPerUse<frmCodFisc>();
     windows.addPerUse<frmPartitaIva>();
-    windows.addPersistent<frmDipendenti>([&windows](frmDipendenti &records) {
-        QObject::connect(&records, &frmDipendenti::closed, &windows,
-                         [&windows, &records] { windows.returnToLauncher(&records); });
-        records.openers().help = [](QWidget *parent, const QString &title, const QString &text) {
-            openPerUse<frmGuida>(parent, [&](frmGuida &help) { help.setTopic(title, text); });
-        };
-        records.openers().codFisc = checkWindow<frmCodFisc>();
-        records.openers().partitaIva = checkWindow<frmPartitaIva>();
-        records.openers().iban = checkWindow<frmIban>();
-        records.openers().preview = sheetWindow<frmAnteprimaDipendenti>();
-        records.openers().print = sheetWindow<frmStampaDipendenti>();
-    });
+    windows.addPersistent<frmDipendenti>(
+        [&windows](frmDipendenti &records) { wireRecords(windows, records); });
     windows.addPerUse<frmAnteprimaDipendenti>();
     windows.addPerUse<frmIban>();
     windows.addPerUse<frmStampaDipendenti>();

@@ -24,9 +24,10 @@ WindowRegistry::~WindowRegistry()
         delete it->window.data();
 }
 
-void WindowRegistry::append(std::function<QWidget *()> make, std::function<QDialog *(QWidget *)> create)
+void WindowRegistry::append(std::function<QWidget *()> make, std::function<QDialog *(QWidget *)> create,
+                            const std::type_info *type)
 {
-    m_entries.append(Entry{nullptr, std::move(make), std::move(create)});
+    m_entries.append(Entry{nullptr, std::move(make), std::move(create), type});
     if (!m_putOff)
         createWindows();
 }
@@ -75,17 +76,33 @@ bool WindowRegistry::isPersistent(const QString &objectName)
     return window(objectName) != nullptr;
 }
 
-bool WindowRegistry::openRegistered(const QString &objectName, QWidget *opener)
+QDialog *WindowRegistry::createPerUse(const std::type_info *type, const QString &objectName, QWidget *opener)
 {
     createWindows();
     const auto it = std::find_if(m_entries.cbegin(), m_entries.cend(), [&](const Entry &entry) {
-        return entry.create && entry.window && entry.window->objectName() == objectName;
+        if (!entry.create)
+            return false;
+        if (type)
+            return entry.type && *entry.type == *type;
+        return entry.window && entry.window->objectName() == objectName;
     });
-    if (it == m_entries.cend())
+    return it == m_entries.cend() ? nullptr : it->create(opener);
+}
+
+int WindowRegistry::runModal(QDialog *window)
+{
+    QPointer<QDialog> guard = window;
+    const int result = Platform::instance().execModal(window);
+    delete guard.data(); // gone already if the opener went while it ran
+    return result;
+}
+
+bool WindowRegistry::openRegistered(const QString &objectName, QWidget *opener)
+{
+    QDialog *created = createPerUse(nullptr, objectName, opener);
+    if (!created)
         return false;
-    QPointer<QDialog> dialog = it->create(opener);
-    Platform::instance().execModal(dialog);
-    delete dialog.data();
+    runModal(created);
     return true;
 }
 

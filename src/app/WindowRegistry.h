@@ -14,7 +14,7 @@
 #include <QStringList>
 
 #include <functional>
-#include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 class WindowRegistry : public QObject
@@ -29,18 +29,14 @@ public:
     WindowRegistry &operator=(const WindowRegistry &) = delete;
 
     // Register a window, in creation order, and create it, running its
-    // creation step. A persistent window is built with the registry
-    // (W(WindowRegistry &)) where it takes one, else with nothing (W());
-    // wire(window), when given, then connects it to the others (for
-    // example its closed() signal to returnToLauncher). A per-use window is
-    // built with its owner (W(QWidget *)); its start-up instance, which has
-    // none, is never shown.
-    template <class W>
-    void addPersistent();
-    template <class W, class Wire>
-    void addPersistent(Wire wire);
-    template <class W>
-    void addPerUse();
+    // creation step. A persistent window is built with nothing (W());
+    // wire(window), when given, then connects its signals to the moves
+    // below or gives it the openers of its per-use windows. A per-use
+    // window is built with its owner (W(QWidget *)); its start-up instance,
+    // which has none, is never shown.
+    template <class W> void addPersistent();
+    template <class W, class Wire> void addPersistent(Wire wire);
+    template <class W> void addPerUse();
 
     // With creation put off, the windows registered are created only when
     // start() has shown the main window (the first registered) and it has
@@ -52,8 +48,7 @@ public:
 
     // The persistent window of that class, or nullptr when none is
     // registered.
-    template <class W>
-    W *window();
+    template <class W> W *window();
     QWidget *window(const QString &objectName);
     // The first window registered, the program's main window, without
     // creating the others.
@@ -62,17 +57,27 @@ public:
     QStringList windowNames();
     bool isPersistent(const QString &objectName);
 
-    // Opens a fresh instance of the per-use window registered under that
-    // name, owned by the opener; false when no such window is registered.
+    // Opens a fresh instance of the per-use window W registered with
+    // addPerUse, owned by the opener: prepare(window) fills the controls it
+    // expects, then it runs modally through the platform seam and is
+    // deleted when it closes. Returns the window's result, or -1 when W is
+    // not registered.
+    template <class W, class Prepare> int open(QWidget *opener, Prepare &&prepare);
+    template <class W> int open(QWidget *opener)
+    {
+        return open<W>(opener, [](W &) {});
+    }
+    // The same for the window registered under that name, with nothing to
+    // fill; false when there is none.
     bool openRegistered(const QString &objectName, QWidget *opener);
 
     // Moves between the persistent windows.
-    void start();                // the main window (login), alone
-    void loginAccepted();        // launcher shown, login hidden for good
-    void openChangePassword();   // password change shown, login hidden
-    void changePasswordClosed(); // login shown again, empty and focused
-    void openEmployeeArchive();  // records window in place of the launcher
-    void openBadges();           // badge window in place of the launcher
+    void start();                     // the main window (login), alone
+    void loginAccepted();             // launcher shown, login hidden for good
+    void openChangePassword();        // password change shown, login hidden
+    void changePasswordClosed();      // login shown again, empty and focused
+    void openEmployeeArchive();       // records window in place of the launcher
+    void openBadges();                // badge window in place of the launcher
     void openExport(QWidget *opener); // export window over the launcher
     // The records and badge windows call this when they close.
     void returnToLauncher(QWidget *from);
@@ -96,11 +101,16 @@ private:
     struct Entry
     {
         QPointer<QWidget> window;
-        std::function<QWidget *()> make;             // the start-up instance, until it exists
-        std::function<QDialog *(QWidget *)> create;  // per-use windows only
+        std::function<QWidget *()> make;            // the start-up instance, until it exists
+        std::function<QDialog *(QWidget *)> create; // per-use windows only
+        const std::type_info *type = nullptr;       // per-use windows only
     };
 
-    void append(std::function<QWidget *()> make, std::function<QDialog *(QWidget *)> create);
+    void append(std::function<QWidget *()> make, std::function<QDialog *(QWidget *)> create,
+                const std::type_info *type = nullptr);
+    // A fresh per-use window of that type or name, owned by the opener.
+    QDialog *createPerUse(const std::type_info *type, const QString &objectName, QWidget *opener);
+    static int runModal(QDialog *window);
     void createEntry(Entry &entry);
     // Once the main window is on screen: the rest of the start-up.
     void finishStart();
@@ -115,57 +125,39 @@ private:
     bool m_ended = false;
 };
 
-// Opens a fresh per-use window owned by the opener: fill(window) sets the
-// controls it expects, then it runs modally through the platform seam and is
-// deleted when it closes. Returns the window's result.
-template <class W, class Fill>
-int openPerUse(QWidget *opener, Fill &&fill)
-{
-    QPointer<W> window = new W(opener);
-    std::forward<Fill>(fill)(*window);
-    const int result = Platform::instance().execModal(window);
-    delete window.data(); // gone already if the opener went while it ran
-    return result;
-}
-
-template <class W>
-int openPerUse(QWidget *opener)
-{
-    return openPerUse<W>(opener, [](W &) {});
-}
-
-template <class W>
-void WindowRegistry::addPersistent()
+template <class W> void WindowRegistry::addPersistent()
 {
     addPersistent<W>([](W &) {});
 }
 
-template <class W, class Wire>
-void WindowRegistry::addPersistent(Wire wire)
+template <class W, class Wire> void WindowRegistry::addPersistent(Wire wire)
 {
     append(
-        [this, wire]() -> QWidget * {
-            W *window = nullptr;
-            if constexpr (std::is_constructible_v<W, WindowRegistry &>)
-                window = new W(*this);
-            else
-                window = new W();
+        [wire]() -> QWidget * {
+            auto *window = new W();
             wire(*window);
             return window;
         },
         {});
 }
 
-template <class W>
-void WindowRegistry::addPerUse()
+template <class W> void WindowRegistry::addPerUse()
 {
     static_assert(std::is_base_of_v<QDialog, W>, "a per-use window is a dialog built with its owner");
     append([]() -> QWidget * { return new W(nullptr); },
-           [](QWidget *opener) -> QDialog * { return new W(opener); });
+           [](QWidget *opener) -> QDialog * { return new W(opener); }, &typeid(W));
 }
 
-template <class W>
-W *WindowRegistry::window()
+template <class W, class Prepare> int WindowRegistry::open(QWidget *opener, Prepare &&prepare)
+{
+    QDialog *created = createPerUse(&typeid(W), {}, opener);
+    if (!created)
+        return -1;
+    std::forward<Prepare>(prepare)(*static_cast<W *>(created));
+    return runModal(created);
+}
+
+template <class W> W *WindowRegistry::window()
 {
     createWindows();
     for (const Entry &entry : m_entries) {

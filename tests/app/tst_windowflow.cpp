@@ -31,14 +31,11 @@ class StandInBadges : public QWidget
 {
     Q_OBJECT
 public:
-    explicit StandInBadges(WindowRegistry &windows) : QWidget(nullptr, Qt::Window), m_windows(windows)
-    {
-        setObjectName(u"frmTessera"_s);
-    }
-    void leave() { m_windows.returnToLauncher(this); }
+    StandInBadges() : QWidget(nullptr, Qt::Window) { setObjectName(u"frmTessera"_s); }
+    void leave() { Q_EMIT closed(); }
 
-private:
-    WindowRegistry &m_windows;
+Q_SIGNALS:
+    void closed();
 };
 
 class StandInExport : public QDialog
@@ -66,6 +63,7 @@ private Q_SLOTS:
     void applicationPictures();
     void exportWindowIsFreshEachTime();
     void perUseWindowsAreFreshEachTime();
+    void perUseWindowPreparedBeforeShown();
     void launcherHelp();
     void helpTextParagraphs();
     void deliveredStoreHoldsTheNamedPassword();
@@ -260,7 +258,10 @@ void TestWindowFlow::applicationPictures()
         // Before the badge window joins the program its pictures open nothing.
         click(shell, u"frmAvvio"_s, picture);
         QVERIFY(launcher->isVisible());
-        shell.windows.addPersistent<StandInBadges>();
+        shell.windows.addPersistent<StandInBadges>([&shell](StandInBadges &badges) {
+            QObject::connect(&badges, &StandInBadges::closed, &shell.windows,
+                             [&shell, &badges] { shell.windows.returnToLauncher(&badges); });
+        });
     }
     QWidget *opened = archive ? shell.window(u"frmDipendenti"_s)
                               : static_cast<QWidget *>(shell.windows.window<StandInBadges>());
@@ -333,6 +334,27 @@ void TestWindowFlow::perUseWindowsAreFreshEachTime()
     QVERIFY(readOnly);
     // The start-up instance is never the one shown.
     QCOMPARE(shell.platform.modalDriven, (QStringList{u"frmGuida"_s, u"frmGuida"_s}));
+}
+
+void TestWindowFlow::perUseWindowPreparedBeforeShown()
+{
+    ShellFixture shell;
+    QWidget *launcher = shell.window(u"frmAvvio"_s);
+    QString shownTitle;
+    QWidget *owner = nullptr;
+    shell.platform.queueModal([&](QDialog *dialog) {
+        shownTitle = dialog->findChild<QLabel *>(u"lblTitolo"_s)->text();
+        owner = dialog->parentWidget();
+        return int(QDialog::Accepted);
+    });
+    QCOMPARE(shell.windows.open<frmGuida>(launcher,
+                                          [](frmGuida &help) { help.setTopic(u"Titolo"_s, u"Testo"_s); }),
+             int(QDialog::Accepted));
+    QCOMPARE(shownTitle, u"Titolo"_s);
+    QCOMPARE(owner, launcher);
+    // A window that was never registered is not opened.
+    QCOMPARE(shell.windows.open<StandInExport>(launcher), -1);
+    QCOMPARE(shell.platform.modalDriven, QStringList{u"frmGuida"_s});
 }
 
 void TestWindowFlow::launcherHelp()
