@@ -4,129 +4,33 @@
 // vallora-artwork writes them under images/employees, one file per control,
 // named after it. The help and exit commands use the launcher's icons.
 
-#include "ArtworkBasics.h"
+#include "ArtworkDrawing.h"
+#include "Pictures.h"
 
-#include <QFontMetricsF>
 #include <QImage>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 
-#include <cmath>
-#include <functional>
-#include <utility>
-#include <vector>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace Art;
 
 namespace {
 
-using Glyph = std::function<void(QPainter &, const QRectF &)>;
-
-QFont labelFont(int pixels)
-{
-    QFont f(u"DejaVu Sans"_s);
-    f.setPixelSize(pixels);
-    f.setWeight(QFont::Bold);
-    f.setHintingPreference(QFont::PreferVerticalHinting);
-    return f;
-}
-
 QPen whitePen(qreal width)
 {
     return QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-// A glossy face (disc or pill) in two tones with a soft shadow under it, a
-// darker rim and a light sheen over its upper half.
-void drawFace(QPainter &p, const QPainterPath &face, const QColor &light, const QColor &dark)
-{
-    const QRectF r = face.boundingRect();
-    p.fillPath(face.translated(0, 1.2), QColor(20, 45, 70, 60));
-    QLinearGradient body(r.topLeft(), r.bottomLeft());
-    body.setColorAt(0, light);
-    body.setColorAt(1, dark);
-    p.fillPath(face, body);
-    QLinearGradient sheen(r.topLeft(), QPointF(r.left(), r.top() + r.height() * 0.55));
-    sheen.setColorAt(0, QColor(255, 255, 255, 90));
-    sheen.setColorAt(1, QColor(255, 255, 255, 0));
-    QPainterPath upper;
-    upper.addRect(QRectF(r.left(), r.top(), r.width(), r.height() * 0.55));
-    p.fillPath(face.intersected(upper), sheen);
-    p.strokePath(
-        face,
-        QPen(QColor(dark.darker(135).red(), dark.darker(135).green(), dark.darker(135).blue(), 150), 1.0));
-}
-
-// A round button: the disc as large as the picture allows, centred, with
-// the glyph drawn into it.
-QImage roundButton(int width, int height, const Glyph &glyph, const QColor &light = kFaceLight,
-                   const QColor &dark = kSteelDeep)
-{
-    QImage image = canvas(width, height);
-    QPainter p(&image);
-    smooth(p);
-    const qreal size = std::min(width, height) - 3.0;
-    const QRectF disc((width - size) / 2.0, (height - size) / 2.0 - 0.6, size, size);
-    QPainterPath face;
-    face.addEllipse(disc);
-    drawFace(p, face, light, dark);
-    glyph(p, disc);
-    return image;
-}
-
-// A pill-shaped button with a glyph on the left and its label beside it.
-QImage labelledButton(int width, int height, const QString &label, const Glyph &glyph)
-{
-    QImage image = canvas(width, height);
-    QPainter p(&image);
-    smooth(p);
-    const QRectF body(1.5, 1.0, width - 3.0, height - 3.5);
-    QPainterPath face;
-    face.addRoundedRect(body, body.height() / 2, body.height() / 2);
-    drawFace(p, face, kFaceLight, kSteelDeep);
-    const qreal g = body.height() * 0.78;
-    const QRectF glyphBox(body.left() + body.height() * 0.35, body.center().y() - g / 2, g, g);
-    glyph(p, glyphBox);
-    const qreal textLeft = glyphBox.right() + body.height() * 0.22;
-    const qreal room = body.right() - body.height() * 0.4 - textLeft;
-    // The largest size up to 14 pixels at which the label fits.
-    int pixels = std::min(14, int(std::round(body.height() * 0.44)));
-    while (pixels > 8 && QFontMetricsF(labelFont(pixels)).horizontalAdvance(label) > room)
-        --pixels;
-    const QFont font = labelFont(pixels);
-    const QFontMetricsF metrics(font);
-    const qreal x = textLeft + std::max(0.0, (room - metrics.horizontalAdvance(label)) / 2);
-    p.setFont(font);
-    p.setPen(QColor(0, 0, 0, 70));
-    p.drawText(QPointF(x, body.center().y() + metrics.capHeight() / 2 + 1), label);
-    p.setPen(Qt::white);
-    p.drawText(QPointF(x, body.center().y() + metrics.capHeight() / 2), label);
-    return image;
-}
-
 // ---------------------------------------------------------------- glyphs
 
-// A sheet of paper with a folded corner, filled white, in the box.
-QPainterPath sheet(const QRectF &r)
-{
-    const qreal fold = r.width() * 0.32;
-    QPainterPath path;
-    path.moveTo(r.topLeft());
-    path.lineTo(r.right() - fold, r.top());
-    path.lineTo(r.right(), r.top() + fold);
-    path.lineTo(r.bottomRight());
-    path.lineTo(r.bottomLeft());
-    path.closeSubpath();
-    return path;
-}
-
+// A white sheet of paper with a folded corner, in the box.
 void drawSheet(QPainter &p, const QRectF &r)
 {
-    p.fillPath(sheet(r), Qt::white);
-    p.strokePath(sheet(r), QPen(kSteelDeep, std::max(0.8, r.width() * 0.06)));
+    PageLook look;
+    look.edge = QPen(kSteelDeep, std::max(0.8, r.width() * 0.06));
+    drawPage(p, r, r.width() * 0.32, look);
 }
 
 void drawPlusBadge(QPainter &p, const QPointF &c, qreal radius)
@@ -422,48 +326,38 @@ void workLogGlyph(QPainter &p, const QRectF &d)
 // on the white sheet of the window.
 QImage heading()
 {
-    QImage image = canvas(600, 32);
-    QPainter p(&image);
-    smooth(p);
-    const QRectF badge(1, 2, 28, 28);
-    QPainterPath tile;
-    tile.addRoundedRect(badge, 6, 6);
-    drawFace(p, tile, kFaceLight, kSteelDeep);
-    const QRectF card(badge.left() + 5, badge.top() + 8, 18, 13);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(card, 2, 2);
-    p.setBrush(kSteelDeep);
-    p.drawEllipse(QPointF(card.left() + 5, card.top() + 4.5), 2.4, 2.4);
-    p.drawRoundedRect(QRectF(card.left() + 2, card.top() + 7.5, 6, 4), 2, 2);
-    p.setBrush(kPale);
-    p.drawRect(QRectF(card.left() + 10, card.top() + 3.5, 6, 1.8));
-    p.drawRect(QRectF(card.left() + 10, card.top() + 7.5, 5, 1.8));
-    p.setBrush(Qt::NoBrush);
+    return drawn(600, 32, [](QPainter &p) {
+        const QRectF badge(1, 2, 28, 28);
+        drawFace(p, roundRect(badge, 6), kFaceLight, kSteelDeep);
+        const QRectF card(badge.left() + 5, badge.top() + 8, 18, 13);
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(card, 2, 2);
+        p.setBrush(kSteelDeep);
+        p.drawEllipse(QPointF(card.left() + 5, card.top() + 4.5), 2.4, 2.4);
+        p.drawRoundedRect(QRectF(card.left() + 2, card.top() + 7.5, 6, 4), 2, 2);
+        p.setBrush(kPale);
+        p.drawRect(QRectF(card.left() + 10, card.top() + 3.5, 6, 1.8));
+        p.drawRect(QRectF(card.left() + 10, card.top() + 7.5, 5, 1.8));
+        p.setBrush(Qt::NoBrush);
 
-    QFont title = labelFont(19);
-    p.setFont(title);
-    p.setPen(kNavy);
-    const QFontMetricsF titleMetrics(title);
-    const QString titleText = u"Scheda anagrafica del dipendente"_s;
-    p.drawText(QPointF(40, 16 + titleMetrics.capHeight() / 2), titleText);
-    const qreal after = 40 + titleMetrics.horizontalAdvance(titleText) + 14;
-    p.setPen(QPen(kAccent, 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(after, 16), QPointF(after + 18, 16));
-    QFont name = labelFont(13);
-    name.setWeight(QFont::Normal);
-    p.setFont(name);
-    p.setPen(kMuted);
-    const QString nameText = u"Archivio Dipendenti"_s;
-    const QFontMetricsF nameMetrics(name);
-    p.drawText(QPointF(600 - 4 - nameMetrics.horizontalAdvance(nameText), 16 + nameMetrics.capHeight() / 2),
-               nameText);
-    return image;
+        const QFont title = font(19, QFont::Bold, Smoothing::SystemChoice);
+        const QString titleText = u"Scheda anagrafica del dipendente"_s;
+        textAt(p, 40, 16, titleText, title, kNavy);
+        const qreal after = 40 + textWidth(title, titleText) + 14;
+        p.setPen(QPen(kAccent, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(after, 16), QPointF(after + 18, 16));
+        p.setPen(Qt::NoPen);
+        const QFont name = font(13, QFont::Normal, Smoothing::SystemChoice);
+        const QString nameText = u"Archivio Dipendenti"_s;
+        textAt(p, 600 - 4 - textWidth(name, nameText), 16, nameText, name, kMuted);
+    });
 }
 
 } // namespace
 
-// Every picture of the records window with its path under images/.
-std::vector<std::pair<const char *, std::function<QImage()>>> employeesPictures()
+namespace Art {
+
+Pictures employeesPictures()
 {
     const auto command = [](Glyph glyph) { return [glyph] { return roundButton(37, 39, glyph); }; };
     const auto strip = [](Glyph glyph) { return [glyph] { return roundButton(42, 40, glyph); }; };
@@ -500,3 +394,5 @@ std::vector<std::pair<const char *, std::function<QImage()>>> employeesPictures(
         {"employees/icoIntestazione.png", heading},
     };
 }
+
+} // namespace Art

@@ -4,60 +4,24 @@
 // and the tool bar icons of the preview window. vallora-artwork writes them
 // under images/reports.
 
-#include "ArtworkBasics.h"
+#include "ArtworkDrawing.h"
+#include "Pictures.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextDocument>
-
-#include <functional>
-#include <utility>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace Art;
 
 namespace {
 
-
-// A transparent picture of that size with whatever draw puts on it.
-QImage drawn(int width, int height, const std::function<void(QPainter &)> &draw)
-{
-    QImage image = canvas(width, height);
-    QPainter p(&image);
-    smooth(p);
-    draw(p);
-    return image;
-}
-
+// The printing windows' text, in the system's choice of glyph smoothing.
 QFont dejaVu(int pixels, QFont::Weight weight = QFont::Normal)
 {
-    QFont f(u"DejaVu Sans"_s);
-    f.setPixelSize(pixels);
-    f.setWeight(weight);
-    f.setHintingPreference(QFont::PreferVerticalHinting);
-    return f;
-}
-
-// A paragraph of simple rich text (<b> for the names of buttons) wrapped
-// to the width, its top at y; returns the height it took.
-qreal paragraph(QPainter &p, const QPointF &at, qreal width, const QString &html, int pixels = 11)
-{
-    QTextDocument doc;
-    doc.setDefaultFont(dejaVu(pixels));
-    doc.setDocumentMargin(0);
-    doc.setDefaultStyleSheet(u"body { color: %1; } b { color: %2; }"_s.arg(kInk.name(), kNavy.name()));
-    doc.setHtml(u"<body>"_s + html + u"</body>"_s);
-    doc.setTextWidth(width);
-    p.save();
-    p.translate(at);
-    doc.drawContents(&p);
-    p.restore();
-    return doc.size().height();
+    return font(pixels, weight, Smoothing::SystemChoice);
 }
 
 // ---------------------------------------------------------------- glyphs
@@ -65,21 +29,11 @@ qreal paragraph(QPainter &p, const QPointF &at, qreal width, const QString &html
 // A sheet of paper with a folded corner and a few lines of text.
 void drawSheet(QPainter &p, const QRectF &r, const QColor &edge)
 {
-    const qreal fold = r.width() * 0.28;
-    QPainterPath page;
-    page.moveTo(r.topLeft());
-    page.lineTo(r.right() - fold, r.top());
-    page.lineTo(r.right(), r.top() + fold);
-    page.lineTo(r.bottomRight());
-    page.lineTo(r.bottomLeft());
-    page.closeSubpath();
-    p.fillPath(page, Qt::white);
-    p.strokePath(page, QPen(edge, qMax(1.0, r.width() / 16.0), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    QPainterPath corner;
-    corner.moveTo(r.right() - fold, r.top());
-    corner.lineTo(r.right() - fold, r.top() + fold);
-    corner.lineTo(r.right(), r.top() + fold);
-    p.strokePath(corner, QPen(edge, qMax(1.0, r.width() / 20.0)));
+    PageLook look;
+    look.edge = QPen(edge, qMax(1.0, r.width() / 16.0), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    look.corner = PageLook::Corner::Crease;
+    look.crease = QPen(edge, qMax(1.0, r.width() / 20.0));
+    drawPage(p, r, r.width() * 0.28, look);
     const qreal line = qMax(1.0, r.height() / 16.0);
     for (int i = 0; i < 4; ++i) {
         const qreal y = r.top() + r.height() * (0.38 + i * 0.15);
@@ -118,19 +72,11 @@ void drawPrinter(QPainter &p, const QRectF &d, const QColor &body, const QColor 
     p.fillRect(out, Qt::white);
     p.setPen(QPen(detail, qMax(1.0, s / 22.0)));
     p.drawRect(out);
-    p.drawLine(QPointF(out.left() + s * 0.08, out.top() + s * 0.16), QPointF(out.right() - s * 0.08, out.top() + s * 0.16));
-    p.drawLine(QPointF(out.left() + s * 0.08, out.top() + s * 0.26), QPointF(out.right() - s * 0.18, out.top() + s * 0.26));
+    p.drawLine(QPointF(out.left() + s * 0.08, out.top() + s * 0.16),
+               QPointF(out.right() - s * 0.08, out.top() + s * 0.16));
+    p.drawLine(QPointF(out.left() + s * 0.08, out.top() + s * 0.26),
+               QPointF(out.right() - s * 0.18, out.top() + s * 0.26));
     p.setPen(Qt::NoPen);
-}
-
-// A rounded tile in the program's steel blue carrying a white glyph.
-void drawTile(QPainter &p, const QRectF &tile, const std::function<void(QPainter &, const QRectF &)> &glyph)
-{
-    QPainterPath face;
-    face.addRoundedRect(tile, tile.width() * 0.2, tile.width() * 0.2);
-    p.fillPath(face.translated(0, 1.5), QColor(20, 45, 70, 50));
-    p.fillPath(face, vertical(tile, kFaceLight, kSteelDeep));
-    glyph(p, tile.adjusted(tile.width() * 0.16, tile.width() * 0.16, -tile.width() * 0.16, -tile.width() * 0.16));
 }
 
 void previewGlyph(QPainter &p, const QRectF &d)
@@ -148,7 +94,7 @@ void printGlyph(QPainter &p, const QRectF &d)
 
 // The heading of an explanation: a tile with the glyph, the title and a
 // line under it saying what the window works on.
-void heading(QPainter &p, const QString &title, const std::function<void(QPainter &, const QRectF &)> &glyph)
+void heading(QPainter &p, const QString &title, const Glyph &glyph)
 {
     drawTile(p, QRectF(2, 4, 46, 46), glyph);
     p.setFont(dejaVu(18, QFont::Bold));
@@ -162,14 +108,8 @@ void heading(QPainter &p, const QString &title, const std::function<void(QPainte
 
 void infoDisc(QPainter &p, const QRectF &disc)
 {
-    p.setBrush(vertical(disc, kFaceLight, kSteelDeep));
-    p.drawEllipse(disc);
-    const qreal s = disc.width();
-    const QPointF c = disc.center();
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(c.x(), disc.top() + s * 0.27), s * 0.08, s * 0.08);
-    p.drawRoundedRect(QRectF(c.x() - s * 0.07, disc.top() + s * 0.41, s * 0.14, s * 0.38), s * 0.04, s * 0.04);
-    p.setBrush(Qt::NoBrush);
+    drawDisc(p, disc, kFaceLight, kSteelDeep, Finish::Flat);
+    drawInfoGlyph(p, disc, Qt::white, {.dotRadius = 0.08, .stemTop = 0.41, .stemWidth = 0.14});
 }
 
 // ---------------------------------------------------------------- pictures
@@ -177,9 +117,7 @@ void infoDisc(QPainter &p, const QRectF &disc)
 // imgLogo01 of the preview window.
 QImage previewHeading()
 {
-    return drawn(302, 56, [](QPainter &p) {
-        heading(p, u"Anteprima di stampa"_s, previewGlyph);
-    });
+    return drawn(302, 56, [](QPainter &p) { heading(p, u"Anteprima di stampa"_s, previewGlyph); });
 }
 
 // imgSezione04 of the preview window: two notes, each level with its
@@ -187,18 +125,18 @@ QImage previewHeading()
 QImage previewNotes()
 {
     return drawn(268, 120, [](QPainter &p) {
-        paragraph(p, QPointF(0, 4), 266,
-                  u"L'anteprima mostra sullo schermo i dati della scheda così come appariranno nella stampa."_s);
-        paragraph(p, QPointF(0, 64), 266,
-                  u"Fai clic su <b>Mostra anteprima</b> per vedere il documento prima di stamparlo su carta."_s);
+        paragraph(
+            p, QPointF(0, 4), 266,
+            u"L'anteprima mostra sullo schermo i dati della scheda così come appariranno nella stampa."_s);
+        paragraph(
+            p, QPointF(0, 64), 266,
+            u"Fai clic su <b>Mostra anteprima</b> per vedere il documento prima di stamparlo su carta."_s);
     });
 }
 
 QImage infoIcon()
 {
-    return drawn(24, 24, [](QPainter &p) {
-        infoDisc(p, QRectF(1, 1, 22, 22));
-    });
+    return drawn(24, 24, [](QPainter &p) { infoDisc(p, QRectF(1, 1, 22, 22)); });
 }
 
 // imgLogo01 of the print window: heading, a steel blue bar fading to white,
@@ -250,8 +188,6 @@ QImage missingPhoto()
 
 // ---------------------------------------------------------------- tool bar icons
 
-using IconGlyph = std::function<void(QPainter &)>;
-
 void arrowHead(QPainter &p, const QPointF &tip, bool right, qreal size)
 {
     QPainterPath head;
@@ -263,7 +199,7 @@ void arrowHead(QPainter &p, const QPointF &tip, bool right, qreal size)
     p.fillPath(head, kSteelDeep);
 }
 
-IconGlyph step(bool forward, bool toEnd)
+Draw step(bool forward, bool toEnd)
 {
     return [=](QPainter &p) {
         // Alone the arrow is centred; with its bar, the two together.
@@ -303,10 +239,7 @@ void fullScreenIcon(QPainter &p)
 
 void closeIcon(QPainter &p)
 {
-    const QRectF disc(2, 2, 20, 20);
-    p.setBrush(vertical(disc, kRedLight, kExitDeep));
-    p.drawEllipse(disc);
-    p.setBrush(Qt::NoBrush);
+    drawDisc(p, QRectF(2, 2, 20, 20), kRedLight, kExitDeep, Finish::Flat);
     p.setPen(QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(8, 8), QPointF(16, 16));
     p.drawLine(QPointF(16, 8), QPointF(8, 16));
@@ -319,9 +252,7 @@ void saveIcon(QPainter &p)
     p.setBrush(kExitDeep);
     p.drawRoundedRect(QRectF(2, 12, 14, 8), 1.5, 1.5);
     p.setBrush(Qt::NoBrush);
-    QFont f = dejaVu(6, QFont::Bold);
-    f.setPixelSize(6);
-    p.setFont(f);
+    p.setFont(dejaVu(6, QFont::Bold));
     p.setPen(Qt::white);
     p.drawText(QRectF(2, 12, 14, 8), Qt::AlignCenter, u"PDF"_s);
     p.setPen(Qt::NoPen);
@@ -329,17 +260,19 @@ void saveIcon(QPainter &p)
 
 } // namespace
 
-// Every picture of the printing windows with its path under images/.
-std::vector<std::pair<const char *, std::function<QImage()>>> reportsPictures()
+namespace Art {
+
+Pictures reportsPictures()
 {
-    const auto icon = [](IconGlyph glyph) { return [glyph] { return drawn(24, 24, glyph); }; };
+    const auto icon = [](Draw glyph) { return [glyph] { return drawn(24, 24, glyph); }; };
     return {
         {"reports/anteprima_titolo.png", previewHeading},
         {"reports/anteprima_testo.png", previewNotes},
         {"reports/icoInf.png", infoIcon},
         {"reports/stampa.png", printExplanation},
         {"reports/imgTemp.png", missingPhoto},
-        {"reports/preview_stampa.png", icon([](QPainter &p) { drawPrinter(p, QRectF(1, 1, 22, 22), kFaceLight, kSteelDeep); })},
+        {"reports/preview_stampa.png",
+         icon([](QPainter &p) { drawPrinter(p, QRectF(1, 1, 22, 22), kFaceLight, kSteelDeep); })},
         {"reports/preview_salva.png", icon(saveIcon)},
         {"reports/preview_riduci.png", icon([](QPainter &p) { zoomIcon(p, false); })},
         {"reports/preview_ingrandisci.png", icon([](QPainter &p) { zoomIcon(p, true); })},
@@ -351,3 +284,5 @@ std::vector<std::pair<const char *, std::function<QImage()>>> reportsPictures()
         {"reports/preview_chiudi.png", icon(closeIcon)},
     };
 }
+
+} // namespace Art

@@ -1,0 +1,29 @@
+// The pictures vallora-artwork writes, one list a window family, each
+// picture with its path under the images folder.
+#pragma once
+
+#include <QImage>
+
+#include <functional>
+#include <vector>
+
+namespace Art {
+
+struct Picture
+{
+    const char *path;
+    std::function<QImage()> draw;
+};
+using Pictures = std::vector<Picture>;
+
+// Login, launcher, icons, help, information and splash windows, and the
+// photo placeholder (app_art.cpp).
+Pictures appPictures();
+// Badge windows (badges_art.cpp).
+Pictures badgesPictures();
+// Employee records window (employees_art.cpp).
+Pictures employeesPictures();
+// Printing windows (reports_art.cpp).
+Pictures reportsPictures();
+
+} // namespace Art
