@@ -23,12 +23,12 @@ frmCambiaPassword::frmCambiaPassword()
                   Placement::ScreenCentre)
 {
     addLogo(this);
-    addCaption(this, u"lblRigo05"_s, u"Vecchia password:"_s, 136);
-    m_txtPasswordOld = addField(this, u"txtPasswordOld"_s, u"effPasswordOld"_s, 158);
-    addCaption(this, u"lblRigo06"_s, u"Nuova password:"_s, 204);
-    m_txtPasswordNew = addField(this, u"txtPasswordNew"_s, u"effPasswordNew"_s, 226);
-    addCaption(this, u"lblRigo07"_s, u"Conferma nuova password:"_s, 272);
-    m_txtConferma = addField(this, u"txtConferma"_s, u"effConferma"_s, 294);
+    auto *old = addCaption(this, u"lblRigo05"_s, u"Vecchia password:"_s, 136);
+    m_txtPasswordOld = addField(this, u"txtPasswordOld"_s, u"effPasswordOld"_s, 158, old);
+    auto *fresh = addCaption(this, u"lblRigo06"_s, u"Nuova password:"_s, 204);
+    m_txtPasswordNew = addField(this, u"txtPasswordNew"_s, u"effPasswordNew"_s, 226, fresh);
+    auto *confirm = addCaption(this, u"lblRigo07"_s, u"Conferma nuova password:"_s, 272);
+    m_txtConferma = addField(this, u"txtConferma"_s, u"effConferma"_s, 294, confirm);
     const int buttons = 356;
     m_cmdOK = addCommand(this, u"cmdOK"_s, u"OK"_s, QRect(230, buttons, 100, kButtonHeight));
     auto *chiudi = addCommand(this, u"cmdEsci"_s, u"Chiudi"_s, QRect(340, buttons, 100, kButtonHeight));

@@ -1,10 +1,10 @@
 #include "app/Guida.h"
 
-#include "platform/WindowParts.h"
 #include "archive/ProgramDir.h"
 #include "platform/Fonts.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
+#include "platform/WindowParts.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -41,6 +41,8 @@ frmGuida::frmGuida(QWidget *parent)
     m_txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_txtGuida->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_txtGuida->setGeometry(40, 164, 560, 380);
+    // A screen reader names the text by the topic above it.
+    m_lblTitolo->setBuddy(m_txtGuida);
 
     m_lnkWeb = addLink(background, u"imgPDF"_s, u":/images/icons/pdf.png"_s, QPoint(40, 566),
                        u"Visualizza guida in formato PDF"_s);

@@ -25,7 +25,7 @@ frmPassword::frmPassword()
     addLogo(this);
     auto *prompt = addCaption(this, u"lblRigo05"_s, u"Immetti la password e premi OK."_s, 146);
     prompt->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    m_txtPassword = addField(this, u"txtPassword"_s, u"effPassword"_s, 176);
+    m_txtPassword = addField(this, u"txtPassword"_s, u"effPassword"_s, 176, prompt);
     const int buttons = 244;
     auto *cambia = addCommand(this, u"btnCambiaPassword"_s, u"Cambia password"_s,
                               QRect(kFieldLeft, buttons, 160, kButtonHeight));

@@ -29,7 +29,7 @@ QLabel *addCaption(QWidget *window, const QString &name, const QString &text, in
     return caption;
 }
 
-QLineEdit *addField(QWidget *window, const QString &name, const QString &effName, int y)
+QLineEdit *addField(QWidget *window, const QString &name, const QString &effName, int y, QLabel *caption)
 {
     auto *field = new QLineEdit(window);
     field->setObjectName(name);
@@ -37,6 +37,7 @@ QLineEdit *addField(QWidget *window, const QString &name, const QString &effName
     field->setFont(Fonts::verdana(14, true));
     field->setGeometry(kFieldLeft, y, kFieldWidth, kFieldHeight);
     FocusHighlight::attach(field, 4, effName);
+    caption->setBuddy(field);
     return field;
 }
 

@@ -12,7 +12,7 @@ class QWidget;
 
 namespace PasswordFields {
 
-inline constexpr int kWidth = 480;        // client width of both windows
+inline constexpr int kWidth = 480; // client width of both windows
 inline constexpr int kFieldLeft = 40;
 inline constexpr int kFieldWidth = 400;
 inline constexpr int kFieldHeight = 32;
@@ -21,7 +21,8 @@ inline constexpr int kButtonHeight = 32;
 // A white window with the product picture at the top.
 QLabel *addLogo(QWidget *window);
 QLabel *addCaption(QWidget *window, const QString &name, const QString &text, int y);
-// A masked field in Verdana 14 bold with its highlight effName behind it.
-QLineEdit *addField(QWidget *window, const QString &name, const QString &effName, int y);
+// A masked field in Verdana 14 bold with its highlight effName behind it,
+// named for a screen reader by its caption.
+QLineEdit *addField(QWidget *window, const QString &name, const QString &effName, int y, QLabel *caption);
 
 } // namespace PasswordFields

@@ -1,11 +1,11 @@
 #include "checks/CheckWindow.h"
 
-#include "platform/WindowParts.h"
 #include "employees/TypingFilters.h"
 #include "platform/Fonts.h"
 #include "platform/Guarded.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
+#include "platform/WindowParts.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -40,9 +40,11 @@ CheckWindow::CheckWindow(QWidget *parent, const Look &look)
     : FixedDialog(parent, look.objectName, look.caption, QSize(kWidth, kHeight), Placement::ScreenCentre),
       m_maxLength(look.maxLength)
 {
-    auto *background = addBackground(this, u"bkg"_s + look.objectName.mid(3), look.gradientTop, Colors::White);
+    auto *background =
+        addBackground(this, u"bkg"_s + look.objectName.mid(3), look.gradientTop, Colors::White);
     auto *sheet = addSheet(background, u"shpControllo"_s, QRect(10, 12, kSheetWidth, 226));
-    addPicture(sheet, u"imgLogo"_s, u":/images/login/logo.png"_s, QRect((kSheetWidth - 420) / 2, 10, 420, 110));
+    addPicture(sheet, u"imgLogo"_s, u":/images/login/logo.png"_s,
+               QRect((kSheetWidth - 420) / 2, 10, 420, 110));
 
     m_lblTitolo = new QLabel(look.prompt, sheet);
     m_lblTitolo->setObjectName(u"lblTitolo"_s);
@@ -54,14 +56,17 @@ CheckWindow::CheckWindow(QWidget *parent, const Look &look)
 
     m_field = new QLineEdit(sheet);
     m_field->setObjectName(look.fieldName);
+    // A screen reader names the field by the prompt above it.
+    m_lblTitolo->setBuddy(m_field);
     m_field->setFont(Fonts::courierNew(20, true));
     m_field->setMaxLength(look.maxLength);
     const int width = fieldWidth(m_field, look.maxLength);
     m_field->setGeometry((kSheetWidth - width) / 2, kFieldTop, width, kFieldHeight);
 
-    m_btnControlla = addCommand(background, u"btnControlla"_s, u"Controlla"_s,
-                                QRect(kWidth - 220, kButtonTop, 100, 32));
-    m_btnChiudi = addCommand(background, u"btnChiudi"_s, u"Chiudi"_s, QRect(kWidth - 110, kButtonTop, 100, 32));
+    m_btnControlla =
+        addCommand(background, u"btnControlla"_s, u"Controlla"_s, QRect(kWidth - 220, kButtonTop, 100, 32));
+    m_btnChiudi =
+        addCommand(background, u"btnChiudi"_s, u"Chiudi"_s, QRect(kWidth - 110, kButtonTop, 100, 32));
     setTabOrder(m_field, m_btnControlla);
     setTabOrder(m_btnControlla, m_btnChiudi);
 

@@ -114,7 +114,10 @@ PictureButton *frmDipendenti::addCommand(QWidget *panel, const QString &name, co
     // A move over the command is its own: the area under it must not see it.
     button->setAttribute(Qt::WA_NoMousePropagation);
     button->installEventFilter(this);
-    m_hints.insert(button, EmployeeTexts::hintFor(name));
+    // A screen reader names the command as the information line does.
+    const QString hint = EmployeeTexts::hintFor(name);
+    m_hints.insert(button, hint);
+    button->setAccessibleName(hint);
     connect(button, &PictureButton::clicked, this, click);
     return button;
 }
@@ -215,6 +218,8 @@ void frmDipendenti::buildFields(QWidget *panel)
 
         auto *edit = new QLineEdit(panel);
         edit->setObjectName(f.controlName());
+        // A screen reader names the field by its caption.
+        caption->setBuddy(edit);
         edit->setGeometry(f.x, f.y, f.width, EmployeeForm::kFieldHeight);
         edit->setMaxLength(f.maxLength());
         edit->setFont(fieldFont);

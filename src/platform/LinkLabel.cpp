@@ -1,11 +1,14 @@
 #include "platform/LinkLabel.h"
 
+#include "platform/AccessibleControls.h"
 #include "platform/Colors.h"
+#include "platform/PictureButton.h"
 
 #include <QMouseEvent>
 
 LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
+    AccessibleControls::install();
     setCursor(Qt::PointingHandCursor);
     QFont underlined = font();
     underlined.setUnderline(true);
@@ -20,6 +23,18 @@ void LinkLabel::addBuddy(QWidget *buddy)
     m_buddies.append(buddy);
     buddy->setCursor(Qt::PointingHandCursor);
     buddy->installEventFilter(this);
+    // The mouse reaches the link through the filter; a screen reader's
+    // press on the picture comes as the picture's own click.
+    if (auto *picture = qobject_cast<PictureButton *>(buddy)) {
+        if (picture->accessibleName().isEmpty())
+            picture->setAccessibleName(text());
+        connect(picture, &PictureButton::clicked, this, &LinkLabel::click);
+    }
+}
+
+void LinkLabel::click()
+{
+    AccessibleControls::emitClick(this);
 }
 
 void LinkLabel::setColor(const QColor &color)

@@ -1,7 +1,9 @@
 // An underlined text link with a hand cursor: dark blue at rest, orange
 // while the mouse button is held down on it or on one of its buddies (the
 // icon beside it), dark blue again on release. clicked() follows a press
-// and a release on the same widget, the link or a buddy.
+// and a release on the same widget, the link or a buddy. A screen reader
+// announces it as a link named by its text; a picture button buddy is
+// named by the same text, and pressing either clicks the link.
 #pragma once
 
 #include <QColor>
@@ -19,6 +21,10 @@ public:
     // A widget that acts as part of the link (its icon): pressing it turns
     // the link orange and clicking it clicks the link.
     void addBuddy(QWidget *buddy);
+
+    // A press and release on the link, as a screen reader presses it;
+    // nothing while the link is disabled.
+    void click();
 
     QColor currentColor() const { return m_color; }
 

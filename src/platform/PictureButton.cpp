@@ -1,12 +1,20 @@
 #include "platform/PictureButton.h"
 
+#include "platform/AccessibleControls.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 PictureButton::PictureButton(const QPixmap &pixmap, QWidget *parent) : QLabel(parent)
 {
+    AccessibleControls::install();
     setCursor(Qt::PointingHandCursor);
     setPicture(pixmap);
+}
+
+void PictureButton::click()
+{
+    AccessibleControls::emitClick(this);
 }
 
 void PictureButton::setPicture(const QPixmap &pixmap)

@@ -1,6 +1,7 @@
 // A picture that acts as a button: drawn scaled to the widget's size with
 // its proportions kept and centred, a hand cursor over it, and clicked()
-// when the left button is pressed and released on it.
+// when the left button is pressed and released on it. A screen reader
+// announces it as a button named by its accessible name, else its tooltip.
 #pragma once
 
 #include <QLabel>
@@ -16,6 +17,10 @@ public:
     // The same as QLabel::setPixmap, which may be used as well.
     void setPicture(const QPixmap &pixmap);
     QPixmap picture() const { return pixmap(); }
+
+    // A press and release on the picture, as a screen reader presses it;
+    // nothing while the button is disabled.
+    void click();
 
 Q_SIGNALS:
     void pressed();

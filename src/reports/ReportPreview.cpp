@@ -230,6 +230,9 @@ QToolButton *ReportPreview::addButton(const QString &name, const QString &text, 
     button->setIconSize(QSize(24, 24));
     button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     button->setToolTip(tip);
+    // An icon alone is named for a screen reader by its tooltip.
+    if (text.isEmpty())
+        button->setAccessibleName(tip);
     button->setFont(Fonts::verdana(9));
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
