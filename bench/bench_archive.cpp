@@ -4,66 +4,34 @@
 #include "BenchRatio.h"
 
 #include "archive/EmployeeRecord.h"
+#include "support/SampleEmployees.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qint64 kRecords = 100'000;
+constexpr int kRecords = 100'000;
 
-EmployeeRecord sampleEmployee(qint64 n)
-{
-    EmployeeRecord r;
-    r[EmployeeField::Dipendente] = u"Rossi Mario %1"_s.arg(n);
-    r[EmployeeField::Sesso] = u"M"_s;
-    r[EmployeeField::DataNasc] = u"01/02/1980"_s;
-    r[EmployeeField::Cittadinanza] = u"Italiana"_s;
-    r[EmployeeField::LuogoNasc] = u"Forlì"_s;
-    r[EmployeeField::Indirizzo] = u"Via Giuseppe Garibaldi %1, scala B, interno 4"_s.arg(n % 200);
-    r[EmployeeField::Citta] = u"Cesena"_s;
-    r[EmployeeField::Cap] = u"47521"_s;
-    r[EmployeeField::Nazione] = u"Italia"_s;
-    r[EmployeeField::CodFisc] = u"RSSMRA80B01D704X"_s;
-    r[EmployeeField::Civile] = u"Coniugato"_s;
-    r[EmployeeField::PartitaIva] = u"01234567890"_s;
-    r[EmployeeField::Studio] = u"Diploma di perito industriale"_s;
-    r[EmployeeField::Lingue] = u"Inglese, francese"_s;
-    r[EmployeeField::Email] = u"mario.rossi%1@example.it"_s.arg(n);
-    r[EmployeeField::Tel] = u"0547 123456"_s;
-    r[EmployeeField::Cel] = u"333 1234567"_s;
-    r[EmployeeField::Qualifica] = u"Operaio specializzato"_s;
-    r[EmployeeField::Reparto] = u"Manutenzione"_s;
-    r[EmployeeField::DataRil] = u"01/01/2026"_s;
-    r[EmployeeField::DataSca] = u"31/12/2028"_s;
-    r[EmployeeField::Mansioni] = u"Manutenzione ordinaria e straordinaria degli impianti, reperibilità"_s;
-    r[EmployeeField::Iban] = u"IT60X0542811101000000123456"_s;
-    r[EmployeeField::DataAss] = u"15/03/2010"_s;
-    r[EmployeeField::Retribuzione] = u"1.850,00 € lordi mensili"_s;
-    r[EmployeeField::Note] = u"Corso sicurezza aggiornato; patente C"_s;
-    return r;
-}
-
-// One archive for the whole run, built once.
+// One archive for the whole run, built once: the complete sample employee,
+// accented letters and the euro sign included, under a name of its own in
+// each record.
 const QString &archivePath()
 {
     static QTemporaryDir dir;
     static const QString path = [] {
         const QString p = dir.filePath(u"Archivio_Dipendenti.pro"_s);
-        QFile file(p);
-        if (!file.open(QIODevice::WriteOnly))
+        const auto make = [](int n) {
+            EmployeeRecord r = SampleEmployees::complete();
+            r[EmployeeField::Dipendente] = u"Ferretti Giulia %1"_s.arg(n);
+            return r;
+        };
+        if (!SampleArchive::write(p, kRecords, make))
             std::abort();
-        QByteArray chunk;
-        for (qint64 n = 1; n <= kRecords; ++n) {
-            chunk += EmployeeRecord::layout().encode(sampleEmployee(n).values);
-            if (n % 1000 == 0) {
-                file.write(chunk);
-                chunk.clear();
-            }
-        }
-        file.write(chunk);
         return p;
     }();
     return path;

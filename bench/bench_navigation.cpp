@@ -8,44 +8,29 @@
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
 #include "employees/Dipendenti.h"
+#include "support/SampleEmployees.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qint64 kRecords = 100'000;
+constexpr int kRecords = 100'000;
 
-// A program directory holding only the archive, built once for the run.
-void buildArchive(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        std::abort();
-    EmployeeRecord r;
-    QByteArray chunk;
-    for (qint64 n = 1; n <= kRecords; ++n) {
-        for (int i = 0; i < EmployeeRecord::FieldCount; ++i)
-            r.values[std::size_t(i)] = u"%1 del dipendente %2"_s.arg(
-                QString::fromLatin1(EmployeeRecord::layout().field(i).name), QString::number(n));
-        chunk += EmployeeRecord::layout().encode(r.values);
-        if (n % 1000 == 0) {
-            file.write(chunk);
-            chunk.clear();
-        }
-    }
-}
-
+// A program directory holding only an archive of numbered employees, built
+// once for the run.
 frmDipendenti &window()
 {
     static QTemporaryDir dir;
     static frmDipendenti *w = [] {
         ProgramDir::setPath(dir.path());
-        buildArchive(DataFiles::archive());
+        if (!SampleArchive::write(DataFiles::archive(), kRecords))
+            std::abort();
         return new frmDipendenti;
     }();
     return *w;

@@ -7,6 +7,7 @@
 #include "reports/ReportLayout.h"
 #include "reports/ReportRenderer.h"
 #include "reports/SummaryList.h"
+#include "support/SampleEmployees.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -25,16 +26,8 @@ const QStringList &listLines()
 {
     static const QStringList lines = [] {
         QStringList result;
-        for (int n = 1; n <= kLines; ++n) {
-            EmployeeRecord r;
-            r[EmployeeField::Dipendente] = u"Rossi Mario %1"_s.arg(n);
-            r[EmployeeField::CodFisc] = u"RSSMRA80B01D704X"_s;
-            r[EmployeeField::Qualifica] = u"Operaio specializzato"_s;
-            r[EmployeeField::Reparto] = u"Manutenzione"_s;
-            r[EmployeeField::DataAss] = u"15/03/2010"_s;
-            r[EmployeeField::Cel] = u"333 %1"_s.arg(1000000 + n);
-            result << SummaryList::employeeLine(r);
-        }
+        for (int n = 1; n <= kLines; ++n)
+            result << SummaryList::employeeLine(SampleEmployees::numbered(n));
         return result;
     }();
     return lines;
@@ -48,7 +41,8 @@ void BM_PlainDrawText(benchmark::State &state)
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(), QPageLayout::Millimeter);
+        QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(),
+                           QPageLayout::Millimeter);
         layout.setMode(QPageLayout::FullPageMode);
         writer.setPageLayout(layout);
         QPainter painter(&writer);

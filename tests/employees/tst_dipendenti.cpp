@@ -9,6 +9,8 @@
 #include "platform/Colors.h"
 #include "platform/PictureButton.h"
 #include "support/FakePlatform.h"
+#include "support/SampleEmployees.h"
+#include "support/SamplePhotos.h"
 #include "support/TempProgramDir.h"
 
 #include <QCursor>
@@ -42,46 +44,6 @@ void checkArchiveHolds(qint64 records)
     QCOMPARE(archive.size(), records * kRecordSize);
 }
 
-EmployeeRecord employee(int n)
-{
-    EmployeeRecord r;
-    for (int i = 0; i < EmployeeRecord::FieldCount; ++i)
-        r.values[std::size_t(i)] =
-            u"%1 %2"_s.arg(QString::fromLatin1(EmployeeRecord::layout().field(i).name)).arg(n);
-    r[EmployeeField::Dipendente] = u"Dipendente %1"_s.arg(n);
-    r[EmployeeField::Sesso] = n % 2 ? u"M"_s : u"F"_s;
-    r[EmployeeField::DataNasc] = u"01/02/19%1"_s.arg(50 + n);
-    r[EmployeeField::Cap] = u"4752%1"_s.arg(n % 10);
-    r[EmployeeField::CodFisc] = u"rssmra80a01h50%1"_s.arg(n % 10); // stored in lower case
-    r[EmployeeField::PartitaIva] = u"0123456789%1"_s.arg(n % 10);
-    r[EmployeeField::DataRil] = u"01/01/2026"_s;
-    r[EmployeeField::DataSca] = u"31/12/2028"_s;
-    r[EmployeeField::DataAss] = u"15/03/2010"_s;
-    r[EmployeeField::Iban] = u"IT60X054281110100000012345%1"_s.arg(n % 10);
-    return r;
-}
-
-QByteArray archiveBytes(int records)
-{
-    QByteArray bytes;
-    for (int n = 1; n <= records; ++n)
-        bytes += EmployeeRecord::layout().encode(employee(n).values);
-    return bytes;
-}
-
-QImage solid(int width, int height, QColor color)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(color);
-    return image;
-}
-
-void writePicture(const QString &path, const QImage &image, const char *format)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QVERIFY(image.save(path, format));
-}
-
 // The colour of a picture in the middle, within a JPEG's tolerance.
 bool looksLike(const QImage &image, QColor color)
 {
@@ -90,15 +52,6 @@ bool looksLike(const QImage &image, QColor color)
     const QColor c = image.pixelColor(image.width() / 2, image.height() / 2);
     return qAbs(c.red() - color.red()) < 24 && qAbs(c.green() - color.green()) < 24 &&
            qAbs(c.blue() - color.blue()) < 24;
-}
-
-EmployeeRecord readRecord(const QString &path, qint64 number)
-{
-    EmployeeRecord record;
-    ArchiveFile file(path);
-    if (file.open(RecordFile::Mode::ReadOnly))
-        file.read(number, record);
-    return record;
 }
 
 } // namespace
@@ -246,7 +199,7 @@ void TestDipendenti::navigation()
     QFETCH(bool, emptyMessage);
 
     if (records > 0)
-        m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, archiveBytes(records));
+        m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, SampleArchive::bytes(records));
     m_window->lblPosizione()->setText(label);
     // Typed and never saved: a loaded record replaces it without a question.
     edit(EmployeeField::Dipendente)->setText(u"typed"_s);
@@ -271,9 +224,9 @@ void TestDipendenti::navigation()
 
 void TestDipendenti::loadShowsRecordAsStored()
 {
-    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, archiveBytes(3));
+    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, SampleArchive::bytes(3));
     click(u"cmdUltimo"_s);
-    const EmployeeRecord expected = employee(3);
+    const EmployeeRecord expected = SampleEmployees::numbered(3);
     for (const FormField &f : EmployeeForm::kFields)
         QCOMPARE(edit(f.field)->text(), expected[f.field]);
     for (const auto &hidden : EmployeeForm::kAttachmentLabels) {
@@ -302,11 +255,11 @@ void TestDipendenti::photoOfShownRecord()
 {
     QFETCH(QByteArray, photoBytes);
     QFETCH(bool, placeholder);
-    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, archiveBytes(3));
+    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, SampleArchive::bytes(3));
     // A large photo is kept at its own resolution.
     if (photoBytes.isEmpty())
-        writePicture(m_dir->filePath(u"Anagrafica/Scheda_Dipendente_2.jpg"_s), solid(900, 1200, Qt::red),
-                     "jpg");
+        QVERIFY(SamplePhotos::write(m_dir->filePath(u"Anagrafica/Scheda_Dipendente_2.jpg"_s),
+                                    SamplePhotos::solid(QSize(900, 1200), Qt::red), "jpg"));
     else
         m_dir->writeFile(u"Anagrafica/Scheda_Dipendente_2.jpg"_s, photoBytes);
 
@@ -354,7 +307,7 @@ void TestDipendenti::unreadableArchive()
 
 void TestDipendenti::positionThatIsNoNumber()
 {
-    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, archiveBytes(3));
+    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, SampleArchive::bytes(3));
     for (const QString &command : {u"cmdAvanti"_s, u"cmdIndietro"_s, u"cmdSalva"_s}) {
         m_platform->messages.clear();
         m_window->lblPosizione()->setText(u"tre"_s);
@@ -363,7 +316,7 @@ void TestDipendenti::positionThatIsNoNumber()
         QCOMPARE(m_platform->messageTexts(), QStringList({kArchiveError}));
         QCOMPARE(position(), u"tre"_s);
     }
-    QCOMPARE(m_dir->readFile(u"Archivio_Dipendenti.pro"_s), archiveBytes(3));
+    QCOMPARE(m_dir->readFile(u"Archivio_Dipendenti.pro"_s), SampleArchive::bytes(3));
     // Past the end of the archive: reading fails, the form keeps its record.
     m_platform->messages.clear();
     m_window->lblPosizione()->setText(u"8"_s);
@@ -390,7 +343,7 @@ void TestDipendenti::saveNewRecordIntoMissingArchive()
     QCOMPARE(QApplication::focusWidget(), edit(EmployeeField::Note));
     QCOMPARE(position(), u"1"_s);
     checkArchiveHolds(1);
-    const EmployeeRecord stored = readRecord(DataFiles::archive(), 1);
+    const EmployeeRecord stored = SampleArchive::read(DataFiles::archive(), 1);
     QCOMPARE(stored[EmployeeField::Dipendente], u"Bianchi Anna"_s);
     QCOMPARE(stored[EmployeeField::Note], u"Città: Forlì"_s);
     QCOMPARE(stored[EmployeeField::DataSca], u"31/12/2027"_s);
@@ -405,15 +358,16 @@ void TestDipendenti::saveNewRecordIntoMissingArchive()
 
 void TestDipendenti::saveOverwritesInPlace()
 {
-    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, archiveBytes(5));
-    writePicture(DataFiles::photo(3), solid(50, 60, Qt::blue), "jpg");
+    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, SampleArchive::bytes(5));
+    QVERIFY(SamplePhotos::write(DataFiles::photo(3), SamplePhotos::solid(QSize(50, 60), Qt::blue), "jpg"));
     click(u"cmdPrimo"_s);
     click(u"cmdAvanti"_s);
     click(u"cmdAvanti"_s);
     QCOMPARE(position(), u"3"_s);
     QVERIFY(looksLike(m_window->imgFoto()->picture(), Qt::blue));
     edit(EmployeeField::Reparto)->setText(u"Magazzino"_s);
-    writePicture(m_dir->filePath(u"nuova.bmp"_s), solid(80, 100, Qt::green), "bmp");
+    QVERIFY(SamplePhotos::write(m_dir->filePath(u"nuova.bmp"_s),
+                                SamplePhotos::solid(QSize(80, 100), Qt::green), "bmp"));
     m_platform->queueOpenFile(m_dir->filePath(u"nuova.bmp"_s));
     click(u"btnCaricaFoto"_s);
 
@@ -424,14 +378,14 @@ void TestDipendenti::saveOverwritesInPlace()
         m_platform->messageTexts(),
         QStringList(2, u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s));
     QCOMPARE(position(), u"3"_s);
-    const QByteArray before = archiveBytes(5);
+    const QByteArray before = SampleArchive::bytes(5);
     const QByteArray after = m_dir->readFile(u"Archivio_Dipendenti.pro"_s);
     QCOMPARE(after.size(), before.size());
     QCOMPARE(after.left(2 * kRecordSize), before.left(2 * kRecordSize));
     QCOMPARE(after.mid(3 * kRecordSize), before.mid(3 * kRecordSize));
-    EmployeeRecord expected = employee(3);
+    EmployeeRecord expected = SampleEmployees::numbered(3);
     expected[EmployeeField::Reparto] = u"Magazzino"_s;
-    QCOMPARE(readRecord(DataFiles::archive(), 3), expected);
+    QCOMPARE(SampleArchive::read(DataFiles::archive(), 3), expected);
     // The bitmap loaded is record 3's photo now, as JPEG.
     QImageReader photo(DataFiles::photo(3));
     QCOMPARE(photo.format(), "jpeg");
@@ -492,22 +446,22 @@ void TestDipendenti::saveIntoUnreadableArchiveChangesNothing()
     if (!permissionsEnforced())
         return;
     QVERIFY(QDir(m_dir->path()).rmdir(u"Archivio_Dipendenti.pro"_s));
-    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, archiveBytes(2));
+    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, SampleArchive::bytes(2));
     ReadOnlyGuard guard(DataFiles::archive());
     m_platform->messages.clear();
     click(u"cmdSalva"_s);
     QCOMPARE(m_platform->messageTexts(), QStringList({kArchiveError}));
-    QCOMPARE(m_dir->readFile(u"Archivio_Dipendenti.pro"_s), archiveBytes(2));
+    QCOMPARE(m_dir->readFile(u"Archivio_Dipendenti.pro"_s), SampleArchive::bytes(2));
     QVERIFY(!QFile::exists(DataFiles::photo(3)));
 }
 
 void TestDipendenti::duplicateThenSave()
 {
-    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, archiveBytes(4));
-    writePicture(DataFiles::photo(4), solid(50, 60, Qt::blue), "jpg");
+    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, SampleArchive::bytes(4));
+    QVERIFY(SamplePhotos::write(DataFiles::photo(4), SamplePhotos::solid(QSize(50, 60), Qt::blue), "jpg"));
     const QByteArray photo4 = m_dir->readFile(u"Anagrafica/Scheda_Dipendente_4.jpg"_s);
     // A stale photo under the number the new record will get is replaced.
-    writePicture(DataFiles::photo(5), solid(50, 60, Qt::red), "jpg");
+    QVERIFY(SamplePhotos::write(DataFiles::photo(5), SamplePhotos::solid(QSize(50, 60), Qt::red), "jpg"));
     click(u"cmdUltimo"_s);
     QVERIFY(!showsPlaceholder());
     edit(EmployeeField::Note)->setFocus();
@@ -523,7 +477,7 @@ void TestDipendenti::duplicateThenSave()
     QCOMPARE(QApplication::focusWidget(), edit(EmployeeField::Dipendente));
     for (const auto &hidden : EmployeeForm::kAttachmentLabels)
         QCOMPARE(m_window->attachmentLabel(hidden.field)->text(), QString());
-    QCOMPARE(edit(EmployeeField::Reparto)->text(), employee(4)[EmployeeField::Reparto]);
+    QCOMPARE(edit(EmployeeField::Reparto)->text(), SampleEmployees::numbered(4)[EmployeeField::Reparto]);
     checkArchiveHolds(4); // nothing written yet
 
     edit(EmployeeField::Dipendente)->setText(u"Verdi Carla"_s);
@@ -532,12 +486,12 @@ void TestDipendenti::duplicateThenSave()
     QCOMPARE(m_platform->lastMessage().text, u"La scheda corrente è stata inserita in archivio."_s);
     QCOMPARE(position(), u"5"_s);
     checkArchiveHolds(5);
-    EmployeeRecord expected = employee(4);
+    EmployeeRecord expected = SampleEmployees::numbered(4);
     expected[EmployeeField::Dipendente] = u"Verdi Carla"_s;
     for (const auto &hidden : EmployeeForm::kAttachmentLabels)
         expected[hidden.field].clear();
-    QCOMPARE(readRecord(DataFiles::archive(), 5), expected);
-    QCOMPARE(readRecord(DataFiles::archive(), 4), employee(4));
+    QCOMPARE(SampleArchive::read(DataFiles::archive(), 5), expected);
+    QCOMPARE(SampleArchive::read(DataFiles::archive(), 4), SampleEmployees::numbered(4));
     QCOMPARE(m_dir->readFile(u"Anagrafica/Scheda_Dipendente_4.jpg"_s), photo4);
     const QImage photo5 = QImage(DataFiles::photo(5));
     QCOMPARE(photo5.size(), QSize(307, 394));
@@ -560,8 +514,8 @@ void TestDipendenti::duplicateNeedsSavedRecord()
 
 void TestDipendenti::newEmptiesTheForm()
 {
-    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, archiveBytes(2));
-    writePicture(DataFiles::photo(2), solid(50, 60, Qt::blue), "jpg");
+    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, SampleArchive::bytes(2));
+    QVERIFY(SamplePhotos::write(DataFiles::photo(2), SamplePhotos::solid(QSize(50, 60), Qt::blue), "jpg"));
     click(u"cmdUltimo"_s);
     edit(EmployeeField::Note)->setFocus();
     click(u"cmdNuovo"_s);
@@ -570,7 +524,7 @@ void TestDipendenti::newEmptiesTheForm()
     QVERIFY(showsPlaceholder());
     QCOMPARE(QApplication::focusWidget(), edit(EmployeeField::Dipendente));
     QVERIFY(m_platform->messages.isEmpty());
-    QCOMPARE(m_dir->readFile(u"Archivio_Dipendenti.pro"_s), archiveBytes(2));
+    QCOMPARE(m_dir->readFile(u"Archivio_Dipendenti.pro"_s), SampleArchive::bytes(2));
 }
 
 // ---------------------------------------------------------------- fields
@@ -749,14 +703,14 @@ void TestDipendenti::loadPhotoFromFile()
     QFETCH(bool, readable);
     const QString path = m_dir->filePath(file);
     if (file == u"foto.jpeg"_s)
-        writePicture(path, solid(1600, 1200, Qt::blue), "jpg");
+        QVERIFY(SamplePhotos::write(path, SamplePhotos::solid(QSize(1600, 1200), Qt::blue), "jpg"));
     else if (file == u"foto.bmp"_s)
-        writePicture(path, solid(1600, 1200, Qt::blue), "bmp");
+        QVERIFY(SamplePhotos::write(path, SamplePhotos::solid(QSize(1600, 1200), Qt::blue), "bmp"));
     else if (file == u"foto.jpg"_s)
         m_dir->writeFile(file, "GIF89a, or so it says");
 
     // Something other than the placeholder is in the frame first.
-    m_window->imgFoto()->setPicture(solid(10, 10, Qt::red));
+    m_window->imgFoto()->setPicture(SamplePhotos::solid(QSize(10, 10), Qt::red));
     m_platform->queueOpenFile(QString()); // cancelled
     click(u"btnCaricaFoto"_s);
     QVERIFY(looksLike(m_window->imgFoto()->picture(), Qt::red));
@@ -782,7 +736,7 @@ void TestDipendenti::loadPhotoFromFile()
 
 void TestDipendenti::savePhotoCopy()
 {
-    m_window->imgFoto()->setPicture(solid(1000, 1300, Qt::green));
+    m_window->imgFoto()->setPicture(SamplePhotos::solid(QSize(1000, 1300), Qt::green));
     m_platform->queueSaveFile(QString());
     click(u"btnSalvaFoto"_s);
     QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
@@ -810,9 +764,9 @@ void TestDipendenti::savePhotoCopy()
 
 void TestDipendenti::deletePhotoKeepsFile()
 {
-    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, archiveBytes(2));
-    writePicture(DataFiles::photo(1), solid(50, 60, Qt::blue), "jpg");
-    writePicture(DataFiles::photo(2), solid(50, 60, Qt::red), "jpg");
+    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, SampleArchive::bytes(2));
+    QVERIFY(SamplePhotos::write(DataFiles::photo(1), SamplePhotos::solid(QSize(50, 60), Qt::blue), "jpg"));
+    QVERIFY(SamplePhotos::write(DataFiles::photo(2), SamplePhotos::solid(QSize(50, 60), Qt::red), "jpg"));
     const QByteArray photo1 = m_dir->readFile(u"Anagrafica/Scheda_Dipendente_1.jpg"_s);
     click(u"cmdPrimo"_s);
     click(u"btnCancFoto"_s);
@@ -831,7 +785,7 @@ void TestDipendenti::fullSizeViewGetsWholePicture()
         parent = p;
         handed = picture;
     };
-    m_window->imgFoto()->setPicture(solid(2000, 2400, Qt::blue));
+    m_window->imgFoto()->setPicture(SamplePhotos::solid(QSize(2000, 2400), Qt::blue));
     click(u"btnZoomFoto"_s);
     QCOMPARE(parent, m_window.get());
     QCOMPARE(handed.size(), QSize(2000, 2400));
@@ -979,7 +933,7 @@ void TestDipendenti::workLogPreconditions()
     QCOMPARE(int(m_platform->lastMessage().kind), int(MessageKind::Warning));
     QCOMPARE(QApplication::focusWidget(), edit(EmployeeField::Note));
 
-    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, archiveBytes(2));
+    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, SampleArchive::bytes(2));
     click(u"cmdUltimo"_s);
     edit(EmployeeField::Dipendente)->setText(u" "_s);
     m_platform->messages.clear();
@@ -999,8 +953,8 @@ void TestDipendenti::workLogPreconditions()
 
 void TestDipendenti::showResetsAndExitReturns()
 {
-    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, archiveBytes(2));
-    writePicture(DataFiles::photo(2), solid(50, 60, Qt::blue), "jpg");
+    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, SampleArchive::bytes(2));
+    QVERIFY(SamplePhotos::write(DataFiles::photo(2), SamplePhotos::solid(QSize(50, 60), Qt::blue), "jpg"));
     click(u"cmdUltimo"_s);
     QTest::mouseMove(m_window->findChild<QWidget *>(u"cmdSalva"_s), QPoint(3, 3));
     QTRY_COMPARE(m_window->panInfo()->text(), u"Salva la scheda in archivio."_s);
@@ -1023,7 +977,7 @@ void TestDipendenti::showResetsAndExitReturns()
     m_window->close();
     QCOMPARE(closed.size(), 2);
     QVERIFY(!m_window->isVisible());
-    QCOMPARE(m_dir->readFile(u"Archivio_Dipendenti.pro"_s), archiveBytes(2));
+    QCOMPARE(m_dir->readFile(u"Archivio_Dipendenti.pro"_s), SampleArchive::bytes(2));
 }
 
 QTEST_MAIN(TestDipendenti)

@@ -3,6 +3,7 @@
 #include "reports/ReportLayout.h"
 #include "reports/ReportRenderer.h"
 #include "support/PdfText.h"
+#include "support/SamplePhotos.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -243,8 +244,7 @@ void TestEmployeeSheet::pdfSaysWhatTheRecordHolds()
         QSKIP("pdftotext is not installed");
     QTemporaryDir dir;
     const QString path = dir.filePath(u"scheda.pdf"_s);
-    QImage photo(300, 400, QImage::Format_RGB32);
-    photo.fill(QColor(120, 140, 160));
+    const QImage photo = SamplePhotos::solid(QSize(300, 400), QColor(120, 140, 160));
     EmployeeRecord record = sampleRecord();
     record[EmployeeField::Email] = u"giulia.bianchi.ufficio.acquisti@esempio-azienda.it"_s;
     QString error;
@@ -253,8 +253,8 @@ void TestEmployeeSheet::pdfSaysWhatTheRecordHolds()
     QVERIFY(!text.isEmpty());
     for (const QString &expected :
          {u"Bianchi Giulia"_s, u"LUOGO DI NASCITA"_s, u"Forlì"_s, u"CITTA'"_s, u"LINGUE CONOSCIUTE"_s,
-          u"Inglese, francese"_s, u"BNCGLI86L54D704K"_s, u"IT60X0542811101000000123456"_s, u"2.350,00 € lordi"_s,
-          u"Turno [DATE] e {notte}"_s, u"RETRIBUZIONE"_s, u"NOTE"_s}) {
+          u"Inglese, francese"_s, u"BNCGLI86L54D704K"_s, u"IT60X0542811101000000123456"_s,
+          u"2.350,00 € lordi"_s, u"Turno [DATE] e {notte}"_s, u"RETRIBUZIONE"_s, u"NOTE"_s}) {
         QVERIFY2(text.contains(expected), qPrintable(expected));
     }
     QVERIFY(!text.contains(u"05/03/2026"_s));

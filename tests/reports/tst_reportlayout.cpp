@@ -1,6 +1,7 @@
 #include "reports/EmployeeSheet.h"
 #include "reports/ReportLayout.h"
 #include "reports/SummaryList.h"
+#include "support/SamplePhotos.h"
 
 #include <QTest>
 
@@ -139,8 +140,8 @@ void TestReportLayout::orientationTurnsMargins_data()
                                   << QList<double>{297, 210, 3, 4, 2, 1};
     QTest::newRow("to portrait") << landscape << portrait << QList<double>{297, 210, 1, 2, 3, 4}
                                  << QList<double>{210, 297, 4, 3, 1, 2};
-    QTest::newRow("already portrait") << portrait << portrait << QList<double>{210, 297, 1, 2, 3, 4}
-                                      << QList<double>{210, 297, 1, 2, 3, 4};
+    QTest::newRow("already portrait")
+        << portrait << portrait << QList<double>{210, 297, 1, 2, 3, 4} << QList<double>{210, 297, 1, 2, 3, 4};
     QTest::newRow("already landscape") << landscape << landscape << QList<double>{297, 210, 1, 2, 3, 4}
                                        << QList<double>{297, 210, 1, 2, 3, 4};
     QTest::newRow("badge page, no margins") << portrait << landscape << QList<double>{210, 297, 0, 0, 0, 0}
@@ -165,15 +166,15 @@ void TestReportLayout::orientationTurnsMargins()
 
     page.setOrientation(Orientation(to));
     QCOMPARE(int(page.orientation), to);
-    QCOMPARE((QList<double>{page.paperWidth, page.paperHeight, page.leftMargin, page.rightMargin, page.topMargin,
-                            page.bottomMargin}),
+    QCOMPARE((QList<double>{page.paperWidth, page.paperHeight, page.leftMargin, page.rightMargin,
+                            page.topMargin, page.bottomMargin}),
              after);
     QCOMPARE(page.objects.front().box, mmRect(5, 6, 7, 8));
 
     // Turning back restores the page.
     page.setOrientation(Orientation(from));
-    QCOMPARE((QList<double>{page.paperWidth, page.paperHeight, page.leftMargin, page.rightMargin, page.topMargin,
-                            page.bottomMargin}),
+    QCOMPARE((QList<double>{page.paperWidth, page.paperHeight, page.leftMargin, page.rightMargin,
+                            page.topMargin, page.bottomMargin}),
              before);
 }
 
@@ -312,7 +313,8 @@ void TestReportLayout::expressions_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("on");
     QTest::addColumn<QString>("printed");
-    QTest::newRow("date") << u"Stampa eseguita in data [DATE]"_s << true << u"Stampa eseguita in data 05/03/2026"_s;
+    QTest::newRow("date") << u"Stampa eseguita in data [DATE]"_s << true
+                          << u"Stampa eseguita in data 05/03/2026"_s;
     QTest::newRow("off: literal") << u"Nota [DATE]"_s << false << u"Nota [DATE]"_s;
     QTest::newRow("any letter case") << u"[date]"_s << true << u"05/03/2026"_s;
     QTest::newRow("twice") << u"[DATE]-[DATE]"_s << true << u"05/03/2026-05/03/2026"_s;
@@ -345,28 +347,28 @@ void TestReportLayout::picturesFitTheirBox()
     QFETCH(QSize, picture);
     QFETCH(QRectF, expectedMm);
     Template sheet = EmployeeSheet::sheetTemplate();
-    QImage image(picture, QImage::Format_RGB32);
-    image.fill(Qt::red);
+    QImage image = SamplePhotos::solid(picture, Qt::red);
     sheet.findObject(u"imgLogo")->setPicture(image);
     image.fill(Qt::green); // later changes do not reach the report
     const PreparedReport report = prepared(sheet);
     const PreparedItem *item = report.pages[0].item(u"imgLogo");
     QVERIFY(item);
     const QRectF r = item->pictureRect;
-    QVERIFY2(qAbs(toMm(r.left()) - expectedMm.left()) < 1e-6 && qAbs(toMm(r.top()) - expectedMm.top()) < 1e-6 &&
+    QVERIFY2(qAbs(toMm(r.left()) - expectedMm.left()) < 1e-6 &&
+                 qAbs(toMm(r.top()) - expectedMm.top()) < 1e-6 &&
                  qAbs(toMm(r.width()) - expectedMm.width()) < 1e-6 &&
                  qAbs(toMm(r.height()) - expectedMm.height()) < 1e-6,
-             qPrintable(u"%1, %2, %3 × %4 mm"_s.arg(toMm(r.left())).arg(toMm(r.top())).arg(toMm(r.width())).arg(
-                 toMm(r.height()))));
+             qPrintable(u"%1, %2, %3 × %4 mm"_s.arg(toMm(r.left()))
+                            .arg(toMm(r.top()))
+                            .arg(toMm(r.width()))
+                            .arg(toMm(r.height()))));
     QCOMPARE(item->picture.pixelColor(0, 0), QColor(Qt::red));
 }
 
 void TestReportLayout::largePicturesAreReducedForOutput()
 {
     Template sheet = EmployeeSheet::sheetTemplate();
-    QImage photo(3000, 4000, QImage::Format_RGB32);
-    photo.fill(Qt::blue);
-    sheet.findObject(u"imgLogo")->setPicture(photo);
+    sheet.findObject(u"imgLogo")->setPicture(SamplePhotos::solid(QSize(3000, 4000), Qt::blue));
     const PreparedReport report = prepared(sheet);
     const PreparedItem *item = report.pages[0].item(u"imgLogo");
     // 140 mm high at 300 dpi.

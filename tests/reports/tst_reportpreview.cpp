@@ -8,6 +8,7 @@
 #include "resources/Resources.h"
 #include "support/FakeReportOutput.h"
 #include "support/PdfText.h"
+#include "support/SamplePhotos.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -41,9 +42,7 @@ PreparedReport sheet()
     Template t = EmployeeSheet::sheetTemplate();
     EmployeeRecord record;
     record[EmployeeField::Dipendente] = u"Rossi Mario"_s;
-    QImage photo(300, 400, QImage::Format_RGB32);
-    photo.fill(QColor(120, 140, 160));
-    EmployeeSheet::fill(t, record, photo);
+    EmployeeSheet::fill(t, record, SamplePhotos::solid(QSize(300, 400), QColor(120, 140, 160)));
     return prepared(t);
 }
 

@@ -3,6 +3,7 @@
 #include "reports/ReportRenderer.h"
 #include "reports/SummaryList.h"
 #include "support/PdfText.h"
+#include "support/SamplePhotos.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -122,9 +123,7 @@ void TestReportRenderer::centredTextIsCentred()
 
 void TestReportRenderer::pictureIsDrawnWhereItWasFitted()
 {
-    QImage photo(400, 100, QImage::Format_RGB32);
-    photo.fill(Qt::red);
-    const QImage image = sheetImage(EmployeeRecord(), photo);
+    const QImage image = sheetImage(EmployeeRecord(), SamplePhotos::solid(QSize(400, 100), Qt::red));
     // 188 × 47 mm, centred in the box from 21 to 161 mm.
     QCOMPARE(QColor(image.pixel(px(105), px(91))), QColor(Qt::red));
     QCOMPARE(QColor(image.pixel(px(13), px(70))), QColor(Qt::red));

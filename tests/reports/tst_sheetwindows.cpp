@@ -9,6 +9,7 @@
 #include "resources/Resources.h"
 #include "support/FakeReportOutput.h"
 #include "support/PdfText.h"
+#include "support/SamplePhotos.h"
 
 #include <QApplication>
 #include <QFile>
@@ -48,13 +49,6 @@ EmployeeRecord sampleRecord()
     r[EmployeeField::Note] = u"Turno [DATE]"_s;
     r[EmployeeField::File01] = u"contratto.pdf"_s;
     return r;
-}
-
-QImage solid(QSize size, QColor colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
 }
 
 QStringList linesOf(const PreparedPage &page, const QString &name)
@@ -290,7 +284,7 @@ void TestSheetWindows::cancelProducesNothing()
 {
     QFETCH(bool, preview);
     auto window = makeWindow(preview);
-    window->setRecordsWindow(sampleRecord(), solid(QSize(40, 50), Qt::red));
+    window->setRecordsWindow(sampleRecord(), SamplePhotos::solid(QSize(40, 50), Qt::red));
     press(*window, u"btnAnnulla"_s);
     QVERIFY(!window->isVisible());
     QCOMPARE(window->result(), int(QDialog::Rejected));
@@ -309,7 +303,7 @@ void TestSheetWindows::confirmHandsTheSheetOver()
     QFETCH(bool, preview);
     auto window = makeWindow(preview);
     const QColor photoColour(30, 160, 90);
-    window->setRecordsWindow(sampleRecord(), solid(QSize(400, 300), photoColour));
+    window->setRecordsWindow(sampleRecord(), SamplePhotos::solid(QSize(400, 300), photoColour));
     press(*window, u"btnStampa"_s);
 
     QVERIFY(!window->isVisible());
@@ -359,7 +353,7 @@ void TestSheetWindows::confirmHandsTheSheetOver()
 void TestSheetWindows::photoCopiedWhenShown()
 {
     auto window = makeWindow(false);
-    QImage photo = solid(QSize(60, 80), Qt::blue);
+    QImage photo = SamplePhotos::solid(QSize(60, 80), Qt::blue);
     window->setRecordsWindow(sampleRecord(), photo);
     QVERIFY(window->imgLogo().isNull()); // not shown yet
     window->show();
@@ -404,7 +398,7 @@ void TestSheetWindows::outputFailureWarns()
     QFETCH(bool, preview);
     QFETCH(QString, warning);
     auto window = makeWindow(preview);
-    window->setRecordsWindow(sampleRecord(), solid(QSize(40, 50), Qt::red));
+    window->setRecordsWindow(sampleRecord(), SamplePhotos::solid(QSize(40, 50), Qt::red));
     if (preview)
         m_output->failNextPreview();
     else
@@ -428,7 +422,7 @@ void TestSheetWindows::printNotDoneIsNoFailure()
 {
     QFETCH(PrintResult, result);
     auto window = makeWindow(false);
-    window->setRecordsWindow(sampleRecord(), solid(QSize(40, 50), Qt::red));
+    window->setRecordsWindow(sampleRecord(), SamplePhotos::solid(QSize(40, 50), Qt::red));
     m_output->queuePrintResult(result);
     press(*window, u"btnStampa"_s);
     QCOMPARE(m_output->printed.size(), 1);

@@ -10,6 +10,7 @@
 #include "reports/StampaDipendenti.h"
 #include "resources/Resources.h"
 #include "support/FakeReportOutput.h"
+#include "support/SamplePhotos.h"
 #include "support/TempProgramDir.h"
 
 #include <QLineEdit>
@@ -77,7 +78,8 @@ void TestSheetWiring::commandOpensWindow_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("cmdAnteprima") << u"cmdAnteprima"_s << u"frmAnteprimaDipendenti"_s << u" Anteprima di stampa"_s;
+    QTest::newRow("cmdAnteprima") << u"cmdAnteprima"_s << u"frmAnteprimaDipendenti"_s
+                                  << u" Anteprima di stampa"_s;
     QTest::newRow("cmdStampa") << u"cmdStampa"_s << u"frmStampaDipendenti"_s << u" Stampa scheda"_s;
 }
 
@@ -99,8 +101,7 @@ void TestSheetWiring::commandOpensWindow()
     records->field(EmployeeField::Citta)->setText(u"Cesena"_s);
     records->field(EmployeeField::CodFisc)->setText(u"VRDNNA90A41C573X"_s);
     records->field(EmployeeField::Qualifica)->setText(u"Impiegata"_s);
-    QImage photo(200, 260, QImage::Format_RGB32);
-    photo.fill(QColor(200, 40, 40));
+    const QImage photo = SamplePhotos::solid(QSize(200, 260), QColor(200, 40, 40));
     records->imgFoto()->setPicture(photo);
 
     QString opened;

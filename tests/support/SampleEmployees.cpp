@@ -1,6 +1,11 @@
 #include "support/SampleEmployees.h"
 
+#include <QFile>
+
+#include <algorithm>
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace SampleEmployees {
 
@@ -41,4 +46,69 @@ EmployeeRecord complete()
     return r;
 }
 
+EmployeeRecord numbered(int n)
+{
+    EmployeeRecord r;
+    for (int i = 0; i < EmployeeRecord::FieldCount; ++i)
+        r.values[std::size_t(i)] =
+            u"%1 %2"_s.arg(QString::fromLatin1(EmployeeRecord::layout().field(i).name)).arg(n);
+    r[EmployeeField::Dipendente] = u"Dipendente %1"_s.arg(n);
+    r[EmployeeField::Sesso] = n % 2 ? u"M"_s : u"F"_s;
+    r[EmployeeField::DataNasc] = u"01/02/19%1"_s.arg(50 + n);
+    r[EmployeeField::Cap] = u"4752%1"_s.arg(n % 10);
+    r[EmployeeField::CodFisc] = u"rssmra80a01h50%1"_s.arg(n % 10);
+    r[EmployeeField::PartitaIva] = u"0123456789%1"_s.arg(n % 10);
+    r[EmployeeField::DataRil] = u"01/01/2026"_s;
+    r[EmployeeField::DataSca] = u"31/12/2028"_s;
+    r[EmployeeField::DataAss] = u"15/03/2010"_s;
+    r[EmployeeField::Iban] = u"IT60X054281110100000012345%1"_s.arg(n % 10);
+    return r;
+}
+
 } // namespace SampleEmployees
+
+namespace SampleArchive {
+
+namespace {
+
+// Records first to last, as the archive file holds them.
+QByteArray encoded(int first, int last, const Maker &make)
+{
+    QByteArray bytes;
+    bytes.reserve(qsizetype(std::max(0, last - first + 1)) * EmployeeRecord::Size);
+    for (int n = first; n <= last; ++n)
+        bytes += EmployeeRecord::layout().encode(make(n).values);
+    return bytes;
+}
+
+} // namespace
+
+QByteArray bytes(int count)
+{
+    return encoded(1, count, SampleEmployees::numbered);
+}
+
+bool write(const QString &path, int count, const Maker &make)
+{
+    constexpr int kPiece = 1000; // records written at a time
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    for (int first = 1; first <= count; first += kPiece) {
+        const QByteArray piece = encoded(first, std::min(count, first + kPiece - 1), make);
+        if (file.write(piece) != piece.size())
+            return false;
+    }
+    return file.flush();
+}
+
+EmployeeRecord read(const QString &path, qint64 number)
+{
+    EmployeeRecord record;
+    ArchiveFile file(path);
+    if (file.open(RecordFile::Mode::ReadOnly) && !file.read(number, record))
+        record = EmployeeRecord();
+    return record;
+}
+
+} // namespace SampleArchive

@@ -1,0 +1,42 @@
+#include "support/SamplePhotos.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace SamplePhotos {
+
+QImage solid(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+QImage portrait()
+{
+    QImage image(614, 788, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, image.height());
+    sky.setColorAt(0, QColor(0xB8, 0xD4, 0xEA));
+    sky.setColorAt(1, QColor(0xE8, 0xEF, 0xF5));
+    p.fillRect(image.rect(), sky);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2F, 0x4A, 0x66)); // shoulders
+    p.drawEllipse(QRectF(97, 520, 420, 420));
+    p.setBrush(QColor(0x5A, 0x3A, 0x22)); // hair
+    p.drawRoundedRect(QRectF(182, 190, 250, 330), 120, 120);
+    p.setBrush(QColor(0xE3, 0xB8, 0x96)); // neck and face
+    p.drawRect(QRectF(272, 440, 70, 100));
+    p.drawEllipse(QRectF(207, 240, 200, 250));
+    return image;
+}
+
+bool write(const QString &path, const QImage &image, const char *format)
+{
+    return QDir().mkpath(QFileInfo(path).path()) && image.save(path, format);
+}
+
+} // namespace SamplePhotos

@@ -1,0 +1,22 @@
+// Sample photos for the tests, the screenshots and the benchmarks.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace SamplePhotos {
+
+// A picture of that size in one opaque colour (32-bit RGB).
+QImage solid(QSize size, QColor colour);
+
+// A head-and-shoulders portrait of 614 × 788 pixels, larger than the photo
+// frames, so that their scaling shows.
+QImage portrait();
+
+// Writes image at path in format ("jpg", "bmp", ...), making its folder
+// first; false when the file cannot be written.
+bool write(const QString &path, const QImage &image, const char *format);
+
+} // namespace SamplePhotos
