@@ -1,21 +1,26 @@
 // Draws each window of the program as a user sees it and writes one PNG per
 // window: vallora-screenshots DIR [name ...]. Run by scripts/screenshots on
-// a virtual X screen. A window joins the list with one entry in shots().
+// a virtual X screen. A window joins the list with one entry in shots(); a
+// name on the command line picks that picture, or with the first word of a
+// name ("records", "sheet") every picture whose name starts so.
 #include "app/Avvio.h"
 #include "app/Guida.h"
 #include "app/Info.h"
 #include "app/Splash.h"
 #include "app/Startup.h"
 #include "app/WindowRegistry.h"
+#include "archive/ProgramDir.h"
 #include "checks/CodFisc.h"
 #include "checks/Iban.h"
 #include "checks/PartitaIva.h"
+#include "employees/Dipendenti.h"
 #include "reports/AnteprimaDipendenti.h"
 #include "reports/EmployeeSheet.h"
 #include "reports/ReportPreview.h"
 #include "reports/StampaDipendenti.h"
 #include "support/FakePlatform.h"
 #include "support/SampleEmployees.h"
+#include "support/SamplePhotos.h"
 #include "support/TempProgramDir.h"
 
 #include <QApplication>
@@ -25,6 +30,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -43,7 +49,43 @@ struct Context
     WindowRegistry windows;
     std::vector<std::unique_ptr<QWidget>> perUse; // per-use windows shown so far
 
+    // The program directory holds an archive of two employees, the second
+    // with a photo, for the records window.
+    bool fillProgramDir()
+    {
+        const auto make = [](int n) {
+            EmployeeRecord r = SampleEmployees::complete();
+            if (n == 1) {
+                r[EmployeeField::Dipendente] = u"Rossi Mario"_s;
+                r[EmployeeField::Sesso] = u"M"_s;
+            }
+            return r;
+        };
+        return SampleArchive::write(DataFiles::archive(), 2, make) &&
+               SamplePhotos::write(DataFiles::photo(2), SamplePhotos::portrait(), "jpg");
+    }
+
     QWidget *launcher() { return windows.window<frmAvvio>(); }
+
+    bool isPerUse(const QWidget *window) const
+    {
+        return std::any_of(perUse.begin(), perUse.end(), [&](const auto &w) { return w.get() == window; });
+    }
+
+    // The records window, opened from the launcher.
+    frmDipendenti *records()
+    {
+        windows.openEmployeeArchive();
+        return windows.window<frmDipendenti>();
+    }
+
+    // The records window showing the last record, the one with a photo.
+    frmDipendenti *lastRecord()
+    {
+        frmDipendenti *window = records();
+        window->cmdUltimoClick();
+        return window;
+    }
 
     // A per-use window, shown the way its opener shows it but without
     // running its modal loop.
@@ -58,16 +100,9 @@ struct Context
     }
 };
 
-// The photo control's placeholder stands in for a photo: the sheet's photo
-// box shows how a portrait picture is fitted.
-QImage samplePhoto()
-{
-    return QImage(u":/images/photo/placeholder.png"_s);
-}
-
 void fillFromSample(SheetWindow &window)
 {
-    window.setRecordsWindow(SampleEmployees::complete(), samplePhoto());
+    window.setRecordsWindow(SampleEmployees::complete(), SamplePhotos::portrait());
 }
 
 struct Shot
@@ -123,14 +158,32 @@ std::vector<Shot> shots()
         {"sheet-preview-window",
          [](Context &c) {
              Report::Template sheet = EmployeeSheet::sheetTemplate();
-             EmployeeSheet::fill(sheet, SampleEmployees::complete(), samplePhoto());
+             EmployeeSheet::fill(sheet, SampleEmployees::complete(), SamplePhotos::portrait());
              auto *preview = new ReportPreview(c.launcher(), *Report::prepare(sheet, QDate(2026, 3, 15)),
                                                sheet.preview, sheet.print);
              c.perUse.emplace_back(preview);
              preview->show();
              return preview;
          }},
+        {"records-empty", [](Context &c) -> QWidget * { return c.records(); }},
+        {"records-loaded", [](Context &c) -> QWidget * { return c.lastRecord(); }},
+        {"records-editing",
+         [](Context &c) -> QWidget * {
+             frmDipendenti *window = c.lastRecord();
+             QLineEdit *reparto = window->field(EmployeeField::Reparto);
+             reparto->setFocus();
+             reparto->end(false);
+             // The pointer over the save command shows its hint.
+             QTest::mouseMove(window->findChild<QWidget *>(u"cmdSalva"_s), QPoint(10, 10));
+             return window;
+         }},
     };
+}
+
+// Whether the command line asks for the picture of that name.
+bool wanted(const QStringList &names, const QString &name)
+{
+    return names.isEmpty() || names.contains(name) || names.contains(name.section(u'-', 0, 0));
 }
 
 QPixmap capture(QWidget *window)
@@ -171,15 +224,27 @@ int main(int argc, char *argv[])
     }
 
     Context context;
+    if (!context.fillProgramDir()) {
+        std::fprintf(stderr, "screenshots: cannot write the sample archive in %s\n",
+                     qPrintable(context.dir.path()));
+        return 1;
+    }
     context.windows.setQuitsApplication(false);
     Startup::registerWindows(context.windows);
 
     int failures = 0;
+    // As in the program, a persistent window stays on screen until another
+    // takes its place, and is the opener behind the per-use windows; the
+    // shots of one window in several states show it without closing it.
+    QWidget *persistent = nullptr;
     for (const Shot &shot : shots()) {
         const QString name = QString::fromLatin1(shot.name);
-        if (!args.isEmpty() && !args.contains(name))
+        if (!wanted(args, name))
             continue;
         QWidget *window = shot.open(context);
+        const bool perUse = context.isPerUse(window);
+        if (!perUse && persistent && persistent != window)
+            persistent->hide();
         const QString file = out.filePath(name + u".png"_s);
         if (capture(window).save(file)) {
             std::printf("%s\n", qPrintable(file));
@@ -187,7 +252,10 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(file));
             ++failures;
         }
-        window->hide();
+        if (perUse)
+            window->hide();
+        else
+            persistent = window;
     }
     return failures == 0 ? 0 : 1;
 }
