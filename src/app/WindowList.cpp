@@ -14,7 +14,7 @@
 #include "checks/Iban.h"
 #include "checks/PartitaIva.h"
 #include "employees/Dipendenti.h"
-#include "employees/PhotoView.h"
+#include "platform/PhotoView.h"
 #include "reports/AnteprimaDipendenti.h"
 #include "reports/StampaDipendenti.h"
 

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <span>
+#include <utility>
 
 class RecordFile
 {
@@ -84,4 +85,19 @@ public:
     bool readNext(Record &record) { return RecordFile::readNext(record.values); }
     bool overwrite(qint64 number, const Record &record) { return RecordFile::overwrite(number, record.values); }
     qint64 append(const Record &record) { return RecordFile::append(record.values); }
+
+    // Every whole record from the first, in file order, in one buffered
+    // pass: visit(number, record) for each. False when reading failed part
+    // of the way (errorString() says why); the records visited so far stay
+    // visited.
+    template <class Visit>
+    bool scan(Visit &&visit)
+    {
+        if (!seek(1))
+            return false;
+        Record record;
+        while (readNext(record))
+            visit(position(), std::as_const(record));
+        return position() == count();
+    }
 };

@@ -1,6 +1,6 @@
 #include "checks/CheckWindow.h"
 
-#include "employees/TypingFilters.h"
+#include "platform/TypingFilters.h"
 #include "platform/Fonts.h"
 #include "platform/Guarded.h"
 #include "platform/Platform.h"

@@ -1,6 +1,6 @@
 #include "checks/PartitaIva.h"
 
-#include "employees/TypingFilters.h"
+#include "platform/TypingFilters.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -6,10 +6,10 @@
 #include "employees/EmployeeForm.h"
 #include "employees/EmployeePhoto.h"
 #include "employees/EmployeeTexts.h"
-#include "employees/Navigation.h"
-#include "employees/PanelShape.h"
-#include "employees/PhotoView.h"
-#include "employees/TypingFilters.h"
+#include "archive/Navigation.h"
+#include "platform/PanelShape.h"
+#include "platform/PhotoView.h"
+#include "platform/TypingFilters.h"
 #include "platform/Fonts.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
@@ -313,11 +313,8 @@ EmployeeRecord frmDipendenti::formRecord() const
     return record;
 }
 
-bool frmDipendenti::loadRecord(ArchiveFile &archive, qint64 number)
+void frmDipendenti::showRecord(const EmployeeRecord &record, qint64 number)
 {
-    EmployeeRecord record;
-    if (!archive.read(number, record))
-        return false;
     for (const FormField &f : EmployeeForm::kFields) {
         QLineEdit *edit = field(f.field);
         edit->setText(record[f.field]);
@@ -325,11 +322,8 @@ bool frmDipendenti::loadRecord(ArchiveFile &archive, qint64 number)
     }
     for (const auto &hidden : EmployeeForm::kAttachmentLabels)
         attachmentLabel(hidden.field)->setText(record[hidden.field]);
-    m_lblPosizione->setText(QString::number(archive.position()));
-    if (!archive.close())
-        return false;
+    m_lblPosizione->setText(QString::number(number));
     showRecordPhoto();
-    return true;
 }
 
 void frmDipendenti::resetToNewRecord()
@@ -430,10 +424,15 @@ void frmDipendenti::navigate(NavigationCommand command)
         m_lblPosizione->setText(u"0"_s);
     const NavigationStep step = Navigation::step(command, m_lblPosizione->text(), archive.count());
     switch (step.kind) {
-    case NavigationStep::Load:
-        if (!loadRecord(archive, step.number))
-            archiveFailed();
+    case NavigationStep::Load: {
+        // Shown only once read whole and the archive closed: a failure
+        // leaves the form as it was.
+        EmployeeRecord record;
+        if (!archive.read(step.number, record) || !archive.close())
+            return archiveFailed();
+        showRecord(record, step.number);
         return;
+    }
     case NavigationStep::EmptyArchive:
         if (step.clearPosition)
             m_lblPosizione->clear();

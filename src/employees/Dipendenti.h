@@ -41,7 +41,7 @@ public:
     {
         using Window = std::function<void(frmDipendenti &window)>;
         using Check = std::function<void(QWidget *parent, const QString &text)>;
-        Window search;  // lblMemory = "dipendenti"; a pick calls loadRecord()
+        Window search;  // lblMemory = "dipendenti"; a pick calls showRecord()
         Window preview; // reads the fields and imgFoto
         Window print;
         Window slideshow;
@@ -73,11 +73,10 @@ public:
     // The record the form holds, as Save writes it.
     EmployeeRecord formRecord() const;
 
-    // Reads record n from the open archive into the form, sets the position
-    // label, closes the archive and shows the record's photo. False when
-    // reading or closing failed (the archive's errorString() says why); the
-    // controls keep what had been put into them.
-    bool loadRecord(ArchiveFile &archive, qint64 number);
+    // Shows record n, read from the archive by the caller: its values in
+    // the form (each from its start), its number in the position label and
+    // its photo or the placeholder.
+    void showRecord(const EmployeeRecord &record, qint64 number);
 
     // Empty form for a new record: fields, attachment labels and position
     // label emptied, placeholder photo, focus in txtDipendente.

@@ -6,20 +6,12 @@
 #pragma once
 
 #include "archive/EmployeeRecord.h"
+#include "platform/TypingFilters.h"
 
 #include <QString>
 #include <QStringView>
 
 #include <iterator>
-
-// What typing into a field does to its whole text after each change.
-enum class TypingFilter
-{
-    None,
-    TrimUpper,  // trimmed, a-z turned into A-Z
-    Trim,       // trimmed, letter case as typed
-    DigitsOnly, // a key filter: only digits and the editing keys get through
-};
 
 struct FormField
 {

@@ -42,6 +42,7 @@ private Q_SLOTS:
     void readByNumber();
     void sequentialReadAcrossChunks();
     void trailingPartialRecord();
+    void scanVisitsEveryRecordOnce();
     void directoryInPlaceOfArchive();
     void readOnlyArchiveIsNeverReplaced();
     void missingDirectory();
@@ -124,6 +125,35 @@ void TestRecordFile::sequentialReadAcrossChunks()
     }
     QCOMPARE(expected, qint64(601));
     QVERIFY(file.errorString().isEmpty());
+}
+
+void TestRecordFile::scanVisitsEveryRecordOnce()
+{
+    // More records than one buffered chunk holds, a damaged tail, and a
+    // position left elsewhere by an earlier read: the scan starts from the
+    // first record all the same and stops at the last whole one.
+    TempProgramDir dir;
+    appendEmployees(DataFiles::archive(), 600);
+    {
+        QFile raw(DataFiles::archive());
+        QVERIFY(raw.open(QIODevice::Append));
+        raw.write(QByteArray(100, 'Q'));
+    }
+    ArchiveFile file(DataFiles::archive());
+    QVERIFY(file.open());
+    EmployeeRecord r;
+    QVERIFY(file.read(300, r));
+    QList<qint64> numbers;
+    bool namesMatch = true;
+    QVERIFY(file.scan([&](qint64 number, const EmployeeRecord &record) {
+        numbers.append(number);
+        namesMatch = namesMatch && record[EmployeeField::Dipendente] == u"Dipendente %1"_s.arg(number);
+    }));
+    QCOMPARE(numbers.size(), 600);
+    QCOMPARE(numbers.first(), qint64(1));
+    QCOMPARE(numbers.last(), qint64(600));
+    QVERIFY(namesMatch);
+    QVERIFY(file.close());
 }
 
 void TestRecordFile::trailingPartialRecord()

@@ -1,4 +1,4 @@
-#include "employees/PhotoView.h"
+#include "platform/PhotoView.h"
 
 #include <QPainter>
 

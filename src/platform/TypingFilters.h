@@ -3,9 +3,16 @@
 // partita IVA field.
 #pragma once
 
-#include "employees/EmployeeForm.h"
-
 #include <QString>
+
+// What typing into a field does to its whole text after each change.
+enum class TypingFilter
+{
+    None,
+    TrimUpper,  // trimmed, a-z turned into A-Z
+    Trim,       // trimmed, letter case as typed
+    DigitsOnly, // a key filter: only digits and the editing keys get through
+};
 
 namespace TypingFilters {
 

@@ -1,4 +1,4 @@
-#include "employees/Navigation.h"
+#include "archive/Navigation.h"
 
 #include "archive/TextRules.h"
 

@@ -1,4 +1,4 @@
-#include "employees/TypingFilters.h"
+#include "platform/TypingFilters.h"
 
 #include "archive/TextRules.h"
 

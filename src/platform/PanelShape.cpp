@@ -1,4 +1,4 @@
-#include "employees/PanelShape.h"
+#include "platform/PanelShape.h"
 
 #include <QLinearGradient>
 #include <QPainter>
