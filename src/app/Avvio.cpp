@@ -6,7 +6,6 @@
 #include "platform/WindowParts.h"
 
 #include <QCloseEvent>
-#include <QFrame>
 
 using namespace Qt::StringLiterals;
 
@@ -26,14 +25,9 @@ PictureButton *addButton(QWidget *panel, const QString &name, const QString &res
     return button;
 }
 
-QFrame *addSeparator(QWidget *panel, const QString &name, int y)
+void addSeparator(QWidget *panel, const QString &name, int y)
 {
-    auto *bar = new QFrame(panel);
-    bar->setObjectName(name);
-    bar->setStyleSheet(u"QFrame#%1 { border: none; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
-                       u"stop:0 #4682B4, stop:1 #FFFFFF); }"_s.arg(name));
-    bar->setGeometry(kColumnLeft[0], y, kColumnLeft[2] + kColumnWidth - kColumnLeft[0], 6);
-    return bar;
+    WindowParts::addSteelBar(panel, name, QRect(kColumnLeft[0], y, kColumnLeft[2] + kColumnWidth - kColumnLeft[0], 6));
 }
 
 } // namespace

@@ -30,7 +30,6 @@ namespace {
 constexpr QSize kPanelSize(996, 692);
 constexpr QSize kPhotoSize(307, 394);
 const QColor kSteelBlue(0x42, 0x7A, 0xA8);     // top of the window's gradient
-const QColor kSeparatorBlue(0x46, 0x82, 0xB4); // steel blue of the heading's bar
 const QColor kWorkArea(0xC8, 0xD6, 0xE3);
 const QColor kPhotoFrame(0xE0, 0xE9, 0xF1);
 const QColor kInformationBar(0x30, 0x30, 0xDD);
@@ -199,9 +198,7 @@ void frmDipendenti::buildFields(QWidget *panel)
     heading->setPixmap(picture(heading->objectName()));
     heading->setScaledContents(true);
     keepsHint(heading);
-    auto *separator = new PanelShape(u"linSepara"_s, QRect(364, 132, 600, 6), kSeparatorBlue, panel);
-    separator->setGradient(kSeparatorBlue, Colors::White, Qt::Horizontal);
-    keepsHint(separator);
+    keepsHint(WindowParts::addSteelBar(panel, u"linSepara"_s, QRect(364, 132, 600, 6)));
 
     const QFont fieldFont = inPixels(Fonts::verdana(9, true), 12);
     const QFont captionFont = inPixels(Fonts::verdana(9), 12);

@@ -1,6 +1,7 @@
 #include "platform/WindowParts.h"
 
 #include "platform/Fonts.h"
+#include "platform/PanelShape.h"
 #include "platform/Widgets.h"
 
 #include <QColor>
@@ -18,6 +19,13 @@ GradientBackground *addBackground(QWidget *window, const QString &name, const QC
     background->setObjectName(name);
     background->setGeometry(window->rect());
     return background;
+}
+
+PanelShape *addSteelBar(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *bar = new PanelShape(name, geometry, Colors::SteelBlue, parent);
+    bar->setGradient(Colors::SteelBlue, Colors::White, Qt::Horizontal);
+    return bar;
 }
 
 QLabel *addPicture(QWidget *parent, const QString &name, const QString &resource, const QRect &geometry)

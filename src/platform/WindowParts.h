@@ -9,6 +9,7 @@
 
 class GradientBackground;
 class LinkLabel;
+class PanelShape;
 class QColor;
 class QFrame;
 class QLabel;
@@ -23,6 +24,9 @@ GradientBackground *addBackground(QWidget *window, const QString &name, const QC
 QLabel *addPicture(QWidget *parent, const QString &name, const QString &resource, const QRect &geometry);
 // A white rectangle with the light blue border of the program's panels.
 QFrame *addSheet(QWidget *parent, const QString &name, const QRect &geometry, const QString &extraStyle = {});
+// A bar fading from steel blue on the left to white on the right, under a
+// heading or between rows of pictures.
+PanelShape *addSteelBar(QWidget *parent, const QString &name, const QRect &geometry);
 // A command button in Verdana that never takes Enter as its own.
 QPushButton *addCommand(QWidget *parent, const QString &name, const QString &text, const QRect &geometry);
 // A 24 × 24 icon at the given place and the underlined link "lnkWeb" to its

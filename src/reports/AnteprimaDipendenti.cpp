@@ -3,7 +3,6 @@
 #include "platform/WindowParts.h"
 #include "reports/ReportOutput.h"
 
-#include <QFrame>
 
 using namespace Qt::StringLiterals;
 using namespace WindowParts;
@@ -15,11 +14,7 @@ frmAnteprimaDipendenti::frmAnteprimaDipendenti(QWidget *parent)
     // then two notes, each beside its information icon.
     QWidget *panel = shpSfondo();
     addPicture(panel, u"imgLogo01"_s, u":/images/reports/anteprima_titolo.png"_s, QRect(12, 10, 302, 56));
-    auto *separa = new QFrame(panel);
-    separa->setObjectName(u"shpSepara"_s);
-    separa->setStyleSheet(u"QFrame#shpSepara { border: none; background: qlineargradient(x1: 0, y1: 0, x2: 1, "
-                          u"y2: 0, stop: 0 #4682B4, stop: 1 white); }"_s);
-    separa->setGeometry(12, 70, 302, 4);
+    addSteelBar(panel, u"shpSepara"_s, QRect(12, 70, 302, 4));
     addPicture(panel, u"icoInf01"_s, u":/images/reports/icoInf.png"_s, QRect(14, 90, 24, 24));
     addPicture(panel, u"icoInf02"_s, u":/images/reports/icoInf.png"_s, QRect(14, 150, 24, 24));
     addPicture(panel, u"imgSezione04"_s, u":/images/reports/anteprima_testo.png"_s, QRect(46, 84, 268, 120));
