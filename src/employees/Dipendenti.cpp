@@ -11,6 +11,7 @@
 #include "platform/PhotoView.h"
 #include "platform/TypingFilters.h"
 #include "platform/Fonts.h"
+#include "platform/HintLine.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
 #include "platform/WindowParts.h"
@@ -66,7 +67,8 @@ QString trimmedText(const QLabel *label)
 } // namespace
 
 frmDipendenti::frmDipendenti()
-    : MaximisedWindow(u"frmDipendenti"_s, EmployeeTexts::caption(), kPanelSize, kSteelBlue, Colors::White)
+    : MaximisedWindow(u"frmDipendenti"_s, EmployeeTexts::caption(), kPanelSize, kSteelBlue, Colors::White),
+      m_hintLine(new HintLine(this))
 {
     Resources::init();
     // Leaving the window brings the launcher back; it never ends the program.
@@ -109,14 +111,7 @@ PictureButton *frmDipendenti::addCommand(QWidget *panel, const QString &name, co
     auto *button = new PictureButton(picture(name), panel);
     button->setObjectName(name);
     button->setGeometry(geometry);
-    button->setMouseTracking(true);
-    // A move over the command is its own: the area under it must not see it.
-    button->setAttribute(Qt::WA_NoMousePropagation);
-    button->installEventFilter(this);
-    // A screen reader names the command as the information line does.
-    const QString hint = EmployeeTexts::hintFor(name);
-    m_hints.insert(button, hint);
-    button->setAccessibleName(hint);
+    m_hintLine->addCommand(button, EmployeeTexts::hintFor(name));
     connect(button, &PictureButton::clicked, this, click);
     return button;
 }
@@ -262,18 +257,17 @@ void frmDipendenti::buildInformationLine(QWidget *panel)
     m_panInfo->setFont(inPixels(Fonts::tahoma(9), 12));
     m_panInfo->setStyleSheet(u"color: white;"_s);
     keepsHint(m_panInfo);
+    m_hintLine->setLabel(m_panInfo);
 }
 
 void frmDipendenti::clearsHint(QWidget *area)
 {
-    area->setMouseTracking(true);
-    area->installEventFilter(this);
-    m_hintClearing.insert(area);
+    m_hintLine->addClearingArea(area);
 }
 
 void frmDipendenti::keepsHint(QWidget *control)
 {
-    control->setAttribute(Qt::WA_NoMousePropagation);
+    HintLine::keepsHint(control);
 }
 
 QLineEdit *frmDipendenti::field(EmployeeField which) const
@@ -355,27 +349,12 @@ void frmDipendenti::closeEvent(QCloseEvent *event)
 
 bool frmDipendenti::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::MouseMove:
-        if (const auto hint = m_hints.constFind(watched); hint != m_hints.cend())
-            m_panInfo->setText(*hint);
-        // Only a move over an area clears: the mouse entering the window
-        // straight onto a text field leaves the line as it is.
-        else if (event->type() == QEvent::MouseMove && m_hintClearing.contains(watched))
-            m_panInfo->clear();
-        break;
-    case QEvent::KeyPress:
-        if (watched == field(EmployeeField::PartitaIva)) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            if (TypingFilters::partitaIvaKey(key->key(), key->text()) == TypingFilters::KeyVerdict::Swallow)
-                return true;
-        }
-        break;
-    default:
-        break;
+    if (event->type() == QEvent::KeyPress && watched == field(EmployeeField::PartitaIva)) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (TypingFilters::partitaIvaKey(key->key(), key->text()) == TypingFilters::KeyVerdict::Swallow)
+            return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return MaximisedWindow::eventFilter(watched, event);
 }
 
 void frmDipendenti::fieldEdited(QLineEdit *edit)

@@ -14,12 +14,11 @@
 #include "archive/EmployeeRecord.h"
 #include "platform/MaximisedWindow.h"
 
-#include <QHash>
 #include <QImage>
-#include <QSet>
 
 #include <functional>
 
+class HintLine;
 class PhotoView;
 class PictureButton;
 class QLabel;
@@ -149,6 +148,5 @@ private:
     PhotoView *m_imgBianco = nullptr;
     QLabel *m_panInfo = nullptr;
     QPushButton *m_btnFocus = nullptr;
-    QHash<QObject *, QString> m_hints;
-    QSet<QObject *> m_hintClearing;
+    HintLine *m_hintLine;
 };
