@@ -5,7 +5,7 @@
 #include "archive/ProgramDir.h"
 #include "employees/Dipendenti.h"
 #include "employees/EmployeeForm.h"
-#include "employees/PhotoView.h"
+#include "platform/PhotoView.h"
 #include "platform/Colors.h"
 #include "platform/PictureButton.h"
 #include "support/FakePlatform.h"

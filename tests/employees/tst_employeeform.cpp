@@ -6,8 +6,8 @@
 #include "employees/EmployeeForm.h"
 #include "employees/EmployeePhoto.h"
 #include "employees/EmployeeTexts.h"
-#include "employees/Navigation.h"
-#include "employees/TypingFilters.h"
+#include "archive/Navigation.h"
+#include "platform/TypingFilters.h"
 #include "support/TempProgramDir.h"
 
 #include <QDir>

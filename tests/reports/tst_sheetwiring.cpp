@@ -4,7 +4,7 @@
 #include "app/Startup.h"
 #include "app/WindowRegistry.h"
 #include "employees/Dipendenti.h"
-#include "employees/PhotoView.h"
+#include "platform/PhotoView.h"
 #include "platform/Fonts.h"
 #include "reports/AnteprimaDipendenti.h"
 #include "reports/StampaDipendenti.h"
