@@ -12,6 +12,7 @@
 #include "platform/TypingFilters.h"
 #include "platform/Fonts.h"
 #include "platform/HintLine.h"
+#include "platform/PictureFile.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
 #include "platform/WindowParts.h"
@@ -175,6 +176,7 @@ void frmDipendenti::buildPhoto(QWidget *panel)
     m_imgFoto->setObjectName(u"imgFoto"_s);
     m_imgFoto->setGeometry(QRect(QPoint(38, 102), kPhotoSize));
     clearsHint(m_imgFoto);
+    connect(m_imgFoto, &PhotoView::pictureChanged, this, [this] { m_unreadPhoto.reset(); });
 
     clearsHint(new PanelShape(u"shpPulsantiFoto"_s, QRect(30, 515, 324, 56), kPhotoFrame, panel));
     const QSize button(42, 40);
@@ -378,10 +380,11 @@ void frmDipendenti::showRecordPhoto()
 {
     const auto number = Navigation::parsePosition(m_lblPosizione->text());
     const QImage photo = number ? EmployeePhoto::readRecordPhoto(*number) : QImage();
-    if (photo.isNull())
-        showPlaceholder();
-    else
-        m_imgFoto->setPicture(photo);
+    if (!photo.isNull())
+        return m_imgFoto->setPicture(photo);
+    showPlaceholder();
+    if (number && EmployeePhoto::hasRecordPhoto(*number))
+        m_unreadPhoto = number;
 }
 
 void frmDipendenti::archiveFailed()
@@ -479,7 +482,10 @@ void frmDipendenti::cmdSalvaClick()
     if (!archive.close())
         return archiveFailed();
 
-    if (!EmployeePhoto::storeRecordPhoto(number, m_imgFoto->picture()))
+    // The placeholder shown for a photo file that could not be read is no
+    // photo of the user's: the file stays.
+    const bool keepPhotoFile = overwrite && m_unreadPhoto == number;
+    if (!keepPhotoFile && !EmployeePhoto::storeRecordPhoto(number, m_imgFoto->picture()))
         showPlaceholder();
     Messages::information(this,
                           overwrite ? EmployeeTexts::recordOverwritten() : EmployeeTexts::recordAppended());
@@ -509,7 +515,7 @@ void frmDipendenti::btnCaricaFotoClick()
     const QString path = Platform::instance().openFileName(this, options);
     if (path.isEmpty())
         return;
-    const QImage photo = EmployeePhoto::readPicture(path);
+    const QImage photo = PictureFile::read(path);
     if (photo.isNull())
         showPlaceholder();
     else

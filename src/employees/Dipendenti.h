@@ -17,6 +17,7 @@
 #include <QImage>
 
 #include <functional>
+#include <optional>
 
 class HintLine;
 class PhotoView;
@@ -149,4 +150,9 @@ private:
     QLabel *m_panInfo = nullptr;
     QPushButton *m_btnFocus = nullptr;
     HintLine *m_hintLine;
+    // The record whose photo file exists but could not be read (damaged, or
+    // too large for the memory left), while imgFoto shows the placeholder in
+    // its place: Save leaves that file as it is. Any other picture put into
+    // imgFoto ends this.
+    std::optional<qint64> m_unreadPhoto;
 };

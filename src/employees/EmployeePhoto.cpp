@@ -2,8 +2,9 @@
 
 #include "archive/ProgramDir.h"
 #include "archive/SaveFile.h"
+#include "platform/PictureFile.h"
 
-#include <QImageReader>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
@@ -14,7 +15,12 @@ QImage readRecordPhoto(qint64 number)
 {
     if (!ProgramDir::ensureDirectory(DataFiles::photoDirectory()))
         return QImage();
-    return readPicture(DataFiles::photo(number));
+    return PictureFile::read(DataFiles::photo(number));
+}
+
+bool hasRecordPhoto(qint64 number)
+{
+    return QFileInfo::exists(DataFiles::photo(number));
 }
 
 bool storeRecordPhoto(qint64 number, const QImage &picture)
@@ -22,13 +28,6 @@ bool storeRecordPhoto(qint64 number, const QImage &picture)
     if (!ProgramDir::ensureDirectory(DataFiles::photoDirectory()))
         return false;
     return writeJpeg(DataFiles::photo(number), picture);
-}
-
-QImage readPicture(const QString &path)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
 }
 
 bool writeJpeg(const QString &path, const QImage &picture)

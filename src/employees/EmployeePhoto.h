@@ -12,12 +12,12 @@ namespace EmployeePhoto {
 // The photo of record n; null when the file is missing or unreadable, or
 // the Anagrafica folder cannot be made.
 QImage readRecordPhoto(qint64 number);
+// Whether record n has a photo file, readable or not.
+bool hasRecordPhoto(qint64 number);
 // Writes the photo of record n as JPEG, replacing the earlier one only once
 // the new one is complete.
 bool storeRecordPhoto(qint64 number, const QImage &picture);
 
-// A picture file (JPEG, bitmap, or whatever its content turns out to be).
-QImage readPicture(const QString &path);
 // Writes a JPEG at the encoder's default quality; transparent parts become
 // white. An existing file is replaced only by a complete new one.
 bool writeJpeg(const QString &path, const QImage &picture);

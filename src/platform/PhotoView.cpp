@@ -8,6 +8,7 @@ void PhotoView::setPicture(const QImage &picture)
 {
     m_picture = picture;
     update();
+    Q_EMIT pictureChanged();
 }
 
 void PhotoView::paintEvent(QPaintEvent *)

@@ -15,6 +15,10 @@ public:
     QImage picture() const { return m_picture; }
     void setPicture(const QImage &picture);
 
+Q_SIGNALS:
+    // Any picture was put in, by this window or another.
+    void pictureChanged();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -2,6 +2,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/PanelShape.h"
+#include "platform/PictureFile.h"
 #include "platform/Widgets.h"
 
 #include <QColor>
@@ -74,7 +75,7 @@ LinkLabel *addLink(QWidget *parent, const QString &iconName, const QString &icon
 
 QImage pictureOrSheet(const QString &resource, QSize size)
 {
-    QImage image(resource);
+    QImage image = PictureFile::read(resource);
     if (image.isNull()) {
         image = QImage(size, QImage::Format_RGB32);
         image.fill(QColor(0xF3, 0xF7, 0xFB));

@@ -3,6 +3,7 @@
 #include "tool/ToolCommands.h"
 
 #include "archive/EmployeeRecord.h"
+#include "platform/PictureFile.h"
 #include "reports/EmployeeSheet.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportRenderer.h"
@@ -11,7 +12,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <algorithm>
 
@@ -62,10 +62,10 @@ int renderSheet(const QString &archive, const QString &numberText, const QString
     const QString photoPath =
         QFileInfo(archive).absoluteDir().filePath(u"Anagrafica/Scheda_Dipendente_%1.jpg"_s.arg(number));
     if (QFileInfo::exists(photoPath)) {
-        QImageReader reader(photoPath);
-        reader.setAutoTransform(true);
-        if (!reader.read(&photo))
-            err << photoPath << ": " << reader.errorString() << "; the sheet has no photo\n";
+        QString error;
+        photo = PictureFile::read(photoPath, &error);
+        if (photo.isNull())
+            err << photoPath << ": " << error << "; the sheet has no photo\n";
     }
     Report::Template sheet = EmployeeSheet::sheetTemplate();
     EmployeeSheet::fill(sheet, record, photo);

@@ -7,6 +7,7 @@
 #include "employees/EmployeePhoto.h"
 #include "employees/EmployeeTexts.h"
 #include "archive/Navigation.h"
+#include "platform/PictureFile.h"
 #include "platform/TypingFilters.h"
 #include "support/TempProgramDir.h"
 
@@ -375,7 +376,7 @@ void TestEmployeeForm::jpegOfTransparentPicture()
     picture.fill(Qt::transparent);
     const QString path = dir.filePath(u"copia.jpg"_s);
     QVERIFY(EmployeePhoto::writeJpeg(path, picture));
-    const QImage back = EmployeePhoto::readPicture(path);
+    const QImage back = PictureFile::read(path);
     QCOMPARE(back.size(), picture.size());
     // White, not black: a placeholder drawn on a transparent sheet stays light.
     QVERIFY(qGray(back.pixel(10, 10)) > 240);

@@ -46,6 +46,7 @@ class TestRenderCommands : public QObject
 private Q_SLOTS:
     void sheet();
     void sheetWithUnreadablePhoto();
+    void sheetWithCameraSizePhoto();
     void list();
     void failures_data();
     void failures();
@@ -79,6 +80,22 @@ void TestRenderCommands::sheetWithUnreadablePhoto()
     QCOMPARE(r.code, int(Tool::Ok));
     QVERIFY(r.err.contains(u"Scheda_Dipendente_1.jpg"_s));
     QVERIFY(QFileInfo(pdf).size() > 0);
+}
+
+void TestRenderCommands::sheetWithCameraSizePhoto()
+{
+    TempProgramDir dir;
+    writeArchive(dir);
+    // 48 megapixels: 192 MB once decoded, over Qt's own limit of 128 MB.
+    QImage photo(8000, 6000, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QVERIFY(photo.save(dir.filePath(u"Anagrafica/Scheda_Dipendente_2.jpg"_s)));
+    photo = QImage();
+    const QString pdf = dir.filePath(u"scheda.pdf"_s);
+    const ToolResult r = runTool({u"render"_s, u"sheet"_s, dir.filePath(u"Archivio_Dipendenti.pro"_s), u"2"_s, pdf});
+    QCOMPARE(r.code, int(Tool::Ok));
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, pdf + u": 1 page\n"_s);
 }
 
 void TestRenderCommands::list()

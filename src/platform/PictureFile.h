@@ -1,0 +1,17 @@
+// Pictures read from files: the employees' photos, the pictures the user
+// loads, the program's own pictures. Every one is read here, where the
+// decoder's memory limit is raised once from Qt's 128 MB (a photo of about
+// 34 megapixels) to 1 GB: enough for any camera's photo, while a damaged
+// file still cannot ask for unbounded memory.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace PictureFile {
+
+// The picture in the file, whatever its name's extension says; null when
+// the file is missing or cannot be decoded (error then says why).
+QImage read(const QString &path, QString *error = nullptr);
+
+} // namespace PictureFile
