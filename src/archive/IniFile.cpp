@@ -5,7 +5,6 @@
 #include "archive/Windows1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringConverter>
 #include <QStringList>
 
@@ -191,15 +190,9 @@ bool IniFile::setValue(const QString &section, const QString &key, const QString
         content = existing.readAll();
         existing.close();
     }
-    QSaveFile out(m_path);
-    out.setDirectWriteFallback(true);
-    if (!out.open(QIODevice::WriteOnly)) {
-        m_error = u"%1: cannot write (%2)"_s.arg(m_path, out.errorString());
-        return false;
-    }
-    const QByteArray updated = withValue(content, section, key, value);
-    if (out.write(updated) != updated.size() || !SaveFile::commit(out)) {
-        m_error = u"%1: cannot write (%2)"_s.arg(m_path, out.errorString());
+    QString reason;
+    if (!SaveFile::write(m_path, withValue(content, section, key, value), &reason)) {
+        m_error = u"%1: cannot write (%2)"_s.arg(m_path, reason);
         return false;
     }
     return true;

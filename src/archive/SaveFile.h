@@ -1,18 +1,19 @@
-// Files written whole or not at all: the new content goes to a temporary
-// file that takes the old file's place only once it is complete.
+// Files written whole: the INI files and the password store, the photos, the
+// PDFs. Whatever fails, a failed write leaves the earlier file as it was.
 #pragma once
 
-#include <QSaveFile>
+#include <QByteArray>
+#include <QString>
 
 namespace SaveFile {
 
-// QSaveFile::commit() does not notice a write that fails while the buffer is
-// flushed on close (a full disk, a size limit), and would put the truncated
-// file in place of the good one: flush first. Without a commit the
-// temporary file is discarded and the old file stays as it was.
-inline bool commit(QSaveFile &file)
-{
-    return file.flush() && file.commit();
-}
+// Makes content the whole of the file at path. The content goes to a
+// temporary file beside it, which takes the old file's place once complete.
+// Where no file can be made beside it but the file itself may be changed (a
+// shared folder often allows just that), the file is changed in place in an
+// order that keeps its old content whole if the write fails. False when the
+// file could not be written, with error set to why; the earlier file is then
+// as it was.
+bool write(const QString &path, const QByteArray &content, QString *error = nullptr);
 
 } // namespace SaveFile

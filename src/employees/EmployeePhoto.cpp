@@ -4,10 +4,10 @@
 #include "archive/SaveFile.h"
 #include "platform/PictureFile.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace EmployeePhoto {
 
@@ -41,15 +41,12 @@ bool writeJpeg(const QString &path, const QImage &picture)
         QPainter painter(&opaque);
         painter.drawImage(0, 0, picture);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "jpg").write(opaque))
         return false;
-    QImageWriter writer(&file, "jpg");
-    if (!writer.write(opaque)) {
-        file.cancelWriting();
-        return false;
-    }
-    return SaveFile::commit(file);
+    return SaveFile::write(path, jpeg);
 }
 
 } // namespace EmployeePhoto

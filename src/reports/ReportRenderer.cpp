@@ -3,13 +3,13 @@
 #include "archive/SaveFile.h"
 #include "platform/Fonts.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -210,15 +210,14 @@ bool renderToPdf(const PreparedReport &report, QIODevice &output, QString *error
 
 bool renderToPdf(const PreparedReport &report, const QString &path, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, u"%1: %2"_s.arg(path, file.errorString()));
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    if (!renderToPdf(report, buffer, error))
         return false;
-    }
-    if (!renderToPdf(report, static_cast<QIODevice &>(file), error))
-        return false;
-    if (!SaveFile::commit(file)) {
-        setError(error, u"%1: %2"_s.arg(path, file.errorString()));
+    QString reason;
+    if (!SaveFile::write(path, pdf, &reason)) {
+        setError(error, u"%1: %2"_s.arg(path, reason));
         return false;
     }
     return true;

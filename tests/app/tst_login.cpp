@@ -1,8 +1,11 @@
 // The login window and the password change, driven as a user would.
 #include "ShellFixture.h"
+#include "support/ClosedFolder.h"
 
 #include <QDir>
 #include <QPushButton>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -47,7 +50,9 @@ private Q_SLOTS:
     void successfulChange();
     void longestPasswordIsKept();
     void damagedStoreStopsTheChange();
+    void unwritableStoreKeepsTheOldPassword_data();
     void unwritableStoreKeepsTheOldPassword();
+    void changeWhereNoFileCanBeMade();
     void missingStoreRefusesEveryOldPassword();
     void closeReturnsToEmptyLogin();
 
@@ -391,13 +396,28 @@ void TestLogin::damagedStoreStopsTheChange()
     QCOMPARE(shell.store(), ShellFixture::storeContent(u"XY"_s));
 }
 
+void TestLogin::unwritableStoreKeepsTheOldPassword_data()
+{
+    QTest::addColumn<bool>("closedFolder");
+    QTest::newRow("size limit") << false;
+    // The store is then written in place: a shared folder may let a user
+    // change the files but not make new ones.
+    QTest::newRow("size limit, no file can be made beside the store") << true;
+}
+
 void TestLogin::unwritableStoreKeepsTheOldPassword()
 {
+    QFETCH(bool, closedFolder);
     ShellFixture shell;
     const QByteArray before = shell.store();
     openChange(shell);
     fillChange(shell, u"vallora"_s, u"nuova"_s, u"nuova"_s);
     {
+        std::optional<ClosedFolder> closed;
+        if (closedFolder) {
+            closed.emplace(shell.dir.path());
+            QVERIFY(closed->active());
+        }
         const FileSizeLimit limit(8);
         clickChange(shell);
     }
@@ -409,6 +429,23 @@ void TestLogin::unwritableStoreKeepsTheOldPassword()
 
     QTest::mouseClick(shell.control(u"frmCambiaPassword"_s, u"cmdEsci"_s), Qt::LeftButton);
     login(shell, u"vallora"_s);
+    QVERIFY(shell.window(u"frmAvvio"_s)->isVisible());
+}
+
+void TestLogin::changeWhereNoFileCanBeMade()
+{
+    ShellFixture shell;
+    openChange(shell);
+    fillChange(shell, u"vallora"_s, u"nuova"_s, u"nuova"_s);
+    {
+        const ClosedFolder closed(shell.dir.path());
+        QVERIFY(closed.active());
+        clickChange(shell);
+    }
+    QCOMPARE(shell.platform.messageTexts(), QStringList{kChanged});
+    QCOMPARE(shell.store(), ShellFixture::storeContent(Crypt::Scramble(u"NUOVA"_s)));
+    QCOMPARE(QDir(shell.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"unins000.dll"_s});
+    login(shell, u"nuova"_s);
     QVERIFY(shell.window(u"frmAvvio"_s)->isVisible());
 }
 

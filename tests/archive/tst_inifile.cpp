@@ -1,4 +1,6 @@
 #include "archive/IniFile.h"
+#include "support/ClosedFolder.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempProgramDir.h"
 
 #include <QDir>
@@ -17,6 +19,8 @@ private Q_SLOTS:
     void withValue();
     void fileRoundTrip();
     void unwritablePath();
+    void writtenInPlaceWhereNoFileCanBeMade();
+    void failedWriteInPlaceKeepsTheStore();
 };
 
 void TestIniFile::valueIn_data()
@@ -138,6 +142,42 @@ void TestIniFile::unwritablePath()
         QVERIFY(!store.setValue(u"Accesso"_s, u"Valore"_s, u"00"_s));
         QCOMPARE(store.value(u"Accesso"_s, u"Valore"_s), u"4C"_s);
     }
+}
+
+void TestIniFile::writtenInPlaceWhereNoFileCanBeMade()
+{
+    // A shared folder may let a user change the files but not make new ones:
+    // the stores can still be written there.
+    TempProgramDir dir;
+    dir.writeFile(u"unins000.dll"_s, "; consegnato\r\n[Accesso]\r\nValore=4C\r\n");
+    IniFile store(dir.filePath(u"unins000.dll"_s));
+    {
+        const ClosedFolder closed(dir.path());
+        QVERIFY(closed.active());
+        QVERIFY2(store.setValue(u"Accesso"_s, u"Valore"_s, u"4E554F5641"_s), qPrintable(store.errorString()));
+        QVERIFY2(store.setValue(u"Accesso"_s, u"Valore"_s, u"00"_s), qPrintable(store.errorString()));
+    }
+    QCOMPARE(dir.readFile(u"unins000.dll"_s), QByteArray("; consegnato\r\n[Accesso]\r\nValore=00\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"unins000.dll"_s});
+}
+
+void TestIniFile::failedWriteInPlaceKeepsTheStore()
+{
+    TempProgramDir dir;
+    const QByteArray before = "[Accesso]\r\nValore=4C\r\n";
+    dir.writeFile(u"unins000.dll"_s, before);
+    IniFile store(dir.filePath(u"unins000.dll"_s));
+    bool written = true;
+    {
+        const ClosedFolder closed(dir.path());
+        QVERIFY(closed.active());
+        const FileSizeLimit limit(8);
+        written = store.setValue(u"Accesso"_s, u"Valore"_s, u"4E554F5641"_s);
+    }
+    QVERIFY(!written);
+    QVERIFY(store.errorString().contains(u"unins000.dll: cannot write"_s));
+    QCOMPARE(dir.readFile(u"unins000.dll"_s), before);
+    QCOMPARE(store.value(u"Accesso"_s, u"Valore"_s), u"4C"_s);
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

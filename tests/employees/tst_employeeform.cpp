@@ -9,6 +9,8 @@
 #include "archive/Navigation.h"
 #include "platform/PictureFile.h"
 #include "platform/TypingFilters.h"
+#include "support/ClosedFolder.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempProgramDir.h"
 
 #include <QDir>
@@ -53,6 +55,7 @@ private Q_SLOTS:
     void unreadableRecordPhoto();
     void jpegOfTransparentPicture();
     void failedJpegKeepsEarlierFile();
+    void photoReplacedWhereNoFileCanBeMade();
 };
 
 void TestEmployeeForm::fieldsFollowTheRecord()
@@ -396,6 +399,33 @@ void TestEmployeeForm::failedJpegKeepsEarlierFile()
     QVERIFY(QDir(dir.path()).mkpath(u"Anagrafica/Scheda_Dipendente_2.jpg"_s));
     QVERIFY(!EmployeePhoto::storeRecordPhoto(2, picture));
     QVERIFY(QFileInfo(dir.filePath(u"Anagrafica/Scheda_Dipendente_2.jpg"_s)).isDir());
+}
+
+void TestEmployeeForm::photoReplacedWhereNoFileCanBeMade()
+{
+    TempProgramDir dir;
+    QImage red(40, 50, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(EmployeePhoto::storeRecordPhoto(4, red));
+    const QByteArray before = dir.readFile(u"Anagrafica/Scheda_Dipendente_4.jpg"_s);
+    QImage larger(400, 500, QImage::Format_RGB32);
+    for (int y = 0; y < larger.height(); ++y) {
+        for (int x = 0; x < larger.width(); ++x)
+            larger.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, (x * y) % 256));
+    }
+    {
+        const ClosedFolder closed(dir.filePath(u"Anagrafica"_s));
+        QVERIFY(closed.active());
+        {
+            const FileSizeLimit limit(rlim_t(before.size()));
+            QVERIFY(!EmployeePhoto::storeRecordPhoto(4, larger));
+        }
+        QCOMPARE(dir.readFile(u"Anagrafica/Scheda_Dipendente_4.jpg"_s), before);
+        QVERIFY(EmployeePhoto::storeRecordPhoto(4, larger));
+    }
+    QCOMPARE(EmployeePhoto::readRecordPhoto(4).size(), larger.size());
+    QCOMPARE(QDir(dir.filePath(u"Anagrafica"_s)).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"Scheda_Dipendente_4.jpg"_s});
 }
 
 QTEST_GUILESS_MAIN(TestEmployeeForm)

@@ -2,6 +2,7 @@
 #include "reports/ReportLayout.h"
 #include "reports/ReportRenderer.h"
 #include "reports/SummaryList.h"
+#include "support/ClosedFolder.h"
 #include "support/PdfText.h"
 #include "support/SamplePhotos.h"
 
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void unwritablePdfFails_data();
     void unwritablePdfFails();
     void reportWithoutPagesWritesNothing();
+    void pdfReplacedWhereNoFileCanBeMade();
 };
 
 void TestReportRenderer::imageHasThePapersSize()
@@ -206,6 +208,23 @@ void TestReportRenderer::reportWithoutPagesWritesNothing()
     QVERIFY(!renderToPdf(PreparedReport(), path, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestReportRenderer::pdfReplacedWhereNoFileCanBeMade()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"riepilogo.pdf"_s);
+    QVERIFY(renderToPdf(listOf(1), path));
+    QString error;
+    {
+        const ClosedFolder closed(dir.path());
+        QVERIFY(closed.active());
+        QVERIFY2(renderToPdf(listOf(150), path, &error), qPrintable(error));
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"riepilogo.pdf"_s});
+    if (!PdfText::available())
+        QSKIP("pdftotext is not installed");
+    QVERIFY(PdfText::extract(path).contains(u"Riga 00150"_s));
 }
 
 QTEST_MAIN(TestReportRenderer)

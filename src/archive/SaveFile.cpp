@@ -1,0 +1,96 @@
+#include "archive/SaveFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace SaveFile {
+
+namespace {
+
+bool fail(QString *error, const QString &reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+// The file changed in place, for when no temporary file can be made beside
+// it. Refusing to write there would keep an installation on such a shared
+// folder from saving anything at all (the password among them); writing
+// straight over the file, as QSaveFile's direct-write fallback does, would
+// truncate it first and lose it to a full disk or a size limit. So the file
+// first grows to the new length, the only step that needs more room, while
+// its old bytes are all still in place: if that fails the file is cut back
+// to its old length. Then the new bytes replace the old ones, which needs no
+// more room; should even that fail, the old bytes are written back. Last the
+// file is cut to the new length.
+bool writeInPlace(const QString &path, const QByteArray &content, QString *error)
+{
+    QFile file(path);
+    // Unbuffered: a write that fails must fail at once, not at a later flush.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return fail(error, file.errorString());
+    const QByteArray old = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return fail(error, file.errorString());
+    // Written on until done or refused, so that a failure leaves its reason.
+    const auto writeAt = [&file](qint64 offset, QByteArrayView bytes) {
+        if (!file.seek(offset))
+            return false;
+        while (!bytes.isEmpty()) {
+            const qint64 written = file.write(bytes.data(), bytes.size());
+            if (written <= 0)
+                return false;
+            bytes = bytes.sliced(written);
+        }
+        return true;
+    };
+    if (content.size() > old.size() && !writeAt(old.size(), QByteArrayView(content).sliced(old.size()))) {
+        const QString reason = file.errorString();
+        file.resize(old.size());
+        return fail(error, reason);
+    }
+    const qsizetype common = qMin(old.size(), content.size());
+    bool replaced = writeAt(0, QByteArrayView(content).first(common)) && file.resize(content.size());
+    QString reason = file.errorString();
+    // A shared folder's server may refuse what was written only when asked
+    // to keep it: asked here, while the old bytes can still be put back.
+    if (replaced && ::fsync(file.handle()) != 0) {
+        replaced = false;
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (!replaced) {
+        writeAt(0, QByteArrayView(old).first(common));
+        file.resize(old.size());
+        return fail(error, reason);
+    }
+    return true;
+}
+
+} // namespace
+
+bool write(const QString &path, const QByteArray &content, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        const QFileInfo target(path);
+        if (target.isFile() && target.isWritable())
+            return writeInPlace(path, content, error);
+        return fail(error, file.errorString());
+    }
+    // commit() does not notice a write that fails while the buffer is
+    // flushed on close (a full disk, a size limit), and would put the
+    // truncated file in place of the good one: flush first. Without a commit
+    // the temporary file is discarded.
+    if (file.write(content) != content.size() || !file.flush() || !file.commit())
+        return fail(error, file.errorString());
+    return true;
+}
+
+} // namespace SaveFile
