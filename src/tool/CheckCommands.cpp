@@ -5,6 +5,9 @@
 #include "checks/CheckVerdict.h"
 #include "tool/ToolCommands.h"
 
+#include <algorithm>
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace Tool {
@@ -33,6 +36,48 @@ struct Finding
 {
     CheckVerdict verdict;
     QString office;
+};
+
+// Input is read in parts of this many characters, however long its lines.
+constexpr qint64 kPartLength = 64 * 1024;
+constexpr qsizetype kLongestIdentifier = std::max({kCodFiscLength, kPartitaIvaLength, kIbanLength});
+
+// What the verdict needs of a value while its line is read part by part: its
+// first characters from the first one that trimming keeps, and where the
+// last such character stands.
+class ValueStart
+{
+public:
+    void add(QStringView text)
+    {
+        for (const QChar c : text) {
+            if (!TextRules::isTrimmable(c.unicode())) {
+                if (m_first < 0)
+                    m_first = m_length;
+                m_last = m_length;
+            }
+            if (m_first >= 0 && m_kept.size() <= kLongestIdentifier)
+                m_kept.append(c);
+            ++m_length;
+        }
+    }
+
+    // The trimmed value; nothing when it is longer than any identifier.
+    std::optional<QStringView> trimmed() const
+    {
+        if (m_first < 0)
+            return QStringView();
+        const qint64 length = m_last - m_first + 1;
+        if (length > kLongestIdentifier)
+            return std::nullopt;
+        return QStringView(m_kept).first(length);
+    }
+
+private:
+    QString m_kept;
+    qint64 m_length = 0;
+    qint64 m_first = -1;
+    qint64 m_last = -1;
 };
 
 Finding checkValue(const QString &kind, QStringView value)
@@ -83,16 +128,52 @@ int checkValues(const QString &kind, QTextStream &in, QTextStream &out, QTextStr
         err << u"unknown check: "_s << kind << '\n';
         return Failure;
     }
+    // A line of any length is read in parts: each part is printed at once and
+    // only what the verdict needs is kept. A line ends at a line feed, or a
+    // carriage return and a line feed, or at the end of the input, where a
+    // last carriage return is dropped too.
     bool allValid = true;
-    QString line;
-    while (in.readLineInto(&line)) {
-        const Finding finding = checkValue(kind, TextRules::trimmedView(line));
-        out << escaped(line) << '\t' << verdictWord(finding.verdict);
+    ValueStart value;
+    bool lineStarted = false;
+    bool heldReturn = false; // ends the line if a line feed or the end follows
+    const auto addText = [&](QStringView text) {
+        if (text.isEmpty())
+            return;
+        lineStarted = true;
+        if (heldReturn) {
+            out << escaped(u"\r");
+            value.add(u"\r");
+            heldReturn = false;
+        }
+        if (text.endsWith(u'\r')) {
+            heldReturn = true;
+            text.chop(1);
+        }
+        out << escaped(text);
+        value.add(text);
+    };
+    const auto endLine = [&] {
+        const std::optional<QStringView> trimmed = value.trimmed();
+        // A value longer than any identifier has the wrong length for each.
+        const Finding finding = trimmed ? checkValue(kind, *trimmed) : Finding{CheckVerdict::Length, {}};
+        out << '\t' << verdictWord(finding.verdict);
         if (kind == u"partitaiva"_s && finding.verdict == CheckVerdict::Valid)
             out << '\t' << finding.office;
         out << '\n';
         allValid = allValid && finding.verdict == CheckVerdict::Valid;
+        value = ValueStart();
+        lineStarted = heldReturn = false;
+    };
+    for (QString part; !(part = in.read(kPartLength)).isEmpty();) {
+        QStringView rest(part);
+        for (qsizetype feed; (feed = rest.indexOf(u'\n')) >= 0; rest = rest.sliced(feed + 1)) {
+            addText(rest.first(feed));
+            endLine();
+        }
+        addText(rest);
     }
+    if (lineStarted)
+        endLine();
     if (in.status() != QTextStream::Ok) {
         err << u"cannot read the values\n"_s;
         return Failure;

@@ -10,6 +10,8 @@
 #include <QStringConverter>
 
 #include <cstdio>
+#include <exception>
+#include <new>
 
 using namespace Qt::StringLiterals;
 
@@ -96,7 +98,7 @@ int verify(const RecordLayout &layout, const QString &path, QTextStream &out, QT
 
 } // namespace
 
-QString escaped(const QString &value)
+QString escaped(QStringView value)
 {
     QString result;
     result.reserve(value.size());
@@ -112,7 +114,9 @@ QString escaped(const QString &value)
     return result;
 }
 
-int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+namespace {
+
+int runVerb(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     if (arguments.size() == 3 && (arguments[0] == u"dump"_s || arguments[0] == u"verify"_s)) {
         const RecordLayout *layout = layoutFor(arguments[1]);
@@ -129,6 +133,24 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (!arguments.isEmpty() && arguments[0] == u"render"_s)
         return render(arguments.mid(1), out, err);
     return usage(err);
+}
+
+} // namespace
+
+int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    // Whatever goes wrong ends the verb with one line and the failure code,
+    // never with an abort.
+    try {
+        return runVerb(arguments, out, err);
+    } catch (const std::bad_alloc &) {
+        err << "out of memory\n";
+    } catch (const std::exception &e) {
+        err << QString::fromLocal8Bit(e.what()).simplified() << '\n';
+    } catch (...) {
+        err << "unexpected failure\n";
+    }
+    return Failure;
 }
 
 } // namespace Tool

@@ -9,11 +9,13 @@ namespace Tool {
 
 enum ExitCode { Ok = 0, Anomalies = 1, Failure = 2 };
 
+// Runs the verb the arguments name. Any failure ends it with Failure and one
+// line on err; arguments not understood give the usage lines instead.
 int run(const QStringList &arguments, QTextStream &out, QTextStream &err);
 
 // Tab, line feed, carriage return and backslash are written as backslash
 // escapes (t, n, r and a doubled backslash)
 // so that one record stays on one line.
-QString escaped(const QString &value);
+QString escaped(QStringView value);
 
 } // namespace Tool

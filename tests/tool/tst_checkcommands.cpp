@@ -8,7 +8,9 @@
 #include "tool/ToolRun.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -56,6 +58,10 @@ private Q_SLOTS:
     void badArguments_data();
     void badArguments();
     void readsUtf8FromStandardInput();
+    void longLines_data();
+    void longLines();
+    void longLineInLittleMemory_data();
+    void longLineInLittleMemory();
 };
 
 void TestCheckCommands::values_data()
@@ -224,6 +230,89 @@ void TestCheckCommands::readsUtf8FromStandardInput()
     QCOMPARE(tool.exitCode(), 1);
     QCOMPARE(QString::fromUtf8(tool.readAllStandardOutput()),
              u"RSSMRA80A01HÈ01H\tERRATO\nrssmra80a01h501u\tVALIDO\n"_s);
+}
+
+void TestCheckCommands::longLines_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("code");
+
+    // Longer than the parts the input is read in (64 K characters).
+    const QString blanks(100000, u' ');
+    const QString letters(70000, u'A');
+    QTest::newRow("valid amid blanks") << u"codfisc"_s << blanks + kValidCodFisc + blanks + u"\n"_s
+                                       << blanks + kValidCodFisc + blanks + u"\tVALIDO\n"_s << 0;
+    QTest::newRow("partita IVA amid blanks")
+        << u"partitaiva"_s << blanks + kValidPartitaIva + u"\r\n"_s
+        << blanks + kValidPartitaIva + u"\tVALIDO\tMonza (Milano 2)\n"_s << 0;
+    QTest::newRow("too long") << u"iban"_s << letters + u"\n"_s + kValidIban
+                              << letters + u"\tLUNGHEZZA\n"_s + kValidIban + u"\tVALIDO\n"_s << 1;
+    QTest::newRow("too long between blanks") << u"codfisc"_s << blanks + letters + blanks
+                                             << blanks + letters + blanks + u"\tLUNGHEZZA\n"_s << 1;
+    // Carriage returns where one part ends and the next begins.
+    const QString head(65535, u' ');
+    QTest::newRow("CR LF across parts") << u"codfisc"_s << head.chopped(16) + kValidCodFisc + u"\r\nX\n"_s
+                                        << head.chopped(16) + kValidCodFisc + u"\tVALIDO\nX\tLUNGHEZZA\n"_s
+                                        << 1;
+    QTest::newRow("CR inside, across parts")
+        << u"codfisc"_s << head + u"\rRSSMRA80A01H501U\n"_s
+        << head + u"\\rRSSMRA80A01H501U\tVALIDO\n"_s << 0;
+    QTest::newRow("CR at the end, across parts")
+        << u"codfisc"_s << head.chopped(16) + kValidCodFisc + u"\r"_s
+        << head.chopped(16) + kValidCodFisc + u"\tVALIDO\n"_s << 0;
+}
+
+void TestCheckCommands::longLines()
+{
+    values();
+}
+
+void TestCheckCommands::longLineInLittleMemory_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("verdict");
+    QTest::addColumn<int>("code");
+    // 50 MB in one line: kept whole, it would take several times that.
+    QTest::newRow("too long") << QByteArray(50'000'000, 'A') << QByteArray("\tLUNGHEZZA\n") << 1;
+    QTest::newRow("valid amid blanks")
+        << QByteArray(25'000'000, ' ') + kValidCodFisc.toLatin1() + QByteArray(25'000'000, ' ')
+        << QByteArray("\tVALIDO\n") << 0;
+}
+
+void TestCheckCommands::longLineInLittleMemory()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer cannot start within a limited address space");
+#endif
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, verdict);
+    QFETCH(int, code);
+    const QString program = qEnvironmentVariable("VALLORA_BIN_DIR") + u"/vallora-tool"_s;
+    QVERIFY2(QFileInfo::exists(program), qPrintable(program));
+    QTemporaryDir dir;
+    const QString input = dir.filePath(u"valori.txt"_s);
+    const QString output = dir.filePath(u"esito.txt"_s);
+    {
+        QFile file(input);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(line + '\n'), line.size() + 1);
+    }
+    QProcess tool;
+    tool.setStandardInputFile(input);
+    tool.setStandardOutputFile(output);
+    // 256 MB of address space: the tool itself takes about 80 MB.
+    tool.start(u"/bin/sh"_s, {u"-c"_s, u"ulimit -v 262144 && exec \"$0\" check codfisc"_s, program});
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(tool.readAllStandardError()), QString());
+    QCOMPARE(tool.exitCode(), code);
+    QFile result(output);
+    QVERIFY(result.open(QIODevice::ReadOnly));
+    QCOMPARE(result.size(), line.size() + verdict.size());
+    QVERIFY(result.seek(line.size() - 20));
+    QCOMPARE(result.readAll(), line.right(20) + verdict);
 }
 
 QTEST_GUILESS_MAIN(TestCheckCommands)

@@ -6,6 +6,7 @@
 #include "worklog/WorkLogRecord.h"
 #include "tool/ToolRun.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void verifyReportsAnomalies();
     void failures_data();
     void failures();
+    void unreadableFileGivesOneLine_data();
+    void unreadableFileGivesOneLine();
 };
 
 void TestTool::dumpArchive()
@@ -106,6 +109,37 @@ void TestTool::failures()
     QCOMPARE(r.code, 2);
     QVERIFY(!r.err.isEmpty());
     QVERIFY(!QFile::exists(u"/nonexistent"_s));
+}
+
+void TestTool::unreadableFileGivesOneLine_data()
+{
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("relative");
+    for (const QString &verb : {u"dump"_s, u"verify"_s}) {
+        for (const QString &kind : {u"archive"_s, u"worklog"_s}) {
+            const QString row = verb + u' ' + kind + u", "_s;
+            QTest::newRow(qPrintable(row + u"missing file"_s)) << verb << kind << u"manca.pro"_s;
+            QTest::newRow(qPrintable(row + u"folder in its place"_s)) << verb << kind << u"Cartella"_s;
+            QTest::newRow(qPrintable(row + u"path through a file"_s)) << verb << kind << u"file.pro/log.pro"_s;
+        }
+    }
+}
+
+void TestTool::unreadableFileGivesOneLine()
+{
+    QFETCH(QString, verb);
+    QFETCH(QString, kind);
+    QFETCH(QString, relative);
+    TempProgramDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(u"Cartella"_s));
+    dir.writeFile(u"file.pro"_s, QByteArray(100, 'x'));
+    const QString path = dir.filePath(relative);
+    const ToolResult r = runTool({verb, kind, path});
+    QCOMPARE(r.code, 2);
+    QCOMPARE(r.out, QString());
+    QVERIFY2(r.err.startsWith(path + u": "_s), qPrintable(r.err));
+    QVERIFY2(r.err.endsWith(u'\n') && r.err.count(u'\n') == 1, qPrintable(r.err));
 }
 
 QTEST_GUILESS_MAIN(TestTool)
