@@ -2,7 +2,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/PanelShape.h"
-#include "platform/PictureFile.h"
+#include "archive/PictureFile.h"
 #include "platform/Widgets.h"
 
 #include <QColor>

@@ -3,7 +3,7 @@
 #include "tool/ToolCommands.h"
 
 #include "archive/EmployeeRecord.h"
-#include "platform/PictureFile.h"
+#include "archive/PictureFile.h"
 #include "reports/EmployeeSheet.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportRenderer.h"

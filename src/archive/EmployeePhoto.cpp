@@ -1,8 +1,8 @@
-#include "employees/EmployeePhoto.h"
+#include "archive/EmployeePhoto.h"
 
 #include "archive/ProgramDir.h"
 #include "archive/SaveFile.h"
-#include "platform/PictureFile.h"
+#include "archive/PictureFile.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "platform/PictureFile.h"
+#include "archive/PictureFile.h"
 
 #include <QImageReader>
 
