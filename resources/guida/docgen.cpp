@@ -21,8 +21,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
-#include <QTextTable>
 #include <QTextStream>
+#include <QTextTable>
 #include <QUrl>
 #include <QVariant>
 
@@ -93,7 +93,8 @@ bool moveCutTable(QTextFrame *frame, const QAbstractTextDocumentLayout *layout, 
         if (auto *table = qobject_cast<QTextTable *>(child)) {
             QTextTableFormat format = table->format();
             const QRectF rect = layout->frameBoundingRect(table);
-            if (!(format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) && rect.height() < pageHeight / 2 &&
+            if (!(format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) &&
+                rect.height() < pageHeight / 2 &&
                 pageOf(rect.top(), pageHeight) != pageOf(rect.bottom() - 1, pageHeight)) {
                 // A heading just above the table, perhaps with a line or two
                 // of text, goes with it.
@@ -147,7 +148,8 @@ void paginate(QTextDocument &doc, qreal pageHeight)
     for (;;) {
         // The layout runs lazily; asking for the page count completes it.
         doc.pageCount();
-        if (!moveCutTable(doc.rootFrame(), doc.documentLayout(), pageHeight) && !moveLastHeading(doc, pageHeight))
+        if (!moveCutTable(doc.rootFrame(), doc.documentLayout(), pageHeight) &&
+            !moveLastHeading(doc, pageHeight))
             break;
     }
 }

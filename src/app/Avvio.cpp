@@ -27,7 +27,8 @@ PictureButton *addButton(QWidget *panel, const QString &name, const QString &res
 
 void addSeparator(QWidget *panel, const QString &name, int y)
 {
-    WindowParts::addSteelBar(panel, name, QRect(kColumnLeft[0], y, kColumnLeft[2] + kColumnWidth - kColumnLeft[0], 6));
+    WindowParts::addSteelBar(panel, name,
+                             QRect(kColumnLeft[0], y, kColumnLeft[2] + kColumnWidth - kColumnLeft[0], 6));
 }
 
 } // namespace

@@ -8,31 +8,42 @@ using namespace Qt::StringLiterals;
 QString frmAvvio::helpText()
 {
     static const QStringList paragraphs = {
-        u"Vallora è il software pensato per le aziende di ogni tipo che vogliono tenere l'archivio dei propri "
+        u"Vallora è il software pensato per le aziende di ogni tipo che vogliono tenere l'archivio dei "
+        u"propri "
         u"dipendenti e stampare i tesserini di riconoscimento. Ogni tesserino riporta il nome e la foto del "
-        u"dipendente, il reparto e la qualifica, insieme al nome, al logo, all'indirizzo, ai recapiti e alle note "
-        u"dell'azienda. Con Vallora si tiene traccia di tutto il personale, dei suoi dati anagrafici e dei lavori "
+        u"dipendente, il reparto e la qualifica, insieme al nome, al logo, all'indirizzo, ai recapiti e alle "
+        u"note "
+        u"dell'azienda. Con Vallora si tiene traccia di tutto il personale, dei suoi dati anagrafici e dei "
+        u"lavori "
         u"svolti."_s,
 
-        u"L'applicazione Archivio Dipendenti conserva per ogni dipendente cognome e nome, sesso, data e luogo di "
+        u"L'applicazione Archivio Dipendenti conserva per ogni dipendente cognome e nome, sesso, data e "
+        u"luogo di "
         u"nascita, cittadinanza, indirizzo di residenza, città, CAP e nazione, codice fiscale, stato civile, "
         u"partita IVA, titolo di studio, lingue conosciute, e-mail, telefono di casa e cellulare, qualifica, "
-        u"reparto, data di rilascio e di scadenza del tesserino, mansioni, IBAN, data di assunzione, retribuzione "
+        u"reparto, data di rilascio e di scadenza del tesserino, mansioni, IBAN, data di assunzione, "
+        u"retribuzione "
         u"e note. A ogni scheda si può associare una foto in formato JPEG o bitmap, che viene adattata "
         u"automaticamente alla cornice dell'anteprima e si può vedere a grandezza naturale facendo clic "
         u"sull'icona della lente."_s,
 
-        u"L'archivio diventa così lo storico di tutte le persone che lavorano o hanno lavorato in azienda. Tra le "
-        u"funzioni avanzate ci sono l'invio di un'e-mail al dipendente e il controllo del codice fiscale, della "
-        u"partita IVA e dell'IBAN. Lo scopo principale dell'archivio resta però quello di conservare i dati che "
+        u"L'archivio diventa così lo storico di tutte le persone che lavorano o hanno lavorato in azienda. "
+        u"Tra le "
+        u"funzioni avanzate ci sono l'invio di un'e-mail al dipendente e il controllo del codice fiscale, "
+        u"della "
+        u"partita IVA e dell'IBAN. Lo scopo principale dell'archivio resta però quello di conservare i dati "
+        u"che "
         u"vengono stampati sui tesserini."_s,
 
-        u"Per inserire una nuova scheda fare clic su Nuovo, compilare i campi, caricare la foto e fare clic su "
-        u"Salva. I campi obbligatori sono cognome e nome, sesso, reparto, qualifica, data di rilascio e data di "
+        u"Per inserire una nuova scheda fare clic su Nuovo, compilare i campi, caricare la foto e fare clic "
+        u"su "
+        u"Salva. I campi obbligatori sono cognome e nome, sesso, reparto, qualifica, data di rilascio e data "
+        u"di "
         u"scadenza del tesserino. Per modificare una scheda, trovarla con le frecce di scorrimento o con la "
         u"ricerca, cambiare i dati e fare clic su Salva."_s,
 
-        u"Il pulsante Duplica crea una nuova scheda a partire da quella visualizzata: è comodo quando si devono "
+        u"Il pulsante Duplica crea una nuova scheda a partire da quella visualizzata: è comodo quando si "
+        u"devono "
         u"inserire dipendenti con dati molto simili, per esempio dello stesso reparto e con la stessa "
         u"qualifica."_s,
 
@@ -40,28 +51,34 @@ QString frmAvvio::helpText()
         u"importare la foto nella scheda e infine fare clic su Salva."_s,
 
         u"Con l'icona dello zoom la foto si vede a tutto schermo. Per ritoccare una foto basta salvarla su "
-        u"disco, modificarla con un programma di grafica e ricaricarla con il pulsante Carica; allo stesso modo "
+        u"disco, modificarla con un programma di grafica e ricaricarla con il pulsante Carica; allo stesso "
+        u"modo "
         u"si carica una foto JPEG scattata con una fotocamera digitale."_s,
 
         u"Il pulsante Slide Show mostra a tutto schermo, una dopo l'altra, le foto di tutti i dipendenti, "
-        u"cambiando foto ogni sei secondi e ricominciando dalla prima dopo l'ultima. Per terminare basta fare "
+        u"cambiando foto ogni sei secondi e ricominciando dalla prima dopo l'ultima. Per terminare basta "
+        u"fare "
         u"clic in un punto qualsiasi dello schermo."_s,
 
         u"La ricerca trova le schede usando uno o più filtri contemporaneamente, per esempio il reparto, la "
         u"qualifica o le lingue conosciute."_s,
 
-        u"Con Allega file si possono collegare a ogni dipendente fino a tre file di qualsiasi tipo, per esempio "
-        u"la scansione di un documento d'identità o il contratto firmato, ciascuno con una descrizione. I file "
+        u"Con Allega file si possono collegare a ogni dipendente fino a tre file di qualsiasi tipo, per "
+        u"esempio "
+        u"la scansione di un documento d'identità o il contratto firmato, ciascuno con una descrizione. I "
+        u"file "
         u"allegati si aprono in qualsiasi momento con il pulsante Apri."_s,
 
-        u"Dopo aver salvato la scheda, il pulsante Lavori svolti apre il registro delle attività del dipendente, "
+        u"Dopo aver salvato la scheda, il pulsante Lavori svolti apre il registro delle attività del "
+        u"dipendente, "
         u"dove si inseriscono o si modificano, per ogni attività, la data, il tipo di lavoro, il luogo, "
         u"l'orario di lavoro e il totale delle ore. Il pulsante Stampa riepilogo stampa l'elenco delle "
         u"attività."_s,
 
         u"Ogni scheda dipendente si può vedere in anteprima e stampare."_s,
 
-        u"L'applicazione Esportazione in Excel esporta i dati di testo dell'archivio in un foglio di lavoro in "
+        u"L'applicazione Esportazione in Excel esporta i dati di testo dell'archivio in un foglio di lavoro "
+        u"in "
         u"formato XLS, che si apre con qualsiasi programma in grado di leggere i file XLS."_s,
 
         u"Per esportare, aprire la finestra con la griglia dei dati e fare clic sull'icona del foglio di "
@@ -71,11 +88,14 @@ QString frmAvvio::helpText()
         u"Il file esportato si può poi salvare in qualsiasi cartella del disco e con qualsiasi nome."_s,
 
         u"L'applicazione Stampa Tesserini serve a stampare i tesserini e a inserire i dati e il logo "
-        u"dell'azienda. Il dipendente si sceglie con le frecce di scorrimento delle schede oppure con la ricerca "
-        u"del pulsante Importa. Per cambiare il logo o i dati dell'azienda basta fare clic su di essi; dati e "
+        u"dell'azienda. Il dipendente si sceglie con le frecce di scorrimento delle schede oppure con la "
+        u"ricerca "
+        u"del pulsante Importa. Per cambiare il logo o i dati dell'azienda basta fare clic su di essi; dati "
+        u"e "
         u"logo vengono salvati automaticamente quando si esce dalla finestra dei tesserini."_s,
 
-        u"Ogni tesserino riporta i dati e il logo dell'azienda, il cognome e il nome del dipendente, la foto, la "
+        u"Ogni tesserino riporta i dati e il logo dell'azienda, il cognome e il nome del dipendente, la "
+        u"foto, la "
         u"qualifica, il reparto, la data di rilascio e quella di scadenza e, in basso, le note. I dati "
         u"dell'azienda restano memorizzati da un utilizzo all'altro del programma."_s,
 
@@ -84,7 +104,8 @@ QString frmAvvio::helpText()
         u"formato. Prima di stampare si può vedere l'anteprima del tesserino."_s,
 
         u"La foto del tesserino è quella memorizzata nella scheda del dipendente. Conviene usare foto con le "
-        u"proporzioni della cornice del tesserino, cioè in verticale: in stampa vengono comunque adattate alla "
+        u"proporzioni della cornice del tesserino, cioè in verticale: in stampa vengono comunque adattate "
+        u"alla "
         u"cornice."_s,
 
         u"Vallora si può usare anche in una rete locale, per condividere gli archivi fra più postazioni di "

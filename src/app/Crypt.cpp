@@ -68,8 +68,9 @@ std::optional<QString> Unscramble(QStringView scrambled)
 
 bool canStore(QStringView plain)
 {
-    return plain.size() <= kMaxLength &&
-           std::all_of(plain.begin(), plain.end(), [](QChar c) { return c.unicode() >= 1 && c.unicode() <= 255; });
+    return plain.size() <= kMaxLength && std::all_of(plain.begin(), plain.end(), [](QChar c) {
+               return c.unicode() >= 1 && c.unicode() <= 255;
+           });
 }
 
 } // namespace Crypt

@@ -1,9 +1,9 @@
 #include "app/Info.h"
 
 #include "app/Maker.h"
-#include "platform/WindowParts.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
+#include "platform/WindowParts.h"
 
 #include <QPushButton>
 
@@ -26,7 +26,8 @@ frmInfo::frmInfo(QWidget *parent)
     auto *panel = addSheet(background, u"panInfo"_s, QRect(10, 12, 440, 184));
     addPicture(panel, u"imgLogo"_s, u":/images/info/heading.png"_s, QRect(10, 10, 420, 110));
     auto *chiudi = addCommand(panel, u"btnChiudi"_s, u"Chiudi"_s, QRect(330, 136, 100, 32));
-    m_lnkWeb = addLink(background, u"imgEmail"_s, u":/images/icons/email.png"_s, QPoint(30, 216), Maker::email());
+    m_lnkWeb =
+        addLink(background, u"imgEmail"_s, u":/images/icons/email.png"_s, QPoint(30, 216), Maker::email());
 
     connect(m_lnkWeb, &LinkLabel::clicked, this, &frmInfo::lnkWebClick);
     connect(chiudi, &QPushButton::clicked, this, [this] { closeWindow(); });
@@ -34,8 +35,9 @@ frmInfo::frmInfo(QWidget *parent)
 
 QString frmInfo::emailCommand()
 {
-    return u"\"mailto:"_s + Maker::email() + u"?subject=Software Vallora&body=Salve, desidererei avere le "
-                                              u"seguenti informazioni sul software in oggetto:\""_s;
+    return u"\"mailto:"_s + Maker::email() +
+           u"?subject=Software Vallora&body=Salve, desidererei avere le "
+           u"seguenti informazioni sul software in oggetto:\""_s;
 }
 
 void frmInfo::lnkWebClick()

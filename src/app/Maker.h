@@ -6,9 +6,21 @@
 
 namespace Maker {
 
-inline QString product() { return QStringLiteral("Vallora"); }
-inline QString name() { return QStringLiteral("Vallora Software"); }
-inline QString email() { return QStringLiteral("assistenza@vallora.it"); }
-inline QString website() { return QStringLiteral("https://www.vallora.it"); }
+inline QString product()
+{
+    return QStringLiteral("Vallora");
+}
+inline QString name()
+{
+    return QStringLiteral("Vallora Software");
+}
+inline QString email()
+{
+    return QStringLiteral("assistenza@vallora.it");
+}
+inline QString website()
+{
+    return QStringLiteral("https://www.vallora.it");
+}
 
 } // namespace Maker

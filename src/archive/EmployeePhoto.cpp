@@ -1,8 +1,8 @@
 #include "archive/EmployeePhoto.h"
 
+#include "archive/PictureFile.h"
 #include "archive/ProgramDir.h"
 #include "archive/SaveFile.h"
-#include "archive/PictureFile.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -8,21 +8,50 @@
 
 #include <array>
 
-enum class EmployeeField {
-    Dipendente, Sesso, DataNasc, Cittadinanza, LuogoNasc, Indirizzo, Citta, Cap, Nazione, CodFisc,
-    Civile, PartitaIva, Studio, Lingue, Email, Tel, Cel, Qualifica, Reparto, DataRil, DataSca,
-    Mansioni, Iban, DataAss, Retribuzione, Note, File01, File02, File03, Desc01, Desc02, Desc03,
+enum class EmployeeField
+{
+    Dipendente,
+    Sesso,
+    DataNasc,
+    Cittadinanza,
+    LuogoNasc,
+    Indirizzo,
+    Citta,
+    Cap,
+    Nazione,
+    CodFisc,
+    Civile,
+    PartitaIva,
+    Studio,
+    Lingue,
+    Email,
+    Tel,
+    Cel,
+    Qualifica,
+    Reparto,
+    DataRil,
+    DataSca,
+    Mansioni,
+    Iban,
+    DataAss,
+    Retribuzione,
+    Note,
+    File01,
+    File02,
+    File03,
+    Desc01,
+    Desc02,
+    Desc03,
 };
 
 inline constexpr FieldSpec kEmployeeFields[] = {
-    {"Dipendente", 50},   {"Sesso", 1},       {"DataNasc", 10},  {"Cittadinanza", 50},
-    {"LuogoNasc", 50},    {"Indirizzo", 120}, {"Citta", 50},     {"Cap", 10},
-    {"Nazione", 50},      {"CodFisc", 16},    {"Civile", 50},    {"PartitaIva", 11},
-    {"Studio", 120},      {"Lingue", 120},    {"Email", 50},     {"Tel", 30},
-    {"Cel", 30},          {"Qualifica", 50},  {"Reparto", 50},   {"DataRil", 10},
-    {"DataSca", 10},      {"Mansioni", 250},  {"Iban", 27},      {"DataAss", 10},
-    {"Retribuzione", 250}, {"Note", 250},     {"File01", 250},   {"File02", 250},
-    {"File03", 250},      {"Desc01", 250},    {"Desc02", 250},   {"Desc03", 250},
+    {"Dipendente", 50}, {"Sesso", 1},       {"DataNasc", 10},  {"Cittadinanza", 50}, {"LuogoNasc", 50},
+    {"Indirizzo", 120}, {"Citta", 50},      {"Cap", 10},       {"Nazione", 50},      {"CodFisc", 16},
+    {"Civile", 50},     {"PartitaIva", 11}, {"Studio", 120},   {"Lingue", 120},      {"Email", 50},
+    {"Tel", 30},        {"Cel", 30},        {"Qualifica", 50}, {"Reparto", 50},      {"DataRil", 10},
+    {"DataSca", 10},    {"Mansioni", 250},  {"Iban", 27},      {"DataAss", 10},      {"Retribuzione", 250},
+    {"Note", 250},      {"File01", 250},    {"File02", 250},   {"File03", 250},      {"Desc01", 250},
+    {"Desc02", 250},    {"Desc03", 250},
 };
 
 inline constexpr RecordLayout kEmployeeLayout{kEmployeeFields};

@@ -95,8 +95,8 @@ bool splitKey(QStringView line, QStringView &key, qsizetype &equals)
 
 struct Location
 {
-    qsizetype section = -1; // line of the section header
-    qsizetype key = -1;     // line of the key
+    qsizetype section = -1;   // line of the section header
+    qsizetype key = -1;       // line of the key
     qsizetype lastEntry = -1; // last non-blank line of the section
 };
 

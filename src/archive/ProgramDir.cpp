@@ -51,23 +51,53 @@ namespace DataFiles {
 
 using namespace Qt::StringLiterals;
 
-QString archive() { return ProgramDir::filePath(u"Archivio_Dipendenti.pro"_s); }
-QString photoDirectory() { return ProgramDir::filePath(u"Anagrafica"_s); }
+QString archive()
+{
+    return ProgramDir::filePath(u"Archivio_Dipendenti.pro"_s);
+}
+QString photoDirectory()
+{
+    return ProgramDir::filePath(u"Anagrafica"_s);
+}
 QString photo(qint64 number)
 {
     return ProgramDir::filePath(u"Anagrafica/Scheda_Dipendente_%1.jpg"_s.arg(number));
 }
-QString logo() { return ProgramDir::filePath(u"Anagrafica/Logo.bmp"_s); }
-QString workLogDirectory() { return ProgramDir::filePath(u"Archivio_Lavori"_s); }
+QString logo()
+{
+    return ProgramDir::filePath(u"Anagrafica/Logo.bmp"_s);
+}
+QString workLogDirectory()
+{
+    return ProgramDir::filePath(u"Archivio_Lavori"_s);
+}
 QString workLog(qint64 number)
 {
     return ProgramDir::filePath(u"Archivio_Lavori/Lavori_Dipendente_%1.pro"_s.arg(number));
 }
-QString attachmentsDirectory() { return ProgramDir::filePath(u"Documenti_Allegati"_s); }
-QString passwordStore() { return ProgramDir::filePath(u"unins000.dll"_s); }
-QString companyData() { return ProgramDir::filePath(u"Vallora.ini"_s); }
-QString badgeSettings() { return ProgramDir::filePath(u"Tesserini.ini"_s); }
-QString spreadsheet() { return ProgramDir::filePath(u"Archivio_Dipendenti.xls"_s); }
-QString guide() { return ProgramDir::filePath(u"Guida.pdf"_s); }
+QString attachmentsDirectory()
+{
+    return ProgramDir::filePath(u"Documenti_Allegati"_s);
+}
+QString passwordStore()
+{
+    return ProgramDir::filePath(u"unins000.dll"_s);
+}
+QString companyData()
+{
+    return ProgramDir::filePath(u"Vallora.ini"_s);
+}
+QString badgeSettings()
+{
+    return ProgramDir::filePath(u"Tesserini.ini"_s);
+}
+QString spreadsheet()
+{
+    return ProgramDir::filePath(u"Archivio_Dipendenti.xls"_s);
+}
+QString guide()
+{
+    return ProgramDir::filePath(u"Guida.pdf"_s);
+}
 
 } // namespace DataFiles

@@ -22,17 +22,17 @@ bool ensureDirectory(const QString &directory);
 
 namespace DataFiles {
 
-QString archive();             // Archivio_Dipendenti.pro
-QString photoDirectory();      // Anagrafica
-QString photo(qint64 number);  // Anagrafica/Scheda_Dipendente_<n>.jpg
-QString logo();                // Anagrafica/Logo.bmp
-QString workLogDirectory();    // Archivio_Lavori
+QString archive();              // Archivio_Dipendenti.pro
+QString photoDirectory();       // Anagrafica
+QString photo(qint64 number);   // Anagrafica/Scheda_Dipendente_<n>.jpg
+QString logo();                 // Anagrafica/Logo.bmp
+QString workLogDirectory();     // Archivio_Lavori
 QString workLog(qint64 number); // Archivio_Lavori/Lavori_Dipendente_<n>.pro
 QString attachmentsDirectory(); // Documenti_Allegati
-QString passwordStore();       // unins000.dll
-QString companyData();         // Vallora.ini
-QString badgeSettings();       // Tesserini.ini
-QString spreadsheet();         // Archivio_Dipendenti.xls
-QString guide();               // Guida.pdf
+QString passwordStore();        // unins000.dll
+QString companyData();          // Vallora.ini
+QString badgeSettings();        // Tesserini.ini
+QString spreadsheet();          // Archivio_Dipendenti.xls
+QString guide();                // Guida.pdf
 
 } // namespace DataFiles

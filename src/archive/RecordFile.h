@@ -23,7 +23,11 @@ public:
     const QString &path() const { return m_path; }
     const RecordLayout &layout() const { return m_layout; }
 
-    enum class Mode { ReadWrite, ReadOnly };
+    enum class Mode
+    {
+        ReadWrite,
+        ReadOnly
+    };
     // ReadWrite: a missing file is created empty; an existing file that
     // cannot be opened is an error and is never replaced. ReadOnly (for
     // maintenance tools): the file must exist and is never changed.
@@ -75,23 +79,24 @@ private:
 };
 
 // A record file of one record kind (EmployeeRecord, WorkLogRecord).
-template <class Record>
-class TypedRecordFile : public RecordFile
+template <class Record> class TypedRecordFile : public RecordFile
 {
 public:
     explicit TypedRecordFile(QString path) : RecordFile(std::move(path), Record::layout()) {}
 
     bool read(qint64 number, Record &record) { return RecordFile::read(number, record.values); }
     bool readNext(Record &record) { return RecordFile::readNext(record.values); }
-    bool overwrite(qint64 number, const Record &record) { return RecordFile::overwrite(number, record.values); }
+    bool overwrite(qint64 number, const Record &record)
+    {
+        return RecordFile::overwrite(number, record.values);
+    }
     qint64 append(const Record &record) { return RecordFile::append(record.values); }
 
     // Every whole record from the first, in file order, in one buffered
     // pass: visit(number, record) for each. False when reading failed part
     // of the way (errorString() says why); the records visited so far stay
     // visited.
-    template <class Visit>
-    bool scan(Visit &&visit)
+    template <class Visit> bool scan(Visit &&visit)
     {
         if (!seek(1))
             return false;

@@ -4,9 +4,9 @@
 
 #include <QByteArray>
 
-#include <array>
 #include <QString>
 #include <QStringView>
+#include <array>
 
 namespace Windows1252 {
 
@@ -33,7 +33,10 @@ inline char16_t toUnicode(unsigned char byte)
     return detail::kToUnicode[byte];
 }
 QString toUnicode(const char *data, qsizetype size);
-inline QString toUnicode(const QByteArray &bytes) { return toUnicode(bytes.constData(), bytes.size()); }
+inline QString toUnicode(const QByteArray &bytes)
+{
+    return toUnicode(bytes.constData(), bytes.size());
+}
 
 // The byte for a character, or -1 when the code page has none.
 int toByte(char32_t codePoint);

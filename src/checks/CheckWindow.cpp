@@ -1,9 +1,9 @@
 #include "checks/CheckWindow.h"
 
-#include "platform/TypingFilters.h"
 #include "platform/Fonts.h"
 #include "platform/Guarded.h"
 #include "platform/Platform.h"
+#include "platform/TypingFilters.h"
 #include "platform/Widgets.h"
 #include "platform/WindowParts.h"
 

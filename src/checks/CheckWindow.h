@@ -7,8 +7,8 @@
 // with the focus back in the field, a result closes it.
 #pragma once
 
-#include "platform/FixedDialog.h"
 #include "checks/CheckVerdict.h"
+#include "platform/FixedDialog.h"
 
 #include <QColor>
 
@@ -40,10 +40,10 @@ protected:
     {
         QString objectName;
         QString caption;
-        QColor gradientTop;  // to white at the bottom
-        QString prompt;      // lblTitolo
+        QColor gradientTop; // to white at the bottom
+        QString prompt;     // lblTitolo
         QString fieldName;
-        int maxLength;       // characters the user can type
+        int maxLength; // characters the user can type
     };
     struct Texts
     {

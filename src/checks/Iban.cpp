@@ -5,8 +5,9 @@
 using namespace Qt::StringLiterals;
 
 frmIban::frmIban(QWidget *parent)
-    : CheckWindow(parent, {u"frmIban"_s, u" Controllo IBAN"_s, QColor(0x46, 0x82, 0xB4),
-                           u"Immettere l'IBAN e premere il pulsante di controllo."_s, u"txtIban"_s, kIbanLength})
+    : CheckWindow(parent,
+                  {u"frmIban"_s, u" Controllo IBAN"_s, QColor(0x46, 0x82, 0xB4),
+                   u"Immettere l'IBAN e premere il pulsante di controllo."_s, u"txtIban"_s, kIbanLength})
 {
     connect(txtIban(), &QLineEdit::textChanged, this, &frmIban::txtIbanTyping);
 }

@@ -22,10 +22,13 @@ bool frmPartitaIva::txtPartitaIvaKeyDown(QKeyEvent *key)
 void frmPartitaIva::check()
 {
     const PartitaIvaVerdict verdict = checkPartitaIva(txtPartitaIva()->text());
-    report(verdict.verdict,
-           {u"Il numero di partita IVA digitato risulta VALIDO.\r\n\r\nE' stato rilasciato dall'Ufficio IVA del "
-            u"Comune di "_s + verdict.office + u"."_s,
-            u"Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\nNon è quindi possibile fornire "
-            u"informazioni relative all'Ufficio IVA che lo ha rilasciato."_s,
-            u"Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."_s});
+    report(
+        verdict.verdict,
+        {u"Il numero di partita IVA digitato risulta VALIDO.\r\n\r\nE' stato rilasciato dall'Ufficio IVA del "
+         u"Comune di "_s +
+             verdict.office + u"."_s,
+         u"Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\nNon è quindi possibile "
+         u"fornire "
+         u"informazioni relative all'Ufficio IVA che lo ha rilasciato."_s,
+         u"Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."_s});
 }

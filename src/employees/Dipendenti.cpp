@@ -1,19 +1,19 @@
 #include "employees/Dipendenti.h"
 
+#include "archive/EmployeePhoto.h"
+#include "archive/Navigation.h"
+#include "archive/PictureFile.h"
 #include "archive/ProgramDir.h"
 #include "archive/TextRules.h"
 #include "employees/EmployeeCommands.h"
 #include "employees/EmployeeForm.h"
-#include "archive/EmployeePhoto.h"
 #include "employees/EmployeeTexts.h"
-#include "archive/Navigation.h"
-#include "platform/PanelShape.h"
-#include "platform/PhotoView.h"
-#include "platform/TypingFilters.h"
 #include "platform/Fonts.h"
 #include "platform/HintLine.h"
-#include "archive/PictureFile.h"
+#include "platform/PanelShape.h"
+#include "platform/PhotoView.h"
 #include "platform/Platform.h"
+#include "platform/TypingFilters.h"
 #include "platform/Widgets.h"
 #include "platform/WindowParts.h"
 #include "resources/Resources.h"
@@ -31,7 +31,7 @@ namespace {
 
 constexpr QSize kPanelSize(996, 692);
 constexpr QSize kPhotoSize(307, 394);
-const QColor kSteelBlue(0x42, 0x7A, 0xA8);     // top of the window's gradient
+const QColor kSteelBlue(0x42, 0x7A, 0xA8); // top of the window's gradient
 const QColor kWorkArea(0xC8, 0xD6, 0xE3);
 const QColor kPhotoFrame(0xE0, 0xE9, 0xF1);
 const QColor kInformationBar(0x30, 0x30, 0xDD);

@@ -12,7 +12,11 @@ class FixedDialog : public QDialog
     Q_OBJECT
 
 public:
-    enum class Placement { ScreenCentre, OwnerCentre };
+    enum class Placement
+    {
+        ScreenCentre,
+        OwnerCentre
+    };
 
     FixedDialog(QWidget *parent, const QString &objectName, const QString &caption, QSize size,
                 Placement placement);

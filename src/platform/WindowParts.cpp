@@ -1,8 +1,8 @@
 #include "platform/WindowParts.h"
 
+#include "archive/PictureFile.h"
 #include "platform/Fonts.h"
 #include "platform/PanelShape.h"
-#include "archive/PictureFile.h"
 #include "platform/Widgets.h"
 
 #include <QColor>
@@ -14,7 +14,8 @@ using namespace Qt::StringLiterals;
 
 namespace WindowParts {
 
-GradientBackground *addBackground(QWidget *window, const QString &name, const QColor &top, const QColor &bottom)
+GradientBackground *addBackground(QWidget *window, const QString &name, const QColor &top,
+                                  const QColor &bottom)
 {
     auto *background = new GradientBackground(top, bottom, window);
     background->setObjectName(name);
@@ -43,7 +44,8 @@ QFrame *addSheet(QWidget *parent, const QString &name, const QRect &geometry, co
 {
     auto *sheet = new QFrame(parent);
     sheet->setObjectName(name);
-    sheet->setStyleSheet(u"QFrame#%1 { background: white; border: 1px solid #CDDFEE; %2 }"_s.arg(name, extraStyle));
+    sheet->setStyleSheet(
+        u"QFrame#%1 { background: white; border: 1px solid #CDDFEE; %2 }"_s.arg(name, extraStyle));
     sheet->setGeometry(geometry);
     return sheet;
 }

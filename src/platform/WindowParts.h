@@ -19,7 +19,8 @@ class QWidget;
 namespace WindowParts {
 
 // A vertical gradient filling the whole of a fixed-size window.
-GradientBackground *addBackground(QWidget *window, const QString &name, const QColor &top, const QColor &bottom);
+GradientBackground *addBackground(QWidget *window, const QString &name, const QColor &top,
+                                  const QColor &bottom);
 // A picture from the resources, scaled to the rectangle; no reaction to clicks.
 QLabel *addPicture(QWidget *parent, const QString &name, const QString &resource, const QRect &geometry);
 // A white rectangle with the light blue border of the program's panels.

@@ -3,7 +3,6 @@
 #include "platform/WindowParts.h"
 #include "reports/ReportOutput.h"
 
-
 using namespace Qt::StringLiterals;
 using namespace WindowParts;
 

@@ -66,13 +66,15 @@ Template sheetTemplate()
 {
     Template t;
     t.name = u"Scheda dipendente"_s;
-    t.preview.buttons = PreviewButton::Print | PreviewButton::Zoom | PreviewButton::FullScreen | PreviewButton::Close;
+    t.preview.buttons =
+        PreviewButton::Print | PreviewButton::Zoom | PreviewButton::FullScreen | PreviewButton::Close;
     t.preview.allowEditing = false;
     t.page = a4Page(Orientation::Portrait, 10);
 
     auto &objects = t.page.objects;
     objects.push_back(pictureObject(u"imgLogo"_s, mmRect(1, 11, 188, 140)));
-    objects.push_back(shapeObject(u"shpTitolo"_s, mmRect(1, 1, 188, 8), Colour::RoyalBlue, Colour::RoyalBlue));
+    objects.push_back(
+        shapeObject(u"shpTitolo"_s, mmRect(1, 1, 188, 8), Colour::RoyalBlue, Colour::RoyalBlue));
     TextStyle title = arial(12, false, Colour::White);
     title.hAlign = HAlign::Centre;
     objects.push_back(textObject(u"txtDipendente"_s, mmRect(2, 2.2, 186, 6), title, u"Nome"_s));
@@ -82,10 +84,10 @@ Template sheetTemplate()
     for (const Cell &c : kCells) {
         const QString suffix = suffixOf(c);
         const QString valueName = QString::fromUtf16(c.valueName);
-        objects.push_back(shapeObject(u"shpTit"_s + suffix, mmRect(c.left, c.top, c.width, 4.8), Colour::RoyalBlue,
-                                      Colour::RoyalBlue));
-        objects.push_back(textObject(u"tit"_s + suffix, mmRect(c.left + 1, c.top + 1, c.width - 2, 3.6), header,
-                                     QString::fromUtf16(c.label)));
+        objects.push_back(shapeObject(u"shpTit"_s + suffix, mmRect(c.left, c.top, c.width, 4.8),
+                                      Colour::RoyalBlue, Colour::RoyalBlue));
+        objects.push_back(textObject(u"tit"_s + suffix, mmRect(c.left + 1, c.top + 1, c.width - 2, 3.6),
+                                     header, QString::fromUtf16(c.label)));
         objects.push_back(shapeObject(u"shp"_s + suffix, mmRect(c.left, c.top + 5, c.width, 6), QColor()));
         TextStyle style = value;
         if (c.field == EmployeeField::Sesso)

@@ -217,7 +217,8 @@ private:
                 page.items.append(translated(piece, m_originX, dy));
             } else {
                 PreparedItem piece = translated(item, m_originX, dy);
-                piece.clip = QRectF(item.box.left(), top, item.box.width(), bottom - top).translated(m_originX, dy);
+                piece.clip =
+                    QRectF(item.box.left(), top, item.box.width(), bottom - top).translated(m_originX, dy);
                 page.items.append(piece);
             }
         }

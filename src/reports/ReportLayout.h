@@ -21,12 +21,17 @@ namespace Report {
 // One thing to draw, in units from the paper's top-left corner.
 struct PreparedItem
 {
-    enum class Kind { Shape, Text, Picture };
+    enum class Kind
+    {
+        Shape,
+        Text,
+        Picture
+    };
 
     Kind kind = Kind::Shape;
-    QString name;  // the template object it comes from
-    QRectF box;    // the object's whole box
-    QRectF clip;   // what of it lies on this page: the box, or part of it where a band is split
+    QString name; // the template object it comes from
+    QRectF box;   // the object's whole box
+    QRectF clip;  // what of it lies on this page: the box, or part of it where a band is split
 
     // Shape
     QColor fill;
@@ -47,7 +52,7 @@ struct PreparedItem
 
 struct PreparedPage
 {
-    QSizeF paper;           // mm, as the paper is turned
+    QSizeF paper; // mm, as the paper is turned
     int sizeCode = kPaperA4;
     QList<PreparedItem> items; // in drawing order
 

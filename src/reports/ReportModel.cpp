@@ -89,8 +89,7 @@ void Page::setOrientation(Orientation o)
 
 namespace {
 
-template <class PageT>
-auto findObjectIn(PageT &page, QStringView name) -> decltype(&page.objects.front())
+template <class PageT> auto findObjectIn(PageT &page, QStringView name) -> decltype(&page.objects.front())
 {
     for (auto &o : page.objects) {
         if (TextRules::equalsCaseFolded(o.name, name))
@@ -105,8 +104,7 @@ auto findObjectIn(PageT &page, QStringView name) -> decltype(&page.objects.front
     return nullptr;
 }
 
-template <class PageT>
-auto findBandIn(PageT &page, QStringView name) -> decltype(&page.bands.front())
+template <class PageT> auto findBandIn(PageT &page, QStringView name) -> decltype(&page.bands.front())
 {
     for (auto &band : page.bands) {
         if (TextRules::equalsCaseFolded(band.name, name))
@@ -117,9 +115,21 @@ auto findBandIn(PageT &page, QStringView name) -> decltype(&page.bands.front())
 
 } // namespace
 
-Object *Template::findObject(QStringView objectName) { return findObjectIn(page, objectName); }
-const Object *Template::findObject(QStringView objectName) const { return findObjectIn(page, objectName); }
-Band *Template::findBand(QStringView bandName) { return findBandIn(page, bandName); }
-const Band *Template::findBand(QStringView bandName) const { return findBandIn(page, bandName); }
+Object *Template::findObject(QStringView objectName)
+{
+    return findObjectIn(page, objectName);
+}
+const Object *Template::findObject(QStringView objectName) const
+{
+    return findObjectIn(page, objectName);
+}
+Band *Template::findBand(QStringView bandName)
+{
+    return findBandIn(page, bandName);
+}
+const Band *Template::findBand(QStringView bandName) const
+{
+    return findBandIn(page, bandName);
+}
 
 } // namespace Report

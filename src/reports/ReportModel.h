@@ -19,11 +19,20 @@ namespace Report {
 
 // 3.77953 units per millimetre: 1 mm is 3.77953 units, 8 mm 30.23624.
 inline constexpr double kUnitsPerMm = 3.77953;
-constexpr double mm(double millimetres) { return millimetres * kUnitsPerMm; }
-constexpr double toMm(double units) { return units / kUnitsPerMm; }
+constexpr double mm(double millimetres)
+{
+    return millimetres * kUnitsPerMm;
+}
+constexpr double toMm(double units)
+{
+    return units / kUnitsPerMm;
+}
 QRectF mmRect(double left, double top, double width, double height);
 // Font heights are pixels at 96 pixels per inch: 8 pt is 10.67 px.
-constexpr double points(double pt) { return pt * 96.0 / 72.0; }
+constexpr double points(double pt)
+{
+    return pt * 96.0 / 72.0;
+}
 
 // Printer paper numbering: A4, or a size given by width and height.
 inline constexpr int kPaperA4 = 9;
@@ -45,9 +54,21 @@ inline const QColor DarkSlateBlue{72, 61, 139};
 inline const QColor Yellow{255, 255, 0};
 } // namespace Colour
 
-enum class Orientation { Portrait, Landscape };
-enum class HAlign { Left, Centre };
-enum class VAlign { Top, Centre };
+enum class Orientation
+{
+    Portrait,
+    Landscape
+};
+enum class HAlign
+{
+    Left,
+    Centre
+};
+enum class VAlign
+{
+    Top,
+    Centre
+};
 
 // Text is drawn inside its box inset by 2 units left and right and 1 unit at
 // top and bottom, with 2 units between lines; a line takes the font's pixel
@@ -59,7 +80,7 @@ inline constexpr double kLineSpacing = 2.0;
 struct TextStyle
 {
     QString fontName = QStringLiteral("Arial"); // mapped to an installed face when drawn
-    double pixelHeight = 10.67;                  // at 96 pixels per inch: 10.67 is 8 pt
+    double pixelHeight = 10.67;                 // at 96 pixels per inch: 10.67 is 8 pt
     bool bold = false;
     QColor colour = Colour::Black;
     QColor background; // invalid: transparent
@@ -71,7 +92,12 @@ struct TextStyle
 
 struct Object
 {
-    enum class Kind { Text, Picture, Shape };
+    enum class Kind
+    {
+        Text,
+        Picture,
+        Shape
+    };
 
     Kind kind = Kind::Shape;
     QString name;
@@ -100,8 +126,8 @@ struct Object
     void setPicture(const QImage &image) { picture = image; }
 };
 
-Object textObject(const QString &name, const QRectF &box, const TextStyle &style,
-                  const QString &text = {}, bool expressions = false);
+Object textObject(const QString &name, const QRectF &box, const TextStyle &style, const QString &text = {},
+                  bool expressions = false);
 Object shapeObject(const QString &name, const QRectF &box, const QColor &fill,
                    const QColor &outline = Colour::Black);
 Object pictureObject(const QString &name, const QRectF &box);
@@ -111,12 +137,17 @@ Object pictureObject(const QString &name, const QRectF &box);
 // whatever their order in the page.
 struct Band
 {
-    enum class Kind { ReportTitle, MasterData, Footer };
+    enum class Kind
+    {
+        ReportTitle,
+        MasterData,
+        Footer
+    };
 
     Kind kind = Kind::MasterData;
     QString name;
-    double height = 0;    // units
-    int rowCount = 1;     // data band: printed this many times
+    double height = 0; // units
+    int rowCount = 1;  // data band: printed this many times
     bool allowSplit = false;
     std::vector<Object> objects;
 
@@ -125,7 +156,7 @@ struct Band
 
 struct Page
 {
-    double paperWidth = 210;  // mm, as the paper is turned
+    double paperWidth = 210; // mm, as the paper is turned
     double paperHeight = 297;
     int sizeCode = kPaperA4;
     Orientation orientation = Orientation::Portrait;
@@ -150,7 +181,8 @@ struct Page
 // four sides.
 Page a4Page(Orientation orientation, double margins);
 
-enum class PreviewButton {
+enum class PreviewButton
+{
     Print = 0x1,
     Zoom = 0x2,
     FullScreen = 0x4,

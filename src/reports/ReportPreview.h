@@ -64,7 +64,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum class Fit { None, Width, Page };
+    enum class Fit
+    {
+        None,
+        Width,
+        Page
+    };
 
     QToolButton *addButton(const QString &name, const QString &text, const QString &icon, const QString &tip,
                            void (ReportPreview::*click)());

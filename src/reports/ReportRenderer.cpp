@@ -123,10 +123,10 @@ QPageLayout layoutFor(const PreparedPage &page)
 {
     const QSizeF portrait(qMin(page.paper.width(), page.paper.height()),
                           qMax(page.paper.width(), page.paper.height()));
-    const QPageSize size = page.sizeCode == kPaperA4 ? QPageSize(QPageSize::A4)
-                                                     : QPageSize(portrait, QPageSize::Millimeter);
-    const auto orientation = page.orientation() == Orientation::Landscape ? QPageLayout::Landscape
-                                                                           : QPageLayout::Portrait;
+    const QPageSize size =
+        page.sizeCode == kPaperA4 ? QPageSize(QPageSize::A4) : QPageSize(portrait, QPageSize::Millimeter);
+    const auto orientation =
+        page.orientation() == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     QPageLayout layout(size, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     layout.setMode(QPageLayout::FullPageMode);
     return layout;
@@ -148,9 +148,15 @@ void paintPage(QPainter &painter, const PreparedPage &page, double scale)
     FontCache fonts(painter.device(), scale);
     for (const PreparedItem &item : page.items) {
         switch (item.kind) {
-        case PreparedItem::Kind::Shape: paintShape(painter, item, scale); break;
-        case PreparedItem::Kind::Text: paintText(painter, item, scale, fonts); break;
-        case PreparedItem::Kind::Picture: paintPicture(painter, item, scale); break;
+        case PreparedItem::Kind::Shape:
+            paintShape(painter, item, scale);
+            break;
+        case PreparedItem::Kind::Text:
+            paintText(painter, item, scale, fonts);
+            break;
+        case PreparedItem::Kind::Picture:
+            paintPicture(painter, item, scale);
+            break;
         }
     }
     painter.restore();

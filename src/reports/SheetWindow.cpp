@@ -1,8 +1,8 @@
 #include "reports/SheetWindow.h"
 
-#include "platform/WindowParts.h"
 #include "platform/GradientBackground.h"
 #include "platform/Platform.h"
+#include "platform/WindowParts.h"
 #include "reports/EmployeeSheet.h"
 #include "resources/Resources.h"
 
@@ -43,9 +43,7 @@ QWidget *addHiddenPicture(QWidget *parent, const QString &name)
 SheetWindow::SheetWindow(QWidget *parent, const QString &objectName, const QString &caption,
                          const QString &buttonText, const QString &failureText)
     : FixedDialog(parent, objectName, caption, kClientArea, Placement::OwnerCentre),
-      m_sheet(EmployeeSheet::sheetTemplate()),
-      m_failureText(failureText),
-      m_imgTemp(fallbackPicture())
+      m_sheet(EmployeeSheet::sheetTemplate()), m_failureText(failureText), m_imgTemp(fallbackPicture())
 {
     Resources::init();
 

@@ -6,8 +6,8 @@
 // only in their texts, pictures and where the sheet goes.
 #pragma once
 
-#include "platform/FixedDialog.h"
 #include "archive/EmployeeRecord.h"
+#include "platform/FixedDialog.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportModel.h"
 

@@ -32,7 +32,8 @@ Template listTemplate()
     footer.pixelHeight = points(8);
 
     Band titleBand{Band::Kind::ReportTitle, u"ReportTitle"_s, mm(8), 1, false, {}};
-    titleBand.objects.push_back(textObject(u"txtTitolo"_s, mmRect(2, 1, 273, 5), title, u"Riepilogo"_s, true));
+    titleBand.objects.push_back(
+        textObject(u"txtTitolo"_s, mmRect(2, 1, 273, 5), title, u"Riepilogo"_s, true));
     Band data{Band::Kind::MasterData, u"MasterData"_s, mm(28), 1, true, {}};
     data.objects.push_back(textObject(u"txtRiepilogo"_s, mmRect(3, 0, 273, 27), body, {}, true));
     Band footerBand{Band::Kind::Footer, u"Footer"_s, mm(8), 1, false, {}};

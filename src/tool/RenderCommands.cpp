@@ -36,7 +36,8 @@ int write(const Report::Template &report, const QString &path, QTextStream &out,
         return fail(err, error);
     if (!Report::renderToPdf(*prepared, path, &error))
         return fail(err, error);
-    out << path << ": " << prepared->pages.size() << (prepared->pages.size() == 1 ? " page" : " pages") << '\n';
+    out << path << ": " << prepared->pages.size() << (prepared->pages.size() == 1 ? " page" : " pages")
+        << '\n';
     return Ok;
 }
 

@@ -104,11 +104,20 @@ QString escaped(QStringView value)
     result.reserve(value.size());
     for (const QChar c : value) {
         switch (c.unicode()) {
-        case u'\t': result += u"\\t"_s; break;
-        case u'\n': result += u"\\n"_s; break;
-        case u'\r': result += u"\\r"_s; break;
-        case u'\\': result += u"\\\\"_s; break;
-        default: result += c;
+        case u'\t':
+            result += u"\\t"_s;
+            break;
+        case u'\n':
+            result += u"\\n"_s;
+            break;
+        case u'\r':
+            result += u"\\r"_s;
+            break;
+        case u'\\':
+            result += u"\\\\"_s;
+            break;
+        default:
+            result += c;
         }
     }
     return result;

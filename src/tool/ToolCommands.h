@@ -7,7 +7,12 @@
 
 namespace Tool {
 
-enum ExitCode { Ok = 0, Anomalies = 1, Failure = 2 };
+enum ExitCode
+{
+    Ok = 0,
+    Anomalies = 1,
+    Failure = 2
+};
 
 // Runs the verb the arguments name. Any failure ends it with Failure and one
 // line on err; arguments not understood give the usage lines instead.

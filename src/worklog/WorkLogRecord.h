@@ -9,7 +9,14 @@
 
 #include <array>
 
-enum class WorkLogField { Data, Attivita, Luogo, Orario, TotOre };
+enum class WorkLogField
+{
+    Data,
+    Attivita,
+    Luogo,
+    Orario,
+    TotOre
+};
 
 inline constexpr FieldSpec kWorkLogFields[] = {
     {"Data", 10}, {"Attivita", 50}, {"Luogo", 28}, {"Orario", 28}, {"TotOre", 28},

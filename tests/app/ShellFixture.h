@@ -8,8 +8,8 @@
 #include "app/WindowRegistry.h"
 #include "platform/Fonts.h"
 #include "resources/Resources.h"
-#include "support/FileSizeLimit.h"
 #include "support/FakePlatform.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempProgramDir.h"
 
 #include <QApplication>
@@ -39,13 +39,15 @@ public:
     {
         return "[Accesso]\r\nValore=" + scrambled.toLatin1() + "\r\n";
     }
-    void writeStore(const QString &scrambled) const { dir.writeFile(QStringLiteral("unins000.dll"), storeContent(scrambled)); }
+    void writeStore(const QString &scrambled) const
+    {
+        dir.writeFile(QStringLiteral("unins000.dll"), storeContent(scrambled));
+    }
     QByteArray store() const { return dir.readFile(QStringLiteral("unins000.dll")); }
 
     QWidget *window(const QString &name) { return windows.window(name); }
 
-    template <class T = QWidget>
-    T *control(const QString &window, const QString &name)
+    template <class T = QWidget> T *control(const QString &window, const QString &name)
     {
         QWidget *w = windows.window(window);
         T *found = w ? w->findChild<T *>(name) : nullptr;
@@ -70,4 +72,3 @@ inline void typeText(QWidget *field, const QString &text)
             QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 }
-

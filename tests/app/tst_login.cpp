@@ -12,16 +12,19 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kWrong = u"Attenzione: password errata."_s;
-const QString kReadError = u"Attenzione: si è verificato un errore durante la procedura di lettura della password. "
-                           u"Si consiglia di reinstallare il software."_s;
+const QString kReadError =
+    u"Attenzione: si è verificato un errore durante la procedura di lettura della password. "
+    u"Si consiglia di reinstallare il software."_s;
 const QString kOldWrong = u"Attenzione: vecchia password errata."_s;
-const QString kNotConfirmed = u"Attenzione: la nuova password non è stata confermata correttamente. E' necessario "
-                              u"reinserire entrambi i valori."_s;
+const QString kNotConfirmed =
+    u"Attenzione: la nuova password non è stata confermata correttamente. E' necessario "
+    u"reinserire entrambi i valori."_s;
 const QString kChanged = u"Modifica della password completata con successo."_s;
 const QString kChangeError = u"Attenzione: si è verificato un errore durante la procedura di modifica della "
                              u"password. Si consiglia di reinstallare il software."_s;
-const QString kCannotStore = u"Attenzione: la nuova password non può essere memorizzata. Usare al massimo 255 "
-                             u"caratteri, senza simboli speciali come €."_s;
+const QString kCannotStore =
+    u"Attenzione: la nuova password non può essere memorizzata. Usare al massimo 255 "
+    u"caratteri, senza simboli speciali come €."_s;
 
 } // namespace
 
@@ -67,10 +70,12 @@ private:
     }
     static void openChange(ShellFixture &shell)
     {
-        QTest::mouseClick(shell.control<QPushButton>(u"frmPassword"_s, u"btnCambiaPassword"_s), Qt::LeftButton);
+        QTest::mouseClick(shell.control<QPushButton>(u"frmPassword"_s, u"btnCambiaPassword"_s),
+                          Qt::LeftButton);
         QVERIFY(shell.window(u"frmCambiaPassword"_s)->isVisible());
     }
-    static void fillChange(ShellFixture &shell, const QString &old, const QString &fresh, const QString &confirm)
+    static void fillChange(ShellFixture &shell, const QString &old, const QString &fresh,
+                           const QString &confirm)
     {
         typeText(shell.control(u"frmCambiaPassword"_s, u"txtPasswordOld"_s), old);
         typeText(shell.control(u"frmCambiaPassword"_s, u"txtPasswordNew"_s), fresh);
@@ -194,8 +199,10 @@ void TestLogin::damagedStore_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("directory");
     QTest::addColumn<QString>("message");
-    QTest::newRow("not hexadecimal") << ShellFixture::storeContent(u"4C2F08ZZCFB03B"_s) << false << kReadError;
-    QTest::newRow("last pair not hexadecimal") << ShellFixture::storeContent(u"4C2F0840CFB0-B"_s) << false << kReadError;
+    QTest::newRow("not hexadecimal") << ShellFixture::storeContent(u"4C2F08ZZCFB03B"_s) << false
+                                     << kReadError;
+    QTest::newRow("last pair not hexadecimal")
+        << ShellFixture::storeContent(u"4C2F0840CFB0-B"_s) << false << kReadError;
     QTest::newRow("missing file") << QByteArray() << false << kWrong;
     QTest::newRow("directory in its place") << QByteArray() << true << kWrong;
     QTest::newRow("missing section") << QByteArray("[Altro]\r\nValore=4C2F0840CFB03B\r\n") << false << kWrong;
@@ -350,7 +357,8 @@ void TestLogin::successfulChange()
 {
     ShellFixture shell;
     shell.dir.writeFile(u"unins000.dll"_s, "; consegnato con il programma\r\n[Accesso]\r\nValore=" +
-                                               Crypt::Scramble(u"VALLORA"_s).toLatin1() + "\r\n[Altro]\r\nX=1\r\n");
+                                               Crypt::Scramble(u"VALLORA"_s).toLatin1() +
+                                               "\r\n[Altro]\r\nX=1\r\n");
     openChange(shell);
     fillChange(shell, u"vallora"_s, u" Nuovà1 "_s, u"Nuovà1"_s);
     clickChange(shell);

@@ -140,17 +140,20 @@ void TestEmployeeRecord::writeRules_data()
     const int name = fieldIndex(EmployeeField::Dipendente);
     const int cf = fieldIndex(EmployeeField::CodFisc);
     const int note = fieldIndex(EmployeeField::Note);
-    QTest::newRow("blanks trimmed") << name << u"  Rossi Mario  "_s << QByteArray("Rossi Mario") << u"Rossi Mario"_s;
-    QTest::newRow("cut at the width") << cf << u"RSSMRA80A01H501UXYZ"_s << QByteArray("RSSMRA80A01H501U")
-                                      << u"RSSMRA80A01H501U"_s;
-    QTest::newRow("cut ending in a blank") << cf << u"ABCDEFGHIJKLMNO PQ"_s << QByteArray("ABCDEFGHIJKLMNO ")
-                                           << u"ABCDEFGHIJKLMNO"_s;
-    QTest::newRow("outside the code page") << name << u"Łukasz Ωmega"_s << QByteArray("Lukasz ?mega")
-                                           << u"Lukasz ?mega"_s;
-    QTest::newRow("euro and accents one byte each") << note << u"€ è"_s << QByteArray("\x80 \xE8") << u"€ è"_s;
-    QTest::newRow("exactly the width") << name << QString(50, u'a') << QByteArray(50, 'a') << QString(50, u'a');
-    QTest::newRow("255 source characters considered") << note << QString(300, u'b') << QByteArray(250, 'b')
-                                                      << QString(250, u'b');
+    QTest::newRow("blanks trimmed") << name << u"  Rossi Mario  "_s << QByteArray("Rossi Mario")
+                                    << u"Rossi Mario"_s;
+    QTest::newRow("cut at the width")
+        << cf << u"RSSMRA80A01H501UXYZ"_s << QByteArray("RSSMRA80A01H501U") << u"RSSMRA80A01H501U"_s;
+    QTest::newRow("cut ending in a blank")
+        << cf << u"ABCDEFGHIJKLMNO PQ"_s << QByteArray("ABCDEFGHIJKLMNO ") << u"ABCDEFGHIJKLMNO"_s;
+    QTest::newRow("outside the code page")
+        << name << u"Łukasz Ωmega"_s << QByteArray("Lukasz ?mega") << u"Lukasz ?mega"_s;
+    QTest::newRow("euro and accents one byte each")
+        << note << u"€ è"_s << QByteArray("\x80 \xE8") << u"€ è"_s;
+    QTest::newRow("exactly the width")
+        << name << QString(50, u'a') << QByteArray(50, 'a') << QString(50, u'a');
+    QTest::newRow("255 source characters considered")
+        << note << QString(300, u'b') << QByteArray(250, 'b') << QString(250, u'b');
     QTest::newRow("empty") << note << QString() << QByteArray() << QString();
 }
 

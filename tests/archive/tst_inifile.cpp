@@ -33,24 +33,28 @@ void TestIniFile::valueIn_data()
                                 "[Stampa Tesserino]\r\nOrientamento=Orizzontale\r\n";
     QTest::newRow("blank inside section name") << settings << u"Margini Stampa"_s << u"Superiore"_s << u"3"_s;
     QTest::newRow("value trimmed") << settings << u"Margini Stampa"_s << u"Sinistro"_s << u"-2"_s;
-    QTest::newRow("second section") << settings << u"Stampa Tesserino"_s << u"Orientamento"_s << u"Orizzontale"_s;
-    QTest::newRow("key of another section") << settings << u"Stampa Tesserino"_s << u"Superiore"_s << QString();
+    QTest::newRow("second section") << settings << u"Stampa Tesserino"_s << u"Orientamento"_s
+                                    << u"Orizzontale"_s;
+    QTest::newRow("key of another section")
+        << settings << u"Stampa Tesserino"_s << u"Superiore"_s << QString();
     QTest::newRow("missing section") << settings << u"Azienda"_s << u"Note"_s << QString();
     QTest::newRow("letter case of names") << settings << u"MARGINI stampa"_s << u"superiore"_s << u"3"_s;
     QTest::newRow("empty file") << QByteArray() << u"Accesso"_s << u"Valore"_s << QString();
     QTest::newRow("LF line ends") << QByteArray("[Accesso]\nValore=4C1F\n") << u"Accesso"_s << u"Valore"_s
                                   << u"4C1F"_s;
-    QTest::newRow("no final line end") << QByteArray("[Accesso]\nValore=AB") << u"Accesso"_s << u"Valore"_s
-                                       << u"AB"_s;
-    QTest::newRow("comment is not a key") << QByteArray("[A]\n;Valore=1\nValore=2\n") << u"A"_s << u"Valore"_s
-                                          << u"2"_s;
-    QTest::newRow("first duplicate wins") << QByteArray("[A]\nk=1\nk=2\n[A]\nk=3\n") << u"A"_s << u"k"_s << u"1"_s;
+    QTest::newRow("no final line end")
+        << QByteArray("[Accesso]\nValore=AB") << u"Accesso"_s << u"Valore"_s << u"AB"_s;
+    QTest::newRow("comment is not a key")
+        << QByteArray("[A]\n;Valore=1\nValore=2\n") << u"A"_s << u"Valore"_s << u"2"_s;
+    QTest::newRow("first duplicate wins")
+        << QByteArray("[A]\nk=1\nk=2\n[A]\nk=3\n") << u"A"_s << u"k"_s << u"1"_s;
     QTest::newRow("equals inside value") << QByteArray("[A]\nk=a=b\n") << u"A"_s << u"k"_s << u"a=b"_s;
-    QTest::newRow("UTF-8 value") << QByteArray("[Azienda]\nDenominazione=Caff\xC3\xA8 S.r.l.\n") << u"Azienda"_s
-                                 << u"Denominazione"_s << u"Caffè S.r.l."_s;
+    QTest::newRow("UTF-8 value") << QByteArray("[Azienda]\nDenominazione=Caff\xC3\xA8 S.r.l.\n")
+                                 << u"Azienda"_s << u"Denominazione"_s << u"Caffè S.r.l."_s;
     QTest::newRow("8-bit value") << QByteArray("[Azienda]\nDenominazione=Caff\xE8\n") << u"Azienda"_s
                                  << u"Denominazione"_s << u"Caffè"_s;
-    QTest::newRow("unclosed section") << QByteArray("[Azienda\nNote=x\n") << u"Azienda"_s << u"Note"_s << u"x"_s;
+    QTest::newRow("unclosed section")
+        << QByteArray("[Azienda\nNote=x\n") << u"Azienda"_s << u"Note"_s << u"x"_s;
     QTest::newRow("garbage") << QByteArray("\x00\xFF[\n=\n]]\n", 9) << u""_s << u""_s << QString();
 }
 
@@ -79,16 +83,17 @@ void TestIniFile::withValue_data()
     QTest::newRow("new key after the section's last line")
         << QByteArray("[Margini Stampa]\nSuperiore=3\n\n[Stampa Tesserino]\nOrientamento=Verticale\n")
         << u"Margini Stampa"_s << u"Sinistro"_s << u"-2"_s
-        << QByteArray("[Margini Stampa]\nSuperiore=3\nSinistro=-2\n\n[Stampa Tesserino]\nOrientamento=Verticale\n");
-    QTest::newRow("new section at the end") << QByteArray("[A]\nk=1") << u"Stampa Tesserino"_s
-                                            << u"Orientamento"_s << u"Orizzontale"_s
-                                            << QByteArray("[A]\nk=1\n\n[Stampa Tesserino]\nOrientamento=Orizzontale\n");
+        << QByteArray(
+               "[Margini Stampa]\nSuperiore=3\nSinistro=-2\n\n[Stampa Tesserino]\nOrientamento=Verticale\n");
+    QTest::newRow("new section at the end")
+        << QByteArray("[A]\nk=1") << u"Stampa Tesserino"_s << u"Orientamento"_s << u"Orizzontale"_s
+        << QByteArray("[A]\nk=1\n\n[Stampa Tesserino]\nOrientamento=Orizzontale\n");
     QTest::newRow("section matched without regard to case")
         << QByteArray("[accesso]\nvalore=00\n") << u"Accesso"_s << u"Valore"_s << u"4C"_s
         << QByteArray("[accesso]\nValore=4C\n");
-    QTest::newRow("8-bit file stays 8-bit") << QByteArray("[Azienda]\nNote=Caff\xE8\n") << u"Azienda"_s
-                                            << u"Indirizzo"_s << u"Città"_s
-                                            << QByteArray("[Azienda]\nNote=Caff\xE8\nIndirizzo=Citt\xE0\n");
+    QTest::newRow("8-bit file stays 8-bit")
+        << QByteArray("[Azienda]\nNote=Caff\xE8\n") << u"Azienda"_s << u"Indirizzo"_s << u"Città"_s
+        << QByteArray("[Azienda]\nNote=Caff\xE8\nIndirizzo=Citt\xE0\n");
     QTest::newRow("line breaks cannot start new lines")
         << QByteArray() << u"Azienda"_s << u"Note"_s << u"a\r\n[Accesso]\nValore=00"_s
         << QByteArray("[Azienda]\r\nNote=a [Accesso] Valore=00\r\n");
@@ -117,9 +122,9 @@ void TestIniFile::fileRoundTrip()
     QVERIFY(ini.setValue(u"Azienda"_s, u"Indirizzo"_s, u"Via Roma 1"_s));
     QCOMPARE(ini.value(u"Azienda"_s, u"Denominazione"_s), u"Łódź Caffè & Co."_s);
     QCOMPARE(ini.value(u"Azienda"_s, u"Indirizzo"_s), u"Via Roma 1"_s);
-    QCOMPARE(dir.readFile(u"Vallora.ini"_s),
-             QByteArray("[Azienda]\r\nDenominazione=\xC5\x81\xC3\xB3" "d\xC5\xBA Caff\xC3\xA8 & Co.\r\n"
-                        "Indirizzo=Via Roma 1\r\n"));
+    QCOMPARE(dir.readFile(u"Vallora.ini"_s), QByteArray("[Azienda]\r\nDenominazione=\xC5\x81\xC3\xB3"
+                                                        "d\xC5\xBA Caff\xC3\xA8 & Co.\r\n"
+                                                        "Indirizzo=Via Roma 1\r\n"));
 }
 
 void TestIniFile::unwritablePath()

@@ -85,32 +85,34 @@ void TestCheckWiring::buttonsOpenTheirWindow_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<EmployeeField>("field");
-    QTest::addColumn<QString>("value");      // in the record's field
-    QTest::addColumn<QString>("window");     // opened
+    QTest::addColumn<QString>("value");  // in the record's field
+    QTest::addColumn<QString>("window"); // opened
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("fieldName");  // the window's field ...
-    QTest::addColumn<QString>("handed");     // ... and what it holds
-    QTest::addColumn<MessageKind>("kind");   // after Controlla
+    QTest::addColumn<QString>("fieldName"); // the window's field ...
+    QTest::addColumn<QString>("handed");    // ... and what it holds
+    QTest::addColumn<MessageKind>("kind");  // after Controlla
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("closes");
 
     const QString codFiscCaption = u" Controllo codice fiscale"_s;
     const QString partitaIvaCaption = u" Controllo partita IVA"_s;
-    const QString codFiscLength = u"Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."_s;
-    const QString partitaIvaLength = u"Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."_s;
+    const QString codFiscLength =
+        u"Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."_s;
+    const QString partitaIvaLength =
+        u"Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."_s;
     const QString monza = u"Il numero di partita IVA digitato risulta VALIDO.\r\n\r\nE' stato rilasciato "
                           u"dall'Ufficio IVA del Comune di Monza (Milano 2)."_s;
 
     QTest::newRow("tax code of a person")
-        << u"btnCodFisc"_s << EmployeeField::CodFisc << u"RSSMRA80A01H501U"_s << u"frmCodFisc"_s << codFiscCaption
-        << u"txtCodFisc"_s << u"RSSMRA80A01H501U"_s << MessageKind::Information
+        << u"btnCodFisc"_s << EmployeeField::CodFisc << u"RSSMRA80A01H501U"_s << u"frmCodFisc"_s
+        << codFiscCaption << u"txtCodFisc"_s << u"RSSMRA80A01H501U"_s << MessageKind::Information
         << u"Il codice fiscale digitato è VALIDO."_s << true;
-    QTest::newRow("empty tax code") << u"btnCodFisc"_s << EmployeeField::CodFisc << u"   "_s << u"frmCodFisc"_s
-                                    << codFiscCaption << u"txtCodFisc"_s << QString() << MessageKind::Warning
-                                    << codFiscLength << false;
-    QTest::newRow("tax code of a company")
-        << u"btnCodFisc"_s << EmployeeField::CodFisc << u"12345670967 "_s << u"frmPartitaIva"_s
-        << partitaIvaCaption << u"txtPartitaIva"_s << u"12345670967"_s << MessageKind::Information << monza << true;
+    QTest::newRow("empty tax code") << u"btnCodFisc"_s << EmployeeField::CodFisc << u"   "_s
+                                    << u"frmCodFisc"_s << codFiscCaption << u"txtCodFisc"_s << QString()
+                                    << MessageKind::Warning << codFiscLength << false;
+    QTest::newRow("tax code of a company") << u"btnCodFisc"_s << EmployeeField::CodFisc << u"12345670967 "_s
+                                           << u"frmPartitaIva"_s << partitaIvaCaption << u"txtPartitaIva"_s
+                                           << u"12345670967"_s << MessageKind::Information << monza << true;
     // Sixteen digits whose first eleven make a valid number: the window
     // judges all sixteen.
     QTest::newRow("tax code of sixteen digits")
@@ -120,13 +122,13 @@ void TestCheckWiring::buttonsOpenTheirWindow_data()
     QTest::newRow("tax code with a letter")
         << u"btnCodFisc"_s << EmployeeField::CodFisc << u"1234567096A"_s << u"frmCodFisc"_s << codFiscCaption
         << u"txtCodFisc"_s << u"1234567096A"_s << MessageKind::Warning << codFiscLength << false;
-    QTest::newRow("partita IVA") << u"btnPartitaIva"_s << EmployeeField::PartitaIva << u"12345670968"_s
-                                 << u"frmPartitaIva"_s << partitaIvaCaption << u"txtPartitaIva"_s
-                                 << u"12345670968"_s << MessageKind::Warning
-                                 << u"Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\nNon è "
-                                    u"quindi possibile fornire informazioni relative all'Ufficio IVA che lo ha "
-                                    u"rilasciato."_s
-                                 << true;
+    QTest::newRow("partita IVA")
+        << u"btnPartitaIva"_s << EmployeeField::PartitaIva << u"12345670968"_s << u"frmPartitaIva"_s
+        << partitaIvaCaption << u"txtPartitaIva"_s << u"12345670968"_s << MessageKind::Warning
+        << u"Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\nNon è "
+           u"quindi possibile fornire informazioni relative all'Ufficio IVA che lo ha "
+           u"rilasciato."_s
+        << true;
     QTest::newRow("IBAN") << u"btnIban"_s << EmployeeField::Iban << u"IT60X0542811101000000123456"_s
                           << u"frmIban"_s << u" Controllo IBAN"_s << u"txtIban"_s
                           << u"IT60X0542811101000000123456"_s << MessageKind::Information

@@ -1,13 +1,13 @@
 // The records window's rules without the window: field table, navigation
 // steps, typing filters, side commands, texts and the photo files.
 #include "RecordsWindowExpected.h"
+#include "archive/EmployeePhoto.h"
+#include "archive/Navigation.h"
+#include "archive/PictureFile.h"
 #include "archive/ProgramDir.h"
 #include "employees/EmployeeCommands.h"
 #include "employees/EmployeeForm.h"
-#include "archive/EmployeePhoto.h"
 #include "employees/EmployeeTexts.h"
-#include "archive/Navigation.h"
-#include "archive/PictureFile.h"
 #include "platform/TypingFilters.h"
 #include "support/ClosedFolder.h"
 #include "support/FileSizeLimit.h"

@@ -181,8 +181,9 @@ void TestPhotoFiles::unreadablePhotoFileOutlivesSave()
     click(u"cmdSalva"_s);
     click(u"cmdSalva"_s);
 
-    QCOMPARE(m_platform->messageTexts(),
-             QStringList(2, u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s));
+    QCOMPARE(
+        m_platform->messageTexts(),
+        QStringList(2, u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s));
     QCOMPARE(m_dir->readFile(u"Anagrafica/Scheda_Dipendente_2.jpg"_s), photo);
     QVERIFY(showsPlaceholder());
     // A record without a photo file still gets the placeholder as its photo.

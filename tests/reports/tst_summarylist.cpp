@@ -64,15 +64,20 @@ void TestSummaryList::employeeLine_data()
     QTest::addColumn<QStringList>("fields"); // name, codice fiscale, qualification, department, hired, mobile
     QTest::addColumn<QString>("line");
     QTest::newRow("short values padded")
-        << QStringList{u"Rossi Mario"_s, u"RSSMRA80A01H501U"_s, u"Operaio"_s, u"Produzione"_s, u"01/02/2003"_s,
-                       u"333 1234567"_s}
-        << u"Rossi Mario                     CF: RSSMRA80A01H501U  Qual. Operaio                   Rep. Produzione"
+        << QStringList{u"Rossi Mario"_s, u"RSSMRA80A01H501U"_s, u"Operaio"_s,
+                       u"Produzione"_s,  u"01/02/2003"_s,       u"333 1234567"_s}
+        << u"Rossi Mario                     CF: RSSMRA80A01H501U  Qual. Operaio                   Rep. "
+           u"Produzione"
            u"                Ass. 01/02/2003  Cel. 333 1234567"_s;
     QTest::newRow("trimmed, long values cut, mobile kept whole")
-        << QStringList{u"  De Rossi Anna Maria Giuseppina Teresa "_s, u"\tRSSNNA"_s,
-                       u"Responsabile amministrativa senior"_s, u"Amministrazione e finanza"_s, u"1/2/03"_s,
+        << QStringList{u"  De Rossi Anna Maria Giuseppina Teresa "_s,
+                       u"\tRSSNNA"_s,
+                       u"Responsabile amministrativa senior"_s,
+                       u"Amministrazione e finanza"_s,
+                       u"1/2/03"_s,
                        u" +39 333 1234567 / 0547 123456 "_s}
-        << u"De Rossi Anna Maria Giuseppina  CF: RSSNNA            Qual. Responsabile amministrat  Rep. Amministrazione e f"
+        << u"De Rossi Anna Maria Giuseppina  CF: RSSNNA            Qual. Responsabile amministrat  Rep. "
+           u"Amministrazione e f"
            u"inanz  Ass. 1/2/03      Cel. +39 333 1234567 / 0547 123456"_s;
     QTest::newRow("empty record") << QStringList{{}, {}, {}, {}, {}, {}}
                                   << QString(30, u' ') + u"  CF: "_s + QString(16, u' ') + u"  Qual. "_s +
@@ -99,7 +104,8 @@ void TestSummaryList::employeeLine()
 
 void TestSummaryList::lineOrder()
 {
-    QStringList lines{u"rossi"_s, u"Bianchi"_s, u"ROSSA"_s, u"Àlvarez"_s, u"Ross"_s, u"_under"_s, u"bianchi"_s};
+    QStringList lines{u"rossi"_s, u"Bianchi"_s, u"ROSSA"_s,  u"Àlvarez"_s,
+                      u"Ross"_s,  u"_under"_s,  u"bianchi"_s};
     std::stable_sort(lines.begin(), lines.end(),
                      [](const QString &a, const QString &b) { return SummaryList::lineLessThan(a, b); });
     // a–z as A–Z ('_' lies between 'Z' and 'a' by code, so it follows the

@@ -148,7 +148,8 @@ void TestResources::picture_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("storedAsFile");
     for (const PictureSpec &picture : kPictures)
-        QTest::newRow(picture.path) << QString::fromLatin1(picture.path) << picture.size << picture.storedAsFile;
+        QTest::newRow(picture.path) << QString::fromLatin1(picture.path) << picture.size
+                                    << picture.storedAsFile;
 }
 
 void TestResources::picture()
@@ -207,7 +208,8 @@ void TestResources::storeIsPlacedOnlyWhenMissing_data()
     QTest::addColumn<QByteArray>("existing");
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("missing store") << u"bin/unins000.dll"_s << QByteArray() << kDeliveredStore;
-    QTest::newRow("missing program directory") << u"new/bin/unins000.dll"_s << QByteArray() << kDeliveredStore;
+    QTest::newRow("missing program directory")
+        << u"new/bin/unins000.dll"_s << QByteArray() << kDeliveredStore;
     const QByteArray changed = "[Accesso]\r\nValore=5B1C\r\n";
     QTest::newRow("changed password kept") << u"bin/unins000.dll"_s << changed << changed;
     QTest::newRow("empty store kept") << u"bin/unins000.dll"_s << QByteArray("") << QByteArray("");
@@ -229,10 +231,11 @@ void TestResources::storeIsPlacedOnlyWhenMissing()
     }
     QProcess cmake;
     cmake.start(QString::fromUtf8(VALLORA_CMAKE_COMMAND),
-                {u"-DSOURCE=%1/unins000.dll"_s.arg(kResourcesDir), u"-DDESTINATION=%1"_s.arg(destination), u"-P"_s,
-                 kResourcesDir + u"/CopyIfMissing.cmake"_s});
+                {u"-DSOURCE=%1/unins000.dll"_s.arg(kResourcesDir), u"-DDESTINATION=%1"_s.arg(destination),
+                 u"-P"_s, kResourcesDir + u"/CopyIfMissing.cmake"_s});
     QVERIFY(cmake.waitForFinished(60000));
-    QVERIFY2(cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0, cmake.readAllStandardError());
+    QVERIFY2(cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0,
+             cmake.readAllStandardError());
     QCOMPARE(readAll(destination), expected);
     QVERIFY(QFileInfo(destination).isWritable());
 }

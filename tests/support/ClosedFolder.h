@@ -29,12 +29,14 @@ public:
                 QFile::setPermissions(above.path(), p | QFile::ExeGroup | QFile::ExeOther);
             }
         }
-        constexpr auto kReadWrite = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
-                                    QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+        constexpr auto kReadWrite = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                    QFile::WriteUser | QFile::ReadGroup | QFile::WriteGroup |
+                                    QFile::ReadOther | QFile::WriteOther;
         for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
             QFile::setPermissions(QDir(folder).filePath(name), kReadWrite);
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser |
-                                          QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+                                          QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                          QFile::ExeOther);
         if (geteuid() == 0) {
             setfsgid(kNobody);
             setfsuid(kNobody);

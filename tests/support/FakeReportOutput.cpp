@@ -43,8 +43,8 @@ PrintResult FakeReportOutput::print(QWidget *, const Report::PreparedReport &rep
 }
 
 bool FakeReportOutput::preview(QWidget *, const Report::PreparedReport &report,
-                               const Report::PreviewOptions &options, const Report::PrintOptions &printOptions,
-                               QString *error)
+                               const Report::PreviewOptions &options,
+                               const Report::PrintOptions &printOptions, QString *error)
 {
     previewed.append({report, options, printOptions});
     if (!m_failPreview)

@@ -44,8 +44,8 @@ public:
     QList<Printed> printed;
     QList<Previewed> previewed;
 
-    PrintResult print(QWidget *parent, const Report::PreparedReport &report, const Report::PrintOptions &options,
-                      QString *error = nullptr) override;
+    PrintResult print(QWidget *parent, const Report::PreparedReport &report,
+                      const Report::PrintOptions &options, QString *error = nullptr) override;
     bool preview(QWidget *parent, const Report::PreparedReport &report, const Report::PreviewOptions &options,
                  const Report::PrintOptions &printOptions, QString *error = nullptr) override;
 

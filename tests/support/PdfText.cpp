@@ -20,7 +20,8 @@ QString extract(const QString &pdfPath, bool keepLayout)
         arguments << u"-layout"_s;
     arguments << u"-enc"_s << u"UTF-8"_s << pdfPath << u"-"_s;
     process.start(u"pdftotext"_s, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
 }

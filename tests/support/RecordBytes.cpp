@@ -9,7 +9,8 @@ QByteArray blank(const RecordLayout &layout, char fill)
     return QByteArray(layout.recordSize(), fill);
 }
 
-void setField(QByteArray &record, const RecordLayout &layout, int field, const QByteArray &bytes, int lengthByte)
+void setField(QByteArray &record, const RecordLayout &layout, int field, const QByteArray &bytes,
+              int lengthByte)
 {
     const int offset = layout.offset(field);
     record[offset] = char(lengthByte < 0 ? bytes.size() : lengthByte);

@@ -35,8 +35,8 @@ QByteArray TempProgramDir::readFile(const QString &relative) const
 
 ReadOnlyGuard::ReadOnlyGuard(QString path) : m_path(std::move(path))
 {
-    QFile::setPermissions(m_path, QFile::permissions(m_path) &
-                                      ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther));
+    QFile::setPermissions(m_path, QFile::permissions(m_path) & ~(QFile::WriteOwner | QFile::WriteUser |
+                                                                 QFile::WriteGroup | QFile::WriteOther));
 }
 
 ReadOnlyGuard::~ReadOnlyGuard()

@@ -15,8 +15,7 @@ struct ToolResult
 };
 
 // Runs command(out, err) and keeps its exit code and both texts.
-template <class Command>
-ToolResult capture(Command command)
+template <class Command> ToolResult capture(Command command)
 {
     ToolResult r;
     QTextStream out(&r.out);

@@ -249,19 +249,17 @@ void TestCheckCommands::longLines_data()
         << blanks + kValidPartitaIva + u"\tVALIDO\tMonza (Milano 2)\n"_s << 0;
     QTest::newRow("too long") << u"iban"_s << letters + u"\n"_s + kValidIban
                               << letters + u"\tLUNGHEZZA\n"_s + kValidIban + u"\tVALIDO\n"_s << 1;
-    QTest::newRow("too long between blanks") << u"codfisc"_s << blanks + letters + blanks
-                                             << blanks + letters + blanks + u"\tLUNGHEZZA\n"_s << 1;
+    QTest::newRow("too long between blanks")
+        << u"codfisc"_s << blanks + letters + blanks << blanks + letters + blanks + u"\tLUNGHEZZA\n"_s << 1;
     // Carriage returns where one part ends and the next begins.
     const QString head(65535, u' ');
-    QTest::newRow("CR LF across parts") << u"codfisc"_s << head.chopped(16) + kValidCodFisc + u"\r\nX\n"_s
-                                        << head.chopped(16) + kValidCodFisc + u"\tVALIDO\nX\tLUNGHEZZA\n"_s
-                                        << 1;
+    QTest::newRow("CR LF across parts")
+        << u"codfisc"_s << head.chopped(16) + kValidCodFisc + u"\r\nX\n"_s
+        << head.chopped(16) + kValidCodFisc + u"\tVALIDO\nX\tLUNGHEZZA\n"_s << 1;
     QTest::newRow("CR inside, across parts")
-        << u"codfisc"_s << head + u"\rRSSMRA80A01H501U\n"_s
-        << head + u"\\rRSSMRA80A01H501U\tVALIDO\n"_s << 0;
-    QTest::newRow("CR at the end, across parts")
-        << u"codfisc"_s << head.chopped(16) + kValidCodFisc + u"\r"_s
-        << head.chopped(16) + kValidCodFisc + u"\tVALIDO\n"_s << 0;
+        << u"codfisc"_s << head + u"\rRSSMRA80A01H501U\n"_s << head + u"\\rRSSMRA80A01H501U\tVALIDO\n"_s << 0;
+    QTest::newRow("CR at the end, across parts") << u"codfisc"_s << head.chopped(16) + kValidCodFisc + u"\r"_s
+                                                 << head.chopped(16) + kValidCodFisc + u"\tVALIDO\n"_s << 0;
 }
 
 void TestCheckCommands::longLines()

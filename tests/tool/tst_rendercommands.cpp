@@ -28,9 +28,10 @@ QByteArray employee(const QString &name, const QString &codFisc, const QString &
 // Three employees, the second with a photo.
 void writeArchive(const TempProgramDir &dir)
 {
-    dir.writeFile(u"Archivio_Dipendenti.pro"_s, employee(u"Verdi Luca"_s, u"VRDLCU80A01H501X"_s, u"333 1"_s) +
-                                                    employee(u"  bianchi Anna"_s, u"BNCNNA85B41A944Y"_s, u"333 2"_s) +
-                                                    employee(u"Àlvarez Pia"_s, u"LVRPIA90C50F205Z"_s, u"333 3"_s));
+    dir.writeFile(u"Archivio_Dipendenti.pro"_s,
+                  employee(u"Verdi Luca"_s, u"VRDLCU80A01H501X"_s, u"333 1"_s) +
+                      employee(u"  bianchi Anna"_s, u"BNCNNA85B41A944Y"_s, u"333 2"_s) +
+                      employee(u"Àlvarez Pia"_s, u"LVRPIA90C50F205Z"_s, u"333 3"_s));
     QImage photo(120, 160, QImage::Format_RGB32);
     photo.fill(Qt::darkCyan);
     QDir().mkpath(dir.filePath(u"Anagrafica"_s));
@@ -57,7 +58,8 @@ void TestRenderCommands::sheet()
     TempProgramDir dir;
     writeArchive(dir);
     const QString pdf = dir.filePath(u"scheda.pdf"_s);
-    const ToolResult r = runTool({u"render"_s, u"sheet"_s, dir.filePath(u"Archivio_Dipendenti.pro"_s), u"2"_s, pdf});
+    const ToolResult r =
+        runTool({u"render"_s, u"sheet"_s, dir.filePath(u"Archivio_Dipendenti.pro"_s), u"2"_s, pdf});
     QCOMPARE(r.code, int(Tool::Ok));
     QCOMPARE(r.err, QString());
     QCOMPARE(r.out, pdf + u": 1 page\n"_s);
@@ -76,7 +78,8 @@ void TestRenderCommands::sheetWithUnreadablePhoto()
     writeArchive(dir);
     dir.writeFile(u"Anagrafica/Scheda_Dipendente_1.jpg"_s, QByteArray("not a picture"));
     const QString pdf = dir.filePath(u"scheda.pdf"_s);
-    const ToolResult r = runTool({u"render"_s, u"sheet"_s, dir.filePath(u"Archivio_Dipendenti.pro"_s), u"1"_s, pdf});
+    const ToolResult r =
+        runTool({u"render"_s, u"sheet"_s, dir.filePath(u"Archivio_Dipendenti.pro"_s), u"1"_s, pdf});
     QCOMPARE(r.code, int(Tool::Ok));
     QVERIFY(r.err.contains(u"Scheda_Dipendente_1.jpg"_s));
     QVERIFY(QFileInfo(pdf).size() > 0);
@@ -92,7 +95,8 @@ void TestRenderCommands::sheetWithCameraSizePhoto()
     QVERIFY(photo.save(dir.filePath(u"Anagrafica/Scheda_Dipendente_2.jpg"_s)));
     photo = QImage();
     const QString pdf = dir.filePath(u"scheda.pdf"_s);
-    const ToolResult r = runTool({u"render"_s, u"sheet"_s, dir.filePath(u"Archivio_Dipendenti.pro"_s), u"2"_s, pdf});
+    const ToolResult r =
+        runTool({u"render"_s, u"sheet"_s, dir.filePath(u"Archivio_Dipendenti.pro"_s), u"2"_s, pdf});
     QCOMPARE(r.code, int(Tool::Ok));
     QCOMPARE(r.err, QString());
     QCOMPARE(r.out, pdf + u": 1 page\n"_s);
@@ -117,7 +121,9 @@ void TestRenderCommands::list()
     QVERIFY(bianchi >= 0 && bianchi < verdi && verdi < alvarez);
     // The search window's list line.
     const QString line = text.mid(bianchi, text.indexOf(u'\n', bianchi) - bianchi).simplified();
-    QCOMPARE(line, u"bianchi Anna CF: BNCNNA85B41A944Y Qual. Magazziniere Rep. Logistica Ass. 01/09/2015 Cel. 333 2"_s);
+    QCOMPARE(
+        line,
+        u"bianchi Anna CF: BNCNNA85B41A944Y Qual. Magazziniere Rep. Logistica Ass. 01/09/2015 Cel. 333 2"_s);
     QVERIFY(text.contains(u"Stampa eseguita in data "_s + QDate::currentDate().toString(u"dd/MM/yyyy"_s)));
 }
 
@@ -125,14 +131,15 @@ void TestRenderCommands::failures_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
-    QTest::newRow("record 0") << QStringList{u"sheet"_s, u"@archive"_s, u"0"_s, u"@out"_s} << u"0: not a record number"_s;
+    QTest::newRow("record 0") << QStringList{u"sheet"_s, u"@archive"_s, u"0"_s, u"@out"_s}
+                              << u"0: not a record number"_s;
     QTest::newRow("not a number") << QStringList{u"sheet"_s, u"@archive"_s, u"due"_s, u"@out"_s}
                                   << u"due: not a record number"_s;
     QTest::newRow("beyond the last") << QStringList{u"sheet"_s, u"@archive"_s, u"4"_s, u"@out"_s}
                                      << u"no record 4 (3 records)"_s;
     QTest::newRow("missing archive") << QStringList{u"list"_s, u"@missing"_s, u"@out"_s} << u"Manca.pro"_s;
-    QTest::newRow("output folder missing") << QStringList{u"list"_s, u"@archive"_s, u"@badout"_s}
-                                           << u"riepilogo.pdf"_s;
+    QTest::newRow("output folder missing")
+        << QStringList{u"list"_s, u"@archive"_s, u"@badout"_s} << u"riepilogo.pdf"_s;
     QTest::newRow("unknown kind") << QStringList{u"badge"_s, u"@archive"_s, u"@out"_s} << u"usage:"_s;
     QTest::newRow("missing output") << QStringList{u"sheet"_s, u"@archive"_s, u"1"_s} << u"usage:"_s;
 }

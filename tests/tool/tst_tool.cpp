@@ -3,8 +3,8 @@
 #include "support/RecordBytes.h"
 #include "support/TempProgramDir.h"
 #include "tool/ToolCommands.h"
-#include "worklog/WorkLogRecord.h"
 #include "tool/ToolRun.h"
+#include "worklog/WorkLogRecord.h"
 
 #include <QDir>
 #include <QTest>
@@ -121,7 +121,8 @@ void TestTool::unreadableFileGivesOneLine_data()
             const QString row = verb + u' ' + kind + u", "_s;
             QTest::newRow(qPrintable(row + u"missing file"_s)) << verb << kind << u"manca.pro"_s;
             QTest::newRow(qPrintable(row + u"folder in its place"_s)) << verb << kind << u"Cartella"_s;
-            QTest::newRow(qPrintable(row + u"path through a file"_s)) << verb << kind << u"file.pro/log.pro"_s;
+            QTest::newRow(qPrintable(row + u"path through a file"_s))
+                << verb << kind << u"file.pro/log.pro"_s;
         }
     }
 }

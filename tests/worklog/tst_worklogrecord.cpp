@@ -1,7 +1,7 @@
-#include "worklog/WorkLogRecord.h"
 #include "archive/ProgramDir.h"
 #include "support/RecordBytes.h"
 #include "support/TempProgramDir.h"
+#include "worklog/WorkLogRecord.h"
 
 #include <QFileInfo>
 #include <QTest>
