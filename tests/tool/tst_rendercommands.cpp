@@ -1,11 +1,11 @@
 #include "archive/EmployeeRecord.h"
 #include "support/PdfText.h"
+#include "support/SamplePhotos.h"
 #include "support/TempProgramDir.h"
 #include "tool/ToolCommands.h"
 #include "tool/ToolRun.h"
 
 #include <QFileInfo>
-#include <QImage>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -32,10 +32,8 @@ void writeArchive(const TempProgramDir &dir)
                   employee(u"Verdi Luca"_s, u"VRDLCU80A01H501X"_s, u"333 1"_s) +
                       employee(u"  bianchi Anna"_s, u"BNCNNA85B41A944Y"_s, u"333 2"_s) +
                       employee(u"Àlvarez Pia"_s, u"LVRPIA90C50F205Z"_s, u"333 3"_s));
-    QImage photo(120, 160, QImage::Format_RGB32);
-    photo.fill(Qt::darkCyan);
-    QDir().mkpath(dir.filePath(u"Anagrafica"_s));
-    QVERIFY(photo.save(dir.filePath(u"Anagrafica/Scheda_Dipendente_2.jpg"_s)));
+    QVERIFY(SamplePhotos::write(dir.filePath(u"Anagrafica/Scheda_Dipendente_2.jpg"_s),
+                                SamplePhotos::solid(QSize(120, 160), Qt::darkCyan), "jpg"));
 }
 
 } // namespace
@@ -90,10 +88,8 @@ void TestRenderCommands::sheetWithCameraSizePhoto()
     TempProgramDir dir;
     writeArchive(dir);
     // 48 megapixels: 192 MB once decoded, over Qt's own limit of 128 MB.
-    QImage photo(8000, 6000, QImage::Format_RGB32);
-    photo.fill(Qt::darkCyan);
-    QVERIFY(photo.save(dir.filePath(u"Anagrafica/Scheda_Dipendente_2.jpg"_s)));
-    photo = QImage();
+    QVERIFY(SamplePhotos::write(dir.filePath(u"Anagrafica/Scheda_Dipendente_2.jpg"_s),
+                                SamplePhotos::solid(QSize(8000, 6000), Qt::darkCyan), "jpg"));
     const QString pdf = dir.filePath(u"scheda.pdf"_s);
     const ToolResult r =
         runTool({u"render"_s, u"sheet"_s, dir.filePath(u"Archivio_Dipendenti.pro"_s), u"2"_s, pdf});
