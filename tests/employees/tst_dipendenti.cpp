@@ -44,16 +44,6 @@ void checkArchiveHolds(qint64 records)
     QCOMPARE(archive.size(), records * kRecordSize);
 }
 
-// The colour of a picture in the middle, within a JPEG's tolerance.
-bool looksLike(const QImage &image, QColor color)
-{
-    if (image.isNull())
-        return false;
-    const QColor c = image.pixelColor(image.width() / 2, image.height() / 2);
-    return qAbs(c.red() - color.red()) < 24 && qAbs(c.green() - color.green()) < 24 &&
-           qAbs(c.blue() - color.blue()) < 24;
-}
-
 } // namespace
 
 class TestDipendenti : public QObject
@@ -271,7 +261,7 @@ void TestDipendenti::photoOfShownRecord()
     QCOMPARE(showsPlaceholder(), placeholder);
     if (!placeholder) {
         QCOMPARE(m_window->imgFoto()->picture().size(), QSize(900, 1200));
-        QVERIFY(looksLike(m_window->imgFoto()->picture(), Qt::red));
+        QVERIFY(SamplePhotos::looksLike(m_window->imgFoto()->picture(), Qt::red));
     }
     QVERIFY(m_platform->messages.isEmpty());
     QVERIFY(!m_window->imgBianco()->isVisible());
@@ -364,7 +354,7 @@ void TestDipendenti::saveOverwritesInPlace()
     click(u"cmdAvanti"_s);
     click(u"cmdAvanti"_s);
     QCOMPARE(position(), u"3"_s);
-    QVERIFY(looksLike(m_window->imgFoto()->picture(), Qt::blue));
+    QVERIFY(SamplePhotos::looksLike(m_window->imgFoto()->picture(), Qt::blue));
     edit(EmployeeField::Reparto)->setText(u"Magazzino"_s);
     QVERIFY(SamplePhotos::write(m_dir->filePath(u"nuova.bmp"_s),
                                 SamplePhotos::solid(QSize(80, 100), Qt::green), "bmp"));
@@ -389,7 +379,7 @@ void TestDipendenti::saveOverwritesInPlace()
     // The bitmap loaded is record 3's photo now, as JPEG.
     QImageReader photo(DataFiles::photo(3));
     QCOMPARE(photo.format(), "jpeg");
-    QVERIFY(looksLike(photo.read(), Qt::green));
+    QVERIFY(SamplePhotos::looksLike(photo.read(), Qt::green));
 }
 
 void TestDipendenti::mandatoryFields_data()
@@ -495,7 +485,7 @@ void TestDipendenti::duplicateThenSave()
     QCOMPARE(m_dir->readFile(u"Anagrafica/Scheda_Dipendente_4.jpg"_s), photo4);
     const QImage photo5 = QImage(DataFiles::photo(5));
     QCOMPARE(photo5.size(), QSize(307, 394));
-    QVERIFY(!looksLike(photo5, Qt::red));
+    QVERIFY(!SamplePhotos::looksLike(photo5, Qt::red));
 }
 
 void TestDipendenti::duplicateNeedsSavedRecord()
@@ -713,7 +703,7 @@ void TestDipendenti::loadPhotoFromFile()
     m_window->imgFoto()->setPicture(SamplePhotos::solid(QSize(10, 10), Qt::red));
     m_platform->queueOpenFile(QString()); // cancelled
     click(u"btnCaricaFoto"_s);
-    QVERIFY(looksLike(m_window->imgFoto()->picture(), Qt::red));
+    QVERIFY(SamplePhotos::looksLike(m_window->imgFoto()->picture(), Qt::red));
 
     m_platform->queueOpenFile(path);
     click(u"btnCaricaFoto"_s);
@@ -728,7 +718,7 @@ void TestDipendenti::loadPhotoFromFile()
     QVERIFY(m_platform->messages.isEmpty());
     if (readable) {
         QCOMPARE(m_window->imgFoto()->picture().size(), QSize(1600, 1200));
-        QVERIFY(looksLike(m_window->imgFoto()->picture(), Qt::blue));
+        QVERIFY(SamplePhotos::looksLike(m_window->imgFoto()->picture(), Qt::blue));
     } else {
         QVERIFY(showsPlaceholder());
     }
@@ -772,7 +762,7 @@ void TestDipendenti::deletePhotoKeepsFile()
     click(u"btnCancFoto"_s);
     QVERIFY(showsPlaceholder());
     click(u"cmdAvanti"_s);
-    QVERIFY(looksLike(m_window->imgFoto()->picture(), Qt::red));
+    QVERIFY(SamplePhotos::looksLike(m_window->imgFoto()->picture(), Qt::red));
     QCOMPARE(m_dir->readFile(u"Anagrafica/Scheda_Dipendente_1.jpg"_s), photo1);
 }
 

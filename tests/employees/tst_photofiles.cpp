@@ -7,6 +7,8 @@
 #include "platform/PictureButton.h"
 #include "support/FakePlatform.h"
 #include "support/FileSizeLimit.h"
+#include "support/SampleEmployees.h"
+#include "support/SamplePhotos.h"
 #include "support/TempProgramDir.h"
 
 #include <QBuffer>
@@ -26,29 +28,6 @@ const QString kArchiveError =
     u"Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i "
     u"privilegi di scrittura nella cartella di installazione del programma."_s;
 
-QByteArray archiveBytes(int records)
-{
-    QByteArray bytes;
-    for (int n = 1; n <= records; ++n) {
-        EmployeeRecord r;
-        r[EmployeeField::Dipendente] = u"Dipendente %1"_s.arg(n);
-        r[EmployeeField::Sesso] = u"F"_s;
-        r[EmployeeField::Qualifica] = u"Impiegata"_s;
-        r[EmployeeField::Reparto] = u"Amministrazione"_s;
-        r[EmployeeField::DataRil] = u"01/01/2026"_s;
-        r[EmployeeField::DataSca] = u"31/12/2028"_s;
-        bytes += EmployeeRecord::layout().encode(r.values);
-    }
-    return bytes;
-}
-
-QImage solid(QSize size, QColor color)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(color);
-    return image;
-}
-
 QByteArray jpeg(const QImage &image)
 {
     QByteArray bytes;
@@ -62,7 +41,7 @@ QByteArray jpeg(const QImage &image)
 // decoded, more than any camera gives and than the decoder may take.
 QByteArray jpegClaimingHugeSize()
 {
-    QByteArray bytes = jpeg(solid(QSize(16, 16), Qt::blue));
+    QByteArray bytes = jpeg(SamplePhotos::solid(QSize(16, 16), Qt::blue));
     const qsizetype frame = bytes.indexOf("\xFF\xC0"); // start of frame: length, precision, height, width
     if (frame < 0)
         return {};
@@ -71,16 +50,6 @@ QByteArray jpegClaimingHugeSize()
         bytes[at + 1] = char(30000 & 0xFF);
     }
     return bytes;
-}
-
-// The colour of a picture in the middle, within a JPEG's tolerance.
-bool looksLike(const QImage &image, QColor color)
-{
-    if (image.isNull())
-        return false;
-    const QColor c = image.pixelColor(image.width() / 2, image.height() / 2);
-    return qAbs(c.red() - color.red()) < 24 && qAbs(c.green() - color.green()) < 24 &&
-           qAbs(c.blue() - color.blue()) < 24;
 }
 
 } // namespace
@@ -144,24 +113,24 @@ void TestPhotoFiles::cameraSizePhotoIsShown()
 {
     // 48 megapixels: 192 MB once decoded, over Qt's own limit of 128 MB.
     const QSize size(8000, 6000);
-    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, archiveBytes(1));
-    m_dir->writeFile(u"Anagrafica/Scheda_Dipendente_1.jpg"_s, jpeg(solid(size, Qt::red)));
+    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, SampleArchive::bytes(1));
+    m_dir->writeFile(u"Anagrafica/Scheda_Dipendente_1.jpg"_s, jpeg(SamplePhotos::solid(size, Qt::red)));
     QCOMPARE(QImageReader(DataFiles::photo(1)).size(), size);
 
     click(u"cmdPrimo"_s);
 
     QCOMPARE(position(), u"1"_s);
     QCOMPARE(m_window->imgFoto()->picture().size(), size);
-    QVERIFY(looksLike(m_window->imgFoto()->picture(), Qt::red));
+    QVERIFY(SamplePhotos::looksLike(m_window->imgFoto()->picture(), Qt::red));
     // Drawn scaled into the frame.
-    QVERIFY(looksLike(m_window->imgFoto()->grab().toImage(), Qt::red));
+    QVERIFY(SamplePhotos::looksLike(m_window->imgFoto()->grab().toImage(), Qt::red));
     QVERIFY(m_platform->messages.isEmpty());
 }
 
 void TestPhotoFiles::unreadablePhotoFileOutlivesSave_data()
 {
     QTest::addColumn<QByteArray>("photo");
-    const QByteArray whole = jpeg(solid(QSize(300, 400), Qt::green));
+    const QByteArray whole = jpeg(SamplePhotos::solid(QSize(300, 400), Qt::green));
     QTest::newRow("truncated") << whole.left(100);
     QTest::newRow("not a picture") << QByteArray("Scheda di Dipendente 2");
     QTest::newRow("too large") << jpegClaimingHugeSize();
@@ -171,7 +140,7 @@ void TestPhotoFiles::unreadablePhotoFileOutlivesSave()
 {
     QFETCH(QByteArray, photo);
     QVERIFY(!photo.isEmpty());
-    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, archiveBytes(3));
+    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, SampleArchive::bytes(3));
     m_dir->writeFile(u"Anagrafica/Scheda_Dipendente_2.jpg"_s, photo);
     click(u"cmdPrimo"_s);
     click(u"cmdAvanti"_s);
@@ -205,9 +174,9 @@ void TestPhotoFiles::userReplacesUnreadablePhoto()
 {
     QFETCH(QString, command);
     QFETCH(QColor, stored);
-    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, archiveBytes(1));
+    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, SampleArchive::bytes(1));
     m_dir->writeFile(u"Anagrafica/Scheda_Dipendente_1.jpg"_s, "damaged");
-    m_dir->writeFile(u"nuova.jpg"_s, jpeg(solid(QSize(60, 80), Qt::blue)));
+    m_dir->writeFile(u"nuova.jpg"_s, jpeg(SamplePhotos::solid(QSize(60, 80), Qt::blue)));
     click(u"cmdPrimo"_s);
     QVERIFY(showsPlaceholder());
 
@@ -221,7 +190,7 @@ void TestPhotoFiles::userReplacesUnreadablePhoto()
     const QImage photo = reader.read();
     if (stored.isValid()) {
         QCOMPARE(photo.size(), QSize(60, 80));
-        QVERIFY(looksLike(photo, stored));
+        QVERIFY(SamplePhotos::looksLike(photo, stored));
     } else {
         QCOMPARE(photo.size(), QSize(307, 394));
     }
@@ -229,9 +198,9 @@ void TestPhotoFiles::userReplacesUnreadablePhoto()
 
 void TestPhotoFiles::failedArchiveWriteStoresNoPhoto()
 {
-    const QByteArray before = archiveBytes(2);
+    const QByteArray before = SampleArchive::bytes(2);
     m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, before);
-    m_dir->writeFile(u"nuova.jpg"_s, jpeg(solid(QSize(60, 80), Qt::blue)));
+    m_dir->writeFile(u"nuova.jpg"_s, jpeg(SamplePhotos::solid(QSize(60, 80), Qt::blue)));
     m_platform->queueOpenFile(m_dir->filePath(u"nuova.jpg"_s));
     click(u"btnCaricaFoto"_s);
     m_window->field(EmployeeField::Dipendente)->setText(u"Verdi Carla"_s);
@@ -250,7 +219,7 @@ void TestPhotoFiles::failedArchiveWriteStoresNoPhoto()
     QCOMPARE(position(), QString());
     QCOMPARE(m_dir->readFile(u"Archivio_Dipendenti.pro"_s), before);
     QVERIFY(!QFile::exists(DataFiles::photo(3)));
-    QVERIFY(looksLike(m_window->imgFoto()->picture(), Qt::blue));
+    QVERIFY(SamplePhotos::looksLike(m_window->imgFoto()->picture(), Qt::blue));
 }
 
 QTEST_MAIN(TestPhotoFiles)

@@ -34,6 +34,15 @@ QImage portrait()
     return image;
 }
 
+bool looksLike(const QImage &image, QColor colour)
+{
+    if (image.isNull())
+        return false;
+    const QColor c = image.pixelColor(image.width() / 2, image.height() / 2);
+    return qAbs(c.red() - colour.red()) < 24 && qAbs(c.green() - colour.green()) < 24 &&
+           qAbs(c.blue() - colour.blue()) < 24;
+}
+
 bool write(const QString &path, const QImage &image, const char *format)
 {
     return QDir().mkpath(QFileInfo(path).path()) && image.save(path, format);

@@ -15,6 +15,9 @@ QImage solid(QSize size, QColor colour);
 // frames, so that their scaling shows.
 QImage portrait();
 
+// The colour in the middle of a picture is that colour, within what a JPEG
+// file keeps of it.
+bool looksLike(const QImage &image, QColor colour);
 // Writes image at path in format ("jpg", "bmp", ...), making its folder
 // first; false when the file cannot be written.
 bool write(const QString &path, const QImage &image, const char *format);
