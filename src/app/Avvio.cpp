@@ -1,5 +1,6 @@
 #include "app/Avvio.h"
 
+#include "app/AppTexts.h"
 #include "app/Maker.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
@@ -8,6 +9,7 @@
 #include <QCloseEvent>
 
 using namespace Qt::StringLiterals;
+using namespace AppTexts;
 
 namespace {
 
@@ -34,7 +36,7 @@ void addSeparator(QWidget *panel, const QString &name, int y)
 } // namespace
 
 frmAvvio::frmAvvio()
-    : MaximisedWindow(u"frmAvvio"_s, u" Vallora"_s, kPanel, QColor(0x5D, 0x85, 0xA6), Colors::White)
+    : MaximisedWindow(u"frmAvvio"_s, Launcher::caption(), kPanel, QColor(0x5D, 0x85, 0xA6), Colors::White)
 {
     background()->setObjectName(u"bkgAvvio"_s);
     QWidget *panel = this->panel();
@@ -46,9 +48,9 @@ frmAvvio::frmAvvio()
     WindowParts::addPicture(panel, u"imgSottotitolo"_s, u":/images/launcher/sottotitolo.png"_s,
                             QRect(kColumnLeft[0], 94, 900, 28));
     auto *info = addButton(panel, u"imgInfo"_s, u":/images/icons/info.png"_s, QRect(16, 16, 48, 48),
-                           u"Informazioni su Vallora"_s);
+                           Launcher::informationTip());
     auto *guida = addButton(panel, u"imgGuida"_s, u":/images/icons/guida.png"_s,
-                            QRect(kPanel.width() - 64, 16, 48, 48), u"Guida"_s);
+                            QRect(kPanel.width() - 64, 16, 48, 48), Launcher::helpTip());
 
     // One column per application: large picture, caption strip, small
     // picture, all three opening the same application.
@@ -56,19 +58,19 @@ frmAvvio::frmAvvio()
     {
         const char16_t *name;
         const char16_t *picture;
-        const char16_t *tip;
+        QString (*tip)();
         void (frmAvvio::*click)();
     };
     static constexpr Column columns[] = {
-        {u"Staff", u"staff", u"Archivio dipendenti", &frmAvvio::imgStaffClick},
-        {u"Export", u"export", u"Esportazione in Excel", &frmAvvio::imgExportClick},
-        {u"Badges", u"badges", u"Stampa tesserini", &frmAvvio::imgBadgesClick},
+        {u"Staff", u"staff", &Launcher::staffTip, &frmAvvio::imgStaffClick},
+        {u"Export", u"export", &Launcher::exportTip, &frmAvvio::imgExportClick},
+        {u"Badges", u"badges", &Launcher::badgesTip, &frmAvvio::imgBadgesClick},
     };
     for (int i = 0; i < 3; ++i) {
         const Column &column = columns[i];
         const QString name = QString::fromUtf16(column.name);
         const QString picture = u":/images/launcher/"_s + QString::fromUtf16(column.picture);
-        const QString tip = QString::fromUtf16(column.tip);
+        const QString tip = column.tip();
         const int x = kColumnLeft[i];
         for (PictureButton *button : {
                  addButton(panel, u"img"_s + name, picture + u".png"_s, QRect(x, 146, kColumnWidth, 220),
@@ -84,11 +86,11 @@ frmAvvio::frmAvvio()
     addSeparator(panel, u"linSepara02"_s, 441);
 
     auto *sito = addButton(panel, u"imgSito"_s, u":/images/launcher/sito.png"_s,
-                           QRect(kColumnLeft[0], 560, 900, 40), Maker::website());
+                           QRect(kColumnLeft[0], 560, 900, 40), Launcher::websiteTip());
     auto *copyright = addButton(panel, u"imgCopyright"_s, u":/images/icons/copyright.png"_s,
-                                QRect(16, kPanel.height() - 64, 48, 48), u"© "_s + Maker::name());
+                                QRect(16, kPanel.height() - 64, 48, 48), Launcher::copyrightTip());
     auto *esci = addButton(panel, u"imgEsci"_s, u":/images/icons/esci.png"_s,
-                           QRect(kPanel.width() - 64, kPanel.height() - 64, 48, 48), u"Esci"_s);
+                           QRect(kPanel.width() - 64, kPanel.height() - 64, 48, 48), Launcher::exitTip());
 
     connect(info, &PictureButton::clicked, this, &frmAvvio::imgInfoClick);
     connect(guida, &PictureButton::clicked, this, &frmAvvio::imgGuidaClick);
@@ -141,9 +143,4 @@ void frmAvvio::closeEvent(QCloseEvent *event)
 {
     event->accept();
     Q_EMIT exitRequested();
-}
-
-QString frmAvvio::helpTitle()
-{
-    return u"Uno sguardo a Vallora"_s;
 }

@@ -12,11 +12,6 @@ class frmAvvio : public MaximisedWindow
 public:
     frmAvvio();
 
-    // The help text the launcher's help icon shows: paragraphs separated by
-    // an empty line ("\r\n\r\n").
-    static QString helpText();
-    static QString helpTitle();
-
     void imgStaffClick();
     void imgExportClick();
     void imgBadgesClick();

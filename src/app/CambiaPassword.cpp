@@ -1,5 +1,6 @@
 #include "app/CambiaPassword.h"
 
+#include "app/AppTexts.h"
 #include "app/Crypt.h"
 #include "app/PasswordFields.h"
 #include "app/PasswordStore.h"
@@ -16,22 +17,25 @@
 
 using namespace Qt::StringLiterals;
 using namespace PasswordFields;
+using namespace AppTexts;
 using WindowParts::addCommand;
 
 frmCambiaPassword::frmCambiaPassword()
-    : FixedDialog(nullptr, u"frmCambiaPassword"_s, u" Cambia password"_s, QSize(kWidth, 410),
+    : FixedDialog(nullptr, u"frmCambiaPassword"_s, PasswordChange::caption(), QSize(kWidth, 410),
                   Placement::ScreenCentre)
 {
     addLogo(this);
-    auto *old = addCaption(this, u"lblRigo05"_s, u"Vecchia password:"_s, 136);
+    auto *old = addCaption(this, u"lblRigo05"_s, PasswordChange::oldPasswordCaption(), 136);
     m_txtPasswordOld = addField(this, u"txtPasswordOld"_s, u"effPasswordOld"_s, 158, old);
-    auto *fresh = addCaption(this, u"lblRigo06"_s, u"Nuova password:"_s, 204);
+    auto *fresh = addCaption(this, u"lblRigo06"_s, PasswordChange::newPasswordCaption(), 204);
     m_txtPasswordNew = addField(this, u"txtPasswordNew"_s, u"effPasswordNew"_s, 226, fresh);
-    auto *confirm = addCaption(this, u"lblRigo07"_s, u"Conferma nuova password:"_s, 272);
+    auto *confirm = addCaption(this, u"lblRigo07"_s, PasswordChange::confirmationCaption(), 272);
     m_txtConferma = addField(this, u"txtConferma"_s, u"effConferma"_s, 294, confirm);
     const int buttons = 356;
-    m_cmdOK = addCommand(this, u"cmdOK"_s, u"OK"_s, QRect(230, buttons, 100, kButtonHeight));
-    auto *chiudi = addCommand(this, u"cmdEsci"_s, u"Chiudi"_s, QRect(340, buttons, 100, kButtonHeight));
+    m_cmdOK =
+        addCommand(this, u"cmdOK"_s, PasswordChange::okCommand(), QRect(230, buttons, 100, kButtonHeight));
+    auto *chiudi = addCommand(this, u"cmdEsci"_s, PasswordChange::closeCommand(),
+                              QRect(340, buttons, 100, kButtonHeight));
     m_cmdOK->setEnabled(false);
 
     // Enter cycles through the three fields and never runs the change.
@@ -73,7 +77,7 @@ void frmCambiaPassword::cmdOKClick()
             return;
         }
         if (PasswordStore::normalized(m_txtPasswordOld->text()) != *current) {
-            Messages::plain(this, u"Attenzione: vecchia password errata."_s);
+            Messages::plain(this, PasswordChange::wrongOldPassword());
             m_txtPasswordOld->clear();
             m_txtPasswordOld->setFocus();
             return;
@@ -85,23 +89,21 @@ void frmCambiaPassword::cmdOKClick()
             m_txtPasswordNew->setFocus();
         };
         if (TextRules::trimmed(m_txtPasswordNew->text()) != TextRules::trimmed(m_txtConferma->text())) {
-            refuseNew(u"Attenzione: la nuova password non è stata confermata correttamente. E' necessario "
-                      u"reinserire entrambi i valori."_s);
+            refuseNew(PasswordChange::notConfirmed());
             return;
         }
         // The store keeps 8-bit characters, at most 255 of them: anything
         // else would not come back as typed, and nobody could log in.
         const QString password = PasswordStore::normalized(m_txtPasswordNew->text());
         if (!Crypt::canStore(password)) {
-            refuseNew(u"Attenzione: la nuova password non può essere memorizzata. Usare al massimo 255 "
-                      u"caratteri, senza simboli speciali come €."_s);
+            refuseNew(PasswordChange::cannotBeStored());
             return;
         }
         if (!PasswordStore::write(password)) {
             showChangeError();
             return;
         }
-        Messages::plain(this, u"Modifica della password completata con successo."_s);
+        Messages::plain(this, PasswordChange::changed());
         closeWindow();
     } catch (const std::exception &) {
         showChangeError();
@@ -110,8 +112,7 @@ void frmCambiaPassword::cmdOKClick()
 
 void frmCambiaPassword::showChangeError()
 {
-    Messages::plain(this, u"Attenzione: si è verificato un errore durante la procedura di modifica della "
-                          u"password. Si consiglia di reinstallare il software."_s);
+    Messages::plain(this, PasswordChange::changeError());
 }
 
 void frmCambiaPassword::cmdEsciClick()

@@ -1,5 +1,6 @@
 #include "app/Guida.h"
 
+#include "app/AppTexts.h"
 #include "archive/ProgramDir.h"
 #include "platform/Fonts.h"
 #include "platform/Platform.h"
@@ -21,14 +22,14 @@ constexpr int kHeight = 612;
 } // namespace
 
 frmGuida::frmGuida(QWidget *parent)
-    : FixedDialog(parent, u"frmGuida"_s, u" Guida all'utilizzo del software"_s, QSize(kWidth, kHeight),
+    : FixedDialog(parent, u"frmGuida"_s, AppTexts::Help::caption(), QSize(kWidth, kHeight),
                   Placement::ScreenCentre)
 {
     auto *background = addBackground(this, u"bkgGuida"_s, Colors::White, QColor(0xBF, 0xD8, 0xEF));
     auto *frame = addSheet(background, u"shpLogo"_s, QRect(34, 14, 572, 102));
     addPicture(frame, u"imgLogo"_s, u":/images/guida/banner.png"_s, QRect(6, 6, 560, 90));
 
-    m_lblTitolo = new QLabel(u"Argomento della guida."_s, background);
+    m_lblTitolo = new QLabel(AppTexts::Help::topicPlaceholder(), background);
     m_lblTitolo->setObjectName(u"lblTitolo"_s);
     m_lblTitolo->setFont(Fonts::arial(16, true));
     m_lblTitolo->setStyleSheet(u"color: #DC143C;"_s);
@@ -45,8 +46,9 @@ frmGuida::frmGuida(QWidget *parent)
     m_lblTitolo->setBuddy(m_txtGuida);
 
     m_lnkWeb = addLink(background, u"imgPDF"_s, u":/images/icons/pdf.png"_s, QPoint(40, 566),
-                       u"Visualizza guida in formato PDF"_s);
-    auto *chiudi = addCommand(background, u"btnChiudi"_s, u"Chiudi"_s, QRect(500, 562, 100, 32));
+                       AppTexts::Help::pdfLink());
+    auto *chiudi =
+        addCommand(background, u"btnChiudi"_s, AppTexts::Help::closeCommand(), QRect(500, 562, 100, 32));
 
     connect(m_lnkWeb, &LinkLabel::clicked, this, &frmGuida::lnkWebClick);
     connect(chiudi, &QPushButton::clicked, this, [this] { closeWindow(); });

@@ -1,5 +1,6 @@
 #include "app/Info.h"
 
+#include "app/AppTexts.h"
 #include "app/Maker.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
@@ -19,15 +20,16 @@ const QColor kSteelBlue(0x46, 0x82, 0xB4);
 } // namespace
 
 frmInfo::frmInfo(QWidget *parent)
-    : FixedDialog(parent, u"frmInfo"_s, u" Informazioni su Vallora"_s, QSize(kWidth, kHeight),
+    : FixedDialog(parent, u"frmInfo"_s, AppTexts::Information::caption(), QSize(kWidth, kHeight),
                   Placement::ScreenCentre)
 {
     auto *background = addBackground(this, u"bkgInfo"_s, kSteelBlue, Colors::White);
     auto *panel = addSheet(background, u"panInfo"_s, QRect(10, 12, 440, 184));
     addPicture(panel, u"imgLogo"_s, u":/images/info/heading.png"_s, QRect(10, 10, 420, 110));
-    auto *chiudi = addCommand(panel, u"btnChiudi"_s, u"Chiudi"_s, QRect(330, 136, 100, 32));
-    m_lnkWeb =
-        addLink(background, u"imgEmail"_s, u":/images/icons/email.png"_s, QPoint(30, 216), Maker::email());
+    auto *chiudi =
+        addCommand(panel, u"btnChiudi"_s, AppTexts::Information::closeCommand(), QRect(330, 136, 100, 32));
+    m_lnkWeb = addLink(background, u"imgEmail"_s, u":/images/icons/email.png"_s, QPoint(30, 216),
+                       AppTexts::Information::emailLink());
 
     connect(m_lnkWeb, &LinkLabel::clicked, this, &frmInfo::lnkWebClick);
     connect(chiudi, &QPushButton::clicked, this, [this] { closeWindow(); });
@@ -35,9 +37,8 @@ frmInfo::frmInfo(QWidget *parent)
 
 QString frmInfo::emailCommand()
 {
-    return u"\"mailto:"_s + Maker::email() +
-           u"?subject=Software Vallora&body=Salve, desidererei avere le "
-           u"seguenti informazioni sul software in oggetto:\""_s;
+    return u"\"mailto:"_s + Maker::email() + u"?subject="_s + AppTexts::Information::emailSubject() +
+           u"&body="_s + AppTexts::Information::emailBody() + u'"';
 }
 
 void frmInfo::lnkWebClick()

@@ -1,5 +1,6 @@
 #include "app/Password.h"
 
+#include "app/AppTexts.h"
 #include "app/PasswordFields.h"
 #include "app/PasswordStore.h"
 #include "archive/TextRules.h"
@@ -16,21 +17,22 @@
 
 using namespace Qt::StringLiterals;
 using namespace PasswordFields;
+using namespace AppTexts;
 using WindowParts::addCommand;
 
 frmPassword::frmPassword()
-    : FixedDialog(nullptr, u"frmPassword"_s, u" Vallora - Autenticazione"_s, QSize(kWidth, 300),
-                  Placement::ScreenCentre)
+    : FixedDialog(nullptr, u"frmPassword"_s, Login::caption(), QSize(kWidth, 300), Placement::ScreenCentre)
 {
     addLogo(this);
-    auto *prompt = addCaption(this, u"lblRigo05"_s, u"Immetti la password e premi OK."_s, 146);
+    auto *prompt = addCaption(this, u"lblRigo05"_s, Login::prompt(), 146);
     prompt->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_txtPassword = addField(this, u"txtPassword"_s, u"effPassword"_s, 176, prompt);
     const int buttons = 244;
-    auto *cambia = addCommand(this, u"btnCambiaPassword"_s, u"Cambia password"_s,
+    auto *cambia = addCommand(this, u"btnCambiaPassword"_s, Login::changePasswordCommand(),
                               QRect(kFieldLeft, buttons, 160, kButtonHeight));
-    m_cmdOK = addCommand(this, u"cmdOK"_s, u"OK"_s, QRect(230, buttons, 100, kButtonHeight));
-    auto *esci = addCommand(this, u"cmdEsci"_s, u"Esci"_s, QRect(340, buttons, 100, kButtonHeight));
+    m_cmdOK = addCommand(this, u"cmdOK"_s, Login::okCommand(), QRect(230, buttons, 100, kButtonHeight));
+    auto *esci =
+        addCommand(this, u"cmdEsci"_s, Login::exitCommand(), QRect(340, buttons, 100, kButtonHeight));
     m_cmdOK->setEnabled(false);
 
     // The memory label other windows may leave a word in; emptied on return.
@@ -87,7 +89,7 @@ void frmPassword::cmdOKClick()
             Q_EMIT loginAccepted();
             return;
         }
-        Messages::plain(this, u"Attenzione: password errata."_s);
+        Messages::plain(this, Login::wrongPassword());
         m_txtPassword->clear();
         m_txtPassword->setFocus();
     } catch (const std::exception &) {
@@ -97,8 +99,7 @@ void frmPassword::cmdOKClick()
 
 void frmPassword::showReadError()
 {
-    Messages::plain(this, u"Attenzione: si è verificato un errore durante la procedura di lettura della "
-                          u"password. Si consiglia di reinstallare il software."_s);
+    Messages::plain(this, Login::readError());
 }
 
 void frmPassword::cmdEsciClick()

@@ -1,5 +1,6 @@
 #include "app/Splash.h"
 
+#include "app/AppTexts.h"
 #include "app/Maker.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
@@ -18,8 +19,8 @@ constexpr int kHeight = 396;
 } // namespace
 
 frmSplash::frmSplash(QWidget *parent)
-    : FixedDialog(parent, u"frmSplash"_s, u' ' + Maker::product() + u" - © "_s + Maker::name(),
-                  QSize(kWidth, kHeight), Placement::OwnerCentre)
+    : FixedDialog(parent, u"frmSplash"_s, AppTexts::Splash::caption(), QSize(kWidth, kHeight),
+                  Placement::OwnerCentre)
 {
     auto *background =
         addBackground(this, u"bkgSplash"_s, QColor(0x10, 0x1E, 0x2E), QColor(0x2C, 0x48, 0x68));
@@ -28,8 +29,10 @@ frmSplash::frmSplash(QWidget *parent)
     // The link keeps its dark blue on a light strip, readable over the dark
     // background.
     auto *strip = addSheet(background, u"panSito"_s, QRect(20, 340, 390, 36), u"border-radius: 4px;"_s);
-    m_lnkWeb = addLink(strip, u"imgWeb"_s, u":/images/icons/web.png"_s, QPoint(8, 6), Maker::website());
-    auto *chiudi = addCommand(background, u"btnChiudi"_s, u"Chiudi"_s, QRect(440, 342, 100, 32));
+    m_lnkWeb = addLink(strip, u"imgWeb"_s, u":/images/icons/web.png"_s, QPoint(8, 6),
+                       AppTexts::Splash::websiteLink());
+    auto *chiudi =
+        addCommand(background, u"btnChiudi"_s, AppTexts::Splash::closeCommand(), QRect(440, 342, 100, 32));
 
     connect(m_lnkWeb, &LinkLabel::clicked, this, &frmSplash::lnkWebClick);
     connect(chiudi, &QPushButton::clicked, this, [this] { closeWindow(); });

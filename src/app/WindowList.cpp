@@ -3,6 +3,7 @@
 // to the per-use windows it opens.
 #include "app/Startup.h"
 
+#include "app/AppTexts.h"
 #include "app/Avvio.h"
 #include "app/CambiaPassword.h"
 #include "app/Guida.h"
@@ -64,7 +65,7 @@ void wireLauncher(WindowRegistry &windows, frmAvvio &launcher)
     QObject::connect(&launcher, &frmAvvio::splashRequested, &windows,
                      [&windows, &launcher] { windows.open<frmSplash>(&launcher); });
     QObject::connect(&launcher, &frmAvvio::helpRequested, &windows, [&windows, &launcher] {
-        openHelp(windows, &launcher, frmAvvio::helpTitle(), frmAvvio::helpText());
+        openHelp(windows, &launcher, AppTexts::Launcher::helpTitle(), AppTexts::Launcher::helpText());
     });
     QObject::connect(&launcher, &frmAvvio::exitRequested, &windows, &WindowRegistry::endProgram);
 }

@@ -1,5 +1,6 @@
 #include "checks/CheckWindow.h"
 
+#include "checks/CheckTexts.h"
 #include "platform/Fonts.h"
 #include "platform/Guarded.h"
 #include "platform/Platform.h"
@@ -63,10 +64,10 @@ CheckWindow::CheckWindow(QWidget *parent, const Look &look)
     const int width = fieldWidth(m_field, look.maxLength);
     m_field->setGeometry((kSheetWidth - width) / 2, kFieldTop, width, kFieldHeight);
 
-    m_btnControlla =
-        addCommand(background, u"btnControlla"_s, u"Controlla"_s, QRect(kWidth - 220, kButtonTop, 100, 32));
-    m_btnChiudi =
-        addCommand(background, u"btnChiudi"_s, u"Chiudi"_s, QRect(kWidth - 110, kButtonTop, 100, 32));
+    m_btnControlla = addCommand(background, u"btnControlla"_s, CheckTexts::Commands::check(),
+                                QRect(kWidth - 220, kButtonTop, 100, 32));
+    m_btnChiudi = addCommand(background, u"btnChiudi"_s, CheckTexts::Commands::close(),
+                             QRect(kWidth - 110, kButtonTop, 100, 32));
     setTabOrder(m_field, m_btnControlla);
     setTabOrder(m_btnControlla, m_btnChiudi);
 

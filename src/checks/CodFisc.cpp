@@ -1,13 +1,14 @@
 #include "checks/CodFisc.h"
 
+#include "checks/CheckTexts.h"
+
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
 
 frmCodFisc::frmCodFisc(QWidget *parent)
-    : CheckWindow(parent, {u"frmCodFisc"_s, u" Controllo codice fiscale"_s, QColor(0x00, 0x80, 0x00),
-                           u"Immettere il codice fiscale e premere il pulsante di controllo."_s,
-                           u"txtCodFisc"_s, kCodFiscLength})
+    : CheckWindow(parent, {u"frmCodFisc"_s, CheckTexts::CodFisc::caption(), QColor(0x00, 0x80, 0x00),
+                           CheckTexts::CodFisc::prompt(), u"txtCodFisc"_s, kCodFiscLength})
 {
     connect(txtCodFisc(), &QLineEdit::textChanged, this, &frmCodFisc::txtCodFiscTyping);
 }
@@ -15,6 +16,5 @@ frmCodFisc::frmCodFisc(QWidget *parent)
 void frmCodFisc::check()
 {
     report(checkCodFisc(txtCodFisc()->text()),
-           {u"Il codice fiscale digitato è VALIDO."_s, u"Attenzione: il codice fiscale digitato è ERRATO."_s,
-            u"Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."_s});
+           {CheckTexts::CodFisc::valid(), CheckTexts::CodFisc::wrong(), CheckTexts::CodFisc::length()});
 }

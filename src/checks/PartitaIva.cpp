@@ -1,5 +1,6 @@
 #include "checks/PartitaIva.h"
 
+#include "checks/CheckTexts.h"
 #include "platform/TypingFilters.h"
 
 #include <QKeyEvent>
@@ -8,9 +9,8 @@
 using namespace Qt::StringLiterals;
 
 frmPartitaIva::frmPartitaIva(QWidget *parent)
-    : CheckWindow(parent, {u"frmPartitaIva"_s, u" Controllo partita IVA"_s, QColor(0x46, 0x82, 0xB4),
-                           u"Immettere il numero di partita IVA e premere il pulsante di controllo."_s,
-                           u"txtPartitaIva"_s, kPartitaIvaLength})
+    : CheckWindow(parent, {u"frmPartitaIva"_s, CheckTexts::PartitaIva::caption(), QColor(0x46, 0x82, 0xB4),
+                           CheckTexts::PartitaIva::prompt(), u"txtPartitaIva"_s, kPartitaIvaLength})
 {
 }
 
@@ -22,13 +22,6 @@ bool frmPartitaIva::txtPartitaIvaKeyDown(QKeyEvent *key)
 void frmPartitaIva::check()
 {
     const PartitaIvaVerdict verdict = checkPartitaIva(txtPartitaIva()->text());
-    report(
-        verdict.verdict,
-        {u"Il numero di partita IVA digitato risulta VALIDO.\r\n\r\nE' stato rilasciato dall'Ufficio IVA del "
-         u"Comune di "_s +
-             verdict.office + u"."_s,
-         u"Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\nNon è quindi possibile "
-         u"fornire "
-         u"informazioni relative all'Ufficio IVA che lo ha rilasciato."_s,
-         u"Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."_s});
+    report(verdict.verdict, {CheckTexts::PartitaIva::valid(verdict.office), CheckTexts::PartitaIva::wrong(),
+                             CheckTexts::PartitaIva::length()});
 }

@@ -2,12 +2,14 @@
 
 #include "platform/WindowParts.h"
 #include "reports/ReportOutput.h"
+#include "reports/ReportTexts.h"
 
 using namespace Qt::StringLiterals;
 using namespace WindowParts;
 
 frmAnteprimaDipendenti::frmAnteprimaDipendenti(QWidget *parent)
-    : SheetWindow(parent, u"frmAnteprimaDipendenti"_s, caption(), u"Mostra anteprima"_s, failureMessage())
+    : SheetWindow(parent, u"frmAnteprimaDipendenti"_s, ReportTexts::SheetPreview::caption(),
+                  ReportTexts::SheetPreview::showCommand(), ReportTexts::SheetPreview::failure())
 {
     // What the window does, in pictures: the heading over a steel blue bar,
     // then two notes, each beside its information icon.
@@ -17,17 +19,6 @@ frmAnteprimaDipendenti::frmAnteprimaDipendenti(QWidget *parent)
     addPicture(panel, u"icoInf01"_s, u":/images/reports/icoInf.png"_s, QRect(14, 90, 24, 24));
     addPicture(panel, u"icoInf02"_s, u":/images/reports/icoInf.png"_s, QRect(14, 150, 24, 24));
     addPicture(panel, u"imgSezione04"_s, u":/images/reports/anteprima_testo.png"_s, QRect(46, 84, 268, 120));
-}
-
-QString frmAnteprimaDipendenti::caption()
-{
-    return u" Anteprima di stampa"_s;
-}
-
-QString frmAnteprimaDipendenti::failureMessage()
-{
-    return u"Attenzione: la visualizzazione dell'anteprima di stampa non è andata a buon fine.\n\r\n\r"
-           u"Si consiglia di ridurre le dimensioni della foto."_s;
 }
 
 bool frmAnteprimaDipendenti::output(const Report::PreparedReport &sheet, QString *error)

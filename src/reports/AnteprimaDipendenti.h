@@ -12,9 +12,6 @@ class frmAnteprimaDipendenti : public SheetWindow
 public:
     explicit frmAnteprimaDipendenti(QWidget *parent);
 
-    static QString caption();
-    static QString failureMessage();
-
 protected:
     bool output(const Report::PreparedReport &sheet, QString *error) override;
 };

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "reports/ReportPreview.h"
 #include "reports/ReportRenderer.h"
+#include "reports/ReportTexts.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -68,12 +69,6 @@ void ReportOutput::install(ReportOutput *output)
     installed = output;
 }
 
-QString QtReportOutput::noPrinterText()
-{
-    return u"Attenzione: nel sistema non è installata alcuna stampante.\n\n"
-           u"Installare una stampante e ripetere la stampa."_s;
-}
-
 bool QtReportOutput::printerInstalled() const
 {
     return m_printerInstalled ? m_printerInstalled() : !QPrinterInfo::availablePrinters().isEmpty();
@@ -87,7 +82,8 @@ PrintResult QtReportOutput::print(QWidget *parent, const PreparedReport &report,
         return PrintResult::Failed;
     }
     if (!printerInstalled()) {
-        Messages::errorOk(parent, noPrinterText());
+        // The error box, with OK only, when the system has no printer at all.
+        Messages::errorOk(parent, ReportTexts::Printing::noPrinter());
         return PrintResult::NoPrinter;
     }
 

@@ -60,9 +60,6 @@ public:
     bool preview(QWidget *parent, const Report::PreparedReport &report, const Report::PreviewOptions &options,
                  const Report::PrintOptions &printOptions, QString *error = nullptr) override;
 
-    // The error box, with OK only, shown when the system has no printer at all.
-    static QString noPrinterText();
-
 private:
     bool printerInstalled() const;
 

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "reports/ReportOutput.h"
 #include "reports/ReportRenderer.h"
+#include "reports/ReportTexts.h"
 #include "resources/Resources.h"
 
 #include <QComboBox>
@@ -24,6 +25,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace Report;
+namespace Texts = ReportTexts::Preview;
 
 namespace {
 
@@ -41,7 +43,7 @@ constexpr double kFitPageItem = -2;
 
 QString percent(double zoom)
 {
-    return u"%1 %"_s.arg(qRound(zoom * 100));
+    return Texts::zoomPercent(qRound(zoom * 100));
 }
 
 } // namespace
@@ -136,43 +138,42 @@ ReportPreview::ReportPreview(QWidget *parent, PreparedReport report, const Previ
 
     const PreviewButtons buttons = options.buttons;
     if (buttons & PreviewButton::Print)
-        tools->addWidget(addButton(u"btnStampa"_s, u"Stampa"_s, u"stampa"_s,
-                                   u"Stampa il documento (Ctrl+P)"_s, &ReportPreview::btnStampaClick));
+        tools->addWidget(addButton(u"btnStampa"_s, Texts::printCommand(), u"stampa"_s, Texts::printTip(),
+                                   &ReportPreview::btnStampaClick));
     if (buttons & PreviewButton::Save)
-        tools->addWidget(addButton(u"btnSalva"_s, u"Salva PDF"_s, u"salva"_s,
-                                   u"Salva il documento in un file PDF"_s, &ReportPreview::btnSalvaClick));
+        tools->addWidget(addButton(u"btnSalva"_s, Texts::saveCommand(), u"salva"_s, Texts::saveTip(),
+                                   &ReportPreview::btnSalvaClick));
     if (buttons & PreviewButton::Zoom) {
         tools->addSpacing(12);
-        tools->addWidget(addButton(u"btnRiduci"_s, QString(), u"riduci"_s, u"Riduci (Ctrl+-)"_s,
+        tools->addWidget(addButton(u"btnRiduci"_s, QString(), u"riduci"_s, Texts::zoomOutTip(),
                                    &ReportPreview::btnRiduciClick));
         m_cboZoom = new QComboBox(bar);
         m_cboZoom->setObjectName(u"cboZoom"_s);
-        m_cboZoom->setToolTip(u"Ingrandimento della pagina"_s);
+        m_cboZoom->setToolTip(Texts::zoomTip());
         m_cboZoom->setFont(Fonts::verdana(9));
         m_cboZoom->setCursor(Qt::PointingHandCursor);
         for (const double step : zoomSteps())
             m_cboZoom->addItem(percent(step), step);
-        m_cboZoom->addItem(u"Larghezza pagina"_s, kFitWidthItem);
-        m_cboZoom->addItem(u"Pagina intera"_s, kFitPageItem);
+        m_cboZoom->addItem(Texts::fitWidthItem(), kFitWidthItem);
+        m_cboZoom->addItem(Texts::fitPageItem(), kFitPageItem);
         m_cboZoom->setMaxVisibleItems(m_cboZoom->count());
         connect(m_cboZoom, &QComboBox::activated, this, &ReportPreview::cboZoomChange);
         tools->addWidget(m_cboZoom);
-        tools->addWidget(addButton(u"btnIngrandisci"_s, QString(), u"ingrandisci"_s,
-                                   u"Ingrandisci (Ctrl++)"_s, &ReportPreview::btnIngrandisciClick));
+        tools->addWidget(addButton(u"btnIngrandisci"_s, QString(), u"ingrandisci"_s, Texts::zoomInTip(),
+                                   &ReportPreview::btnIngrandisciClick));
     }
     if (buttons & PreviewButton::FullScreen) {
         tools->addSpacing(12);
-        m_btnSchermoIntero =
-            addButton(u"btnSchermoIntero"_s, u"Schermo intero"_s, u"schermo_intero"_s,
-                      u"Mostra l'anteprima a tutto schermo (F11)"_s, &ReportPreview::btnSchermoInteroClick);
+        m_btnSchermoIntero = addButton(u"btnSchermoIntero"_s, Texts::fullScreenCommand(), u"schermo_intero"_s,
+                                       Texts::fullScreenTip(), &ReportPreview::btnSchermoInteroClick);
         m_btnSchermoIntero->setCheckable(true);
         tools->addWidget(m_btnSchermoIntero);
     }
     if (buttons & PreviewButton::Navigation) {
         tools->addSpacing(12);
-        tools->addWidget(addButton(u"btnPrima"_s, QString(), u"prima"_s, u"Prima pagina"_s,
+        tools->addWidget(addButton(u"btnPrima"_s, QString(), u"prima"_s, Texts::firstPageTip(),
                                    &ReportPreview::btnPrimaClick));
-        tools->addWidget(addButton(u"btnPrecedente"_s, QString(), u"precedente"_s, u"Pagina precedente"_s,
+        tools->addWidget(addButton(u"btnPrecedente"_s, QString(), u"precedente"_s, Texts::previousPageTip(),
                                    &ReportPreview::btnPrecedenteClick));
     }
     m_lblPagina = new QLabel(bar);
@@ -181,14 +182,14 @@ ReportPreview::ReportPreview(QWidget *parent, PreparedReport report, const Previ
     m_lblPagina->setContentsMargins(8, 0, 8, 0);
     tools->addWidget(m_lblPagina);
     if (buttons & PreviewButton::Navigation) {
-        tools->addWidget(addButton(u"btnSuccessiva"_s, QString(), u"successiva"_s, u"Pagina successiva"_s,
+        tools->addWidget(addButton(u"btnSuccessiva"_s, QString(), u"successiva"_s, Texts::nextPageTip(),
                                    &ReportPreview::btnSuccessivaClick));
-        tools->addWidget(addButton(u"btnUltima"_s, QString(), u"ultima"_s, u"Ultima pagina"_s,
+        tools->addWidget(addButton(u"btnUltima"_s, QString(), u"ultima"_s, Texts::lastPageTip(),
                                    &ReportPreview::btnUltimaClick));
     }
     tools->addStretch(1);
     if (buttons & PreviewButton::Close)
-        tools->addWidget(addButton(u"btnChiudi"_s, u"Chiudi"_s, u"chiudi"_s, u"Chiudi l'anteprima (Esc)"_s,
+        tools->addWidget(addButton(u"btnChiudi"_s, Texts::closeCommand(), u"chiudi"_s, Texts::closeTip(),
                                    &ReportPreview::btnChiudiClick));
 
     m_pages = new PreviewPages(m_report, this);
@@ -368,7 +369,7 @@ void ReportPreview::showPage(int index)
 
 void ReportPreview::updatePageLabel()
 {
-    m_lblPagina->setText(u"Pagina %1 di %2"_s.arg(currentPage() + 1).arg(qMax(1, pageCount())));
+    m_lblPagina->setText(Texts::pageOf(currentPage() + 1, qMax(1, pageCount())));
 }
 
 void ReportPreview::btnPrimaClick()
@@ -405,16 +406,15 @@ void ReportPreview::btnStampaClick()
 void ReportPreview::btnSalvaClick()
 {
     FileDialogOptions options;
-    options.title = u"Salva documento"_s;
-    options.filters = QStringList{u"Documenti PDF (*.pdf)"_s};
+    options.title = Texts::saveTitle();
+    options.filters = QStringList{Texts::pdfFilter()};
     options.proposedName = m_report.title + u".pdf"_s;
     options.defaultExtension = u"pdf"_s;
     const QString path = Platform::instance().saveFileName(this, options);
     if (path.isEmpty())
         return;
     if (!renderToPdf(m_report, path))
-        Messages::warning(this,
-                          u"Attenzione: non è stato possibile salvare il documento nel file\n%1"_s.arg(path));
+        Messages::warning(this, Texts::saveFailed(path));
 }
 
 void ReportPreview::btnSchermoInteroClick()

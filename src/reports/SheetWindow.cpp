@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/WindowParts.h"
 #include "reports/EmployeeSheet.h"
+#include "reports/ReportTexts.h"
 #include "resources/Resources.h"
 
 #include <QFrame>
@@ -49,7 +50,8 @@ SheetWindow::SheetWindow(QWidget *parent, const QString &objectName, const QStri
 
     auto *background = addBackground(this, u"bkgSfondo"_s, kSteelBlue, Qt::white);
     m_shpSfondo = addSheet(background, u"shpSfondo"_s, QRect(18, 18, 326, 215));
-    auto *btnAnnulla = addCommand(background, u"btnAnnulla"_s, u"Annulla"_s, QRect(18, 243, 145, 28));
+    auto *btnAnnulla =
+        addCommand(background, u"btnAnnulla"_s, ReportTexts::Sheet::cancelCommand(), QRect(18, 243, 145, 28));
     auto *btnStampa = addCommand(background, u"btnStampa"_s, buttonText, QRect(200, 243, 145, 28));
     for (QPushButton *button : {btnAnnulla, btnStampa})
         button->setCursor(Qt::PointingHandCursor);

@@ -2,27 +2,18 @@
 
 #include "platform/WindowParts.h"
 #include "reports/ReportOutput.h"
+#include "reports/ReportTexts.h"
 
 using namespace Qt::StringLiterals;
 using namespace WindowParts;
 
 frmStampaDipendenti::frmStampaDipendenti(QWidget *parent)
-    : SheetWindow(parent, u"frmStampaDipendenti"_s, caption(), u"Stampa"_s, failureMessage())
+    : SheetWindow(parent, u"frmStampaDipendenti"_s, ReportTexts::SheetPrint::caption(),
+                  ReportTexts::SheetPrint::printCommand(), ReportTexts::SheetPrint::failure())
 {
     // What the window does, in one picture: heading, then what Stampa and
     // Annulla do.
     addPicture(shpSfondo(), u"imgLogo01"_s, u":/images/reports/stampa.png"_s, QRect(12, 10, 302, 195));
-}
-
-QString frmStampaDipendenti::caption()
-{
-    return u" Stampa scheda"_s;
-}
-
-QString frmStampaDipendenti::failureMessage()
-{
-    return u"Attenzione: la stampa della scheda non è andata a buon fine.\n\r\n\r"
-           u"Si consiglia di ridurre le dimensioni della foto."_s;
 }
 
 bool frmStampaDipendenti::output(const Report::PreparedReport &sheet, QString *error)

@@ -12,9 +12,6 @@ class frmStampaDipendenti : public SheetWindow
 public:
     explicit frmStampaDipendenti(QWidget *parent);
 
-    static QString caption();
-    static QString failureMessage();
-
 protected:
     bool output(const Report::PreparedReport &sheet, QString *error) override;
 };

@@ -3,6 +3,7 @@
 // a virtual X screen. A window joins the list with one entry in shots(); a
 // name on the command line picks that picture, or with the first word of a
 // name ("records", "sheet") every picture whose name starts so.
+#include "app/AppTexts.h"
 #include "app/Avvio.h"
 #include "app/Guida.h"
 #include "app/Info.h"
@@ -135,8 +136,9 @@ std::vector<Shot> shots()
          }},
         {"help",
          [](Context &c) {
-             return c.openPerUse<frmGuida>(
-                 [](frmGuida &help) { help.setTopic(frmAvvio::helpTitle(), frmAvvio::helpText()); });
+             return c.openPerUse<frmGuida>([](frmGuida &help) {
+                 help.setTopic(AppTexts::Launcher::helpTitle(), AppTexts::Launcher::helpText());
+             });
          }},
         {"information", [](Context &c) { return c.openPerUse<frmInfo>(); }},
         {"splash", [](Context &c) { return c.openPerUse<frmSplash>(); }},

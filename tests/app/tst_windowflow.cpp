@@ -2,6 +2,7 @@
 // windows and their links.
 #include "ShellFixture.h"
 
+#include "app/AppTexts.h"
 #include "app/Avvio.h"
 #include "app/CambiaPassword.h"
 #include "app/Guida.h"
@@ -329,7 +330,7 @@ void TestWindowFlow::perUseWindowsAreFreshEachTime()
         return int(QDialog::Accepted);
     });
     click(shell, u"frmAvvio"_s, u"imgGuida"_s);
-    QCOMPARE(title, frmAvvio::helpTitle());
+    QCOMPARE(title, AppTexts::Launcher::helpTitle());
     QVERIFY(!shown.contains(u"scritto dall'utente"_s));
     QVERIFY(readOnly);
     // The start-up instance is never the one shown.
@@ -377,7 +378,7 @@ void TestWindowFlow::launcherHelp()
     click(shell, u"frmAvvio"_s, u"imgGuida"_s);
     QCOMPARE(caption, u" Guida all'utilizzo del software"_s);
     QCOMPARE(title, u"Uno sguardo a Vallora"_s);
-    QString expected = frmAvvio::helpText();
+    QString expected = AppTexts::Launcher::helpText();
     expected.replace(u"\r\n"_s, u"\n"_s);
     QCOMPARE(shown, expected);
     QVERIFY(scrolls);
@@ -385,7 +386,7 @@ void TestWindowFlow::launcherHelp()
 
 void TestWindowFlow::helpTextParagraphs()
 {
-    const QString text = frmAvvio::helpText();
+    const QString text = AppTexts::Launcher::helpText();
     const QStringList paragraphs = text.split(u"\r\n\r\n"_s);
     QCOMPARE(paragraphs.size(), 23);
     for (const QString &paragraph : paragraphs) {
@@ -407,7 +408,7 @@ void TestWindowFlow::deliveredStoreHoldsTheNamedPassword()
     const std::optional<QString> stored =
         Crypt::Unscramble(IniFile(delivered).value(u"Accesso"_s, u"Valore"_s));
     QCOMPARE(stored, std::optional<QString>(u"VALLORA"_s));
-    QVERIFY(frmAvvio::helpText().contains(u"password vallora"_s));
+    QVERIFY(AppTexts::Launcher::helpText().contains(u"password vallora"_s));
 }
 
 void TestWindowFlow::smallWindowsFromLauncher_data()

@@ -1,11 +1,169 @@
-// The launcher's help text, one paragraph per subject.
-#include "app/Avvio.h"
+#include "app/AppTexts.h"
+
+#include "app/Maker.h"
 
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
 
-QString frmAvvio::helpText()
+namespace AppTexts {
+
+namespace Login {
+
+QString caption()
+{
+    return u" Vallora - Autenticazione"_s;
+}
+
+QString prompt()
+{
+    return u"Immetti la password e premi OK."_s;
+}
+
+QString changePasswordCommand()
+{
+    return u"Cambia password"_s;
+}
+
+QString okCommand()
+{
+    return u"OK"_s;
+}
+
+QString exitCommand()
+{
+    return u"Esci"_s;
+}
+
+QString wrongPassword()
+{
+    return u"Attenzione: password errata."_s;
+}
+
+QString readError()
+{
+    return u"Attenzione: si è verificato un errore durante la procedura di lettura della "
+           u"password. Si consiglia di reinstallare il software."_s;
+}
+
+} // namespace Login
+
+namespace PasswordChange {
+
+QString caption()
+{
+    return u" Cambia password"_s;
+}
+
+QString oldPasswordCaption()
+{
+    return u"Vecchia password:"_s;
+}
+
+QString newPasswordCaption()
+{
+    return u"Nuova password:"_s;
+}
+
+QString confirmationCaption()
+{
+    return u"Conferma nuova password:"_s;
+}
+
+QString okCommand()
+{
+    return u"OK"_s;
+}
+
+QString closeCommand()
+{
+    return u"Chiudi"_s;
+}
+
+QString wrongOldPassword()
+{
+    return u"Attenzione: vecchia password errata."_s;
+}
+
+QString notConfirmed()
+{
+    return u"Attenzione: la nuova password non è stata confermata correttamente. E' necessario "
+           u"reinserire entrambi i valori."_s;
+}
+
+QString cannotBeStored()
+{
+    return u"Attenzione: la nuova password non può essere memorizzata. Usare al massimo 255 "
+           u"caratteri, senza simboli speciali come €."_s;
+}
+
+QString changed()
+{
+    return u"Modifica della password completata con successo."_s;
+}
+
+QString changeError()
+{
+    return u"Attenzione: si è verificato un errore durante la procedura di modifica della "
+           u"password. Si consiglia di reinstallare il software."_s;
+}
+
+} // namespace PasswordChange
+
+namespace Launcher {
+
+QString caption()
+{
+    return u" Vallora"_s;
+}
+
+QString informationTip()
+{
+    return u"Informazioni su Vallora"_s;
+}
+
+QString helpTip()
+{
+    return u"Guida"_s;
+}
+
+QString staffTip()
+{
+    return u"Archivio dipendenti"_s;
+}
+
+QString exportTip()
+{
+    return u"Esportazione in Excel"_s;
+}
+
+QString badgesTip()
+{
+    return u"Stampa tesserini"_s;
+}
+
+QString websiteTip()
+{
+    return Maker::website();
+}
+
+QString copyrightTip()
+{
+    return u"© "_s + Maker::name();
+}
+
+QString exitTip()
+{
+    return u"Esci"_s;
+}
+
+QString helpTitle()
+{
+    return u"Uno sguardo a Vallora"_s;
+}
+
+// One paragraph per subject.
+QString helpText()
 {
     static const QStringList paragraphs = {
         u"Vallora è il software pensato per le aziende di ogni tipo che vogliono tenere l'archivio dei "
@@ -123,3 +281,79 @@ QString frmAvvio::helpText()
     };
     return paragraphs.join(u"\r\n\r\n"_s);
 }
+
+} // namespace Launcher
+
+namespace Help {
+
+QString caption()
+{
+    return u" Guida all'utilizzo del software"_s;
+}
+
+QString topicPlaceholder()
+{
+    return u"Argomento della guida."_s;
+}
+
+QString pdfLink()
+{
+    return u"Visualizza guida in formato PDF"_s;
+}
+
+QString closeCommand()
+{
+    return u"Chiudi"_s;
+}
+
+} // namespace Help
+
+namespace Information {
+
+QString caption()
+{
+    return u" Informazioni su Vallora"_s;
+}
+
+QString closeCommand()
+{
+    return u"Chiudi"_s;
+}
+
+QString emailLink()
+{
+    return Maker::email();
+}
+
+QString emailSubject()
+{
+    return u"Software Vallora"_s;
+}
+
+QString emailBody()
+{
+    return u"Salve, desidererei avere le seguenti informazioni sul software in oggetto:"_s;
+}
+
+} // namespace Information
+
+namespace Splash {
+
+QString caption()
+{
+    return u' ' + Maker::product() + u" - © "_s + Maker::name();
+}
+
+QString websiteLink()
+{
+    return Maker::website();
+}
+
+QString closeCommand()
+{
+    return u"Chiudi"_s;
+}
+
+} // namespace Splash
+
+} // namespace AppTexts

@@ -1,0 +1,180 @@
+#include "reports/ReportTexts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ReportTexts {
+
+namespace Preview {
+
+QString printCommand()
+{
+    return u"Stampa"_s;
+}
+
+QString printTip()
+{
+    return u"Stampa il documento (Ctrl+P)"_s;
+}
+
+QString saveCommand()
+{
+    return u"Salva PDF"_s;
+}
+
+QString saveTip()
+{
+    return u"Salva il documento in un file PDF"_s;
+}
+
+QString zoomOutTip()
+{
+    return u"Riduci (Ctrl+-)"_s;
+}
+
+QString zoomTip()
+{
+    return u"Ingrandimento della pagina"_s;
+}
+
+QString zoomPercent(int percent)
+{
+    return u"%1 %"_s.arg(percent);
+}
+
+QString fitWidthItem()
+{
+    return u"Larghezza pagina"_s;
+}
+
+QString fitPageItem()
+{
+    return u"Pagina intera"_s;
+}
+
+QString zoomInTip()
+{
+    return u"Ingrandisci (Ctrl++)"_s;
+}
+
+QString fullScreenCommand()
+{
+    return u"Schermo intero"_s;
+}
+
+QString fullScreenTip()
+{
+    return u"Mostra l'anteprima a tutto schermo (F11)"_s;
+}
+
+QString firstPageTip()
+{
+    return u"Prima pagina"_s;
+}
+
+QString previousPageTip()
+{
+    return u"Pagina precedente"_s;
+}
+
+QString nextPageTip()
+{
+    return u"Pagina successiva"_s;
+}
+
+QString lastPageTip()
+{
+    return u"Ultima pagina"_s;
+}
+
+QString closeCommand()
+{
+    return u"Chiudi"_s;
+}
+
+QString closeTip()
+{
+    return u"Chiudi l'anteprima (Esc)"_s;
+}
+
+QString pageOf(int page, int pages)
+{
+    return u"Pagina %1 di %2"_s.arg(page).arg(pages);
+}
+
+QString saveTitle()
+{
+    return u"Salva documento"_s;
+}
+
+QString pdfFilter()
+{
+    return u"Documenti PDF (*.pdf)"_s;
+}
+
+QString saveFailed(const QString &path)
+{
+    return u"Attenzione: non è stato possibile salvare il documento nel file\n%1"_s.arg(path);
+}
+
+} // namespace Preview
+
+namespace Printing {
+
+QString noPrinter()
+{
+    return u"Attenzione: nel sistema non è installata alcuna stampante.\n\n"
+           u"Installare una stampante e ripetere la stampa."_s;
+}
+
+} // namespace Printing
+
+namespace Sheet {
+
+QString cancelCommand()
+{
+    return u"Annulla"_s;
+}
+
+} // namespace Sheet
+
+namespace SheetPreview {
+
+QString caption()
+{
+    return u" Anteprima di stampa"_s;
+}
+
+QString showCommand()
+{
+    return u"Mostra anteprima"_s;
+}
+
+QString failure()
+{
+    return u"Attenzione: la visualizzazione dell'anteprima di stampa non è andata a buon fine.\n\r\n\r"
+           u"Si consiglia di ridurre le dimensioni della foto."_s;
+}
+
+} // namespace SheetPreview
+
+namespace SheetPrint {
+
+QString caption()
+{
+    return u" Stampa scheda"_s;
+}
+
+QString printCommand()
+{
+    return u"Stampa"_s;
+}
+
+QString failure()
+{
+    return u"Attenzione: la stampa della scheda non è andata a buon fine.\n\r\n\r"
+           u"Si consiglia di ridurre le dimensioni della foto."_s;
+}
+
+} // namespace SheetPrint
+
+} // namespace ReportTexts
