@@ -7,6 +7,7 @@
 #include "reports/ReportLayout.h"
 #include "reports/ReportRenderer.h"
 #include "reports/SummaryList.h"
+#include "search/EmployeeList.h"
 #include "support/SampleEmployees.h"
 
 #include <QBuffer>
@@ -27,7 +28,7 @@ const QStringList &listLines()
     static const QStringList lines = [] {
         QStringList result;
         for (int n = 1; n <= kLines; ++n)
-            result << SummaryList::employeeLine(SampleEmployees::numbered(n));
+            result << EmployeeList::line(SampleEmployees::numbered(n));
         return result;
     }();
     return lines;

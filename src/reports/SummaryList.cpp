@@ -1,9 +1,5 @@
 #include "reports/SummaryList.h"
 
-#include "archive/TextRules.h"
-
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 using namespace Report;
 
@@ -63,24 +59,6 @@ void applyHeightRule(Template &list)
         return;
     text->setHeight(double(text->lineCount()) * kUnitsPerLine);
     band->setHeight(text->box.height() + kBandExtra);
-}
-
-QString employeeLine(const EmployeeRecord &record)
-{
-    const auto piece = [&](EmployeeField field, qsizetype width) {
-        return TextRules::trimmed(record[field]).leftJustified(width, u' ', true);
-    };
-    return piece(EmployeeField::Dipendente, 30) + u"  CF: "_s + piece(EmployeeField::CodFisc, 16) +
-           u"  Qual. "_s + piece(EmployeeField::Qualifica, 24) + u"  Rep. "_s +
-           piece(EmployeeField::Reparto, 24) + u"  Ass. "_s + piece(EmployeeField::DataAss, 10) +
-           u"  Cel. "_s + TextRules::trimmed(record[EmployeeField::Cel]);
-}
-
-bool lineLessThan(QStringView a, QStringView b)
-{
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](QChar x, QChar y) {
-        return TextRules::toUpperAscii(x.unicode()) < TextRules::toUpperAscii(y.unicode());
-    });
 }
 
 } // namespace SummaryList

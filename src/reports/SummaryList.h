@@ -3,12 +3,10 @@
 // landscape pages as it needs, and the print date after the last line.
 #pragma once
 
-#include "archive/EmployeeRecord.h"
 #include "reports/ReportModel.h"
 
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 
 namespace SummaryList {
 
@@ -28,15 +26,5 @@ void fill(Report::Template &list, const QString &title, const QStringList &lines
 // txtRiepilogo becomes (its line count) × 12.822 units high and the band
 // MasterData 10 units more.
 void applyHeightRule(Report::Template &list);
-
-// The list line of an employee as the search and import windows show and
-// print it: name, codice fiscale, qualification, department and hiring date
-// trimmed and padded or cut to fixed widths, then the mobile number as
-// stored (trimmed), so that the number always starts at character 140.
-QString employeeLine(const EmployeeRecord &record);
-
-// The order of those lists: character by character by code, a–z taken as
-// A–Z, a shorter line before a longer one it begins.
-bool lineLessThan(QStringView a, QStringView b);
 
 } // namespace SummaryList

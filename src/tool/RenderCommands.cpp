@@ -8,6 +8,7 @@
 #include "reports/ReportLayout.h"
 #include "reports/ReportRenderer.h"
 #include "reports/SummaryList.h"
+#include "search/EmployeeList.h"
 
 #include <QDate>
 #include <QDir>
@@ -81,12 +82,11 @@ int renderList(const QString &archive, const QString &path, QTextStream &out, QT
     QStringList lines;
     EmployeeRecord record;
     while (file.readNext(record))
-        lines.append(SummaryList::employeeLine(record));
+        lines.append(EmployeeList::line(record));
     if (!file.errorString().isEmpty())
         return fail(err, file.errorString());
     file.close();
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const QString &a, const QString &b) { return SummaryList::lineLessThan(a, b); });
+    EmployeeList::sort(lines);
     Report::Template list = SummaryList::listTemplate();
     SummaryList::fill(list, u"Riepilogo schede dipendenti in archivio"_s, lines);
     return write(list, path, out, err);

@@ -2,8 +2,6 @@
 
 #include <QTest>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 using namespace Report;
 
@@ -13,9 +11,6 @@ class TestSummaryList : public QObject
 
 private Q_SLOTS:
     void listTemplate();
-    void employeeLine_data();
-    void employeeLine();
-    void lineOrder();
 };
 
 void TestSummaryList::listTemplate()
@@ -57,61 +52,6 @@ void TestSummaryList::listTemplate()
     QCOMPARE(txtPagina->lines, QStringList{u"Stampa eseguita in data [DATE]"_s});
     for (const Object *o : {txtTitolo, txtRiepilogo, txtPagina})
         QVERIFY(o->expressions);
-}
-
-void TestSummaryList::employeeLine_data()
-{
-    QTest::addColumn<QStringList>("fields"); // name, codice fiscale, qualification, department, hired, mobile
-    QTest::addColumn<QString>("line");
-    QTest::newRow("short values padded")
-        << QStringList{u"Rossi Mario"_s, u"RSSMRA80A01H501U"_s, u"Operaio"_s,
-                       u"Produzione"_s,  u"01/02/2003"_s,       u"333 1234567"_s}
-        << u"Rossi Mario                     CF: RSSMRA80A01H501U  Qual. Operaio                   Rep. "
-           u"Produzione"
-           u"                Ass. 01/02/2003  Cel. 333 1234567"_s;
-    QTest::newRow("trimmed, long values cut, mobile kept whole")
-        << QStringList{u"  De Rossi Anna Maria Giuseppina Teresa "_s,
-                       u"\tRSSNNA"_s,
-                       u"Responsabile amministrativa senior"_s,
-                       u"Amministrazione e finanza"_s,
-                       u"1/2/03"_s,
-                       u" +39 333 1234567 / 0547 123456 "_s}
-        << u"De Rossi Anna Maria Giuseppina  CF: RSSNNA            Qual. Responsabile amministrat  Rep. "
-           u"Amministrazione e f"
-           u"inanz  Ass. 1/2/03      Cel. +39 333 1234567 / 0547 123456"_s;
-    QTest::newRow("empty record") << QStringList{{}, {}, {}, {}, {}, {}}
-                                  << QString(30, u' ') + u"  CF: "_s + QString(16, u' ') + u"  Qual. "_s +
-                                         QString(24, u' ') + u"  Rep. "_s + QString(24, u' ') + u"  Ass. "_s +
-                                         QString(10, u' ') + u"  Cel. "_s;
-}
-
-void TestSummaryList::employeeLine()
-{
-    QFETCH(QStringList, fields);
-    QFETCH(QString, line);
-    EmployeeRecord r;
-    r[EmployeeField::Dipendente] = fields[0];
-    r[EmployeeField::CodFisc] = fields[1];
-    r[EmployeeField::Qualifica] = fields[2];
-    r[EmployeeField::Reparto] = fields[3];
-    r[EmployeeField::DataAss] = fields[4];
-    r[EmployeeField::Cel] = fields[5];
-    r[EmployeeField::Note] = u"not listed"_s;
-    const QString built = SummaryList::employeeLine(r);
-    QCOMPARE(built, line);
-    QCOMPARE(built.indexOf(u"Cel. "_s) + 5, 139); // the number starts at character 140
-}
-
-void TestSummaryList::lineOrder()
-{
-    QStringList lines{u"rossi"_s, u"Bianchi"_s, u"ROSSA"_s,  u"Àlvarez"_s,
-                      u"Ross"_s,  u"_under"_s,  u"bianchi"_s};
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const QString &a, const QString &b) { return SummaryList::lineLessThan(a, b); });
-    // a–z as A–Z ('_' lies between 'Z' and 'a' by code, so it follows the
-    // folded letters); equal lines keep their order; À after everything ASCII.
-    QCOMPARE(lines, (QStringList{u"Bianchi"_s, u"bianchi"_s, u"Ross"_s, u"ROSSA"_s, u"rossi"_s, u"_under"_s,
-                                 u"Àlvarez"_s}));
 }
 
 QTEST_MAIN(TestSummaryList)

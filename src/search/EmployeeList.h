@@ -1,0 +1,34 @@
+// The list line of an employee, as the search and badge import windows list
+// and print it, and the order of such lists.
+#pragma once
+
+#include "archive/EmployeeRecord.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace EmployeeList {
+
+// Name, codice fiscale, qualification, department and hiring date trimmed and
+// padded or cut to 30, 16, 24, 24 and 10 characters behind their captions,
+// then the mobile number trimmed and whole, so that it always starts at
+// character 140.
+QString line(const EmployeeRecord &record);
+
+// The same from the raw bytes of one archive record (the values as the file
+// holds them); scratch keeps its storage from one call to the next.
+struct Scratch
+{
+    QString values[6];
+};
+QString line(const char *record, Scratch &scratch);
+
+// Character by character by code, a–z taken as A–Z, a shorter line before a
+// longer one it begins.
+bool lessThan(QStringView a, QStringView b);
+
+// Puts lines into that order once; equal lines keep their order.
+void sort(QStringList &lines);
+
+} // namespace EmployeeList

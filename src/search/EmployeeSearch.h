@@ -1,0 +1,59 @@
+// The employee search: up to ten text filters over the archive, one list line
+// per record found, in list order; and the record behind a chosen line. Each
+// call is one complete open, sequential read, close of the archive.
+#pragma once
+
+#include "archive/EmployeeRecord.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace EmployeeSearch {
+
+// The fields the ten filters are compared with, in the order of the filter
+// fields: name, date of birth, citizenship, place of birth, codice fiscale,
+// languages, qualification, department, duties, notes.
+inline constexpr std::array<EmployeeField, 10> kFilterFields = {
+    EmployeeField::Dipendente, EmployeeField::DataNasc, EmployeeField::Cittadinanza, EmployeeField::LuogoNasc,
+    EmployeeField::CodFisc,    EmployeeField::Lingue,   EmployeeField::Qualifica,    EmployeeField::Reparto,
+    EmployeeField::Mansioni,   EmployeeField::Note,
+};
+
+// The filter texts as typed, in that order.
+using Filters = std::array<QString, 10>;
+
+// The filters given: those not empty once trimmed.
+int givenCount(const Filters &filters);
+
+struct Result
+{
+    bool ok = false;
+    QString error;     // why the archive could not be read, when not ok
+    int given = 0;     // the filters given
+    QStringList lines; // the lines found, in list order
+};
+
+// Lists every record of the archive at archivePath (created empty when
+// missing) on which at least as many filters match as were given. A filter
+// matches when its text as typed occurs in the field's stored value, both
+// untrimmed and with only A–Z taken as a–z; the text is first converted to
+// the archive's code page as a stored value would be. An empty filter never
+// matches; a filter of blanks is not given but can match.
+Result search(const QString &archivePath, const Filters &filters);
+
+struct Choice
+{
+    bool ok = false;
+    QString error;
+    qint64 number = 0; // 0: no record has that line
+    EmployeeRecord record;
+};
+
+// The record whose list line equals line (both trimmed); of several such
+// records, the last in file order. On a read failure part of the way, ok is
+// false and the last record found before it is kept.
+Choice choose(const QString &archivePath, const QString &line);
+
+} // namespace EmployeeSearch

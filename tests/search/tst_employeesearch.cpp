@@ -1,0 +1,389 @@
+#include "search/EmployeeList.h"
+#include "search/EmployeeSearch.h"
+#include "search/QuickFind.h"
+
+#include "support/RecordBytes.h"
+#include "support/SampleEmployees.h"
+#include "support/TempProgramDir.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Person
+{
+    QString name, born, place, qualification, department, duties, notes;
+};
+
+// The small archive the search cases run over, in file order.
+const QList<Person> kPeople = {
+    {u"Rossi Mario"_s, u"12/03/1980"_s, u"Cesena"_s, u"Operaio"_s, u"Produzione"_s, u"Saldatura"_s, {}},
+    {u"De Rossi Anna"_s, u"1980-07-01"_s, u"Forlì"_s, u"Impiegata"_s, u"Amministrazione"_s, {}, {}},
+    {u"Bianchi Luca"_s,
+     u"05/05/1975"_s,
+     u"Rimini"_s,
+     u"Operaio"_s,
+     u"Magazzino"_s,
+     {},
+     u"Rossi di capelli"_s},
+    {u"Verdi Giuseppe"_s,
+     u"30/11/1962"_s,
+     u"Ravenna"_s,
+     u"Sarto"_s,
+     u"Produzione"_s,
+     u"Taglio e cucito"_s,
+     {}},
+    {u"Àlvarez Pilar"_s,
+     u"01/01/1990"_s,
+     u"Sevilla"_s,
+     u"Impiegata"_s,
+     u"Vendite"_s,
+     {},
+     u"Lavorò con Erdős"_s},
+};
+
+EmployeeRecord employee(const Person &p)
+{
+    EmployeeRecord r;
+    r[EmployeeField::Dipendente] = p.name;
+    r[EmployeeField::DataNasc] = p.born;
+    r[EmployeeField::LuogoNasc] = p.place;
+    r[EmployeeField::Qualifica] = p.qualification;
+    r[EmployeeField::Reparto] = p.department;
+    r[EmployeeField::Mansioni] = p.duties;
+    r[EmployeeField::Note] = p.notes;
+    r[EmployeeField::CodFisc] = u"RSSMRA80C12H501X"_s;
+    return r;
+}
+
+QString archiveIn(const TempProgramDir &dir)
+{
+    return dir.filePath(u"Archivio_Dipendenti.pro"_s);
+}
+
+// The names of listed lines: their first 30 characters without the padding.
+QStringList names(const QStringList &lines)
+{
+    QStringList result;
+    for (const QString &line : lines)
+        result.append(line.left(30).trimmed());
+    return result;
+}
+
+EmployeeSearch::Filters filters(const QList<std::pair<int, QString>> &given)
+{
+    EmployeeSearch::Filters f;
+    for (const auto &[index, text] : given)
+        f[std::size_t(index)] = text;
+    return f;
+}
+
+// An archive record as its bytes: name and notes stored exactly as given.
+QByteArray rawRecord(const QByteArray &name, int nameLength = -1, const QByteArray &notes = {})
+{
+    const RecordLayout &layout = EmployeeRecord::layout();
+    QByteArray record = RecordBytes::blank(layout);
+    RecordBytes::setField(record, layout, int(EmployeeField::Dipendente), name, nameLength);
+    RecordBytes::setField(record, layout, int(EmployeeField::Note), notes);
+    return record;
+}
+
+} // namespace
+
+using Given = QList<std::pair<int, QString>>;
+Q_DECLARE_METATYPE(Given)
+
+class TestEmployeeSearch : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void search_data();
+    void search();
+    void storedValuesUntrimmed();
+    void missingArchiveCreatedEmpty();
+    void unreadableArchive();
+    void damagedArchive();
+    void listLine_data();
+    void listLine();
+    void lineOrder();
+    void quickFind_data();
+    void quickFind();
+    void quickFindSteps();
+    void quickFindEmptyList();
+    void chooseLaterOfIdenticalLines();
+};
+
+void TestEmployeeSearch::search_data()
+{
+    // Filter indexes: 0 name, 1 date of birth, 3 place of birth, 4 codice
+    // fiscale, 7 department, 8 duties, 9 notes.
+    QTest::addColumn<Given>("given");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("found");
+
+    const QStringList all{u"Bianchi Luca"_s, u"De Rossi Anna"_s, u"Rossi Mario"_s, u"Verdi Giuseppe"_s,
+                          u"Àlvarez Pilar"_s};
+    QTest::newRow("no filter lists all") << Given{} << 0 << all;
+    QTest::newRow("ROSSI in the name")
+        << Given{{0, u"ROSSI"_s}} << 1 << QStringList{u"De Rossi Anna"_s, u"Rossi Mario"_s};
+    QTest::newRow("1980 in any date form")
+        << Given{{1, u"1980"_s}} << 1 << QStringList{u"De Rossi Anna"_s, u"Rossi Mario"_s};
+    QTest::newRow("leading blank is part of the filter")
+        << Given{{0, u" rossi"_s}} << 1 << QStringList{u"De Rossi Anna"_s};
+    QTest::newRow("filters combined")
+        << Given{{0, u"rossi"_s}, {7, u"produz"_s}} << 2 << QStringList{u"Rossi Mario"_s};
+    QTest::newRow("one filter missing") << Given{{0, u"rossi"_s}, {7, u"vendite"_s}} << 2 << QStringList{};
+    QTest::newRow("blanks-only filter makes up for another")
+        << Given{{0, u"bianchi"_s}, {8, u" "_s}} << 1 << QStringList{u"Bianchi Luca"_s, u"Verdi Giuseppe"_s};
+    QTest::newRow("blanks-only alone lists all") << Given{{9, u"   "_s}} << 0 << all;
+    QTest::newRow("À folded only with itself")
+        << Given{{0, u"ÀLVAREZ"_s}} << 1 << QStringList{u"Àlvarez Pilar"_s};
+    QTest::newRow("à is not À") << Given{{0, u"àlvarez"_s}} << 1 << QStringList{};
+    QTest::newRow("ì as stored") << Given{{3, u"FORLÌ"_s}} << 1 << QStringList{};
+    QTest::newRow("ì found") << Given{{3, u"forlì"_s}} << 1 << QStringList{u"De Rossi Anna"_s};
+    QTest::newRow("letter outside the code page as stored")
+        << Given{{9, u"ERDŐS"_s}} << 1 << QStringList{u"Àlvarez Pilar"_s};
+    QTest::newRow("filter longer than its field") << Given{{4, u"RSSMRA80C12H501XY"_s}} << 1 << QStringList{};
+    QTest::newRow("filter of 300 characters") << Given{{9, QString(300, u'a')}} << 1 << QStringList{};
+    QTest::newRow("whole field matches") << Given{{4, u"rssmra80c12h501x"_s}} << 1 << all;
+    QTest::newRow("nothing found") << Given{{0, u"Zanardi"_s}} << 1 << QStringList{};
+}
+
+void TestEmployeeSearch::search()
+{
+    QFETCH(Given, given);
+    QFETCH(int, count);
+    QFETCH(QStringList, found);
+    TempProgramDir dir;
+    QVERIFY(SampleArchive::write(archiveIn(dir), int(kPeople.size()),
+                                 [](int n) { return employee(kPeople[n - 1]); }));
+
+    const EmployeeSearch::Result result = EmployeeSearch::search(archiveIn(dir), filters(given));
+    QVERIFY(result.ok);
+    QCOMPARE(result.given, count);
+    QCOMPARE(names(result.lines), found);
+}
+
+void TestEmployeeSearch::storedValuesUntrimmed()
+{
+    // Blanks stored around a value (in files written by earlier programs)
+    // take part in the comparison; the line shows the value trimmed.
+    TempProgramDir dir;
+    dir.writeFile(u"Archivio_Dipendenti.pro"_s, rawRecord("  Neri Paolo  ") + rawRecord("Neri Paola"));
+
+    const auto result = EmployeeSearch::search(archiveIn(dir), filters({{0, u"paolo  "_s}}));
+    QVERIFY(result.ok);
+    QCOMPARE(result.lines.size(), 1);
+    QVERIFY(result.lines[0].startsWith(u"Neri Paolo                      CF:"_s));
+}
+
+void TestEmployeeSearch::missingArchiveCreatedEmpty()
+{
+    TempProgramDir dir;
+    const auto result = EmployeeSearch::search(archiveIn(dir), {});
+    QVERIFY(result.ok);
+    QVERIFY(result.lines.isEmpty());
+    QVERIFY(QFile::exists(archiveIn(dir)));
+    QCOMPARE(QFileInfo(archiveIn(dir)).size(), 0);
+}
+
+void TestEmployeeSearch::unreadableArchive()
+{
+    TempProgramDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(u"Archivio_Dipendenti.pro"_s));
+    const auto result = EmployeeSearch::search(archiveIn(dir), filters({{0, u"a"_s}}));
+    QVERIFY(!result.ok);
+    QVERIFY(!result.error.isEmpty());
+    QVERIFY(result.lines.isEmpty());
+    const auto choice = EmployeeSearch::choose(archiveIn(dir), u"x"_s);
+    QVERIFY(!choice.ok);
+    QCOMPARE(choice.number, 0);
+}
+
+void TestEmployeeSearch::damagedArchive()
+{
+    // A name whose length byte says 200 (its field holds 50) and a partial
+    // record at the end: the whole records are listed, the file is untouched.
+    const QByteArray longName = QByteArray("Rossi ") + QByteArray(60, 'x');
+    const QByteArray bytes =
+        rawRecord("Rossi Mario") + rawRecord(longName, 200) + rawRecord("Rossi Ugo").left(1000);
+    TempProgramDir dir;
+    dir.writeFile(u"Archivio_Dipendenti.pro"_s, bytes);
+
+    const auto result = EmployeeSearch::search(archiveIn(dir), filters({{0, u"rossi"_s}}));
+    QVERIFY(result.ok);
+    QCOMPARE(names(result.lines), (QStringList{u"Rossi Mario"_s, u"Rossi xxxxxxxxxxxxxxxxxxxxxxxx"_s}));
+    QCOMPARE(dir.readFile(u"Archivio_Dipendenti.pro"_s), bytes);
+
+    // The filter sees the 50 bytes of the field, never the bytes beyond.
+    const auto beyond = EmployeeSearch::search(archiveIn(dir), filters({{0, QString(45, u'x')}}));
+    QVERIFY(beyond.ok);
+    QVERIFY(beyond.lines.isEmpty());
+
+    const auto choice = EmployeeSearch::choose(archiveIn(dir), result.lines[1]);
+    QVERIFY(choice.ok);
+    QCOMPARE(choice.number, 2);
+    QCOMPARE(choice.record[EmployeeField::Dipendente], u"Rossi "_s + QString(44, u'x'));
+}
+
+void TestEmployeeSearch::listLine_data()
+{
+    QTest::addColumn<QStringList>("fields"); // name, codice fiscale, qualification, department, hired, mobile
+    QTest::addColumn<QString>("line");
+    QTest::newRow("short values padded")
+        << QStringList{u"Rossi Mario"_s, u"RSSMRA80A01H501U"_s, u"Operaio"_s,
+                       u"Produzione"_s,  u"01/02/2003"_s,       u"333 1234567"_s}
+        << u"Rossi Mario                     CF: RSSMRA80A01H501U  Qual. Operaio                   Rep. "
+           u"Produzione"
+           u"                Ass. 01/02/2003  Cel. 333 1234567"_s;
+    QTest::newRow("trimmed, long values cut, mobile kept whole")
+        << QStringList{u"  De Rossi Anna Maria Giuseppina Teresa "_s,
+                       u"\tRSSNNA"_s,
+                       u"Responsabile amministrativa senior"_s,
+                       u"Amministrazione e finanza"_s,
+                       u"1/2/03"_s,
+                       u" +39 333 1234567 / 0547 123456 "_s}
+        << u"De Rossi Anna Maria Giuseppina  CF: RSSNNA            Qual. Responsabile amministrat  Rep. "
+           u"Amministrazione e f"
+           u"inanz  Ass. 1/2/03      Cel. +39 333 1234567 / 0547 123456"_s;
+    QTest::newRow("accented letters kept")
+        << QStringList{u"Àlvarez Niño"_s, {}, u"Capo reparto"_s, u"Qualità"_s, {}, u"€"_s}
+        << u"Àlvarez Niño"_s + QString(18, u' ') + u"  CF: "_s + QString(16, u' ') +
+               u"  Qual. Capo reparto"_s + QString(12, u' ') + u"  Rep. Qualità"_s + QString(17, u' ') +
+               u"  Ass. "_s + QString(10, u' ') + u"  Cel. €"_s;
+    QTest::newRow("empty record") << QStringList{{}, {}, {}, {}, {}, {}}
+                                  << QString(30, u' ') + u"  CF: "_s + QString(16, u' ') + u"  Qual. "_s +
+                                         QString(24, u' ') + u"  Rep. "_s + QString(24, u' ') + u"  Ass. "_s +
+                                         QString(10, u' ') + u"  Cel. "_s;
+}
+
+void TestEmployeeSearch::listLine()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QString, line);
+    EmployeeRecord r;
+    r[EmployeeField::Dipendente] = fields[0];
+    r[EmployeeField::CodFisc] = fields[1];
+    r[EmployeeField::Qualifica] = fields[2];
+    r[EmployeeField::Reparto] = fields[3];
+    r[EmployeeField::DataAss] = fields[4];
+    r[EmployeeField::Cel] = fields[5];
+    r[EmployeeField::Note] = u"not listed"_s;
+    const QString built = EmployeeList::line(r);
+    QCOMPARE(built, line);
+    QCOMPARE(built.indexOf(u"Cel. "_s) + 5, 139); // the number starts at character 140
+
+    // The same line from the record as the archive stores it.
+    const QByteArray stored = EmployeeRecord::layout().encode(r.values);
+    EmployeeList::Scratch scratch;
+    QCOMPARE(EmployeeList::line(stored.constData(), scratch), line);
+}
+
+void TestEmployeeSearch::lineOrder()
+{
+    QStringList lines{u"rossi"_s, u"Bianchi"_s, u"ROSSA"_s,  u"Àlvarez"_s,
+                      u"Ross"_s,  u"_under"_s,  u"bianchi"_s};
+    EmployeeList::sort(lines);
+    // a–z as A–Z ('_' lies between 'Z' and 'a' by code, so it follows the
+    // folded letters); equal lines keep their order; À after everything ASCII.
+    QCOMPARE(lines, (QStringList{u"Bianchi"_s, u"bianchi"_s, u"Ross"_s, u"ROSSA"_s, u"rossi"_s, u"_under"_s,
+                                 u"Àlvarez"_s}));
+}
+
+void TestEmployeeSearch::quickFind_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QString>("remembered");
+    // Over: 0 Bianchi Luca, 1 De Rossi Anna, 2 Neri Paolo, 3 Rossi Mario.
+    QTest::newRow("new text starts at the top") << 3 << u"rossi"_s << u"BIANCHI"_s << 0 << u"bianchi"_s;
+    QTest::newRow("new text tests the first line") << -1 << QString() << u"bianchi"_s << 0 << u"bianchi"_s;
+    QTest::newRow("same text goes on from the selection") << 1 << u"rossi"_s << u"Rossi"_s << 3 << u"rossi"_s;
+    QTest::newRow("same text wraps to the top") << 3 << u"rossi"_s << u"rossi"_s << 1 << u"rossi"_s;
+    QTest::newRow("single match found again") << 2 << u"neri"_s << u"neri"_s << 2 << u"neri"_s;
+    QTest::newRow("no match keeps the selection") << 2 << u"rossi"_s << u"verdi"_s << 2 << u"verdi"_s;
+    QTest::newRow("no selection becomes the first") << -1 << QString() << u"verdi"_s << 0 << u"verdi"_s;
+    QTest::newRow("empty text finds nothing") << 2 << u"rossi"_s << QString() << 2 << QString();
+    QTest::newRow("blank is part of the text") << 0 << QString() << u" rossi"_s << 1 << u" rossi"_s;
+    QTest::newRow("accented letter not folded") << 0 << QString() << u"DE RÒSSI"_s << 0 << u"de rÒssi"_s;
+}
+
+void TestEmployeeSearch::quickFind()
+{
+    QFETCH(int, selected);
+    QFETCH(QString, last);
+    QFETCH(QString, typed);
+    QFETCH(int, expected);
+    QFETCH(QString, remembered);
+    const QStringList lines{u"Bianchi Luca"_s, u"De Rossi Anna"_s, u"Neri Paolo"_s, u"Rossi Mario"_s};
+    const QuickFind::Step step = QuickFind::step(lines, selected, last, typed);
+    QVERIFY(step.applicable);
+    QCOMPARE(step.selected, expected);
+    QCOMPARE(step.lastText, remembered);
+}
+
+void TestEmployeeSearch::quickFindSteps()
+{
+    // Three clicks over two matching lines: first, second, first again.
+    const QStringList lines{u"Bianchi Luca"_s, u"De Rossi Anna"_s, u"Neri Paolo"_s, u"Rossi Mario"_s};
+    QList<int> visited;
+    int selected = -1;
+    QString last;
+    for (int click = 0; click < 3; ++click) {
+        const QuickFind::Step step = QuickFind::step(lines, selected, last, u"rossi");
+        selected = step.selected;
+        last = step.lastText;
+        visited.append(selected);
+    }
+    QCOMPARE(visited, (QList<int>{1, 3, 1}));
+}
+
+void TestEmployeeSearch::quickFindEmptyList()
+{
+    const QuickFind::Step step = QuickFind::step({}, -1, {}, u"rossi");
+    QVERIFY(!step.applicable);
+    QCOMPARE(step.selected, -1);
+}
+
+void TestEmployeeSearch::chooseLaterOfIdenticalLines()
+{
+    // Names equal in their first 30 characters, the other listed fields
+    // equal: one line for both, and the later record is chosen.
+    const auto make = [](int n) {
+        EmployeeRecord r = SampleEmployees::numbered(n);
+        if (n == 2 || n == 4) {
+            r[EmployeeField::Dipendente] = u"Bartolomei Massimiliano Giovan"_s + (n == 2 ? u"ni"_s : u"na"_s);
+            r[EmployeeField::Cel] = u"333"_s;
+            r[EmployeeField::CodFisc] = u"BRTMSM70A01H501Q"_s;
+            r[EmployeeField::Qualifica] = u"Tecnico"_s;
+            r[EmployeeField::Reparto] = u"Collaudo"_s;
+        }
+        return r;
+    };
+    TempProgramDir dir;
+    QVERIFY(SampleArchive::write(archiveIn(dir), 5, make));
+    const auto result = EmployeeSearch::search(archiveIn(dir), filters({{0, u"bartolomei"_s}}));
+    QVERIFY(result.ok);
+    QCOMPARE(result.lines.size(), 2);
+    QCOMPARE(result.lines[0], result.lines[1]);
+
+    const auto choice = EmployeeSearch::choose(archiveIn(dir), u"  "_s + result.lines[0] + u" "_s);
+    QVERIFY(choice.ok);
+    QCOMPARE(choice.number, 4);
+    QCOMPARE(choice.record, make(4));
+
+    const auto third = EmployeeSearch::choose(archiveIn(dir), EmployeeList::line(make(3)));
+    QCOMPARE(third.number, 3);
+    const auto none = EmployeeSearch::choose(archiveIn(dir), u"Nessuno"_s);
+    QVERIFY(none.ok);
+    QCOMPARE(none.number, 0);
+}
+
+QTEST_MAIN(TestEmployeeSearch)
+#include "tst_employeesearch.moc"
