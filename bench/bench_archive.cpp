@@ -1,15 +1,13 @@
 // Reading the archive: a full sequential scan that decodes every record
 // against the raw sequential read of the same file, and direct reads of one
 // record at the start and at the end of a 100,000-record archive.
+#include "BenchArchive.h"
 #include "BenchRatio.h"
 
 #include "archive/EmployeeRecord.h"
 #include "support/SampleEmployees.h"
 
-#include <QFile>
 #include <QTemporaryDir>
-
-#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -23,17 +21,11 @@ constexpr int kRecords = 100'000;
 const QString &archivePath()
 {
     static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString p = dir.filePath(u"Archivio_Dipendenti.pro"_s);
-        const auto make = [](int n) {
-            EmployeeRecord r = SampleEmployees::complete();
-            r[EmployeeField::Dipendente] = u"Ferretti Giulia %1"_s.arg(n);
-            return r;
-        };
-        if (!SampleArchive::write(p, kRecords, make))
-            std::abort();
-        return p;
-    }();
+    static const QString path = BenchArchive::write(dir, kRecords, [](int n) {
+        EmployeeRecord r = SampleEmployees::complete();
+        r[EmployeeField::Dipendente] = u"Ferretti Giulia %1"_s.arg(n);
+        return r;
+    });
     return path;
 }
 
@@ -43,12 +35,10 @@ void BM_RawSequentialRead(benchmark::State &state)
     QByteArray buffer(256 * EmployeeRecord::Size, Qt::Uninitialized);
     qint64 total = 0;
     for (auto _ : state) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        const qint64 got = BenchArchive::readWhole(path, buffer);
+        if (got < 0)
             state.SkipWithError("cannot open");
-        qint64 got = 0;
-        while ((got = file.read(buffer.data(), buffer.size())) > 0)
-            total += got;
+        total += got;
         benchmark::DoNotOptimize(buffer.data());
     }
     state.SetBytesProcessed(total);
