@@ -18,6 +18,7 @@
 #include "platform/PhotoView.h"
 #include "reports/AnteprimaDipendenti.h"
 #include "reports/StampaDipendenti.h"
+#include "search/TrovaDipendenti.h"
 
 namespace {
 
@@ -35,6 +36,19 @@ template <class W> frmDipendenti::Openers::Window sheetWindow(WindowRegistry &wi
     return [&windows](frmDipendenti &records) {
         windows.open<W>(&records, [&](W &window) {
             window.setRecordsWindow(records.formRecord(), records.imgFoto()->picture());
+        });
+    };
+}
+
+// The search window, whose pick the records window shows.
+frmDipendenti::Openers::Window searchWindow(WindowRegistry &windows)
+{
+    return [&windows](frmDipendenti &records) {
+        windows.open<frmTrovaDipendenti>(&records, [&records](frmTrovaDipendenti &search) {
+            search.setMemory(frmTrovaDipendenti::kMemoryRecords.toString());
+            search.setTarget([&records](const EmployeeRecord &record, qint64 number) {
+                records.showRecord(record, number);
+            });
         });
     };
 }
@@ -82,6 +96,7 @@ void wireRecords(WindowRegistry &windows, frmDipendenti &records)
     records.openers().iban = checkWindow<frmIban>(windows);
     records.openers().preview = sheetWindow<frmAnteprimaDipendenti>(windows);
     records.openers().print = sheetWindow<frmStampaDipendenti>(windows);
+    records.openers().search = searchWindow(windows);
 }
 
 } // namespace
@@ -104,4 +119,5 @@ void Startup::registerWindows(WindowRegistry &windows)
     windows.addPerUse<frmAnteprimaDipendenti>();
     windows.addPerUse<frmIban>();
     windows.addPerUse<frmStampaDipendenti>();
+    windows.addPerUse<frmTrovaDipendenti>();
 }

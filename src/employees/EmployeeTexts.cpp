@@ -1,5 +1,6 @@
 #include "employees/EmployeeTexts.h"
 
+#include "archive/ArchiveTexts.h"
 #include "archive/TextRules.h"
 #include "employees/EmployeeForm.h"
 
@@ -16,8 +17,7 @@ QString caption()
 
 QString archiveError()
 {
-    return u"Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-           u"Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma."_s;
+    return ArchiveTexts::accessError();
 }
 
 QString emptyArchive()

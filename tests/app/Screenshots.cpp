@@ -19,6 +19,7 @@
 #include "reports/EmployeeSheet.h"
 #include "reports/ReportPreview.h"
 #include "reports/StampaDipendenti.h"
+#include "search/TrovaDipendenti.h"
 #include "support/FakePlatform.h"
 #include "support/SampleEmployees.h"
 #include "support/SamplePhotos.h"
@@ -166,6 +167,23 @@ std::vector<Shot> shots()
              c.perUse.emplace_back(preview);
              preview->show();
              return preview;
+         }},
+        {"search-filters",
+         [](Context &c) {
+             QWidget *w = c.openPerUse<frmTrovaDipendenti>();
+             w->findChild<QLineEdit *>(u"txtDipendente"_s)->setText(u"rossi"_s);
+             QLineEdit *qualification = w->findChild<QLineEdit *>(u"txtQualifica"_s);
+             qualification->setText(u"responsabile"_s);
+             qualification->setFocus();
+             return w;
+         }},
+        {"search-results",
+         [](Context &c) {
+             auto *w = static_cast<frmTrovaDipendenti *>(c.openPerUse<frmTrovaDipendenti>());
+             w->btnCercaClick();
+             w->findChild<QLineEdit *>(u"txtTrova"_s)->setText(u"rossi"_s);
+             w->btnTrovaClick();
+             return static_cast<QWidget *>(w);
          }},
         {"records-empty", [](Context &c) -> QWidget * { return c.records(); }},
         {"records-loaded", [](Context &c) -> QWidget * { return c.lastRecord(); }},

@@ -373,6 +373,8 @@ void TestRealDisplay::recordsWindows_data()
                           << u"btnChiudi"_s;
     QTest::newRow("sheet print") << u"cmdStampa"_s << u"frmStampaDipendenti"_s << u" Stampa scheda"_s
                                  << u"btnAnnulla"_s;
+    QTest::newRow("search") << u"cmdTrova"_s << u"frmTrovaDipendenti"_s
+                            << u" Trova schede dipendenti in archivio"_s << u"btnAnnulla"_s;
 }
 
 void TestRealDisplay::recordsWindows()

@@ -1,0 +1,13 @@
+#include "archive/ArchiveTexts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ArchiveTexts {
+
+QString accessError()
+{
+    return u"Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+           u"Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma."_s;
+}
+
+} // namespace ArchiveTexts

@@ -1,0 +1,31 @@
+// The fixed texts of the employee search window frmTrovaDipendenti: caption,
+// captions of the filters, commands, labels, messages and the printout's
+// title, one function per text.
+#pragma once
+
+#include <QString>
+
+namespace SearchTexts {
+
+QString caption();
+
+// The captions of the ten filter fields, in their Enter order.
+QString filterCaption(int index);
+
+QString close();     // btnAnnulla, btnChiudi
+QString search();    // btnCerca
+QString quickFind(); // btnTrova
+QString print();     // btnStampa
+
+QString waiting();                // lblAttendere, while the search runs
+QString doubleClickHint();        // lblRigo03
+QString count(qsizetype lines);   // lblTrovate
+QString quickFindNotApplicable(); // Trova on an empty list
+QString printTitle();             // txtTitolo of the summary list
+
+// What the window's pictures say.
+QString explanation();  // imgSpiega, over the filters
+QString banner();       // imgLogo, over the results
+QString instructions(); // icoIstruzioni01, over the quick-find box
+
+} // namespace SearchTexts

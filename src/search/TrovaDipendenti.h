@@ -1,0 +1,79 @@
+// The employee search window frmTrovaDipendenti. Its filter panel takes up
+// to ten texts; Cerca lists every record of the archive on which all the
+// given texts occur, one line each, on the result panel, where Trova steps
+// through the lines holding a word, Stampa prints the list as the summary
+// list, and a double-click hands the record behind a line to the window's
+// target and closes.
+//
+// The window is per use: its opener sets the memory label and the target
+// before showing it. It never reaches for the window that opened it: the
+// chosen record and its number go to the target only, and only while the
+// memory label reads kMemoryRecords.
+#pragma once
+
+#include "archive/EmployeeRecord.h"
+#include "platform/FixedDialog.h"
+#include "reports/ReportModel.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class CentredPanel;
+
+class frmTrovaDipendenti : public FixedDialog
+{
+    Q_OBJECT
+
+public:
+    // The memory label of the records window's search.
+    static constexpr QStringView kMemoryRecords = u"dipendenti";
+
+    explicit frmTrovaDipendenti(QWidget *parent);
+
+    // The record chosen by a double-click and its number in the archive.
+    using Target = std::function<void(const EmployeeRecord &record, qint64 number)>;
+    void setTarget(Target target) { m_target = std::move(target); }
+    void setMemory(const QString &memory);
+
+    // The summary list as last filled for printing.
+    const Report::Template &summaryList() const { return m_summaryList; }
+
+    void btnCercaMouseDown();
+    void btnCercaClick();
+    void btnTrovaClick();
+    void lstRecordsDblClick();
+    void btnStampaClick();
+    void btnChiudiClick() { closeWindow(); }
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildFilterPanel();
+    void buildResultPanel();
+
+    Target m_target;
+    Report::Template m_summaryList;
+    QStringList m_lines; // the list's lines, in list order
+    QString m_lastFind;  // the text of the last quick find, a–z folded
+    CentredPanel *m_panAvvio = nullptr;
+    CentredPanel *m_panContainer = nullptr;
+    QList<QLineEdit *> m_filters; // in Enter order
+    QLabel *m_lblAttendere = nullptr;
+    QLabel *m_lblConta = nullptr;
+    QLabel *m_lblMemory = nullptr;
+    QLineEdit *m_txtTrova = nullptr;
+    QListWidget *m_lstRecords = nullptr;
+    QLabel *m_lblTrovate = nullptr;
+    QList<QPushButton *> m_buttons;
+    QPushButton *m_btnTrova = nullptr;
+};
