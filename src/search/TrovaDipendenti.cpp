@@ -18,6 +18,7 @@
 #include "search/QuickFind.h"
 #include "search/SearchTexts.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -270,13 +271,22 @@ void frmTrovaDipendenti::btnCercaClick()
     m_lstRecords->setUpdatesEnabled(false);
     m_lstRecords->addItems(m_lines);
     // Long lines scroll sideways: every line is at least 1600 units wide.
+    // In a font of fixed pitch the longest line is the widest, and only it
+    // is measured.
     const QFontMetrics metrics(m_lstRecords->font());
+    const bool fixedPitch = QFontInfo(m_lstRecords->font()).fixedPitch();
+    qsizetype longest = -1;
     int width = kItemWidth;
-    for (const QString &line : std::as_const(m_lines))
+    for (const QString &line : std::as_const(m_lines)) {
+        if (fixedPitch && line.size() <= longest)
+            continue;
+        longest = line.size();
         width = std::max(width, metrics.horizontalAdvance(line) + 8);
-    const QSize item(width, metrics.height() + 2);
-    for (int i = 0; i < m_lstRecords->count(); ++i)
-        m_lstRecords->item(i)->setSizeHint(item);
+    }
+    // The items are of uniform size: the view takes every item's size from
+    // the first.
+    if (m_lstRecords->count() > 0)
+        m_lstRecords->item(0)->setSizeHint(QSize(width, metrics.height() + 2));
     m_lstRecords->setUpdatesEnabled(true);
 
     m_lblTrovate->setText(SearchTexts::count(m_lines.size()));
