@@ -1,0 +1,232 @@
+// The employee search window on a 100,000-record archive, offscreen:
+// - Cerca without filters (every record listed, sorted and shown in the
+//   list) against building the same lines from values already in memory and
+//   sorting them in a plain vector;
+// - the double-click on a line near the end of the list, which reads the
+//   whole archive for the record behind it, against the raw sequential read
+//   of the archive.
+// With --peak-memory, instead, the growth of the process's peak resident
+// memory during Cerca without filters, measured in a fresh child process in
+// which the search is the first large allocation, against the size of the
+// list's text (its characters at two bytes each).
+#include "BenchArchive.h"
+#include "BenchRatio.h"
+
+#include "archive/EmployeeRecord.h"
+#include "archive/ProgramDir.h"
+#include "search/TrovaDipendenti.h"
+#include "support/SampleEmployees.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kRecords = 100'000;
+constexpr double kMemoryGoal = 3.0;
+
+// Names spread over the archive so that the list order differs from the
+// file order.
+EmployeeRecord employee(int n)
+{
+    EmployeeRecord r = SampleEmployees::numbered(n);
+    r[EmployeeField::Dipendente] =
+        (n % 5 == 0 ? u"Rossi Mario %1"_s : u"Bianchi Anna %1"_s).arg((n * 7919) % kRecords);
+    r[EmployeeField::Qualifica] = n % 2 == 0 ? u"Operaio"_s : u"Impiegato"_s;
+    r[EmployeeField::Reparto] = n % 250 == 0 ? u"Produzione"_s : u"Magazzino"_s;
+    return r;
+}
+
+// A program directory holding the archive, written once for the run.
+const QString &programDir()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        ProgramDir::setPath(dir.path());
+        BenchArchive::write(dir, kRecords, employee);
+        return dir.path();
+    }();
+    return path;
+}
+
+QListWidget *list(frmTrovaDipendenti &w)
+{
+    return w.findChild<QListWidget *>(u"lstRecords"_s);
+}
+
+// The window as its opener leaves it, the filters empty.
+frmTrovaDipendenti &window()
+{
+    programDir();
+    static frmTrovaDipendenti *w = [] {
+        auto *window = new frmTrovaDipendenti(nullptr);
+        window->setMemory(frmTrovaDipendenti::kMemoryRecords.toString());
+        return window;
+    }();
+    return *w;
+}
+
+void BM_RawSequentialRead(benchmark::State &state)
+{
+    programDir();
+    QByteArray buffer(256 * EmployeeRecord::Size, Qt::Uninitialized);
+    for (auto _ : state) {
+        if (BenchArchive::readWhole(DataFiles::archive(), buffer) < 0)
+            state.SkipWithError("cannot open");
+        benchmark::DoNotOptimize(buffer.data());
+    }
+}
+
+// The same lines from the six listed values held in memory, plainly
+// concatenated and sorted by code value.
+void BM_PlainLinesSorted(benchmark::State &state)
+{
+    std::vector<std::array<QString, 6>> values;
+    values.reserve(kRecords);
+    for (int n = 1; n <= kRecords; ++n) {
+        const EmployeeRecord r = employee(n);
+        values.push_back({r[EmployeeField::Dipendente], r[EmployeeField::CodFisc],
+                          r[EmployeeField::Qualifica], r[EmployeeField::Reparto], r[EmployeeField::DataAss],
+                          r[EmployeeField::Cel]});
+    }
+    for (auto _ : state) {
+        std::vector<QString> lines;
+        lines.reserve(values.size());
+        for (const auto &v : values)
+            lines.push_back(v[0].leftJustified(30, u' ', true) + u"  CF: "_s +
+                            v[1].leftJustified(16, u' ', true) + u"  Qual. "_s +
+                            v[2].leftJustified(24, u' ', true) + u"  Rep. "_s +
+                            v[3].leftJustified(24, u' ', true) + u"  Ass. "_s +
+                            v[4].leftJustified(10, u' ', true) + u"  Cel. "_s + v[5]);
+        std::sort(lines.begin(), lines.end());
+        benchmark::DoNotOptimize(lines.data());
+    }
+}
+
+// Cerca with no filter given: the click of the real button.
+void BM_WindowSearchAll(benchmark::State &state)
+{
+    frmTrovaDipendenti &w = window();
+    auto *cerca = w.findChild<QPushButton *>(u"btnCerca"_s);
+    for (auto _ : state) {
+        cerca->click();
+        if (list(w)->count() != kRecords) {
+            state.SkipWithError("wrong list");
+            break;
+        }
+        state.PauseTiming();
+        w.done(QDialog::Rejected); // empties the list, as closing does
+        state.ResumeTiming();
+    }
+}
+
+// The double-click on a line near the end of the list: the record behind it
+// is looked for through the whole archive and handed to the target.
+void BM_WindowDoubleClickNearEnd(benchmark::State &state)
+{
+    frmTrovaDipendenti &w = window();
+    qint64 chosen = 0;
+    w.setTarget([&chosen](const EmployeeRecord &, qint64 number) { chosen = number; });
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.btnCercaClick();
+        list(w)->setCurrentRow(kRecords - 10);
+        chosen = 0;
+        state.ResumeTiming();
+        w.lstRecordsDblClick();
+        if (chosen <= 0) {
+            state.SkipWithError("no record chosen");
+            break;
+        }
+    }
+    w.setTarget({});
+}
+
+long peakKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// In a fresh process on an archive already written: the window built, then
+// Cerca as the first large allocation. Prints the peak growth and the text
+// size in bytes.
+int peakMemoryChild(const QString &dir, char **argv)
+{
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    ProgramDir::setPath(dir);
+    frmTrovaDipendenti w(nullptr);
+    const long before = peakKiB();
+    w.btnCercaClick();
+    const long after = peakKiB();
+    const QListWidget *lines = list(w);
+    qint64 text = 0;
+    for (int i = 0; i < lines->count(); ++i)
+        text += lines->item(i)->text().size() * qint64(sizeof(QChar));
+    std::printf("%ld %lld %d\n", (after - before) * 1024, static_cast<long long>(text), lines->count());
+    return lines->count() == kRecords ? 0 : 1;
+}
+
+int peakMemory(char **argv)
+{
+    const QString dir = programDir();
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QString::fromLocal8Bit(argv[0]), {u"--peak-memory-child"_s, dir});
+    if (!child.waitForFinished(600'000) || child.exitCode() != 0) {
+        std::fprintf(stderr, "the measuring process failed\n");
+        return 1;
+    }
+    long long growth = 0;
+    long long text = 0;
+    int count = 0;
+    if (std::sscanf(child.readAllStandardOutput().constData(), "%lld %lld %d", &growth, &text, &count) != 3 ||
+        text <= 0)
+        return 1;
+    const double ratio = double(growth) / double(text);
+    const bool ok = ratio <= kMemoryGoal;
+    std::printf("lines %d, text %.1f MiB, peak growth during Cerca %.1f MiB\n", count, text / 1048576.0,
+                growth / 1048576.0);
+    std::printf("%-44s %-36s %8.2f %6.2f %s\n", "peak growth of Cerca without filters", "list text", ratio,
+                kMemoryGoal, ok ? "ok" : "MISSED");
+    return ok ? 0 : 1;
+}
+
+} // namespace
+
+BENCHMARK(BM_RawSequentialRead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_WindowDoubleClickNearEnd)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PlainLinesSorted)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_WindowSearchAll)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3 && std::strcmp(argv[1], "--peak-memory-child") == 0)
+        return peakMemoryChild(QString::fromLocal8Bit(argv[2]), argv);
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--peak-memory") == 0)
+        return peakMemory(argv);
+    return BenchRatio::runAndReport(argc, argv,
+                                    {{"BM_WindowSearchAll", "BM_PlainLinesSorted", 3.0},
+                                     {"BM_WindowDoubleClickNearEnd", "BM_RawSequentialRead", 2.0}});
+}
