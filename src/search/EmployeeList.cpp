@@ -62,6 +62,22 @@ QString line(const char *record, Scratch &scratch)
     return build([&](int i) { return QStringView(scratch.values[i]); });
 }
 
+bool mayGive(const char *record, QStringView line, Scratch &scratch)
+{
+    const RecordLayout &layout = EmployeeRecord::layout();
+    const int field = int(kPieces[0].field);
+    RecordLayout::decodeField(record + layout.offset(field), layout.width(field), scratch.values[0]);
+    const QStringView name = TextRules::trimmedView(scratch.values[0]).left(kPieces[0].width);
+    // Without a name the record's line starts with the blanks of an empty
+    // name piece, which trimming takes away: only the whole line can tell.
+    if (name.isEmpty())
+        return true;
+    // With one, its line starts with the name piece, trimmed or not.
+    const QStringView piece = line.left(kPieces[0].width);
+    return piece.size() == kPieces[0].width && piece.startsWith(name) &&
+           std::all_of(piece.begin() + name.size(), piece.end(), [](QChar c) { return c == u' '; });
+}
+
 bool lessThan(QStringView a, QStringView b)
 {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](QChar x, QChar y) {

@@ -24,6 +24,11 @@ struct Scratch
 };
 QString line(const char *record, Scratch &scratch);
 
+// False when the raw record certainly does not give that line, found from
+// its name alone (the line's first piece), so that finding a chosen line
+// among many records builds few whole lines. True when it may.
+bool mayGive(const char *record, QStringView line, Scratch &scratch);
+
 // Character by character by code, a–z taken as A–Z, a shorter line before a
 // longer one it begins.
 bool lessThan(QStringView a, QStringView b);

@@ -123,7 +123,8 @@ Choice choose(const QString &archivePath, const QString &line)
     ArchiveFile file(archivePath);
     EmployeeList::Scratch scratch;
     const bool read = file.open() && scanRaw(file, [&](qint64 number, const char *record) {
-                          if (TextRules::trimmedView(EmployeeList::line(record, scratch)) != wanted)
+                          if (!EmployeeList::mayGive(record, wanted, scratch) ||
+                              TextRules::trimmedView(EmployeeList::line(record, scratch)) != wanted)
                               return;
                           choice.number = number;
                           EmployeeRecord::layout().decode(record, choice.record.values);

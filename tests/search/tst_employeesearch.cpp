@@ -115,6 +115,7 @@ private Q_SLOTS:
     void quickFindSteps();
     void quickFindEmptyList();
     void chooseLaterOfIdenticalLines();
+    void chooseRecordWithoutName();
 };
 
 void TestEmployeeSearch::search_data()
@@ -349,6 +350,30 @@ void TestEmployeeSearch::quickFindEmptyList()
     const QuickFind::Step step = QuickFind::step({}, -1, {}, u"rossi");
     QVERIFY(!step.applicable);
     QCOMPARE(step.selected, -1);
+}
+
+void TestEmployeeSearch::chooseRecordWithoutName()
+{
+    // A record with an empty name: its line starts with the blanks of the
+    // name piece, which the trimmed comparison takes away; it is found all
+    // the same, and a named record whose name is a prefix of nothing else
+    // is not taken for it.
+    const auto make = [](int n) {
+        EmployeeRecord r = SampleEmployees::numbered(n);
+        if (n == 2)
+            r[EmployeeField::Dipendente] = u"   "_s;
+        return r;
+    };
+    TempProgramDir dir;
+    QVERIFY(SampleArchive::write(archiveIn(dir), 3, make));
+    const QString line = EmployeeList::line(make(2));
+    QVERIFY(line.startsWith(QString(30, u' ') + u"  CF: "_s));
+    for (const QString &given : {line, line.trimmed()}) {
+        const auto choice = EmployeeSearch::choose(archiveIn(dir), given);
+        QVERIFY(choice.ok);
+        QCOMPARE(choice.number, 2);
+    }
+    QCOMPARE(EmployeeSearch::choose(archiveIn(dir), EmployeeList::line(make(3))).number, 3);
 }
 
 void TestEmployeeSearch::chooseLaterOfIdenticalLines()
