@@ -5,6 +5,7 @@
 // a plain vector.
 #include "BenchArchive.h"
 #include "BenchRatio.h"
+#include "BenchSearch.h"
 
 #include "archive/EmployeeRecord.h"
 #include "search/EmployeeList.h"
@@ -21,19 +22,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kRecords = 100'000;
-
-// Every fifth employee a Rossi, every second a worker, every 250th in
-// production: the three filters together match every 250th, 400 records.
-EmployeeRecord employee(int n)
-{
-    EmployeeRecord r = SampleEmployees::numbered(n);
-    r[EmployeeField::Dipendente] =
-        (n % 5 == 0 ? u"Rossi Mario %1"_s : u"Bianchi Anna %1"_s).arg((n * 7919) % kRecords);
-    r[EmployeeField::Qualifica] = n % 2 == 0 ? u"Operaio"_s : u"Impiegato"_s;
-    r[EmployeeField::Reparto] = n % 250 == 0 ? u"Produzione"_s : u"Magazzino"_s;
-    return r;
-}
+using BenchSearch::employee;
+using BenchSearch::kRecords;
 
 const QString &archivePath()
 {
@@ -79,30 +69,9 @@ void BM_SearchAll(benchmark::State &state)
     }
 }
 
-// The same lines from the six listed values held in memory, plainly
-// concatenated and sorted by code value.
 void BM_PlainLinesSorted(benchmark::State &state)
 {
-    std::vector<std::array<QString, 6>> values;
-    values.reserve(kRecords);
-    for (int n = 1; n <= kRecords; ++n) {
-        const EmployeeRecord r = employee(n);
-        values.push_back({r[EmployeeField::Dipendente], r[EmployeeField::CodFisc],
-                          r[EmployeeField::Qualifica], r[EmployeeField::Reparto], r[EmployeeField::DataAss],
-                          r[EmployeeField::Cel]});
-    }
-    for (auto _ : state) {
-        std::vector<QString> lines;
-        lines.reserve(values.size());
-        for (const auto &v : values)
-            lines.push_back(v[0].leftJustified(30, u' ', true) + u"  CF: "_s +
-                            v[1].leftJustified(16, u' ', true) + u"  Qual. "_s +
-                            v[2].leftJustified(24, u' ', true) + u"  Rep. "_s +
-                            v[3].leftJustified(24, u' ', true) + u"  Ass. "_s +
-                            v[4].leftJustified(10, u' ', true) + u"  Cel. "_s + v[5]);
-        std::sort(lines.begin(), lines.end());
-        benchmark::DoNotOptimize(lines.data());
-    }
+    BenchSearch::plainLinesSorted(state);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 // list's text (its characters at two bytes each).
 #include "BenchArchive.h"
 #include "BenchRatio.h"
+#include "BenchSearch.h"
 
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
@@ -37,20 +38,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kRecords = 100'000;
+using BenchSearch::employee;
+using BenchSearch::kRecords;
 constexpr double kMemoryGoal = 3.0;
-
-// Names spread over the archive so that the list order differs from the
-// file order.
-EmployeeRecord employee(int n)
-{
-    EmployeeRecord r = SampleEmployees::numbered(n);
-    r[EmployeeField::Dipendente] =
-        (n % 5 == 0 ? u"Rossi Mario %1"_s : u"Bianchi Anna %1"_s).arg((n * 7919) % kRecords);
-    r[EmployeeField::Qualifica] = n % 2 == 0 ? u"Operaio"_s : u"Impiegato"_s;
-    r[EmployeeField::Reparto] = n % 250 == 0 ? u"Produzione"_s : u"Magazzino"_s;
-    return r;
-}
 
 // A program directory holding the archive, written once for the run.
 const QString &programDir()
@@ -92,30 +82,9 @@ void BM_RawSequentialRead(benchmark::State &state)
     }
 }
 
-// The same lines from the six listed values held in memory, plainly
-// concatenated and sorted by code value.
 void BM_PlainLinesSorted(benchmark::State &state)
 {
-    std::vector<std::array<QString, 6>> values;
-    values.reserve(kRecords);
-    for (int n = 1; n <= kRecords; ++n) {
-        const EmployeeRecord r = employee(n);
-        values.push_back({r[EmployeeField::Dipendente], r[EmployeeField::CodFisc],
-                          r[EmployeeField::Qualifica], r[EmployeeField::Reparto], r[EmployeeField::DataAss],
-                          r[EmployeeField::Cel]});
-    }
-    for (auto _ : state) {
-        std::vector<QString> lines;
-        lines.reserve(values.size());
-        for (const auto &v : values)
-            lines.push_back(v[0].leftJustified(30, u' ', true) + u"  CF: "_s +
-                            v[1].leftJustified(16, u' ', true) + u"  Qual. "_s +
-                            v[2].leftJustified(24, u' ', true) + u"  Rep. "_s +
-                            v[3].leftJustified(24, u' ', true) + u"  Ass. "_s +
-                            v[4].leftJustified(10, u' ', true) + u"  Cel. "_s + v[5]);
-        std::sort(lines.begin(), lines.end());
-        benchmark::DoNotOptimize(lines.data());
-    }
+    BenchSearch::plainLinesSorted(state);
 }
 
 // Cerca with no filter given: the click of the real button.
