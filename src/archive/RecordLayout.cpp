@@ -20,12 +20,10 @@ int RecordLayout::indexOf(QStringView name) const
     return -1;
 }
 
-namespace {
-
 // The used bytes of a field without the characters that trimming removes.
 // Bytes 0–32 are exactly the characters of codes 0–32, so trimming the bytes
 // first is the same as trimming the converted text, and cheaper.
-std::pair<const char *, const char *> trimmedBytes(const char *field, int width)
+std::pair<const char *, const char *> RecordLayout::trimmedBytes(const char *field, int width)
 {
     const int length = std::min(int(static_cast<unsigned char>(field[0])), width);
     const char *begin = field + 1;
@@ -36,8 +34,6 @@ std::pair<const char *, const char *> trimmedBytes(const char *field, int width)
         --end;
     return {begin, end};
 }
-
-} // namespace
 
 QString RecordLayout::decodeField(const char *field, int width)
 {

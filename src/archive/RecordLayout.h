@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <span>
+#include <utility>
 #include <vector>
 
 struct FieldSpec
@@ -43,6 +44,9 @@ public:
     // the length byte says) converted from Windows-1252 and trimmed. Bytes
     // after the used length are never looked at.
     static QString decodeField(const char *field, int width);
+    // The stored characters of a field, trimmed, as bytes of the file: no
+    // further than the length byte says nor than the field's width.
+    static std::pair<const char *, const char *> trimmedBytes(const char *field, int width);
     // The same into an existing string, reusing its storage: sequential
     // scans decode millions of fields without allocating for each.
     static void decodeField(const char *field, int width, QString &out);

@@ -1,6 +1,7 @@
 #include "search/EmployeeList.h"
 
 #include "archive/TextRules.h"
+#include "archive/Windows1252.h"
 
 #include <algorithm>
 
@@ -62,20 +63,45 @@ QString line(const char *record, Scratch &scratch)
     return build([&](int i) { return QStringView(scratch.values[i]); });
 }
 
-bool mayGive(const char *record, QStringView line, Scratch &scratch)
+namespace {
+
+// Blanks only: what pads a piece, and what a cut name may end in.
+template <class It> It withoutTrailingBlanks(It begin, It end)
 {
-    const RecordLayout &layout = EmployeeRecord::layout();
-    const int field = int(kPieces[0].field);
-    RecordLayout::decodeField(record + layout.offset(field), layout.width(field), scratch.values[0]);
-    const QStringView name = TextRules::trimmedView(scratch.values[0]).left(kPieces[0].width);
-    // Without a name the record's line starts with the blanks of an empty
-    // name piece, which trimming takes away: only the whole line can tell.
-    if (name.isEmpty())
+    while (end != begin && *(end - 1) == ' ')
+        --end;
+    return end;
+}
+
+} // namespace
+
+NameKey::NameKey(QStringView line)
+{
+    const qsizetype width = kPieces[0].width;
+    // A line whose first character is blank has no name piece in front (an
+    // empty name, trimmed away): every record may give it.
+    if (line.size() < width || line.front() <= u' ')
+        return;
+    QStringView piece = line.left(width);
+    while (piece.endsWith(u' '))
+        piece.chop(1);
+    m_name = Windows1252::fromUnicode(piece, int(piece.size()));
+    // A character the archive cannot hold: leave the judgement to the lines.
+    m_usable = m_name.size() == piece.size() && Windows1252::toUnicode(m_name) == piece;
+}
+
+bool NameKey::mayGive(const char *record) const
+{
+    if (!m_usable)
         return true;
-    // With one, its line starts with the name piece, trimmed or not.
-    const QStringView piece = line.left(kPieces[0].width);
-    return piece.size() == kPieces[0].width && piece.startsWith(name) &&
-           std::all_of(piece.begin() + name.size(), piece.end(), [](QChar c) { return c == u' '; });
+    const RecordLayout &layout = EmployeeRecord::layout();
+    const char *field = record + layout.offset(int(kPieces[0].field));
+    auto [begin, end] = RecordLayout::trimmedBytes(field, layout.width(int(kPieces[0].field)));
+    // A record without a name gives a line without the name piece in front.
+    if (begin == end)
+        return true;
+    end = withoutTrailingBlanks(begin, std::min(end, begin + kPieces[0].width));
+    return end - begin == m_name.size() && std::equal(begin, end, m_name.constData());
 }
 
 bool lessThan(QStringView a, QStringView b)

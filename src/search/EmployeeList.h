@@ -4,6 +4,7 @@
 
 #include "archive/EmployeeRecord.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -24,10 +25,22 @@ struct Scratch
 };
 QString line(const char *record, Scratch &scratch);
 
-// False when the raw record certainly does not give that line, found from
-// its name alone (the line's first piece), so that finding a chosen line
-// among many records builds few whole lines. True when it may.
-bool mayGive(const char *record, QStringView line, Scratch &scratch);
+// The name piece of a chosen line in the archive's own bytes: it sorts out
+// the raw records that cannot give that line from their stored name alone,
+// without converting anything, so that finding a chosen line among many
+// records builds few whole lines.
+class NameKey
+{
+public:
+    explicit NameKey(QStringView line);
+    // False when the raw record certainly does not give the line; true when
+    // it may.
+    bool mayGive(const char *record) const;
+
+private:
+    QByteArray m_name; // trimmed, cut to the piece's width, without the blanks after it
+    bool m_usable = false;
+};
 
 // Character by character by code, a–z taken as A–Z, a shorter line before a
 // longer one it begins.

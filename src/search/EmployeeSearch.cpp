@@ -122,13 +122,14 @@ Choice choose(const QString &archivePath, const QString &line)
     const QStringView wanted = TextRules::trimmedView(line);
     ArchiveFile file(archivePath);
     EmployeeList::Scratch scratch;
-    const bool read = file.open() && scanRaw(file, [&](qint64 number, const char *record) {
-                          if (!EmployeeList::mayGive(record, wanted, scratch) ||
-                              TextRules::trimmedView(EmployeeList::line(record, scratch)) != wanted)
-                              return;
-                          choice.number = number;
-                          EmployeeRecord::layout().decode(record, choice.record.values);
-                      });
+    const EmployeeList::NameKey key(wanted);
+    const bool read =
+        file.open() && scanRaw(file, [&](qint64 number, const char *record) {
+            if (!key.mayGive(record) || TextRules::trimmedView(EmployeeList::line(record, scratch)) != wanted)
+                return;
+            choice.number = number;
+            EmployeeRecord::layout().decode(record, choice.record.values);
+        });
     choice.ok = read && file.close();
     if (!choice.ok)
         choice.error = file.errorString();
