@@ -2,6 +2,7 @@
 // commands, keys in its fields and the mouse over its areas, against a
 // temporary program directory and the scripted platform double.
 #include "RecordsWindowExpected.h"
+#include "RecordsWindowTest.h"
 #include "archive/ProgramDir.h"
 #include "employees/Dipendenti.h"
 #include "employees/EmployeeForm.h"
@@ -46,7 +47,7 @@ void checkArchiveHolds(qint64 records)
 
 } // namespace
 
-class TestDipendenti : public QObject
+class TestDipendenti : public RecordsWindowTest
 {
     Q_OBJECT
 
@@ -97,47 +98,17 @@ private Q_SLOTS:
     void showResetsAndExitReturns();
 
 private:
-    void click(const QString &name);
-    QLineEdit *edit(EmployeeField field) const { return m_window->field(field); }
-    QString position() const { return m_window->lblPosizione()->text(); }
-    bool showsPlaceholder() const
-    {
-        return m_window->imgFoto()->picture() == m_window->imgBianco()->picture();
-    }
     void fillMandatory();
-
-    std::unique_ptr<TempProgramDir> m_dir;
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<frmDipendenti> m_window;
 };
 
 void TestDipendenti::init()
 {
-    m_dir = std::make_unique<TempProgramDir>();
-    m_platform = std::make_unique<FakePlatform>();
-    // The mouse away from where the window will be: no command under it.
-    QCursor::setPos(QPoint(2000, 1500));
-    m_window = std::make_unique<frmDipendenti>();
-    // The whole panel in view on the test screen.
-    m_window->setWindowState(Qt::WindowNoState);
-    m_window->setGeometry(0, 0, 996, 692);
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    openWindow();
 }
 
 void TestDipendenti::cleanup()
 {
-    m_window.reset();
-    m_platform.reset();
-    m_dir.reset();
-}
-
-void TestDipendenti::click(const QString &name)
-{
-    auto *button = m_window->findChild<PictureButton *>(name);
-    QVERIFY2(button, qPrintable(name));
-    QTest::mouseClick(button, Qt::LeftButton);
+    closeWindow();
 }
 
 void TestDipendenti::fillMandatory()

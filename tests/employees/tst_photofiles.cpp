@@ -1,6 +1,7 @@
 // The records window and the photo files beside the archive: a photo of
 // camera size is shown, a photo file that cannot be read outlives a Save,
 // and a Save whose archive write fails stores no photo.
+#include "RecordsWindowTest.h"
 #include "archive/ProgramDir.h"
 #include "employees/Dipendenti.h"
 #include "platform/PhotoView.h"
@@ -54,7 +55,7 @@ QByteArray jpegClaimingHugeSize()
 
 } // namespace
 
-class TestPhotoFiles : public QObject
+class TestPhotoFiles : public RecordsWindowTest
 {
     Q_OBJECT
 
@@ -70,43 +71,16 @@ private Q_SLOTS:
     void failedArchiveWriteStoresNoPhoto();
 
 private:
-    void click(const QString &name);
-    QString position() const { return m_window->lblPosizione()->text(); }
-    bool showsPlaceholder() const
-    {
-        return m_window->imgFoto()->picture() == m_window->imgBianco()->picture();
-    }
-
-    std::unique_ptr<TempProgramDir> m_dir;
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<frmDipendenti> m_window;
 };
 
 void TestPhotoFiles::init()
 {
-    m_dir = std::make_unique<TempProgramDir>();
-    m_platform = std::make_unique<FakePlatform>();
-    QCursor::setPos(QPoint(2000, 1500));
-    m_window = std::make_unique<frmDipendenti>();
-    m_window->setWindowState(Qt::WindowNoState);
-    m_window->setGeometry(0, 0, 996, 692);
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    openWindow();
 }
 
 void TestPhotoFiles::cleanup()
 {
-    m_window.reset();
-    m_platform.reset();
-    m_dir.reset();
-}
-
-void TestPhotoFiles::click(const QString &name)
-{
-    auto *button = m_window->findChild<PictureButton *>(name);
-    QVERIFY2(button, qPrintable(name));
-    QTest::mouseClick(button, Qt::LeftButton);
+    closeWindow();
 }
 
 void TestPhotoFiles::cameraSizePhotoIsShown()
