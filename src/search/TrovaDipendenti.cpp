@@ -9,6 +9,7 @@
 #include "platform/Fonts.h"
 #include "platform/GradientBackground.h"
 #include "platform/Guarded.h"
+#include "platform/LineList.h"
 #include "platform/Platform.h"
 #include "platform/WindowParts.h"
 #include "reports/ReportLayout.h"
@@ -18,12 +19,9 @@
 #include "search/QuickFind.h"
 #include "search/SearchTexts.h"
 
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
@@ -211,18 +209,15 @@ void frmTrovaDipendenti::buildResultPanel()
     m_btnTrova = addCommand(panel, u"btnTrova"_s, SearchTexts::quickFind(), QRect(710, 117, 105, 30));
     connect(m_btnTrova, &QPushButton::clicked, this, &frmTrovaDipendenti::btnTrovaClick);
 
-    m_lstRecords = new QListWidget(panel);
+    // The lines come in list order, never sorted by the view.
+    m_lstRecords = new LineList(panel);
     m_lstRecords->setObjectName(u"lstRecords"_s);
     m_lstRecords->setGeometry(16, 176, 801, 273);
-    m_lstRecords->setSortingEnabled(false); // the lines come in list order
-    m_lstRecords->setUniformItemSizes(true);
-    m_lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     // The lines' own font and colour, whatever the style says.
     m_lstRecords->setFont(Fonts::courierNew(12));
-    m_lstRecords->setStyleSheet(u"QListWidget { color: #000000; background: #FFFFFF; }"_s);
+    m_lstRecords->setStyleSheet(u"QListView { color: #000000; background: #FFFFFF; }"_s);
     m_lstRecords->viewport()->installEventFilter(this);
 
     addLabel(panel, u"lblRigo03"_s, SearchTexts::doubleClickHint(), QRect(16, 454, 801, 22), kCrimson,
@@ -259,7 +254,6 @@ void frmTrovaDipendenti::btnCercaClick()
         filters[size_t(i)] = m_filters[i]->text();
     m_lblConta->setText(QString::number(EmployeeSearch::givenCount(filters)));
     m_lstRecords->clear();
-    m_lines.clear();
 
     EmployeeSearch::Result result = EmployeeSearch::search(DataFiles::archive(), filters);
     m_lblAttendere->hide();
@@ -267,29 +261,10 @@ void frmTrovaDipendenti::btnCercaClick()
         Messages::plain(this, ArchiveTexts::accessError());
         return;
     }
-    m_lines = std::move(result.lines);
-    m_lstRecords->setUpdatesEnabled(false);
-    m_lstRecords->addItems(m_lines);
     // Long lines scroll sideways: every line is at least 1600 units wide.
-    // In a font of fixed pitch the longest line is the widest, and only it
-    // is measured.
-    const QFontMetrics metrics(m_lstRecords->font());
-    const bool fixedPitch = QFontInfo(m_lstRecords->font()).fixedPitch();
-    qsizetype longest = -1;
-    int width = kItemWidth;
-    for (const QString &line : std::as_const(m_lines)) {
-        if (fixedPitch && line.size() <= longest)
-            continue;
-        longest = line.size();
-        width = std::max(width, metrics.horizontalAdvance(line) + 8);
-    }
-    // The items are of uniform size: the view takes every item's size from
-    // the first.
-    if (m_lstRecords->count() > 0)
-        m_lstRecords->item(0)->setSizeHint(QSize(width, metrics.height() + 2));
-    m_lstRecords->setUpdatesEnabled(true);
+    m_lstRecords->setLines(std::move(result.lines), kItemWidth);
 
-    m_lblTrovate->setText(SearchTexts::count(m_lines.size()));
+    m_lblTrovate->setText(SearchTexts::count(m_lstRecords->count()));
     m_panContainer->show();
     m_panAvvio->hide();
     m_txtTrova->clear();
@@ -299,24 +274,22 @@ void frmTrovaDipendenti::btnCercaClick()
 void frmTrovaDipendenti::btnTrovaClick()
 {
     const int selected = m_lstRecords->currentRow();
-    const QuickFind::Step step = QuickFind::step(m_lines, selected, m_lastFind, m_txtTrova->text());
+    const QuickFind::Step step =
+        QuickFind::step(m_lstRecords->lines(), selected, m_lastFind, m_txtTrova->text());
     if (!step.applicable) {
         Messages::plain(this, SearchTexts::quickFindNotApplicable());
         return;
     }
     m_lastFind = step.lastText;
-    if (step.selected >= 0 && step.selected < m_lstRecords->count()) {
+    if (step.selected >= 0 && step.selected < m_lstRecords->count())
         m_lstRecords->setCurrentRow(step.selected);
-        m_lstRecords->scrollToItem(m_lstRecords->item(step.selected));
-    }
 }
 
 void frmTrovaDipendenti::lstRecordsDblClick()
 {
-    const QList<QListWidgetItem *> selected = m_lstRecords->selectedItems();
-    if (!selected.isEmpty()) {
+    if (const int row = m_lstRecords->selectedRow(); row >= 0) {
         const EmployeeSearch::Choice choice =
-            EmployeeSearch::choose(DataFiles::archive(), selected.first()->text());
+            EmployeeSearch::choose(DataFiles::archive(), m_lstRecords->line(row));
         // A read failure part of the way keeps the last record found before
         // it, as if the records had been loaded one by one.
         if (choice.number > 0 && m_lblMemory->text().trimmed() == kMemoryRecords && m_target)
@@ -327,7 +300,7 @@ void frmTrovaDipendenti::lstRecordsDblClick()
 
 void frmTrovaDipendenti::btnStampaClick()
 {
-    SummaryList::fill(m_summaryList, SearchTexts::printTitle(), m_lines);
+    SummaryList::fill(m_summaryList, SearchTexts::printTitle(), m_lstRecords->lines());
     QString error;
     const auto prepared = Report::prepare(m_summaryList, Platform::instance().today(), &error);
     const bool printed = prepared && ReportOutput::instance().print(this, *prepared, m_summaryList.print,
@@ -339,7 +312,6 @@ void frmTrovaDipendenti::btnStampaClick()
 void frmTrovaDipendenti::done(int result)
 {
     m_lstRecords->clear();
-    m_lines.clear();
     m_lblAttendere->hide();
     FixedDialog::done(result);
 }

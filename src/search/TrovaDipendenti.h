@@ -22,9 +22,9 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class CentredPanel;
+class LineList;
 
 class frmTrovaDipendenti : public FixedDialog
 {
@@ -63,8 +63,7 @@ private:
 
     Target m_target;
     Report::Template m_summaryList;
-    QStringList m_lines; // the list's lines, in list order
-    QString m_lastFind;  // the text of the last quick find, a–z folded
+    QString m_lastFind; // the text of the last quick find, a–z folded
     CentredPanel *m_panAvvio = nullptr;
     CentredPanel *m_panContainer = nullptr;
     QList<QLineEdit *> m_filters; // in Enter order
@@ -72,7 +71,7 @@ private:
     QLabel *m_lblConta = nullptr;
     QLabel *m_lblMemory = nullptr;
     QLineEdit *m_txtTrova = nullptr;
-    QListWidget *m_lstRecords = nullptr;
+    LineList *m_lstRecords = nullptr;
     QLabel *m_lblTrovate = nullptr;
     QList<QPushButton *> m_buttons;
     QPushButton *m_btnTrova = nullptr;
