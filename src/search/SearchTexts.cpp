@@ -69,20 +69,4 @@ QString printTitle()
     return u"Riepilogo schede dipendenti in archivio"_s;
 }
 
-QString explanation()
-{
-    return u"Compilare uno o più campi e premere Cerca: vengono elencate le schede in cui compaiono tutti "
-           u"i testi indicati.\nSenza alcun testo vengono elencate tutte le schede dell'archivio."_s;
-}
-
-QString banner()
-{
-    return u"Schede dipendenti trovate in archivio"_s;
-}
-
-QString instructions()
-{
-    return u"Scrivere una parola e premere Trova per cercarla nell'elenco"_s;
-}
-
 } // namespace SearchTexts

@@ -23,9 +23,4 @@ QString count(qsizetype lines);   // lblTrovate
 QString quickFindNotApplicable(); // Trova on an empty list
 QString printTitle();             // txtTitolo of the summary list
 
-// What the window's pictures say.
-QString explanation();  // imgSpiega, over the filters
-QString banner();       // imgLogo, over the results
-QString instructions(); // icoIstruzioni01, over the quick-find box
-
 } // namespace SearchTexts

@@ -22,7 +22,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -54,47 +53,6 @@ constexpr Filter kFilters[10] = {
     {u"txtQualifica", {144, 351}, u"effCampo07"},    {u"txtReparto", {488, 351}, u"effCampo08"},
     {u"txtMansioni", {144, 421}, u"effCampo03"},     {u"txtNote", {488, 421}, u"effCampo04"},
 };
-
-// A decorative picture drawn from the program's own pieces: a fade from top
-// to bottom, an icon of the resources on the left (or centred, without a
-// text) and a text beside it.
-QPixmap drawnPicture(QSize size, const QColor &top, const QColor &bottom, const QString &icon,
-                     const QString &text = {}, const QColor &ink = Qt::black, const QFont &font = QFont())
-{
-    QPixmap picture(size);
-    QPainter painter(&picture);
-    QLinearGradient fade(0, 0, 0, size.height());
-    fade.setColorAt(0, top);
-    fade.setColorAt(1, bottom);
-    painter.fillRect(picture.rect(), fade);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    QPixmap image(icon);
-    int textLeft = 8;
-    if (!image.isNull()) {
-        const QSize room = text.isEmpty() ? size - QSize(4, 4) : QSize(size.height() - 4, size.height() - 4);
-        image = image.scaled(room.boundedTo(image.size().expandedTo(room)), Qt::KeepAspectRatio,
-                             Qt::SmoothTransformation);
-        const int x = text.isEmpty() ? (size.width() - image.width()) / 2 : 6;
-        painter.drawPixmap(x, (size.height() - image.height()) / 2, image);
-        textLeft = x + image.width() + 10;
-    }
-    if (!text.isEmpty()) {
-        painter.setPen(ink);
-        painter.setFont(font);
-        painter.drawText(QRect(textLeft, 0, size.width() - textLeft - 8, size.height()),
-                         Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, text);
-    }
-    return picture;
-}
-
-QLabel *addDrawnPicture(QWidget *parent, const QString &name, const QRect &geometry, const QPixmap &picture)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setPixmap(picture);
-    label->setGeometry(geometry);
-    return label;
-}
 
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
                  const QColor &colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
@@ -135,13 +93,8 @@ void frmTrovaDipendenti::buildFilterPanel()
 {
     QWidget *panel = m_panAvvio;
     addSheet(panel, u"shpSpiega"_s, QRect(14, 12, 779, 69));
-    addDrawnPicture(panel, u"imgSpiega"_s, QRect(18, 16, 771, 61),
-                    drawnPicture(QSize(771, 61), Colors::White, Colors::White,
-                                 u":/images/employees/cmdTrova.png"_s, SearchTexts::explanation(),
-                                 QColor(0x1E, 0x3A, 0x57), Fonts::verdana(9)));
-    addDrawnPicture(
-        panel, u"imgTrova01"_s, QRect(24, 112, 98, 350),
-        drawnPicture(QSize(98, 350), Colors::SteelBlue, Colors::White, u":/images/launcher/staff_app.png"_s));
+    addPicture(panel, u"imgSpiega"_s, u":/images/search/imgSpiega.png"_s, QRect(18, 16, 771, 61));
+    addPicture(panel, u"imgTrova01"_s, u":/images/search/imgTrova01.png"_s, QRect(24, 112, 98, 350));
 
     auto *fields = new GradientBackground(kFieldsTop, Colors::White, panel);
     fields->setObjectName(u"bkgCampi"_s);
@@ -187,19 +140,10 @@ void frmTrovaDipendenti::buildFilterPanel()
 void frmTrovaDipendenti::buildResultPanel()
 {
     QWidget *panel = m_panContainer;
-    const QFont heading = Fonts::verdana(16, true);
-    addDrawnPicture(panel, u"imgLogo"_s, QRect(8, 8, 817, 53),
-                    drawnPicture(QSize(817, 53), Colors::SteelBlue, Colors::SteelBlue.lighter(160),
-                                 u":/images/launcher/staff_app.png"_s, SearchTexts::banner(), Colors::White,
-                                 heading));
-    addDrawnPicture(panel, u"icoIstruzioni01"_s, QRect(8, 66, 645, 31),
-                    drawnPicture(QSize(645, 31), Colors::White, QColor(0xE6, 0xEF, 0xF7),
-                                 u":/images/reports/icoInf.png"_s, SearchTexts::instructions(),
-                                 QColor(0x1E, 0x3A, 0x57), Fonts::verdana(10)));
+    addPicture(panel, u"imgLogo"_s, u":/images/search/imgLogo.png"_s, QRect(8, 8, 817, 53));
+    addPicture(panel, u"icoIstruzioni01"_s, u":/images/search/icoIstruzioni01.png"_s, QRect(8, 66, 645, 31));
     addSheet(panel, u"shpLente"_s, QRect(12, 108, 72, 49));
-    addDrawnPicture(
-        panel, u"imgLente"_s, QRect(16, 112, 64, 41),
-        drawnPicture(QSize(64, 41), Colors::White, Colors::White, u":/images/employees/cmdTrova.png"_s));
+    addPicture(panel, u"imgLente"_s, u":/images/search/imgLente.png"_s, QRect(16, 112, 64, 41));
 
     m_txtTrova = new QLineEdit(panel);
     m_txtTrova->setObjectName(u"txtTrova"_s);
