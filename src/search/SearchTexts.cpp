@@ -11,6 +11,11 @@ QString caption()
     return u" Trova schede dipendenti in archivio"_s;
 }
 
+QString importCaption()
+{
+    return u" Importa dati dipendenti"_s;
+}
+
 QString filterCaption(int index)
 {
     static constexpr std::array<const char16_t *, 10> captions = {

@@ -8,6 +8,7 @@
 namespace SearchTexts {
 
 QString caption();
+QString importCaption(); // frmImportaDipendenti
 
 // The captions of the ten filter fields, in their Enter order.
 QString filterCaption(int index);

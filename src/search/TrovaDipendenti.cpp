@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveTexts.h"
 #include "archive/ProgramDir.h"
+#include "archive/TextRules.h"
 #include "platform/CentredPanel.h"
 #include "platform/Colors.h"
 #include "platform/EnterCycle.h"
@@ -70,9 +71,14 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, cons
 } // namespace
 
 frmTrovaDipendenti::frmTrovaDipendenti(QWidget *parent)
-    : FixedDialog(parent, u"frmTrovaDipendenti"_s, SearchTexts::caption(), kWindowSize,
-                  Placement::ScreenCentre),
-      m_summaryList(SummaryList::listTemplate())
+    : frmTrovaDipendenti(parent, u"frmTrovaDipendenti"_s, SearchTexts::caption(), kMemoryRecords)
+{
+}
+
+frmTrovaDipendenti::frmTrovaDipendenti(QWidget *parent, const QString &objectName, const QString &caption,
+                                       QStringView acceptedMemory)
+    : FixedDialog(parent, objectName, caption, kWindowSize, Placement::ScreenCentre),
+      m_acceptedMemory(acceptedMemory.toString()), m_summaryList(SummaryList::listTemplate())
 {
     auto *background = addBackground(this, u"bkgTrova"_s, Colors::SteelBlue, Colors::White);
     m_panAvvio = new CentredPanel(kPanelSize, background);
@@ -236,7 +242,7 @@ void frmTrovaDipendenti::lstRecordsDblClick()
             EmployeeSearch::choose(DataFiles::archive(), m_lstRecords->line(row));
         // A read failure part of the way keeps the last record found before
         // it, as if the records had been loaded one by one.
-        if (choice.number > 0 && m_lblMemory->text().trimmed() == kMemoryRecords && m_target)
+        if (choice.number > 0 && TextRules::trimmed(m_lblMemory->text()) == m_acceptedMemory && m_target)
             m_target(choice.record, choice.number);
     }
     closeWindow();
@@ -295,4 +301,9 @@ bool frmTrovaDipendenti::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return FixedDialog::eventFilter(watched, event);
+}
+
+frmImportaDipendenti::frmImportaDipendenti(QWidget *parent)
+    : frmTrovaDipendenti(parent, u"frmImportaDipendenti"_s, SearchTexts::importCaption(), kMemoryBadge)
+{
 }
