@@ -183,6 +183,8 @@ void TestTessera::showingStartsAfresh()
     QCOMPARE(text(u"titSottotitolo02"_s), u"Recapiti"_s);
     QCOMPARE(text(u"titAnnotazioni"_s), u"Note"_s);
     QCOMPARE(employeeTexts(), kPlaceholders);
+    QCOMPARE(text(u"titDataRil"_s), u"Data rilascio:"_s);
+    QCOMPARE(text(u"titDataScade"_s), u"Data scadenza:"_s);
     QVERIFY(showsPhotoPlaceholder());
     QVERIFY(showsLogoPlaceholder());
     QCOMPARE(badges()->panInfo()->text(), u"Pronto per stampare una nuova tessera..."_s);
