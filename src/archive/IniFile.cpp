@@ -1,5 +1,6 @@
 #include "archive/IniFile.h"
 
+#include "archive/DataLock.h"
 #include "archive/SaveFile.h"
 #include "archive/TextRules.h"
 #include "archive/Windows1252.h"
@@ -171,6 +172,9 @@ QByteArray IniFile::withValue(const QByteArray &content, const QString &section,
 
 QString IniFile::value(const QString &section, const QString &key) const
 {
+    // Never a half-written file: a change in place by another program
+    // finishes first. A lock that cannot be had leaves the read as it is.
+    const DataLock lock(DataLock::Kind::Shared);
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
@@ -180,6 +184,13 @@ QString IniFile::value(const QString &section, const QString &key) const
 bool IniFile::setValue(const QString &section, const QString &key, const QString &value)
 {
     m_error.clear();
+    // From reading the old content to writing the new one, no other program
+    // changes the file: both programs' keys are kept.
+    const DataLock lock(DataLock::Kind::Exclusive);
+    if (!lock.held()) {
+        m_error = u"%1: cannot write (%2)"_s.arg(m_path, lock.errorString());
+        return false;
+    }
     QByteArray content;
     QFile existing(m_path);
     if (existing.exists()) {

@@ -2,6 +2,11 @@
 
 #include <QStringLiteral>
 
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
 namespace {
 
 // Sequential reads fetch this many records at a time (about 800 KB of archive).
@@ -18,6 +23,7 @@ RecordFile::~RecordFile()
 {
     if (m_file.isOpen())
         m_file.close();
+    m_lock.reset();
 }
 
 bool RecordFile::fail(const QString &what)
@@ -31,22 +37,47 @@ bool RecordFile::open(Mode mode)
     m_error.clear();
     m_position = 0;
     m_bufferCount = 0;
+    m_busy = false;
+    m_written = false;
+    m_lock = std::make_unique<DataLock>(mode == Mode::ReadWrite ? DataLock::Kind::Exclusive
+                                                                : DataLock::Kind::Shared);
+    if (!m_lock->held()) {
+        m_busy = true;
+        m_error = QStringLiteral("%1: %2").arg(m_path, m_lock->errorString());
+        m_lock.reset();
+        return false;
+    }
     // ReadWrite creates a missing file and never truncates an existing one.
     // Unbuffered: reads are chunked here already, and a write that fails
     // must fail at once so that the file can be taken back.
     const QIODevice::OpenMode how = mode == Mode::ReadWrite ? QIODevice::ReadWrite : QIODevice::ReadOnly;
-    if (!m_file.open(how | QIODevice::Unbuffered))
+    if (!m_file.open(how | QIODevice::Unbuffered)) {
+        m_lock.reset();
         return fail(QStringLiteral("cannot open"));
+    }
     return true;
 }
 
 bool RecordFile::close()
 {
-    if (!m_file.isOpen())
+    if (!m_file.isOpen()) {
+        m_lock.reset();
         return true;
-    const bool flushed = m_file.flush();
+    }
+    bool flushed = m_file.flush();
+    // A save is reported done only once it is on the disk (or the server's).
+    QString syncError;
+    if (flushed && m_written && ::fsync(m_file.handle()) != 0) {
+        flushed = false;
+        syncError = QString::fromLocal8Bit(std::strerror(errno));
+    }
     m_file.close();
+    m_lock.reset();
     m_bufferCount = 0;
+    if (!syncError.isEmpty()) {
+        m_error = QStringLiteral("%1: cannot complete the write (%2)").arg(m_path, syncError);
+        return false;
+    }
     if (!flushed || m_file.error() != QFileDevice::NoError)
         return fail(QStringLiteral("cannot complete the write"));
     return true;
@@ -138,6 +169,7 @@ bool RecordFile::writeAt(qint64 index, const QByteArray &bytes)
     if (m_file.write(bytes) != bytes.size() || !m_file.flush())
         return fail(QStringLiteral("cannot write record %1").arg(index + 1));
     m_position = index + 1;
+    m_written = true;
     return true;
 }
 

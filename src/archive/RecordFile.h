@@ -3,12 +3,14 @@
 // numbers are 1-based: record n starts at byte (n - 1) × record size.
 #pragma once
 
+#include "archive/DataLock.h"
 #include "archive/RecordLayout.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -30,10 +32,16 @@ public:
     };
     // ReadWrite: a missing file is created empty; an existing file that
     // cannot be opened is an error and is never replaced. ReadOnly (for
-    // maintenance tools): the file must exist and is never changed.
+    // maintenance tools): the file must exist and is never changed. From
+    // open to close the program holds the shared files' lock (DataLock),
+    // exclusive for ReadWrite: what it counts and reads stays so until it
+    // has written. A lock another program keeps beyond the wait is an error
+    // too (isBusy()).
     bool open(Mode mode = Mode::ReadWrite);
-    // Flushes and closes; false when the last writes could not be completed.
+    // Flushes, makes what was written reach the disk, and closes; false
+    // when the last writes could not be completed.
     bool close();
+    bool isBusy() const { return m_busy; }
     bool isOpen() const { return m_file.isOpen(); }
 
     // Whole records only: a trailing partial record is not counted.
@@ -72,6 +80,9 @@ private:
     const RecordLayout &m_layout;
     QFile m_file;
     QString m_error;
+    std::unique_ptr<DataLock> m_lock;
+    bool m_busy = false;
+    bool m_written = false;
     qint64 m_position = 0;
     QByteArray m_buffer;
     qint64 m_bufferFirst = 0; // index of the first record held in m_buffer

@@ -1,5 +1,7 @@
 #include "archive/SaveFile.h"
 
+#include "archive/DataLock.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -77,6 +79,9 @@ bool writeInPlace(const QString &path, const QByteArray &content, QString *error
 
 bool write(const QString &path, const QByteArray &content, QString *error)
 {
+    const DataLock lock(DataLock::Kind::Exclusive);
+    if (!lock.held())
+        return fail(error, lock.errorString());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         const QFileInfo target(path);

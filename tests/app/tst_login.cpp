@@ -433,7 +433,7 @@ void TestLogin::unwritableStoreKeepsTheOldPassword()
     QVERIFY(shell.window(u"frmCambiaPassword"_s)->isVisible());
     QCOMPARE(text(shell, u"txtPasswordNew"_s), u"nuova"_s);
     QCOMPARE(shell.store(), before);
-    QCOMPARE(QDir(shell.dir.path()).entryList(QDir::Files), QStringList{u"unins000.dll"_s});
+    QCOMPARE(shell.dir.files(), QStringList{u"unins000.dll"_s});
 
     QTest::mouseClick(shell.control(u"frmCambiaPassword"_s, u"cmdEsci"_s), Qt::LeftButton);
     login(shell, u"vallora"_s);
@@ -452,7 +452,7 @@ void TestLogin::changeWhereNoFileCanBeMade()
     }
     QCOMPARE(shell.platform.messageTexts(), QStringList{kChanged});
     QCOMPARE(shell.store(), ShellFixture::storeContent(Crypt::Scramble(u"NUOVA"_s)));
-    QCOMPARE(QDir(shell.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"unins000.dll"_s});
+    QCOMPARE(shell.dir.files(), QStringList{u"unins000.dll"_s});
     login(shell, u"nuova"_s);
     QVERIFY(shell.window(u"frmAvvio"_s)->isVisible());
 }

@@ -163,7 +163,7 @@ void TestIniFile::writtenInPlaceWhereNoFileCanBeMade()
         QVERIFY2(store.setValue(u"Accesso"_s, u"Valore"_s, u"00"_s), qPrintable(store.errorString()));
     }
     QCOMPARE(dir.readFile(u"unins000.dll"_s), QByteArray("; consegnato\r\n[Accesso]\r\nValore=00\r\n"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"unins000.dll"_s});
+    QCOMPARE(dir.files(), QStringList{u"unins000.dll"_s});
 }
 
 void TestIniFile::failedWriteInPlaceKeepsTheStore()

@@ -36,7 +36,7 @@ void TestSaveFile::completeWriteReplacesFile()
     QCOMPARE(dir.readFile(u"photo.jpg"_s), QByteArray("new content"));
     QVERIFY(SaveFile::write(dir.filePath(u"new.jpg"_s), "made"));
     QCOMPARE(dir.readFile(u"new.jpg"_s), QByteArray("made"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({u"new.jpg"_s, u"photo.jpg"_s}));
+    QCOMPARE(dir.files(), QStringList({u"new.jpg"_s, u"photo.jpg"_s}));
 }
 
 void TestSaveFile::failedWriteKeepsOldFile()
@@ -54,7 +54,7 @@ void TestSaveFile::failedWriteKeepsOldFile()
     QVERIFY(!written);
     QVERIFY(!error.isEmpty());
     QCOMPARE(dir.readFile(u"photo.jpg"_s), old);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"photo.jpg"_s});
+    QCOMPARE(dir.files(), QStringList{u"photo.jpg"_s});
 }
 
 void TestSaveFile::unwritablePath()

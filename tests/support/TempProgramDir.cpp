@@ -1,5 +1,6 @@
 #include "support/TempProgramDir.h"
 
+#include "archive/DataLock.h"
 #include "archive/ProgramDir.h"
 
 #include <QDir>
@@ -25,6 +26,13 @@ void TempProgramDir::writeFile(const QString &relative, const QByteArray &bytes)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
+}
+
+QStringList TempProgramDir::files(const QString &relative) const
+{
+    QStringList names = QDir(filePath(relative)).entryList(QDir::Files | QDir::Hidden);
+    names.removeAll(DataLock::fileName());
+    return names;
 }
 
 QByteArray TempProgramDir::readFile(const QString &relative) const

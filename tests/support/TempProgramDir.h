@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class TempProgramDir
@@ -17,6 +18,9 @@ public:
 
     void writeFile(const QString &relative, const QByteArray &bytes) const;
     QByteArray readFile(const QString &relative) const;
+    // The names of the files in the directory (or one of its folders), the
+    // lock file of the shared files aside, with the hidden ones.
+    QStringList files(const QString &relative = QString()) const;
 
 private:
     QTemporaryDir m_dir;
