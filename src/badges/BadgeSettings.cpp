@@ -47,7 +47,12 @@ namespace CompanyData {
 
 Texts read()
 {
-    const IniFile file(DataFiles::companyData());
+    return read(DataFiles::companyData());
+}
+
+Texts read(const QString &path)
+{
+    const IniFile file(path);
     Texts texts;
     for (size_t i = 0; i < texts.size(); ++i)
         texts[i] = file.value(kCompanySection, kCompanyKeys[i]);

@@ -18,6 +18,8 @@ using Texts = std::array<QString, 4>;
 
 // The four values as stored, empty when missing.
 Texts read();
+// The same from a company data file elsewhere.
+Texts read(const QString &path);
 // Writes the four texts, each trimmed, in their order; false with the
 // reason in error at the first that cannot be written.
 bool write(const Texts &texts, QString *error = nullptr);

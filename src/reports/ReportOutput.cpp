@@ -1,16 +1,17 @@
 #include "reports/ReportOutput.h"
 
+#include "archive/SaveFile.h"
 #include "platform/Platform.h"
 #include "reports/ReportPreview.h"
 #include "reports/ReportRenderer.h"
 #include "reports/ReportTexts.h"
 
-#include <QPageLayout>
-#include <QPageSize>
+#include <QFile>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 using namespace Report;
@@ -23,22 +24,6 @@ void setError(QString *error, const QString &text)
 {
     if (error)
         *error = text;
-}
-
-// The paper of the report's first page, so that the print dialog offers
-// the size and orientation the report is made for.
-QPageLayout firstPageLayout(const PreparedReport &report)
-{
-    const PreparedPage &page = report.pages.first();
-    const QSizeF portrait(qMin(page.paper.width(), page.paper.height()),
-                          qMax(page.paper.width(), page.paper.height()));
-    const QPageSize size =
-        page.sizeCode == kPaperA4 ? QPageSize(QPageSize::A4) : QPageSize(portrait, QPageSize::Millimeter);
-    QPageLayout layout(
-        size, page.orientation() == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    layout.setMode(QPageLayout::FullPageMode);
-    return layout;
 }
 
 // The pages the user asked for in the dialog: all, or a range of them.
@@ -96,8 +81,7 @@ PrintResult QtReportOutput::print(QWidget *parent, const PreparedReport &report,
     }
     printer.setDocName(report.title);
     printer.setCopyCount(qMax(1, options.copies));
-    printer.setFullPage(true);
-    printer.setPageLayout(firstPageLayout(report));
+    setUpPrinter(printer, report);
     printer.setFromTo(0, 0);
 
     if (options.showDialog) {
@@ -121,6 +105,49 @@ PrintResult QtReportOutput::print(QWidget *parent, const PreparedReport &report,
         return PrintResult::Failed;
     }
     return PrintResult::Printed;
+}
+
+void QtReportOutput::setUpPrinter(QPrinter &printer, const PreparedReport &report)
+{
+    // The paper of the report's first page, so that the print dialog offers
+    // the size and orientation the report is made for; positions are kept
+    // from the paper's corner.
+    printer.setFullPage(true);
+    if (!report.pages.isEmpty())
+        printer.setPageLayout(pageLayout(report.pages.first()));
+}
+
+bool QtReportOutput::printToPdf(const PreparedReport &report, const QString &path, QString *error)
+{
+    // Drawn into a file of its own first, so that the file asked for is
+    // written whole or not at all.
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        setError(error, u"no temporary folder: %1"_s.arg(scratch.errorString()));
+        return false;
+    }
+    const QString drawn = scratch.filePath(u"report.pdf"_s);
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(drawn);
+        printer.setDocName(report.title);
+        printer.setCreator(u"Vallora"_s);
+        setUpPrinter(printer, report);
+        if (!render(report, printer, error))
+            return false;
+    }
+    QFile file(drawn);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, u"%1: %2"_s.arg(drawn, file.errorString()));
+        return false;
+    }
+    QString reason;
+    if (!SaveFile::write(path, file.readAll(), &reason)) {
+        setError(error, u"%1: %2"_s.arg(path, reason));
+        return false;
+    }
+    return true;
 }
 
 bool QtReportOutput::preview(QWidget *parent, const PreparedReport &report, const PreviewOptions &options,

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
 // What became of a print request.
@@ -59,6 +60,14 @@ public:
                       const Report::PrintOptions &options, QString *error = nullptr) override;
     bool preview(QWidget *parent, const Report::PreparedReport &report, const Report::PreviewOptions &options,
                  const Report::PrintOptions &printOptions, QString *error = nullptr) override;
+
+    // A printer set up for the report as printing hands it over: full page,
+    // the paper and orientation of the first page.
+    static void setUpPrinter(QPrinter &printer, const Report::PreparedReport &report);
+    // The pages as they go to a printer, on a QPrinter writing a PDF file:
+    // the file is written whole or not at all.
+    static bool printToPdf(const Report::PreparedReport &report, const QString &path,
+                           QString *error = nullptr);
 
 private:
     bool printerInstalled() const;

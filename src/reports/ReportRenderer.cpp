@@ -119,7 +119,15 @@ void paintPicture(QPainter &painter, const PreparedItem &item, double scale)
         painter.setClipping(false);
 }
 
-QPageLayout layoutFor(const PreparedPage &page)
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+} // namespace
+
+QPageLayout pageLayout(const PreparedPage &page)
 {
     const QSizeF portrait(qMin(page.paper.width(), page.paper.height()),
                           qMax(page.paper.width(), page.paper.height()));
@@ -131,14 +139,6 @@ QPageLayout layoutFor(const PreparedPage &page)
     layout.setMode(QPageLayout::FullPageMode);
     return layout;
 }
-
-void setError(QString *error, const QString &text)
-{
-    if (error)
-        *error = text;
-}
-
-} // namespace
 
 void paintPage(QPainter &painter, const PreparedPage &page, double scale)
 {
@@ -168,7 +168,7 @@ bool render(const PreparedReport &report, QPagedPaintDevice &device, QString *er
         setError(error, u"the report has no pages"_s);
         return false;
     }
-    QPageLayout current = layoutFor(report.pages.first());
+    QPageLayout current = pageLayout(report.pages.first());
     device.setPageLayout(current);
     QPainter painter;
     if (!painter.begin(&device)) {
@@ -180,7 +180,7 @@ bool render(const PreparedReport &report, QPagedPaintDevice &device, QString *er
         if (i > 0) {
             // Printers that are not PDF based refuse a new layout while
             // printing: change it only where the paper really changes.
-            if (const QPageLayout next = layoutFor(page); !next.isEquivalentTo(current)) {
+            if (const QPageLayout next = pageLayout(page); !next.isEquivalentTo(current)) {
                 device.setPageLayout(next);
                 current = next;
             }

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QIODevice;
+class QPageLayout;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -17,6 +18,10 @@ namespace Report {
 // and scale device pixels per report unit (a 600 dpi printer: 6.25). The
 // page's background is left as it is.
 void paintPage(QPainter &painter, const PreparedPage &page, double scale);
+
+// The paper of a page as a device takes it: its size (A4 by name), its
+// orientation, no margins, drawn from the paper's corner.
+QPageLayout pageLayout(const PreparedPage &page);
 
 // Every page on a printer or PDF writer, each with its own paper size and
 // orientation. Positions are kept from the paper's corner whether or not the

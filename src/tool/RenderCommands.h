@@ -1,5 +1,5 @@
-// The "render" verbs of vallora-tool: the employee sheet of one record and
-// the summary list of a whole archive, written as PDF files.
+// The "render" verbs of vallora-tool: the employee sheet and the badge of
+// one record and the summary list of a whole archive, written as PDF files.
 #pragma once
 
 #include <QString>
@@ -11,9 +11,14 @@ namespace Tool {
 // The usage lines of the render verbs.
 QString renderUsage();
 
-// arguments are the words after "render": sheet ARCHIVE N OUT.pdf, or list
-// ARCHIVE OUT.pdf. The sheet's photo is Anagrafica/Scheda_Dipendente_<N>.jpg
-// beside the archive; without one the photo box stays empty. Exit code Ok
+// arguments are the words after "render": sheet ARCHIVE N OUT.pdf, list
+// ARCHIVE OUT.pdf, or badge ARCHIVE N OUT.pdf [--top MM] [--left MM]
+// [--landscape]. The photo is Anagrafica/Scheda_Dipendente_<N>.jpg beside the
+// archive; without one the sheet's photo box stays empty. The badge takes
+// the company texts from Vallora.ini beside the archive (the badge window's
+// placeholders where they are empty) and the logo from Anagrafica/Logo.bmp,
+// and is laid out with the margins and orientation given, then drawn on a
+// printer writing PDF, as printing sends it to a real printer. Exit code Ok
 // when the PDF is written, Failure for bad arguments, an unreadable archive,
 // a record that is not there or a PDF that cannot be written. Drawing text
 // needs a QGuiApplication.

@@ -1,10 +1,13 @@
 #include "archive/EmployeeRecord.h"
+#include "badges/BadgeTemplate.h"
+#include "support/PdfPicture.h"
 #include "support/PdfText.h"
 #include "support/SamplePhotos.h"
 #include "support/TempProgramDir.h"
 #include "tool/ToolCommands.h"
 #include "tool/ToolRun.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTest>
 
@@ -47,6 +50,8 @@ private Q_SLOTS:
     void sheetWithUnreadablePhoto();
     void sheetWithCameraSizePhoto();
     void list();
+    void badge_data();
+    void badge();
     void failures_data();
     void failures();
 };
@@ -123,6 +128,67 @@ void TestRenderCommands::list()
     QVERIFY(text.contains(u"Stampa eseguita in data "_s + QDate::currentDate().toString(u"dd/MM/yyyy"_s)));
 }
 
+void TestRenderCommands::badge_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QSizeF>("paper");
+    QTest::addColumn<QPointF>("corner");
+    QTest::newRow("portrait, no margins") << QStringList{} << QSizeF(210, 297) << QPointF(10, 10);
+    QTest::newRow("landscape 5/-3") << QStringList{u"--top"_s, u"5"_s, u"--landscape"_s, u"--left"_s, u"-3"_s}
+                                    << QSizeF(297, 210) << QPointF(7, 15);
+    QTest::newRow("decimals with comma and point") << QStringList{u"--left"_s, u"2,5"_s, u"--top"_s, u"1.5"_s}
+                                                   << QSizeF(210, 297) << QPointF(12.5, 11.5);
+}
+
+void TestRenderCommands::badge()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QSizeF, paper);
+    QFETCH(QPointF, corner);
+    TempProgramDir dir;
+    writeArchive(dir);
+    // A company name and a blank detail line; the other texts are missing.
+    dir.writeFile(u"Vallora.ini"_s, "[Azienda]\r\nDenominazione=  Officine Romagnole \r\nIndirizzo= \r\n");
+    QVERIFY(SamplePhotos::write(dir.filePath(u"Anagrafica/Logo.bmp"_s),
+                                SamplePhotos::solid(QSize(119, 118), Qt::darkRed), "bmp"));
+    const QString pdf = dir.filePath(u"tesserino.pdf"_s);
+    const ToolResult r = runTool(
+        QStringList{u"render"_s, u"badge"_s, dir.filePath(u"Archivio_Dipendenti.pro"_s), u"2"_s, pdf} +
+        options);
+    QCOMPARE(r.code, int(Tool::Ok));
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, pdf + u": 1 page\n"_s);
+    if (!PdfText::available() || !PdfPicture::available())
+        QSKIP("poppler-utils is not installed");
+    const QString text = PdfText::extract(pdf);
+    for (const QString &expected :
+         {u"Officine Romagnole"_s, u"Indirizzo"_s, u"Recapiti"_s, u"Note"_s, u"bianchi Anna"_s,
+          u"Logistica"_s, u"Magazziniere"_s, u"Data rilascio:"_s})
+        QVERIFY2(text.contains(expected), qPrintable(expected));
+    QVERIFY(!text.contains(u"Denominazione azienda"_s));
+    QVERIFY(!text.contains(u"Verdi"_s));
+
+    const int dpi = 300;
+    const QImage page = PdfPicture::firstPage(pdf, dpi);
+    const QSizeF measured = PdfPicture::paperMm(page, dpi);
+    QVERIFY(qAbs(measured.width() - paper.width()) < 0.2 && qAbs(measured.height() - paper.height()) < 0.2);
+    const auto card =
+        PdfPicture::rectangleMm(page, dpi, Qt::black, QSizeF(70, 40), PdfPicture::Measure::Outline);
+    QVERIFY(card);
+    QVERIFY(qAbs(card->left() - corner.x()) < 0.3 && qAbs(card->top() - corner.y()) < 0.3);
+    QVERIFY(qAbs(card->width() - BadgeTemplate::kCardWidth) < 0.3);
+    QVERIFY(qAbs(card->height() - BadgeTemplate::kCardHeight) < 0.3);
+    // The photo of record 2 and the logo, drawn in their boxes.
+    QVERIFY(SamplePhotos::looksLike(
+        page.copy(QRect(QPoint(int((corner.x() + 15) / 25.4 * dpi), int((corner.y() + 30) / 25.4 * dpi)),
+                        QSize(20, 20))),
+        Qt::darkCyan));
+    QVERIFY(SamplePhotos::looksLike(
+        page.copy(QRect(QPoint(int((corner.x() + 72) / 25.4 * dpi), int((corner.y() + 34) / 25.4 * dpi)),
+                        QSize(20, 20))),
+        Qt::darkRed));
+}
+
 void TestRenderCommands::failures_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -138,6 +204,18 @@ void TestRenderCommands::failures_data()
         << QStringList{u"list"_s, u"@archive"_s, u"@badout"_s} << u"riepilogo.pdf"_s;
     QTest::newRow("unknown kind") << QStringList{u"badge"_s, u"@archive"_s, u"@out"_s} << u"usage:"_s;
     QTest::newRow("missing output") << QStringList{u"sheet"_s, u"@archive"_s, u"1"_s} << u"usage:"_s;
+    QTest::newRow("badge beyond the last")
+        << QStringList{u"badge"_s, u"@archive"_s, u"4"_s, u"@out"_s} << u"no record 4 (3 records)"_s;
+    QTest::newRow("badge margin not a number")
+        << QStringList{u"badge"_s, u"@archive"_s, u"1"_s, u"@out"_s, u"--top"_s, u"cinque"_s}
+        << u"--top cinque: not a margin in millimetres"_s;
+    QTest::newRow("badge margin missing")
+        << QStringList{u"badge"_s, u"@archive"_s, u"1"_s, u"@out"_s, u"--left"_s}
+        << u"--left: a margin in millimetres is missing"_s;
+    QTest::newRow("badge output is a folder")
+        << QStringList{u"badge"_s, u"@archive"_s, u"1"_s, u"@folder"_s} << u"cartella.pdf"_s;
+    QTest::newRow("badge unknown option")
+        << QStringList{u"badge"_s, u"@archive"_s, u"1"_s, u"@out"_s, u"--bottom"_s, u"3"_s} << u"usage:"_s;
 }
 
 void TestRenderCommands::failures()
@@ -146,17 +224,21 @@ void TestRenderCommands::failures()
     QFETCH(QString, message);
     TempProgramDir dir;
     writeArchive(dir);
+    // A folder where the file should be: no write gets through, root or not.
+    QVERIFY(QDir(dir.path()).mkdir(u"cartella.pdf"_s));
     for (QString &a : arguments) {
         a.replace(u"@archive"_s, dir.filePath(u"Archivio_Dipendenti.pro"_s));
         a.replace(u"@missing"_s, dir.filePath(u"Manca.pro"_s));
         a.replace(u"@badout"_s, dir.filePath(u"manca/riepilogo.pdf"_s));
         a.replace(u"@out"_s, dir.filePath(u"out.pdf"_s));
+        a.replace(u"@folder"_s, dir.filePath(u"cartella.pdf"_s));
     }
     const ToolResult r = runTool(QStringList{u"render"_s} + arguments);
     QCOMPARE(r.code, int(Tool::Failure));
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
     QVERIFY(!QFileInfo::exists(dir.filePath(u"out.pdf"_s)));
     QVERIFY(!QFileInfo::exists(dir.filePath(u"Manca.pro"_s)));
+    QVERIFY(QFileInfo(dir.filePath(u"cartella.pdf"_s)).isDir());
 }
 
 QTEST_MAIN(TestRenderCommands)
