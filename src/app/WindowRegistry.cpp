@@ -97,11 +97,14 @@ int WindowRegistry::runModal(QDialog *window)
     return result;
 }
 
-bool WindowRegistry::openRegistered(const QString &objectName, QWidget *opener)
+bool WindowRegistry::openRegistered(const QString &objectName, QWidget *opener,
+                                    const std::function<void(QDialog &)> &prepare)
 {
     QDialog *created = createPerUse(nullptr, objectName, opener);
     if (!created)
         return false;
+    if (prepare)
+        prepare(*created);
     runModal(created);
     return true;
 }
@@ -188,9 +191,9 @@ void WindowRegistry::openBadges()
     replace(window<frmAvvio>(), window(u"frmTessera"_s));
 }
 
-void WindowRegistry::openExport(QWidget *opener)
+void WindowRegistry::openExport(QWidget *opener, const std::function<void(QDialog &)> &prepare)
 {
-    openRegistered(u"frmExpDipendenti"_s, opener);
+    openRegistered(u"frmExpDipendenti"_s, opener, prepare);
 }
 
 void WindowRegistry::returnToLauncher(QWidget *from)
