@@ -138,6 +138,7 @@ void frmExpDipendenti::buildGrid(QWidget *panel)
 
     m_hintLine->addClearingArea(m_grdRecords);
     m_hintLine->addClearingArea(m_grdRecords->viewport());
+    m_hintLine->addClearingArea(columns->viewport());
 }
 
 void frmExpDipendenti::buildStatusBar(QWidget *panel)
