@@ -5,7 +5,14 @@
 
 #include "archive/Windows1252.h"
 
-#include <QSaveFile>
+#include <QFile>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
 
 namespace Spreadsheet {
 
@@ -41,6 +48,15 @@ bool needsReference(QByteArrayView value, qsizetype i)
         return isControl(c);
     }
 }
+
+// The bytes needsReference() may hold back: all others go as they are.
+constexpr std::array<bool, 256> kMaybeReference = [] {
+    std::array<bool, 256> maybe{};
+    for (int c = 0; c <= 32; ++c)
+        maybe[size_t(c)] = true;
+    maybe['<'] = maybe['&'] = true;
+    return maybe;
+}();
 
 void appendReference(QByteArray &out, char c)
 {
@@ -94,7 +110,7 @@ void appendCell(QByteArray &out, QByteArrayView value)
     out.append(kCellStart);
     qsizetype plain = 0; // start of the characters not yet written
     for (qsizetype i = 0; i < value.size(); ++i) {
-        if (!needsReference(value, i))
+        if (!kMaybeReference[static_cast<unsigned char>(value[i])] || !needsReference(value, i))
             continue;
         out.append(value.sliced(plain, i - plain));
         appendReference(out, value[i]);
@@ -106,17 +122,22 @@ void appendCell(QByteArray &out, QByteArrayView value)
 
 bool write(const QString &path, const ExportGrid &grid, QString *error)
 {
-    QSaveFile file(path);
-    // Where no file can be made beside it, the file is written in place.
-    file.setDirectWriteFallback(true);
-    const auto failed = [&] {
+    // The new file is made beside the old one and takes its place once
+    // complete; where no file can be made there, the file itself is
+    // rewritten. Not synced to disk: it is a copy, made again at will.
+    QFile beside(path + u".part"_s);
+    QFile inPlace(path);
+    const bool replacing = beside.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QFile &file = replacing ? beside : inPlace;
+    const auto failed = [&](const QString &reason) {
         if (error)
-            *error = file.errorString();
-        file.cancelWriting();
+            *error = reason;
+        if (replacing)
+            beside.remove();
         return false;
     };
-    if (!file.open(QIODevice::WriteOnly))
-        return failed();
+    if (!replacing && !inPlace.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return failed(inPlace.errorString());
 
     QByteArray chunk = startPieces();
     chunk.reserve(kChunk + 64 * 1024);
@@ -129,16 +150,17 @@ bool write(const QString &path, const ExportGrid &grid, QString *error)
         chunk.append("</tr>");
         if (chunk.size() >= kChunk) {
             if (file.write(chunk) != chunk.size())
-                return failed();
+                return failed(file.errorString());
             chunk.resize(0);
         }
     }
     chunk.append(endPieces());
-    if (file.write(chunk) != chunk.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    if (file.write(chunk) != chunk.size() || !file.flush())
+        return failed(file.errorString());
+    file.close();
+    if (replacing && std::rename(QFile::encodeName(beside.fileName()).constData(),
+                                 QFile::encodeName(path).constData()) != 0)
+        return failed(QString::fromLocal8Bit(std::strerror(errno)));
     return true;
 }
 

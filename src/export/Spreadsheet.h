@@ -32,8 +32,9 @@ QByteArray endPieces();
 void appendCell(QByteArray &out, QByteArrayView value);
 
 // Writes the whole file at path from the grid's cells as they are, edits
-// included, replacing any earlier file only once the new one is complete.
-// False, with error set, when it cannot be written.
+// included, replacing any earlier file only once the new one is complete
+// (unless no file can be made beside it). False, with error set, when it
+// cannot be written.
 bool write(const QString &path, const ExportGrid &grid, QString *error = nullptr);
 
 } // namespace Spreadsheet

@@ -5,6 +5,7 @@
 #include "archive/Windows1252.h"
 #include "export/ExportGrid.h"
 #include "export/Spreadsheet.h"
+#include "support/ClosedFolder.h"
 #include "support/FileSizeLimit.h"
 #include "support/SampleEmployees.h"
 #include "support/TempProgramDir.h"
@@ -124,6 +125,7 @@ private Q_SLOTS:
     void valuesKeptWhole();
     void fileNotWritable();
     void failedWriteKeepsEarlierFile();
+    void folderWithoutNewFiles();
 
 private:
     bool writeArchive(const QList<EmployeeRecord> &records)
@@ -342,6 +344,24 @@ void TestSpreadsheet::failedWriteKeepsEarlierFile()
         QVERIFY(!Spreadsheet::write(DataFiles::spreadsheet(), grid));
     }
     QCOMPARE(exported(), earlier);
+}
+
+void TestSpreadsheet::folderWithoutNewFiles()
+{
+    // A shared folder where the file may be changed but nothing made beside
+    // it: the file is written in place.
+    QVERIFY(writeArchive({SampleEmployees::numbered(1)}));
+    ExportGrid grid;
+    grid.fill(DataFiles::archive());
+    QVERIFY(Spreadsheet::write(DataFiles::spreadsheet(), grid));
+    QVERIFY(grid.setData(grid.index(0, 25), u"nota cambiata"_s));
+    {
+        const ClosedFolder closed(m_dir->path());
+        QVERIFY(closed.active());
+        QVERIFY(Spreadsheet::write(DataFiles::spreadsheet(), grid));
+    }
+    QVERIFY(exported().contains(">nota cambiata</td></tr></table>"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestSpreadsheet)

@@ -1,0 +1,200 @@
+// The export window on a 100,000-record archive, offscreen:
+// - filling the grid when the window is shown, against the scan of the same
+//   archive that decodes every field of every record;
+// - the export of the filled grid to Archivio_Dipendenti.xls, against
+//   writing the same bytes with one plain buffered write.
+// With --peak-memory, instead, the growth of the process's peak resident
+// memory while the window is shown and filled, measured in a fresh child
+// process in which it is the first large allocation, against the size of
+// the archive's decoded text (its characters at two bytes each).
+#include "BenchArchive.h"
+#include "BenchRatio.h"
+#include "BenchSearch.h"
+
+#include "archive/EmployeeRecord.h"
+#include "archive/ProgramDir.h"
+#include "export/ExpDipendenti.h"
+#include "export/ExportGrid.h"
+#include "export/Spreadsheet.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using BenchSearch::employee;
+using BenchSearch::kRecords;
+constexpr double kMemoryGoal = 3.0;
+
+const QString &programDir()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        ProgramDir::setPath(dir.path());
+        BenchArchive::write(dir, kRecords, employee);
+        return dir.path();
+    }();
+    return path;
+}
+
+frmExpDipendenti &window()
+{
+    programDir();
+    static frmExpDipendenti *w = new frmExpDipendenti(nullptr);
+    return *w;
+}
+
+void BM_DecodingScan(benchmark::State &state)
+{
+    programDir();
+    for (auto _ : state) {
+        ArchiveFile archive(DataFiles::archive());
+        qint64 characters = 0;
+        const bool read = archive.open() && archive.scan([&](qint64, const EmployeeRecord &record) {
+            for (const QString &value : record.values)
+                characters += value.size();
+        });
+        archive.close();
+        if (!read || characters == 0)
+            state.SkipWithError("cannot scan");
+        benchmark::DoNotOptimize(characters);
+    }
+}
+
+// The window's show step: the grid filled from the archive and the view
+// told of its rows.
+void BM_WindowFill(benchmark::State &state)
+{
+    frmExpDipendenti &w = window();
+    for (auto _ : state) {
+        w.FormShow();
+        if (w.grid()->rowCount() != kRecords) {
+            state.SkipWithError("wrong grid");
+            break;
+        }
+    }
+}
+
+void BM_Export(benchmark::State &state)
+{
+    frmExpDipendenti &w = window();
+    w.FormShow();
+    for (auto _ : state) {
+        if (!Spreadsheet::write(DataFiles::spreadsheet(), *w.grid())) {
+            state.SkipWithError("cannot export");
+            break;
+        }
+    }
+    state.counters["MiB"] = double(QFile(DataFiles::spreadsheet()).size()) / 1048576.0;
+}
+
+// The same bytes, already in memory, written with one buffered write.
+void BM_PlainWrite(benchmark::State &state)
+{
+    frmExpDipendenti &w = window();
+    w.FormShow();
+    QString error;
+    if (!Spreadsheet::write(DataFiles::spreadsheet(), *w.grid(), &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        state.SkipWithError("cannot export");
+    }
+    QFile exported(DataFiles::spreadsheet());
+    exported.open(QIODevice::ReadOnly);
+    const QByteArray bytes = exported.readAll();
+    const QString path = programDir() + u"/plain.xls"_s;
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            state.SkipWithError("cannot write");
+            break;
+        }
+        file.close();
+    }
+}
+
+long peakKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// In a fresh process on an archive already written: the window built, then
+// shown and filled as the first large allocation. Prints the peak growth
+// and the decoded text's size in bytes.
+int peakMemoryChild(const QString &dir, char **argv)
+{
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    ProgramDir::setPath(dir);
+    frmExpDipendenti w(nullptr);
+    const long before = peakKiB();
+    w.show();
+    QApplication::processEvents();
+    const long after = peakKiB();
+    qint64 text = 0;
+    ArchiveFile archive(DataFiles::archive());
+    archive.open();
+    archive.scan([&](qint64, const EmployeeRecord &record) {
+        for (const QString &value : record.values)
+            text += value.size() * qint64(sizeof(QChar));
+    });
+    archive.close();
+    std::printf("%ld %lld %d\n", (after - before) * 1024, static_cast<long long>(text), w.grid()->rowCount());
+    return w.grid()->rowCount() == kRecords ? 0 : 1;
+}
+
+int peakMemory(char **argv)
+{
+    const QString dir = programDir();
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QString::fromLocal8Bit(argv[0]), {u"--peak-memory-child"_s, dir});
+    if (!child.waitForFinished(600'000) || child.exitCode() != 0) {
+        std::fprintf(stderr, "the measuring process failed\n");
+        return 1;
+    }
+    long long growth = 0;
+    long long text = 0;
+    int count = 0;
+    if (std::sscanf(child.readAllStandardOutput().constData(), "%lld %lld %d", &growth, &text, &count) != 3 ||
+        text <= 0)
+        return 1;
+    const double ratio = double(growth) / double(text);
+    const bool ok = ratio <= kMemoryGoal;
+    std::printf("rows %d, decoded text %.1f MiB, peak growth while the window is shown %.1f MiB\n", count,
+                text / 1048576.0, growth / 1048576.0);
+    std::printf("%-44s %-36s %8.2f %6.2f %s\n", "peak growth of the filled window", "archive's decoded text",
+                ratio, kMemoryGoal, ok ? "ok" : "MISSED");
+    return ok ? 0 : 1;
+}
+
+} // namespace
+
+BENCHMARK(BM_DecodingScan)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_WindowFill)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3 && std::strcmp(argv[1], "--peak-memory-child") == 0)
+        return peakMemoryChild(QString::fromLocal8Bit(argv[2]), argv);
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--peak-memory") == 0)
+        return peakMemory(argv);
+    return BenchRatio::runAndReport(
+        argc, argv, {{"BM_WindowFill", "BM_DecodingScan", 3.0}, {"BM_Export", "BM_PlainWrite", 3.0}});
+}
