@@ -8,6 +8,7 @@
 // process in which it is the first large allocation, against the size of
 // the archive's decoded text (its characters at two bytes each).
 #include "BenchArchive.h"
+#include "BenchPeakMemory.h"
 #include "BenchRatio.h"
 #include "BenchSearch.h"
 
@@ -19,10 +20,7 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstring>
@@ -121,13 +119,6 @@ void BM_PlainWrite(benchmark::State &state)
     }
 }
 
-long peakKiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 // In a fresh process on an archive already written: the window built, then
 // shown and filled as the first large allocation. Prints the peak growth
 // and the decoded text's size in bytes.
@@ -137,10 +128,10 @@ int peakMemoryChild(const QString &dir, char **argv)
     QApplication app(qtArgc, argv);
     ProgramDir::setPath(dir);
     frmExpDipendenti w(nullptr);
-    const long before = peakKiB();
+    const long before = BenchPeakMemory::peakKiB();
     w.show();
     QApplication::processEvents();
-    const long after = peakKiB();
+    const long after = BenchPeakMemory::peakKiB();
     qint64 text = 0;
     ArchiveFile archive(DataFiles::archive());
     archive.open();
@@ -149,33 +140,15 @@ int peakMemoryChild(const QString &dir, char **argv)
             text += value.size() * qint64(sizeof(QChar));
     });
     archive.close();
-    std::printf("%ld %lld %d\n", (after - before) * 1024, static_cast<long long>(text), w.grid()->rowCount());
+    BenchPeakMemory::printChildResult(after - before, text, w.grid()->rowCount());
     return w.grid()->rowCount() == kRecords ? 0 : 1;
 }
 
 int peakMemory(char **argv)
 {
-    const QString dir = programDir();
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QString::fromLocal8Bit(argv[0]), {u"--peak-memory-child"_s, dir});
-    if (!child.waitForFinished(600'000) || child.exitCode() != 0) {
-        std::fprintf(stderr, "the measuring process failed\n");
-        return 1;
-    }
-    long long growth = 0;
-    long long text = 0;
-    int count = 0;
-    if (std::sscanf(child.readAllStandardOutput().constData(), "%lld %lld %d", &growth, &text, &count) != 3 ||
-        text <= 0)
-        return 1;
-    const double ratio = double(growth) / double(text);
-    const bool ok = ratio <= kMemoryGoal;
-    std::printf("rows %d, decoded text %.1f MiB, peak growth while the window is shown %.1f MiB\n", count,
-                text / 1048576.0, growth / 1048576.0);
-    std::printf("%-44s %-36s %8.2f %6.2f %s\n", "peak growth of the filled window", "archive's decoded text",
-                ratio, kMemoryGoal, ok ? "ok" : "MISSED");
-    return ok ? 0 : 1;
+    return BenchPeakMemory::run(argv, programDir(),
+                                {"rows", "archive's decoded text", "while the window is shown",
+                                 "peak growth of the filled window", kMemoryGoal});
 }
 
 } // namespace
