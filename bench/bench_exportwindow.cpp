@@ -4,9 +4,10 @@
 // - the export of the filled grid to Archivio_Dipendenti.xls, against
 //   writing the same bytes with one plain buffered write.
 // With --peak-memory, instead, the growth of the process's peak resident
-// memory while the window is shown and filled, measured in a fresh child
-// process in which it is the first large allocation, against the size of
-// the archive's decoded text (its characters at two bytes each).
+// memory while the window is shown and filled, a note edited in every row
+// and the grid exported, measured in a fresh child process in which that is
+// the first large allocation, against the size of the archive's decoded
+// text (its characters at two bytes each).
 #include "BenchArchive.h"
 #include "BenchPeakMemory.h"
 #include "BenchRatio.h"
@@ -120,8 +121,8 @@ void BM_PlainWrite(benchmark::State &state)
 }
 
 // In a fresh process on an archive already written: the window built, then
-// shown and filled as the first large allocation. Prints the peak growth
-// and the decoded text's size in bytes.
+// shown and filled, edited and exported as the first large allocation.
+// Prints the peak growth and the decoded text's size in bytes.
 int peakMemoryChild(const QString &dir, char **argv)
 {
     int qtArgc = 1;
@@ -131,6 +132,11 @@ int peakMemoryChild(const QString &dir, char **argv)
     const long before = BenchPeakMemory::peakKiB();
     w.show();
     QApplication::processEvents();
+    // An edit in every row's note, then the export.
+    for (int row = 0; row < w.grid()->rowCount(); ++row)
+        w.grid()->setData(w.grid()->index(row, 25), u"Nota cambiata"_s);
+    if (!Spreadsheet::write(DataFiles::spreadsheet(), *w.grid()))
+        return 1;
     const long after = BenchPeakMemory::peakKiB();
     qint64 text = 0;
     ArchiveFile archive(DataFiles::archive());

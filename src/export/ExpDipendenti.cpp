@@ -78,7 +78,7 @@ void frmExpDipendenti::buildCommandStrip(QWidget *panel)
     book->setGeometry(52, 20, 66, 57);
     book->setPixmap(QPixmap(u":/images/launcher/export.png"_s));
     book->setScaledContents(true);
-    m_hintLine->addClearingArea(book);
+    HintLine::keepsHint(book);
 
     auto *banner = WindowParts::addPicture(panel, u"imgLogo"_s, u":/images/launcher/titolo.png"_s,
                                            QRect(168, 21, 505, 55));

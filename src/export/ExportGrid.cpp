@@ -5,6 +5,7 @@
 #include "export/ExportTexts.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -63,9 +64,11 @@ bool ExportGrid::fill(const QString &archivePath)
         const RecordLayout &layout = EmployeeRecord::layout();
         std::array<int, ColumnCount - 1> offsets{};
         std::array<int, ColumnCount - 1> widths{};
+        qsizetype rowRoom = 0; // the most one row's values can take
         for (int c = 1; c < ColumnCount; ++c) {
             offsets[size_t(c - 1)] = layout.offset(int(kColumns[size_t(c)].field));
             widths[size_t(c - 1)] = layout.width(int(kColumns[size_t(c)].field));
+            rowRoom += widths[size_t(c - 1)];
         }
         m_rows = int(std::min<qint64>(count, std::numeric_limits<int>::max()));
         m_rowData.resize(size_t(m_rows));
@@ -76,11 +79,16 @@ bool ExportGrid::fill(const QString &archivePath)
                 break;
             Row &row = m_rowData[size_t(m_filled)];
             row.start = m_bytes.size();
+            m_bytes.resize(row.start + rowRoom);
+            char *const first = m_bytes.data() + row.start;
+            char *p = first;
             for (size_t c = 0; c < offsets.size(); ++c) {
                 const auto [begin, end] = RecordLayout::trimmedBytes(record + offsets[c], widths[c]);
-                m_bytes.append(begin, end - begin);
-                row.ends[c] = quint16(m_bytes.size() - row.start);
+                std::memcpy(p, begin, size_t(end - begin));
+                p += end - begin;
+                row.ends[c] = quint16(p - first);
             }
+            m_bytes.resize(row.start + (p - first));
             ++m_filled;
         }
         complete = complete && m_filled == m_rows;

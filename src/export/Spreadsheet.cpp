@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -58,14 +59,49 @@ constexpr std::array<bool, 256> kMaybeReference = [] {
     return maybe;
 }();
 
-void appendReference(QByteArray &out, char c)
+// Writes the reference for c at p; returns the end of what it wrote.
+char *writeReference(char *p, char c)
 {
-    if (c == '<')
-        out.append("&lt;");
-    else if (c == '&')
-        out.append("&amp;");
-    else
-        out.append("&#").append(QByteArray::number(static_cast<unsigned char>(c))).append(';');
+    const auto put = [&p](std::string_view text) {
+        std::memcpy(p, text.data(), text.size());
+        p += text.size();
+    };
+    if (c == '<') {
+        put("&lt;");
+    } else if (c == '&') {
+        put("&amp;");
+    } else {
+        const int code = static_cast<unsigned char>(c);
+        put("&#");
+        if (code >= 10)
+            *p++ = char('0' + code / 10);
+        *p++ = char('0' + code % 10);
+        *p++ = ';';
+    }
+    return p;
+}
+
+// The most one cell can take: every character written as a reference of
+// five bytes at most.
+qsizetype cellRoom(qsizetype valueSize)
+{
+    return kCellStart.size() + 5 * valueSize + kCellEnd.size();
+}
+
+// Writes one cell at p, which has cellRoom() bytes free; returns the end.
+char *writeCell(char *p, QByteArrayView value)
+{
+    std::memcpy(p, kCellStart.data(), size_t(kCellStart.size()));
+    p += kCellStart.size();
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (kMaybeReference[static_cast<unsigned char>(c)] && needsReference(value, i))
+            p = writeReference(p, c);
+        else
+            *p++ = c;
+    }
+    std::memcpy(p, kCellEnd.data(), size_t(kCellEnd.size()));
+    return p + kCellEnd.size();
 }
 
 } // namespace
@@ -107,17 +143,9 @@ QByteArray endPieces()
 
 void appendCell(QByteArray &out, QByteArrayView value)
 {
-    out.append(kCellStart);
-    qsizetype plain = 0; // start of the characters not yet written
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (!kMaybeReference[static_cast<unsigned char>(value[i])] || !needsReference(value, i))
-            continue;
-        out.append(value.sliced(plain, i - plain));
-        appendReference(out, value[i]);
-        plain = i + 1;
-    }
-    out.append(value.sliced(plain));
-    out.append(kCellEnd);
+    const qsizetype start = out.size();
+    out.resize(start + cellRoom(value.size()));
+    out.resize(writeCell(out.data() + start, value) - out.constData());
 }
 
 bool write(const QString &path, const ExportGrid &grid, QString *error)
@@ -141,13 +169,27 @@ bool write(const QString &path, const ExportGrid &grid, QString *error)
 
     QByteArray chunk = startPieces();
     chunk.reserve(kChunk + 64 * 1024);
-    QByteArray scratch;
     const int rows = grid.rowCount();
+    std::array<QByteArrayView, ExportGrid::ColumnCount - 1> cells;
+    std::array<QByteArray, ExportGrid::ColumnCount - 1> scratch;
+    constexpr std::string_view rowStart = "<tr>";
+    constexpr std::string_view rowEnd = "</tr>";
     for (int row = 0; row < rows; ++row) {
-        chunk.append("<tr>");
-        for (int column = 1; column < ExportGrid::ColumnCount; ++column)
-            appendCell(chunk, grid.fileBytes(row, column, scratch));
-        chunk.append("</tr>");
+        qsizetype room = qsizetype(rowStart.size() + rowEnd.size());
+        for (size_t c = 0; c < cells.size(); ++c) {
+            cells[c] = grid.fileBytes(row, int(c) + 1, scratch[c]);
+            room += cellRoom(cells[c].size());
+        }
+        const qsizetype start = chunk.size();
+        chunk.resize(start + room);
+        char *p = chunk.data() + start;
+        std::memcpy(p, rowStart.data(), rowStart.size());
+        p += rowStart.size();
+        for (const QByteArrayView cell : cells)
+            p = writeCell(p, cell);
+        std::memcpy(p, rowEnd.data(), rowEnd.size());
+        p += rowEnd.size();
+        chunk.resize(p - chunk.constData());
         if (chunk.size() >= kChunk) {
             if (file.write(chunk) != chunk.size())
                 return failed(file.errorString());

@@ -232,12 +232,12 @@ void TestExpDipendenti::hints_data()
     QTest::newRow("window background") << u"bkgExport"_s << cleared;
     QTest::newRow("panel") << u"panExport"_s << cleared;
     QTest::newRow("book box") << u"shpLibro"_s << cleared;
-    QTest::newRow("book") << u"icoLibro"_s << cleared;
     QTest::newRow("banner box") << u"shpComandi"_s << cleared;
     QTest::newRow("banner") << u"imgLogo"_s << cleared;
     QTest::newRow("grid background") << u"shpGriglia"_s << cleared;
     QTest::newRow("grid") << u"qt_scrollarea_viewport"_s << cleared;
     QTest::newRow("grid headers") << u"headers"_s << cleared;
+    QTest::newRow("book") << u"icoLibro"_s << u"keep"_s;
     QTest::newRow("hand") << u"icoHand"_s << u"keep"_s;
     QTest::newRow("status bar") << u"panInfo"_s << u"keep"_s;
 }
