@@ -48,7 +48,13 @@ const QString &programDir()
 frmExpDipendenti &window()
 {
     programDir();
-    static frmExpDipendenti *w = new frmExpDipendenti(nullptr);
+    // Shown once (offscreen), so that the grid's view follows every fill.
+    static frmExpDipendenti *w = [] {
+        auto *window = new frmExpDipendenti(nullptr);
+        window->show();
+        QApplication::processEvents();
+        return window;
+    }();
     return *w;
 }
 
@@ -69,13 +75,14 @@ void BM_DecodingScan(benchmark::State &state)
     }
 }
 
-// The window's show step: the grid filled from the archive and the view
-// told of its rows.
+// The window's show step: the grid filled from the archive and its view,
+// on screen, told of its rows and drawn.
 void BM_WindowFill(benchmark::State &state)
 {
     frmExpDipendenti &w = window();
     for (auto _ : state) {
         w.FormShow();
+        QApplication::processEvents();
         if (w.grid()->rowCount() != kRecords) {
             state.SkipWithError("wrong grid");
             break;
