@@ -328,8 +328,10 @@ void TestExpDipendenti::cellEditing()
     openWindow();
     QAbstractItemModel *model = grid()->model();
 
-    // "Cognome e nome" takes no edit, neither by F2 nor by typing.
+    // "Cognome e nome" takes no edit, by double-click, F2 or typing.
     QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cellCentre(1, 1));
+    QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, cellCentre(1, 1));
+    QVERIFY(!qobject_cast<QLineEdit *>(QApplication::focusWidget()));
     QTest::keyClick(grid(), Qt::Key_F2);
     QVERIFY(!qobject_cast<QLineEdit *>(QApplication::focusWidget()));
     QTest::keyClicks(grid(), u"xyz"_s);
@@ -337,8 +339,9 @@ void TestExpDipendenti::cellEditing()
     QCOMPARE(model->index(1, 1).data().toString(), u"Dipendente 2"_s);
 
     // A note typed over, ended with Enter, accents and all.
+    // A double-click comes as a click and a second press, as the mouse gives it.
     QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cellCentre(1, 25));
-    QTest::keyClick(grid(), Qt::Key_F2);
+    QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, cellCentre(1, 25));
     auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     QVERIFY(editor);
     QCOMPARE(editor->text(), u"Note 2"_s);
