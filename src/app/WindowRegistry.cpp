@@ -191,6 +191,11 @@ void WindowRegistry::openBadges()
     replace(window<frmAvvio>(), window(u"frmTessera"_s));
 }
 
+void WindowRegistry::openExport(QWidget *opener)
+{
+    openExport(opener, {});
+}
+
 void WindowRegistry::openExport(QWidget *opener, const std::function<void(QDialog &)> &prepare)
 {
     openRegistered(u"frmExpDipendenti"_s, opener, prepare);

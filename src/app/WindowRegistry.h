@@ -73,14 +73,15 @@ public:
                         const std::function<void(QDialog &)> &prepare = {});
 
     // Moves between the persistent windows.
-    void start();                // the main window (login), alone
-    void loginAccepted();        // launcher shown, login hidden for good
-    void openChangePassword();   // password change shown, login hidden
-    void changePasswordClosed(); // login shown again, empty and focused
-    void openEmployeeArchive();  // records window in place of the launcher
-    void openBadges();           // badge window in place of the launcher
-    // The export window over the launcher, filled by prepare when given.
-    void openExport(QWidget *opener, const std::function<void(QDialog &)> &prepare = {});
+    void start();                     // the main window (login), alone
+    void loginAccepted();             // launcher shown, login hidden for good
+    void openChangePassword();        // password change shown, login hidden
+    void changePasswordClosed();      // login shown again, empty and focused
+    void openEmployeeArchive();       // records window in place of the launcher
+    void openBadges();                // badge window in place of the launcher
+    void openExport(QWidget *opener); // export window over the launcher
+    // The same, the export window filled by prepare first.
+    void openExport(QWidget *opener, const std::function<void(QDialog &)> &prepare);
     // The records and badge windows call this when they close.
     void returnToLauncher(QWidget *from);
 
