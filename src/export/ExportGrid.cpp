@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <new>
 
 using namespace Qt::StringLiterals;
 
@@ -60,42 +61,53 @@ bool ExportGrid::fill(const QString &archivePath)
     ArchiveFile archive(archivePath);
     bool complete = archive.open();
     const qint64 count = complete ? archive.count() : 0;
-    if (count > 0) {
-        const RecordLayout &layout = EmployeeRecord::layout();
-        std::array<int, ColumnCount - 1> offsets{};
-        std::array<int, ColumnCount - 1> widths{};
-        qsizetype rowRoom = 0; // the most one row's values can take
-        for (int c = 1; c < ColumnCount; ++c) {
-            offsets[size_t(c - 1)] = layout.offset(int(kColumns[size_t(c)].field));
-            widths[size_t(c - 1)] = layout.width(int(kColumns[size_t(c)].field));
-            rowRoom += widths[size_t(c - 1)];
-        }
-        m_rows = int(std::min<qint64>(count, std::numeric_limits<int>::max()));
-        m_rowData.resize(size_t(m_rows));
-        complete = archive.seek(1);
-        while (complete && m_filled < m_rows) {
-            const char *record = archive.readNextRaw();
-            if (!record)
-                break;
-            Row &row = m_rowData[size_t(m_filled)];
-            row.start = m_bytes.size();
-            m_bytes.resize(row.start + rowRoom);
-            char *const first = m_bytes.data() + row.start;
-            char *p = first;
-            for (size_t c = 0; c < offsets.size(); ++c) {
-                const auto [begin, end] = RecordLayout::trimmedBytes(record + offsets[c], widths[c]);
-                std::memcpy(p, begin, size_t(end - begin));
-                p += end - begin;
-                row.ends[c] = quint16(p - first);
-            }
-            m_bytes.resize(row.start + (p - first));
-            ++m_filled;
-        }
-        complete = complete && m_filled == m_rows;
+    // Out of memory part of the way, the rows filled so far stay.
+    try {
+        fillRows(archive, count);
+    } catch (const std::bad_alloc &) {
     }
+    complete = complete && m_filled == count;
     complete = archive.close() && complete;
     endResetModel();
     return complete;
+}
+
+void ExportGrid::fillRows(ArchiveFile &archive, qint64 count)
+{
+    if (count <= 0)
+        return;
+    const RecordLayout &layout = EmployeeRecord::layout();
+    std::array<int, ColumnCount - 1> offsets{};
+    std::array<int, ColumnCount - 1> widths{};
+    qsizetype rowRoom = 0; // the most one row's values can take
+    for (int c = 1; c < ColumnCount; ++c) {
+        offsets[size_t(c - 1)] = layout.offset(int(kColumns[size_t(c)].field));
+        widths[size_t(c - 1)] = layout.width(int(kColumns[size_t(c)].field));
+        rowRoom += widths[size_t(c - 1)];
+    }
+    const int rows = int(std::min<qint64>(count, std::numeric_limits<int>::max()));
+    m_rowData.resize(size_t(rows));
+    m_rows = rows;
+    if (!archive.seek(1))
+        return;
+    while (m_filled < m_rows) {
+        const char *record = archive.readNextRaw();
+        if (!record)
+            break;
+        Row &row = m_rowData[size_t(m_filled)];
+        row.start = m_bytes.size();
+        m_bytes.resize(row.start + rowRoom);
+        char *const first = m_bytes.data() + row.start;
+        char *p = first;
+        for (size_t c = 0; c < offsets.size(); ++c) {
+            const auto [begin, end] = RecordLayout::trimmedBytes(record + offsets[c], widths[c]);
+            std::memcpy(p, begin, size_t(end - begin));
+            p += end - begin;
+            row.ends[c] = quint16(p - first);
+        }
+        m_bytes.resize(row.start + (p - first));
+        ++m_filled;
+    }
 }
 
 int ExportGrid::rowCount(const QModelIndex &parent) const

@@ -70,6 +70,8 @@ private:
         qint64 start = 0;
         std::array<quint16, ColumnCount - 1> ends{};
     };
+    // Rows 1 to count of the open archive, until one cannot be read.
+    void fillRows(ArchiveFile &archive, qint64 count);
     QByteArrayView stored(int row, int column) const;
     const QString *edit(int row, int column) const;
     static qint64 key(int row, int column) { return qint64(row) * ColumnCount + column; }
