@@ -10,6 +10,7 @@
 // which the search is the first large allocation, against the size of the
 // list's text (its characters at two bytes each).
 #include "BenchArchive.h"
+#include "BenchPeakMemory.h"
 #include "BenchRatio.h"
 #include "BenchSearch.h"
 
@@ -21,11 +22,8 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <array>
@@ -126,13 +124,6 @@ void BM_WindowDoubleClickNearEnd(benchmark::State &state)
     w.setTarget({});
 }
 
-long peakKiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 // In a fresh process on an archive already written: the window built, then
 // Cerca as the first large allocation. Prints the peak growth and the text
 // size in bytes.
@@ -142,40 +133,22 @@ int peakMemoryChild(const QString &dir, char **argv)
     QApplication app(qtArgc, argv);
     ProgramDir::setPath(dir);
     frmTrovaDipendenti w(nullptr);
-    const long before = peakKiB();
+    const long before = BenchPeakMemory::peakKiB();
     w.btnCercaClick();
-    const long after = peakKiB();
+    const long after = BenchPeakMemory::peakKiB();
     const LineList *lines = list(w);
     qint64 text = 0;
     for (const QString &line : lines->lines())
         text += line.size() * qint64(sizeof(QChar));
-    std::printf("%ld %lld %d\n", (after - before) * 1024, static_cast<long long>(text), lines->count());
+    BenchPeakMemory::printChildResult(after - before, text, lines->count());
     return lines->count() == kRecords ? 0 : 1;
 }
 
 int peakMemory(char **argv)
 {
-    const QString dir = programDir();
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QString::fromLocal8Bit(argv[0]), {u"--peak-memory-child"_s, dir});
-    if (!child.waitForFinished(600'000) || child.exitCode() != 0) {
-        std::fprintf(stderr, "the measuring process failed\n");
-        return 1;
-    }
-    long long growth = 0;
-    long long text = 0;
-    int count = 0;
-    if (std::sscanf(child.readAllStandardOutput().constData(), "%lld %lld %d", &growth, &text, &count) != 3 ||
-        text <= 0)
-        return 1;
-    const double ratio = double(growth) / double(text);
-    const bool ok = ratio <= kMemoryGoal;
-    std::printf("lines %d, text %.1f MiB, peak growth during Cerca %.1f MiB\n", count, text / 1048576.0,
-                growth / 1048576.0);
-    std::printf("%-44s %-36s %8.2f %6.2f %s\n", "peak growth of Cerca without filters", "list text", ratio,
-                kMemoryGoal, ok ? "ok" : "MISSED");
-    return ok ? 0 : 1;
+    return BenchPeakMemory::run(
+        argv, programDir(),
+        {"lines", "list text", "during Cerca", "peak growth of Cerca without filters", kMemoryGoal});
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "checks/Iban.h"
 #include "checks/PartitaIva.h"
 #include "employees/Dipendenti.h"
+#include "export/ExpDipendenti.h"
 #include "platform/PhotoView.h"
 #include "reports/AnteprimaDipendenti.h"
 #include "reports/StampaDipendenti.h"
@@ -75,8 +76,15 @@ void wireLauncher(WindowRegistry &windows, frmAvvio &launcher)
     QObject::connect(&launcher, &frmAvvio::employeeArchiveRequested, &windows,
                      &WindowRegistry::openEmployeeArchive);
     QObject::connect(&launcher, &frmAvvio::badgesRequested, &windows, &WindowRegistry::openBadges);
-    QObject::connect(&launcher, &frmAvvio::exportRequested, &windows,
-                     [&windows, &launcher] { windows.openExport(&launcher); });
+    QObject::connect(&launcher, &frmAvvio::exportRequested, &windows, [&windows, &launcher] {
+        windows.openExport(&launcher, [&windows](QDialog &window) {
+            if (auto *exporter = qobject_cast<frmExpDipendenti *>(&window))
+                exporter->setHelpOpener(
+                    [&windows](QWidget *parent, const QString &title, const QString &text) {
+                        openHelp(windows, parent, title, text);
+                    });
+        });
+    });
     QObject::connect(&launcher, &frmAvvio::informationRequested, &windows,
                      [&windows, &launcher] { windows.open<frmInfo>(&launcher); });
     QObject::connect(&launcher, &frmAvvio::splashRequested, &windows,
@@ -157,6 +165,7 @@ void Startup::registerWindows(WindowRegistry &windows)
     windows.addPerUse<frmIban>();
     windows.addPerUse<frmStampaDipendenti>();
     windows.addPerUse<frmTrovaDipendenti>();
+    windows.addPerUse<frmExpDipendenti>();
     windows.addPersistent<frmTessera>([&windows](frmTessera &badges) { wireBadges(windows, badges); });
     windows.addPerUse<frmDatiEnte>();
     windows.addPerUse<frmStampaTessera>();

@@ -97,11 +97,14 @@ int WindowRegistry::runModal(QDialog *window)
     return result;
 }
 
-bool WindowRegistry::openRegistered(const QString &objectName, QWidget *opener)
+bool WindowRegistry::openRegistered(const QString &objectName, QWidget *opener,
+                                    const std::function<void(QDialog &)> &prepare)
 {
     QDialog *created = createPerUse(nullptr, objectName, opener);
     if (!created)
         return false;
+    if (prepare)
+        prepare(*created);
     runModal(created);
     return true;
 }
@@ -190,7 +193,12 @@ void WindowRegistry::openBadges()
 
 void WindowRegistry::openExport(QWidget *opener)
 {
-    openRegistered(u"frmExpDipendenti"_s, opener);
+    openExport(opener, {});
+}
+
+void WindowRegistry::openExport(QWidget *opener, const std::function<void(QDialog &)> &prepare)
+{
+    openRegistered(u"frmExpDipendenti"_s, opener, prepare);
 }
 
 void WindowRegistry::returnToLauncher(QWidget *from)

@@ -67,9 +67,10 @@ public:
     {
         return open<W>(opener, [](W &) {});
     }
-    // The same for the window registered under that name, with nothing to
-    // fill; false when there is none.
-    bool openRegistered(const QString &objectName, QWidget *opener);
+    // The same for the window registered under that name, filled by
+    // prepare when given; false when there is none.
+    bool openRegistered(const QString &objectName, QWidget *opener,
+                        const std::function<void(QDialog &)> &prepare = {});
 
     // Moves between the persistent windows.
     void start();                     // the main window (login), alone
@@ -79,6 +80,8 @@ public:
     void openEmployeeArchive();       // records window in place of the launcher
     void openBadges();                // badge window in place of the launcher
     void openExport(QWidget *opener); // export window over the launcher
+    // The same, the export window filled by prepare first.
+    void openExport(QWidget *opener, const std::function<void(QDialog &)> &prepare);
     // The records and badge windows call this when they close.
     void returnToLauncher(QWidget *from);
 

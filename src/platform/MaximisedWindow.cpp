@@ -4,8 +4,11 @@
 #include "platform/GradientBackground.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace MaximisedFrame {
 
@@ -24,6 +27,18 @@ void prepare(QWidget *window, QSize content)
     window->setWindowState(window->windowState() | Qt::WindowMaximized);
 }
 
+std::pair<GradientBackground *, CentredPanel *> fill(QWidget *window, QSize panelSize, const QColor &top,
+                                                     const QColor &bottom)
+{
+    auto *background = new GradientBackground(top, bottom, window);
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(background);
+    auto *panel = new CentredPanel(panelSize, background);
+    prepare(window, panelSize);
+    return {background, panel};
+}
+
 } // namespace MaximisedFrame
 
 MaximisedWindow::MaximisedWindow(const QString &objectName, const QString &caption, QSize panelSize,
@@ -32,10 +47,25 @@ MaximisedWindow::MaximisedWindow(const QString &objectName, const QString &capti
 {
     setObjectName(objectName);
     setWindowTitle(caption);
-    m_background = new GradientBackground(top, bottom, this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_background);
-    m_panel = new CentredPanel(panelSize, m_background);
-    MaximisedFrame::prepare(this, panelSize);
+    std::tie(m_background, m_panel) = MaximisedFrame::fill(this, panelSize, top, bottom);
+}
+
+MaximisedDialog::MaximisedDialog(QWidget *parent, const QString &objectName, const QString &caption,
+                                 QSize panelSize, const QColor &top, const QColor &bottom)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setSizeGripEnabled(false);
+    std::tie(m_background, m_panel) = MaximisedFrame::fill(this, panelSize, top, bottom);
+}
+
+void MaximisedDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -19,6 +19,7 @@
 #include "checks/Iban.h"
 #include "checks/PartitaIva.h"
 #include "employees/Dipendenti.h"
+#include "export/ExpDipendenti.h"
 #include "reports/AnteprimaDipendenti.h"
 #include "reports/EmployeeSheet.h"
 #include "reports/ReportPreview.h"
@@ -35,6 +36,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
 
 #include <algorithm>
@@ -204,6 +206,18 @@ std::vector<Shot> shots()
              w->btnCercaClick();
              w->findChild<QLineEdit *>(u"txtTrova"_s)->setText(u"rossi"_s);
              w->btnTrovaClick();
+             return static_cast<QWidget *>(w);
+         }},
+        {"export-filled", [](Context &c) { return c.openPerUse<frmExpDipendenti>(); }},
+        {"export-editing",
+         [](Context &c) {
+             auto *w = static_cast<frmExpDipendenti *>(c.openPerUse<frmExpDipendenti>());
+             QTableView *grid = w->grdRecords();
+             const QModelIndex note = grid->model()->index(1, 25);
+             grid->setCurrentIndex(note);
+             grid->edit(note);
+             // The pointer over the export command shows its hint.
+             QTest::mouseMove(w->findChild<QWidget *>(u"cmdEsporta"_s), QPoint(10, 10));
              return static_cast<QWidget *>(w);
          }},
         {"records-empty", [](Context &c) -> QWidget * { return c.records(); }},

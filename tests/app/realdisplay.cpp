@@ -221,6 +221,7 @@ private Q_SLOTS:
     void loginByKeyboard();
     void launcherWindows_data();
     void launcherWindows();
+    void exportWindow();
     void recordsWindow();
     void recordsWindows_data();
     void recordsWindows();
@@ -347,6 +348,20 @@ void TestRealDisplay::launcherWindows_data()
 void TestRealDisplay::launcherWindows()
 {
     visitRow(u"frmAvvio"_s);
+}
+
+void TestRealDisplay::exportWindow()
+{
+    // Maximised over the launcher, closed by its exit command.
+    QString problem;
+    ModalVisit visit(u"frmExpDipendenti"_s, [&](QWidget *w) {
+        problem = waitShown(w, u" Vallora - Esportazione in Excel"_s, Frame::Maximised, QSize(994, 692));
+        clickOn(child(w, u"cmdEsci"_s));
+    });
+    clickOn(child(window(u"frmAvvio"_s), u"imgExport"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(visit.finished(), 3 * kWait);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(visit.failure().isEmpty(), qPrintable(visit.failure()));
 }
 
 void TestRealDisplay::recordsWindow()

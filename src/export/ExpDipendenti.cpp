@@ -1,0 +1,209 @@
+#include "export/ExpDipendenti.h"
+
+#include "archive/ProgramDir.h"
+#include "export/ExportGrid.h"
+#include "export/ExportTexts.h"
+#include "export/Spreadsheet.h"
+#include "platform/Fonts.h"
+#include "platform/HintLine.h"
+#include "platform/PanelShape.h"
+#include "platform/Platform.h"
+#include "platform/Widgets.h"
+#include "platform/WindowParts.h"
+#include "resources/Resources.h"
+
+#include <QAbstractItemDelegate>
+#include <QHeaderView>
+#include <QLabel>
+#include <QShowEvent>
+#include <QTableView>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QSize kPanelSize(994, 692);
+const QColor kSteelBlue(0x42, 0x7A, 0xA8); // top of the window's gradient
+const QColor kGridArea(0xC8, 0xD6, 0xE3);
+constexpr int kRowHeight = 21;
+
+QFont inPixels(QFont font, int pixels)
+{
+    font.setPixelSize(pixels);
+    return font;
+}
+
+} // namespace
+
+frmExpDipendenti::frmExpDipendenti(QWidget *parent)
+    : MaximisedDialog(parent, u"frmExpDipendenti"_s, ExportTexts::caption(), kPanelSize, kSteelBlue,
+                      Colors::White),
+      m_hintLine(new HintLine(this)), m_grid(new ExportGrid(this))
+{
+    Resources::init();
+    background()->setObjectName(u"bkgExport"_s);
+    m_hintLine->addClearingArea(background());
+    QWidget *panel = this->panel();
+    panel->setObjectName(u"panExport"_s);
+    m_hintLine->addClearingArea(panel);
+
+    buildCommandStrip(panel);
+    buildGrid(panel);
+    buildStatusBar(panel);
+}
+
+PictureButton *frmExpDipendenti::addCommand(QWidget *panel, const QString &name, const QString &picture,
+                                            const QRect &geometry, const QString &hint,
+                                            void (frmExpDipendenti::*click)())
+{
+    auto *button = new PictureButton(QPixmap(picture), panel);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    m_hintLine->addCommand(button, hint);
+    connect(button, &PictureButton::clicked, this, click);
+    return button;
+}
+
+void frmExpDipendenti::buildCommandStrip(QWidget *panel)
+{
+    m_hintLine->addClearingArea(new PanelShape(u"shpLibro"_s, QRect(16, 16, 138, 65), Colors::White, panel));
+    m_hintLine->addClearingArea(
+        new PanelShape(u"shpComandi"_s, QRect(160, 16, 818, 65), Colors::White, panel));
+
+    // The pictures keep their proportions inside the boxes.
+    auto *book = new QLabel(panel);
+    book->setObjectName(u"icoLibro"_s);
+    book->setGeometry(52, 20, 66, 57);
+    book->setPixmap(QPixmap(u":/images/launcher/export.png"_s));
+    book->setScaledContents(true);
+    HintLine::keepsHint(book);
+
+    auto *banner = WindowParts::addPicture(panel, u"imgLogo"_s, u":/images/launcher/titolo.png"_s,
+                                           QRect(168, 21, 505, 55));
+    banner->setAccessibleName(ExportTexts::banner());
+    m_hintLine->addClearingArea(banner);
+
+    auto *hand = new QLabel(QString(QChar(0x261E)), panel); // a hand pointing at the export command
+    hand->setObjectName(u"icoHand"_s);
+    hand->setGeometry(674, 26, 38, 44);
+    hand->setAlignment(Qt::AlignCenter);
+    hand->setFont(inPixels(Fonts::verdana(9), 30));
+    hand->setStyleSheet(u"color: #427AA8;"_s);
+    HintLine::keepsHint(hand);
+
+    addCommand(panel, u"cmdEsporta"_s, u":/images/launcher/export_app.png"_s, QRect(714, 23, 49, 50),
+               ExportTexts::exportHint(), &frmExpDipendenti::cmdEsportaClick);
+    addCommand(panel, u"cmdGuida"_s, u":/images/icons/guida.png"_s, QRect(820, 21, 50, 55),
+               ExportTexts::helpHint(), &frmExpDipendenti::cmdGuidaClick);
+    addCommand(panel, u"cmdEsci"_s, u":/images/icons/esci.png"_s, QRect(926, 23, 40, 50),
+               ExportTexts::closeHint(), &frmExpDipendenti::cmdEsciClick);
+}
+
+void frmExpDipendenti::buildGrid(QWidget *panel)
+{
+    m_hintLine->addClearingArea(new PanelShape(u"shpGriglia"_s, QRect(16, 88, 962, 545), kGridArea, panel));
+
+    m_grdRecords = new QTableView(panel);
+    m_grdRecords->setObjectName(u"grdRecords"_s);
+    m_grdRecords->setGeometry(24, 96, 946, 529);
+    m_grdRecords->setModel(m_grid);
+    m_grdRecords->setFont(inPixels(Fonts::verdana(9), 12));
+    m_grdRecords->setAlternatingRowColors(true);
+    m_grdRecords->setStyleSheet(
+        u"QTableView { background: #FFFFFF; alternate-background-color: #EAF0F6; color: #000000;"
+        u" gridline-color: #C8D6E3; selection-background-color: #427AA8; selection-color: #FFFFFF; }"_s);
+    m_grdRecords->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grdRecords->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                  QAbstractItemView::AnyKeyPressed);
+    m_grdRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_grdRecords->setWordWrap(false);
+    m_grdRecords->setTabKeyNavigation(true);
+
+    QHeaderView *rows = m_grdRecords->verticalHeader();
+    rows->hide(); // column 0 numbers the rows
+    rows->setMinimumSectionSize(kRowHeight);
+    rows->setDefaultSectionSize(kRowHeight);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+
+    QHeaderView *columns = m_grdRecords->horizontalHeader();
+    columns->setFont(inPixels(Fonts::verdana(9, true), 12));
+    columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    columns->setHighlightSections(false);
+    columns->setFixedHeight(kRowHeight + 2);
+    for (int c = 0; c < ExportGrid::ColumnCount; ++c)
+        columns->resizeSection(c, ExportGrid::kColumns[size_t(c)].width);
+
+    m_hintLine->addClearingArea(m_grdRecords);
+    m_hintLine->addClearingArea(m_grdRecords->viewport());
+    m_hintLine->addClearingArea(columns->viewport());
+}
+
+void frmExpDipendenti::buildStatusBar(QWidget *panel)
+{
+    HintLine::keepsHint(new PanelShape(u"shpInfo"_s, QRect(16, 642, 962, 32), Qt::black, panel));
+    m_panInfo = new QLabel(ExportTexts::ready(), panel);
+    m_panInfo->setObjectName(u"panInfo"_s);
+    m_panInfo->setGeometry(22, 650, 950, 18);
+    m_panInfo->setFont(inPixels(Fonts::tahoma(9), 12));
+    m_panInfo->setStyleSheet(u"color: white;"_s);
+    HintLine::keepsHint(m_panInfo);
+    m_hintLine->setLabel(m_panInfo);
+}
+
+void frmExpDipendenti::FormShow()
+{
+    // A failure while filling keeps the rows filled so far, silently.
+    m_grid->fill(DataFiles::archive());
+    m_grdRecords->scrollToTop();
+    m_panInfo->setText(ExportTexts::ready());
+}
+
+void frmExpDipendenti::showEvent(QShowEvent *event)
+{
+    MaximisedDialog::showEvent(event);
+    // Restoring a minimised window is no new showing.
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void frmExpDipendenti::commitEditing()
+{
+    if (QWidget *editor = m_grdRecords->indexWidget(m_grdRecords->currentIndex()))
+        Q_EMIT m_grdRecords->itemDelegate()->commitData(editor);
+}
+
+bool frmExpDipendenti::exportFile()
+{
+    try {
+        commitEditing();
+        return Spreadsheet::write(DataFiles::spreadsheet(), *m_grid);
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+void frmExpDipendenti::cmdEsportaClick()
+{
+    if (Messages::confirm(this, ExportTexts::confirmExport()) == Answer::No)
+        return;
+    if (!exportFile()) {
+        Messages::plain(this, ExportTexts::exportFailed());
+        return;
+    }
+    if (Messages::confirm(this, ExportTexts::confirmOpen()) != Answer::No)
+        TMisc::Open(u"\""_s + DataFiles::spreadsheet() + u"\""_s);
+}
+
+void frmExpDipendenti::cmdGuidaClick()
+{
+    if (m_help)
+        m_help(this, ExportTexts::helpTitle(), ExportTexts::helpText());
+}
+
+void frmExpDipendenti::cmdEsciClick()
+{
+    done(QDialog::Accepted);
+}
