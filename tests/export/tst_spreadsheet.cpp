@@ -323,7 +323,7 @@ void TestSpreadsheet::fileNotWritable()
     QVERIFY(!error.isEmpty());
     QVERIFY(QFileInfo(DataFiles::spreadsheet()).isDir());
     // Nothing left beside it.
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{u"Archivio_Dipendenti.pro"_s});
+    QCOMPARE(m_dir->files(), QStringList{u"Archivio_Dipendenti.pro"_s});
 }
 
 void TestSpreadsheet::failedWriteKeepsEarlierFile()
@@ -361,7 +361,7 @@ void TestSpreadsheet::folderWithoutNewFiles()
         QVERIFY(Spreadsheet::write(DataFiles::spreadsheet(), grid));
     }
     QVERIFY(exported().contains(">nota cambiata</td></tr></table>"));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 2);
+    QCOMPARE(m_dir->files().size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestSpreadsheet)
