@@ -1,5 +1,6 @@
 #include "reports/ReportOutput.h"
 
+#include "platform/Guarded.h"
 #include "platform/Platform.h"
 #include "reports/ReportPreview.h"
 #include "reports/ReportRenderer.h"
@@ -11,6 +12,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using namespace Report;
@@ -67,6 +70,16 @@ ReportOutput &ReportOutput::instance()
 void ReportOutput::install(ReportOutput *output)
 {
     installed = output;
+}
+
+void printReport(QWidget *parent, const Template &report)
+{
+    QString error;
+    const auto prepared = prepare(report, Platform::instance().today(), &error);
+    const bool printed = prepared && ReportOutput::instance().print(parent, *prepared, report.print,
+                                                                    &error) != PrintResult::Failed;
+    if (!printed)
+        GeneralError::report(std::runtime_error(error.toStdString()));
 }
 
 bool QtReportOutput::printerInstalled() const

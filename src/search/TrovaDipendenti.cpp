@@ -9,6 +9,7 @@
 #include "platform/Fonts.h"
 #include "platform/GradientBackground.h"
 #include "platform/Guarded.h"
+#include "platform/LineList.h"
 #include "platform/Platform.h"
 #include "platform/WindowParts.h"
 #include "reports/ReportLayout.h"
@@ -18,17 +19,12 @@
 #include "search/QuickFind.h"
 #include "search/SearchTexts.h"
 
-#include <QFontInfo>
-#include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
-
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using namespace WindowParts;
@@ -129,7 +125,7 @@ frmTrovaDipendenti::frmTrovaDipendenti(QWidget *parent)
 
     for (QPushButton *button : std::as_const(m_buttons)) {
         button->setCursor(Qt::PointingHandCursor);
-        button->installEventFilter(this);
+        installEnterPresses(button);
     }
 }
 
@@ -207,22 +203,11 @@ void frmTrovaDipendenti::buildResultPanel()
     m_txtTrova->setObjectName(u"txtTrova"_s);
     m_txtTrova->setFont(Fonts::verdana(12, true));
     m_txtTrova->setGeometry(112, 122, 593, 22);
-    m_txtTrova->installEventFilter(this);
     m_btnTrova = addCommand(panel, u"btnTrova"_s, SearchTexts::quickFind(), QRect(710, 117, 105, 30));
+    installEnterMovesFocus(m_txtTrova, m_btnTrova);
     connect(m_btnTrova, &QPushButton::clicked, this, &frmTrovaDipendenti::btnTrovaClick);
 
-    m_lstRecords = new QListWidget(panel);
-    m_lstRecords->setObjectName(u"lstRecords"_s);
-    m_lstRecords->setGeometry(16, 176, 801, 273);
-    m_lstRecords->setSortingEnabled(false); // the lines come in list order
-    m_lstRecords->setUniformItemSizes(true);
-    m_lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    // The lines' own font and colour, whatever the style says.
-    m_lstRecords->setFont(Fonts::courierNew(12));
-    m_lstRecords->setStyleSheet(u"QListWidget { color: #000000; background: #FFFFFF; }"_s);
+    m_lstRecords = LineList::add(panel, u"lstRecords"_s, QRect(16, 176, 801, 273));
     m_lstRecords->viewport()->installEventFilter(this);
 
     addLabel(panel, u"lblRigo03"_s, SearchTexts::doubleClickHint(), QRect(16, 454, 801, 22), kCrimson,
@@ -268,26 +253,8 @@ void frmTrovaDipendenti::btnCercaClick()
         return;
     }
     m_lines = std::move(result.lines);
-    m_lstRecords->setUpdatesEnabled(false);
-    m_lstRecords->addItems(m_lines);
     // Long lines scroll sideways: every line is at least 1600 units wide.
-    // In a font of fixed pitch the longest line is the widest, and only it
-    // is measured.
-    const QFontMetrics metrics(m_lstRecords->font());
-    const bool fixedPitch = QFontInfo(m_lstRecords->font()).fixedPitch();
-    qsizetype longest = -1;
-    int width = kItemWidth;
-    for (const QString &line : std::as_const(m_lines)) {
-        if (fixedPitch && line.size() <= longest)
-            continue;
-        longest = line.size();
-        width = std::max(width, metrics.horizontalAdvance(line) + 8);
-    }
-    // The items are of uniform size: the view takes every item's size from
-    // the first.
-    if (m_lstRecords->count() > 0)
-        m_lstRecords->item(0)->setSizeHint(QSize(width, metrics.height() + 2));
-    m_lstRecords->setUpdatesEnabled(true);
+    LineList::setLines(m_lstRecords, m_lines, kItemWidth);
 
     m_lblTrovate->setText(SearchTexts::count(m_lines.size()));
     m_panContainer->show();
@@ -305,10 +272,7 @@ void frmTrovaDipendenti::btnTrovaClick()
         return;
     }
     m_lastFind = step.lastText;
-    if (step.selected >= 0 && step.selected < m_lstRecords->count()) {
-        m_lstRecords->setCurrentRow(step.selected);
-        m_lstRecords->scrollToItem(m_lstRecords->item(step.selected));
-    }
+    LineList::select(m_lstRecords, step.selected);
 }
 
 void frmTrovaDipendenti::lstRecordsDblClick()
@@ -328,12 +292,7 @@ void frmTrovaDipendenti::lstRecordsDblClick()
 void frmTrovaDipendenti::btnStampaClick()
 {
     SummaryList::fill(m_summaryList, SearchTexts::printTitle(), m_lines);
-    QString error;
-    const auto prepared = Report::prepare(m_summaryList, Platform::instance().today(), &error);
-    const bool printed = prepared && ReportOutput::instance().print(this, *prepared, m_summaryList.print,
-                                                                    &error) != PrintResult::Failed;
-    if (!printed)
-        GeneralError::report(std::runtime_error(error.toStdString()));
+    printReport(this, m_summaryList);
 }
 
 void frmTrovaDipendenti::done(int result)
@@ -361,21 +320,6 @@ bool frmTrovaDipendenti::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonDblClick && watched == m_lstRecords->viewport()) {
         guarded([this] { lstRecordsDblClick(); });
-        return true;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return FixedDialog::eventFilter(watched, event);
-    auto *key = static_cast<QKeyEvent *>(event);
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-        return FixedDialog::eventFilter(watched, event);
-    if (watched == m_txtTrova) {
-        m_btnTrova->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    if (auto *button = qobject_cast<QPushButton *>(watched); button && m_buttons.contains(button)) {
-        // Enter held down in the quick-find box must not run on into Trova.
-        if (!key->isAutoRepeat())
-            button->click();
         return true;
     }
     return FixedDialog::eventFilter(watched, event);
