@@ -19,6 +19,10 @@
 #include "reports/AnteprimaDipendenti.h"
 #include "reports/StampaDipendenti.h"
 #include "search/TrovaDipendenti.h"
+#include "worklog/Lavori_Svolti.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -49,6 +53,16 @@ frmDipendenti::Openers::Window searchWindow(WindowRegistry &windows)
             search.setTarget([&records](const EmployeeRecord &record, qint64 number) {
                 records.showRecord(record, number);
             });
+        });
+    };
+}
+
+// The work-log window of the employee the records window shows.
+frmDipendenti::Openers::Window workLogWindow(WindowRegistry &windows)
+{
+    return [&windows](frmDipendenti &records) {
+        windows.open<frmLavori_Svolti>(&records, [&records](frmLavori_Svolti &log) {
+            log.setEmployee(records.field(EmployeeField::Dipendente)->text(), records.lblPosizione()->text());
         });
     };
 }
@@ -97,6 +111,7 @@ void wireRecords(WindowRegistry &windows, frmDipendenti &records)
     records.openers().preview = sheetWindow<frmAnteprimaDipendenti>(windows);
     records.openers().print = sheetWindow<frmStampaDipendenti>(windows);
     records.openers().search = searchWindow(windows);
+    records.openers().workLog = workLogWindow(windows);
 }
 
 } // namespace
@@ -120,4 +135,5 @@ void Startup::registerWindows(WindowRegistry &windows)
     windows.addPerUse<frmIban>();
     windows.addPerUse<frmStampaDipendenti>();
     windows.addPerUse<frmTrovaDipendenti>();
+    windows.addPerUse<frmLavori_Svolti>();
 }
