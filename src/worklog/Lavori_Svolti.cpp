@@ -110,10 +110,10 @@ QPixmap handDrawing(int side, bool pointsRight)
     QPainter painter(&drawing);
     painter.setRenderHint(QPainter::Antialiasing);
     QFont font(u"DejaVu Sans"_s);
-    font.setPixelSize(side - 4);
+    font.setPixelSize(side);
     painter.setFont(font);
-    painter.setPen(kInk);
-    painter.drawText(drawing.rect(), Qt::AlignCenter, QString(QChar(pointsRight ? 0x261E : 0x261C)));
+    painter.setPen(kTop);
+    painter.drawText(drawing.rect(), Qt::AlignCenter, QString(QChar(pointsRight ? 0x261B : 0x261A)));
     return drawing;
 }
 
@@ -154,17 +154,16 @@ QPixmap bannerDrawing(QSize size, const QString &icon, const QString &text, cons
     } else {
         painter.fillRect(drawing.rect(), Colors::White);
     }
-    const int side = std::min(size.height() - 8, 160);
+    // The picture as tall as the band allows, at most 180 units, its
+    // proportions kept; the text beside it, both centred from top to bottom.
+    const int side = std::min(size.height() - 8, 180);
     const QPixmap picture = QPixmap(icon).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    const int top = fades ? (size.height() - picture.height()) / 2 : 16;
-    painter.drawPixmap(12, top, picture);
+    painter.drawPixmap(16, (size.height() - picture.height()) / 2, picture);
     painter.setPen(ink);
     painter.setFont(font);
-    const int left = 12 + side + 20;
-    const QRect room = fades ? QRect(left, 0, size.width() - left - 12, size.height())
-                             : QRect(left, 16, size.width() - left - 20, size.height() - 32);
-    painter.drawText(room, (fades ? Qt::AlignVCenter : Qt::AlignTop) | Qt::AlignLeft | Qt::TextWordWrap,
-                     text);
+    const int left = 16 + picture.width() + 24;
+    painter.drawText(QRect(left, 8, size.width() - left - 16, size.height() - 16),
+                     Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, text);
     return drawing;
 }
 
@@ -251,13 +250,13 @@ void frmLavori_Svolti::buildEntryPanel()
 
     const QRect title(70, 14, 693, 48);
     addPicture(panel, u"imgTitolo"_s,
-               bannerDrawing(title.size(), u":/images/employees/btnLavori.png"_s,
-                             WorkLogTexts::pictureTitle(), Fonts::verdana(16, true), Colors::White, true),
+               bannerDrawing(title.size(), u":/images/icons/vallora.png"_s, WorkLogTexts::pictureTitle(),
+                             Fonts::verdana(16, true), Colors::White, true),
                title);
     addSheet(panel, u"shpGestioneCosti"_s, QRect(21, 72, 791, 261));
     const QRect explanation(25, 76, 783, 253);
     addPicture(panel, u"imgGestioneCosti"_s,
-               bannerDrawing(explanation.size(), u":/images/launcher/staff_app.png"_s,
+               bannerDrawing(explanation.size(), u":/images/launcher/staff.png"_s,
                              WorkLogTexts::pictureExplanation(), Fonts::verdana(11), kInk, false),
                explanation);
 
@@ -292,7 +291,7 @@ void frmLavori_Svolti::buildEntryPanel()
     connect(m_impOggi, &PictureButton::clicked, this, &frmLavori_Svolti::impOggiClick);
 
     keepProportions(
-        addPicture(panel, u"icoDecoro"_s, u":/images/launcher/staff.png"_s, QRect(440, 478, 180, 84)));
+        addPicture(panel, u"icoDecoro"_s, u":/images/launcher/staff_app.png"_s, QRect(440, 478, 180, 84)));
 
     auto *btnSalva = addCommand(panel, u"btnSalva"_s, WorkLogTexts::save(), QRect(663, 488, 150, 30));
     auto *cmdClose = addCommand(panel, u"cmdClose"_s, WorkLogTexts::close(), QRect(663, 534, 150, 30));

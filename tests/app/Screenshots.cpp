@@ -23,11 +23,14 @@
 #include "support/FakePlatform.h"
 #include "support/SampleEmployees.h"
 #include "support/SamplePhotos.h"
+#include "support/SampleWorkLog.h"
 #include "support/TempProgramDir.h"
+#include "worklog/Lavori_Svolti.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -107,6 +110,18 @@ void fillFromSample(SheetWindow &window)
     window.setRecordsWindow(SampleEmployees::complete(), SamplePhotos::portrait());
 }
 
+// The work log of record 2, a dozen activities, shown for that employee.
+void workLogOfRecord2(frmLavori_Svolti &window)
+{
+    SampleWorkLog::write(DataFiles::workLog(2), 12, [](int k) {
+        WorkLogRecord entry = SampleWorkLog::numbered(k);
+        if (k % 4 == 3)
+            entry[WorkLogField::Luogo] = u"Sede di Cesena"_s;
+        return entry;
+    });
+    window.setEmployee(SampleEmployees::complete()[EmployeeField::Dipendente], u"2"_s);
+}
+
 struct Shot
 {
     const char *name;
@@ -183,6 +198,28 @@ std::vector<Shot> shots()
              w->btnCercaClick();
              w->findChild<QLineEdit *>(u"txtTrova"_s)->setText(u"rossi"_s);
              w->btnTrovaClick();
+             return static_cast<QWidget *>(w);
+         }},
+        {"worklog-empty",
+         [](Context &c) {
+             return c.openPerUse<frmLavori_Svolti>(
+                 [](frmLavori_Svolti &w) { w.setEmployee(u"Rossi Mario"_s, u"1"_s); });
+         }},
+        {"worklog-entries",
+         [](Context &c) {
+             auto *w = static_cast<frmLavori_Svolti *>(c.openPerUse<frmLavori_Svolti>(workLogOfRecord2));
+             w->findChild<QLineEdit *>(u"txtTrova"_s)->setText(u"cesena"_s);
+             w->btnTrovaClick();
+             return static_cast<QWidget *>(w);
+         }},
+        {"worklog-editing",
+         [](Context &c) {
+             auto *w = static_cast<frmLavori_Svolti *>(c.openPerUse<frmLavori_Svolti>(workLogOfRecord2));
+             w->findChild<QListWidget *>(u"lstRecords"_s)->setCurrentRow(2);
+             w->btnModificaClick();
+             QLineEdit *place = w->findChild<QLineEdit *>(u"txtLuogo"_s);
+             place->setFocus();
+             place->end(false);
              return static_cast<QWidget *>(w);
          }},
         {"records-empty", [](Context &c) -> QWidget * { return c.records(); }},

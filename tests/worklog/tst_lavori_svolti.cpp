@@ -669,7 +669,8 @@ void TestLavoriSvolti::recordsWindowOpensLog()
     QTest::mouseClick(records->findChild<QWidget *>(u"btnLavori"_s), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(m_doubles->platform.messages.size(), 1);
     QVERIFY(m_doubles->platform.modalDriven.isEmpty());
-    QVERIFY(!QFileInfo::exists(DataFiles::workLogDirectory() + u"/Lavori_Dipendente_.pro"_s));
+    QCOMPARE(QDir(DataFiles::workLogDirectory()).entryList(QDir::Files),
+             QStringList{u"Lavori_Dipendente_3.pro"_s});
 
     m_doubles->platform.messages.clear();
     records->cmdUltimoClick();
