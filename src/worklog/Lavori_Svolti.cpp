@@ -196,8 +196,8 @@ void frmLavori_Svolti::buildListPanel()
     addBlackBar(panel, u"shpTitolo"_s, QRect(8, 8, 817, 34));
     m_lblTitolo = addText(panel, u"lblTitolo"_s, WorkLogTexts::designTitle(), QRect(10, 10, 813, 30),
                           Fonts::verdana(18), Colors::White, Qt::AlignCenter);
-    addText(panel, u"lblRigo01"_s, WorkLogTexts::findHint(), QRect(8, 52, 817, 20), Fonts::verdana(9),
-            Qt::black);
+    auto *findHint = addText(panel, u"lblRigo01"_s, WorkLogTexts::findHint(), QRect(8, 52, 817, 20),
+                             Fonts::verdana(9), Qt::black);
 
     addSheet(panel, u"shpLente"_s, QRect(12, 76, 72, 49));
     keepProportions(
@@ -207,6 +207,8 @@ void frmLavori_Svolti::buildListPanel()
     m_txtTrova->setObjectName(u"txtTrova"_s);
     m_txtTrova->setFont(Fonts::verdana(12, true));
     m_txtTrova->setGeometry(112, 90, 593, 22);
+    // A screen reader names the quick-find box by the hint above it.
+    findHint->setBuddy(m_txtTrova);
     m_btnTrova = addCommand(panel, u"btnTrova"_s, WorkLogTexts::quickFind(), QRect(710, 85, 105, 30));
     installEnterMovesFocus(m_txtTrova, m_btnTrova);
     connect(m_btnTrova, &QPushButton::clicked, this, &frmLavori_Svolti::btnTrovaClick);
