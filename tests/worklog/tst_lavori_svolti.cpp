@@ -11,6 +11,7 @@
 #include "resources/Resources.h"
 #include "support/FakeReportOutput.h"
 #include "support/FileSizeLimit.h"
+#include "support/PdfText.h"
 #include "support/SampleEmployees.h"
 #include "support/SampleWorkLog.h"
 #include "support/TempProgramDir.h"
@@ -85,6 +86,7 @@ private Q_SLOTS:
     void saveFailureKeepsFileAndPanel();
     void todayFillsDate();
     void printsList();
+    void printerRefusalIsReported();
     void recordsWindowOpensLog();
 
 private:
@@ -647,6 +649,27 @@ void TestLavoriSvolti::printsList()
     QCOMPARE(lines,
              listLines() + QStringList({u"--------------------------"_s, u"TOTALE ATTIVITA':      3"_s}));
     QVERIFY(m_doubles->platform.messages.isEmpty());
+
+    // What the paper says.
+    if (!PdfText::available())
+        QSKIP("pdftotext is not installed");
+    const QString text = PdfText::extract(m_doubles->output.printed.first().pdf);
+    QVERIFY(text.contains(u"Lavori svolti da Rossi Mario"_s));
+    QVERIFY(text.contains(u"Manutenzione impianto 3"_s));
+    QVERIFY(text.contains(u"Cantiere di Forlì 2"_s));
+    QVERIFY(text.contains(u"TOTALE ATTIVITA':"_s));
+}
+
+void TestLavoriSvolti::printerRefusalIsReported()
+{
+    QVERIFY(SampleWorkLog::write(logPath(), 1));
+    openWindow();
+    m_doubles->output.queuePrintResult(PrintResult::Failed);
+    click(u"btnStampa"_s);
+    QCOMPARE(m_doubles->platform.messages.size(), 1);
+    QCOMPARE(m_doubles->platform.lastMessage().kind, MessageKind::Error);
+    QVERIFY(m_doubles->platform.lastMessage().text.contains(m_doubles->output.failureText));
+    QVERIFY(m_window->isVisible());
 }
 
 void TestLavoriSvolti::recordsWindowOpensLog()
