@@ -15,12 +15,12 @@
 
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
+#include "platform/LineList.h"
 #include "search/TrovaDipendenti.h"
 #include "support/SampleEmployees.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -54,9 +54,9 @@ const QString &programDir()
     return path;
 }
 
-QListWidget *list(frmTrovaDipendenti &w)
+LineList *list(frmTrovaDipendenti &w)
 {
-    return w.findChild<QListWidget *>(u"lstRecords"_s);
+    return w.findChild<LineList *>(u"lstRecords"_s);
 }
 
 // The window as its opener leaves it, the filters empty.
@@ -145,10 +145,10 @@ int peakMemoryChild(const QString &dir, char **argv)
     const long before = peakKiB();
     w.btnCercaClick();
     const long after = peakKiB();
-    const QListWidget *lines = list(w);
+    const LineList *lines = list(w);
     qint64 text = 0;
-    for (int i = 0; i < lines->count(); ++i)
-        text += lines->item(i)->text().size() * qint64(sizeof(QChar));
+    for (const QString &line : lines->lines())
+        text += line.size() * qint64(sizeof(QChar));
     std::printf("%ld %lld %d\n", (after - before) * 1024, static_cast<long long>(text), lines->count());
     return lines->count() == kRecords ? 0 : 1;
 }

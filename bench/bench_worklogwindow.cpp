@@ -6,13 +6,13 @@
 #include "BenchRatio.h"
 
 #include "archive/ProgramDir.h"
+#include "platform/LineList.h"
 #include "support/SampleWorkLog.h"
 #include "worklog/Lavori_Svolti.h"
 #include "worklog/WorkLogList.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -62,7 +62,7 @@ void BM_WindowShowLog(benchmark::State &state)
     logPath();
     frmLavori_Svolti window(nullptr);
     window.setEmployee(u"Rossi Mario"_s, u"7"_s);
-    const auto *list = window.findChild<QListWidget *>(u"lstRecords"_s);
+    const auto *list = window.findChild<LineList *>(u"lstRecords"_s);
     for (auto _ : state) {
         window.show();
         if (list->count() != kEntries) {

@@ -314,6 +314,18 @@ void drawCurvedArrow(QPainter &p, const QPointF &from, const QPointF &control, c
     p.fillPath(shape, brush);
 }
 
+void drawLens(QPainter &p, const QPointF &lens, qreal radius, const QColor &rim, const QColor &glass)
+{
+    p.setBrush(glass);
+    p.setPen(QPen(rim, radius * 0.45));
+    p.drawEllipse(lens, radius, radius);
+    p.setPen(QPen(rim, radius * 0.7, Qt::SolidLine, Qt::RoundCap));
+    const qreal d = radius * 0.78;
+    p.drawLine(lens + QPointF(d, d), lens + QPointF(radius * 1.9, radius * 1.9));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::NoBrush);
+}
+
 void drawGlobe(QPainter &p, const QPointF &c, qreal r, const QColor &ring, qreal penWidth)
 {
     p.setPen(QPen(ring, penWidth));

@@ -173,6 +173,10 @@ PageLook documentLook(const QRectF &r, const QColor &edge, qreal width);
 void drawCurvedArrow(QPainter &p, const QPointF &from, const QPointF &control, const QPointF &to, qreal width,
                      const QBrush &brush);
 
+// A magnifying glass: the lens round the point, its glass filled, and the
+// handle running down to the right.
+void drawLens(QPainter &p, const QPointF &lens, qreal radius, const QColor &rim, const QColor &glass);
+
 // A globe of meridians and, where there is room, parallels.
 void drawGlobe(QPainter &p, const QPointF &c, qreal r, const QColor &ring, qreal penWidth);
 

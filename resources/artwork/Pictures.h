@@ -25,5 +25,7 @@ Pictures badgesPictures();
 Pictures employeesPictures();
 // Printing windows (reports_art.cpp).
 Pictures reportsPictures();
+// Employee search window (search_art.cpp).
+Pictures searchPictures();
 
 } // namespace Art

@@ -43,18 +43,6 @@ void drawSheet(QPainter &p, const QRectF &r, const QColor &edge)
     }
 }
 
-void drawMagnifier(QPainter &p, const QPointF &lens, qreal radius, const QColor &rim, const QColor &glass)
-{
-    p.setBrush(glass);
-    p.setPen(QPen(rim, radius * 0.45));
-    p.drawEllipse(lens, radius, radius);
-    p.setPen(QPen(rim, radius * 0.7, Qt::SolidLine, Qt::RoundCap));
-    const qreal d = radius * 0.78;
-    p.drawLine(lens + QPointF(d, d), lens + QPointF(radius * 1.9, radius * 1.9));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::NoBrush);
-}
-
 void drawPrinter(QPainter &p, const QRectF &d, const QColor &body, const QColor &detail)
 {
     const qreal s = d.width();
@@ -83,8 +71,8 @@ void previewGlyph(QPainter &p, const QRectF &d)
 {
     const qreal s = d.width();
     drawSheet(p, QRectF(d.left() + s * 0.08, d.top(), s * 0.62, s * 0.86), kSteelDeep);
-    drawMagnifier(p, QPointF(d.left() + s * 0.62, d.top() + s * 0.58), s * 0.17, kAccent,
-                  QColor(255, 255, 255, 210));
+    drawLens(p, QPointF(d.left() + s * 0.62, d.top() + s * 0.58), s * 0.17, kAccent,
+             QColor(255, 255, 255, 210));
 }
 
 void printGlyph(QPainter &p, const QRectF &d)
@@ -213,7 +201,7 @@ Draw step(bool forward, bool toEnd)
 
 void zoomIcon(QPainter &p, bool plus)
 {
-    drawMagnifier(p, QPointF(10, 10), 6, kSteelDeep, Qt::white);
+    drawLens(p, QPointF(10, 10), 6, kSteelDeep, Qt::white);
     p.setPen(QPen(kAccent, 2.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(7, 10), QPointF(13, 10));
     if (plus)

@@ -11,6 +11,9 @@
 #include "app/Password.h"
 #include "app/Splash.h"
 #include "app/WindowRegistry.h"
+#include "badges/BadgePrintWindows.h"
+#include "badges/DatiEnte.h"
+#include "badges/Tessera.h"
 #include "checks/CodFisc.h"
 #include "checks/Iban.h"
 #include "checks/PartitaIva.h"
@@ -114,6 +117,40 @@ void wireRecords(WindowRegistry &windows, frmDipendenti &records)
     records.openers().workLog = workLogWindow(windows);
 }
 
+// A badge print window, filled from what the badge window shows.
+template <class W> frmTessera::Openers::Window badgeWindow(WindowRegistry &windows)
+{
+    return [&windows](frmTessera &badges) {
+        windows.open<W>(&badges, [&](W &window) { window.setBadge(badges.content()); });
+    };
+}
+
+void wireBadges(WindowRegistry &windows, frmTessera &badges)
+{
+    QObject::connect(&badges, &frmTessera::closed, &windows,
+                     [&windows, &badges] { windows.returnToLauncher(&badges); });
+    badges.openers().help = [&windows](QWidget *parent, const QString &title, const QString &text) {
+        openHelp(windows, parent, title, text);
+    };
+    badges.openers().companyData = [&windows](frmTessera &window) {
+        windows.open<frmDatiEnte>(&window, [&window](frmDatiEnte &dialog) {
+            dialog.setMemory(frmTessera::kMemory.toString());
+            dialog.setTexts(window.companyTexts());
+            dialog.setTarget([&window](const CompanyData::Texts &texts) { window.setCompanyTexts(texts); });
+        });
+    };
+    badges.openers().importer = [&windows](frmTessera &window) {
+        windows.open<frmImportaDipendenti>(&window, [&window](frmImportaDipendenti &importer) {
+            importer.setMemory(frmTessera::kMemory.toString());
+            importer.setTarget([&window](const EmployeeRecord &record, qint64 number) {
+                window.showImported(record, number);
+            });
+        });
+    };
+    badges.openers().preview = badgeWindow<frmAnteprimaTessera>(windows);
+    badges.openers().print = badgeWindow<frmStampaTessera>(windows);
+}
+
 } // namespace
 
 void Startup::registerWindows(WindowRegistry &windows)
@@ -136,4 +173,9 @@ void Startup::registerWindows(WindowRegistry &windows)
     windows.addPerUse<frmStampaDipendenti>();
     windows.addPerUse<frmTrovaDipendenti>();
     windows.addPerUse<frmLavori_Svolti>();
+    windows.addPersistent<frmTessera>([&windows](frmTessera &badges) { wireBadges(windows, badges); });
+    windows.addPerUse<frmDatiEnte>();
+    windows.addPerUse<frmStampaTessera>();
+    windows.addPerUse<frmAnteprimaTessera>();
+    windows.addPerUse<frmImportaDipendenti>();
 }

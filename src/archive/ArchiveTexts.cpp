@@ -10,4 +10,9 @@ QString accessError()
            u"Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma."_s;
 }
 
+QString emptyArchive()
+{
+    return u"L'archivio non contiene nessuna scheda."_s;
+}
+
 } // namespace ArchiveTexts

@@ -8,5 +8,7 @@ namespace ArchiveTexts {
 // Any failure while opening, creating, reading, writing or closing the
 // archive.
 QString accessError();
+// A navigation command on an archive without records.
+QString emptyArchive();
 
 } // namespace ArchiveTexts

@@ -2,12 +2,8 @@
 
 #include "archive/PictureFile.h"
 #include "archive/ProgramDir.h"
-#include "archive/SaveFile.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImageWriter>
-#include <QPainter>
 
 namespace EmployeePhoto {
 
@@ -32,21 +28,7 @@ bool storeRecordPhoto(qint64 number, const QImage &picture)
 
 bool writeJpeg(const QString &path, const QImage &picture)
 {
-    if (picture.isNull())
-        return false;
-    QImage opaque = picture;
-    if (picture.hasAlphaChannel()) {
-        opaque = QImage(picture.size(), QImage::Format_RGB32);
-        opaque.fill(Qt::white);
-        QPainter painter(&opaque);
-        painter.drawImage(0, 0, picture);
-    }
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    if (!QImageWriter(&buffer, "jpg").write(opaque))
-        return false;
-    return SaveFile::write(path, jpeg);
+    return PictureFile::write(path, picture, "jpg");
 }
 
 } // namespace EmployeePhoto

@@ -14,4 +14,8 @@ namespace PictureFile {
 // the file is missing or cannot be decoded (error then says why).
 QImage read(const QString &path, QString *error = nullptr);
 
+// Writes the picture in that format ("jpg", "bmp"), its transparent parts
+// made white, replacing an existing file only by a complete new one.
+bool write(const QString &path, const QImage &picture, const char *format);
+
 } // namespace PictureFile

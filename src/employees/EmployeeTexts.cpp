@@ -22,7 +22,7 @@ QString archiveError()
 
 QString emptyArchive()
 {
-    return u"L'archivio non contiene nessuna scheda."_s;
+    return ArchiveTexts::emptyArchive();
 }
 
 QString recordOverwritten()

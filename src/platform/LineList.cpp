@@ -1,62 +1,106 @@
 #include "platform/LineList.h"
 
-#include "platform/Fonts.h"
-
+#include <QAbstractListModel>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QListWidget>
+#include <QScrollBar>
 
-using namespace Qt::StringLiterals;
-
-namespace LineList {
-
-QListWidget *add(QWidget *parent, const QString &name, const QRect &geometry)
+class LineListModel : public QAbstractListModel
 {
-    auto *list = new QListWidget(parent);
-    list->setObjectName(name);
-    list->setGeometry(geometry);
-    list->setSortingEnabled(false); // the lines come in the order given
-    list->setUniformItemSizes(true);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    // The lines' own font and colour, whatever the style says.
-    list->setFont(Fonts::courierNew(12));
-    list->setStyleSheet(u"QListWidget { color: #000000; background: #FFFFFF; }"_s);
-    return list;
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setLines(QStringList lines, QSize lineSize)
+    {
+        beginResetModel();
+        m_lines = std::move(lines);
+        m_lineSize = lineSize;
+        endResetModel();
+    }
+    const QStringList &lines() const { return m_lines; }
+    QSize lineSize() const { return m_lineSize; }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_lines.size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_lines.size())
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+            return m_lines.at(index.row());
+        if (role == Qt::SizeHintRole)
+            return m_lineSize;
+        return {};
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
+                               : Qt::NoItemFlags;
+    }
+
+private:
+    QStringList m_lines;
+    QSize m_lineSize;
+};
+
+LineList::LineList(QWidget *parent) : QListView(parent), m_model(new LineListModel(this))
+{
+    setModel(m_model);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 }
 
-void setLines(QListWidget *list, const QStringList &lines, int minimumWidth)
+void LineList::setLines(QStringList lines, int minimumWidth)
 {
-    list->setUpdatesEnabled(false);
-    list->clear();
-    list->addItems(lines);
     // In a font of fixed pitch the longest line is the widest, and only it
     // is measured.
-    const QFontMetrics metrics(list->font());
-    const bool fixedPitch = QFontInfo(list->font()).fixedPitch();
+    const QFontMetrics metrics(font());
+    const bool fixedPitch = QFontInfo(font()).fixedPitch();
     qsizetype longest = -1;
     int width = minimumWidth;
-    for (const QString &line : lines) {
+    for (const QString &line : std::as_const(lines)) {
         if (fixedPitch && line.size() <= longest)
             continue;
         longest = line.size();
         width = std::max(width, metrics.horizontalAdvance(line) + 8);
     }
-    // The items are of uniform size: the view takes every item's size from
-    // the first.
-    if (list->count() > 0)
-        list->item(0)->setSizeHint(QSize(width, metrics.height() + 2));
-    list->setUpdatesEnabled(true);
+    m_model->setLines(std::move(lines), QSize(width, metrics.height() + 2));
+    horizontalScrollBar()->setValue(0);
 }
 
-void select(QListWidget *list, int row)
+const QStringList &LineList::lines() const
 {
-    if (row < 0 || row >= list->count())
-        return;
-    list->setCurrentRow(row);
-    list->scrollToItem(list->item(row));
+    return m_model->lines();
 }
 
-} // namespace LineList
+int LineList::lineWidth() const
+{
+    return m_model->lineSize().width();
+}
+
+int LineList::currentRow() const
+{
+    const QModelIndex index = currentIndex();
+    return index.isValid() ? index.row() : -1;
+}
+
+void LineList::setCurrentRow(int row)
+{
+    const QModelIndex index = m_model->index(row, 0);
+    if (!index.isValid()) {
+        setCurrentIndex({});
+        return;
+    }
+    setCurrentIndex(index);
+    scrollTo(index);
+}
+
+int LineList::selectedRow() const
+{
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}

@@ -1,27 +1,39 @@
-// The lists of the search and work-log windows: one line of fixed-pitch
-// text per entry, in the order given, drawn in Courier New 12, black on
-// white whatever the style says, scrolling sideways past long lines.
+// A list of text lines over a plain list of strings, for lists that may
+// hold a whole archive: the lines are not copied into items, so filling and
+// emptying a list of 100,000 lines costs no more than handing over the list.
+// The lines are read-only and selected one at a time; every line has the
+// same height and at least the given width, so long lines scroll sideways.
 #pragma once
 
-#include <QRect>
-#include <QString>
+#include <QListView>
 #include <QStringList>
 
-class QListWidget;
-class QWidget;
+class LineListModel;
 
-namespace LineList {
+class LineList : public QListView
+{
+    Q_OBJECT
 
-// An empty list at the given place, both scroll bars always shown, one
-// line selected at a time.
-QListWidget *add(QWidget *parent, const QString &name, const QRect &geometry);
+public:
+    explicit LineList(QWidget *parent = nullptr);
 
-// Replaces the lines. Every line is at least minimumWidth wide, and as
-// wide as the longest line where that is more.
-void setLines(QListWidget *list, const QStringList &lines, int minimumWidth = 1600);
+    // Shows these lines, each at least minimumWidth wide and as wide as the
+    // longest line; no line is current afterwards.
+    void setLines(QStringList lines, int minimumWidth = 0);
+    void clear() { setLines({}); }
+    const QStringList &lines() const;
+    int count() const { return int(lines().size()); }
+    QString line(int row) const { return lines().value(row); }
+    // The width every line is given.
+    int lineWidth() const;
 
-// Selects a line and scrolls it into view; a row the list does not hold
-// changes nothing.
-void select(QListWidget *list, int row);
+    // -1 when no line is current.
+    int currentRow() const;
+    // Makes the line current and selected and scrolls it into view.
+    void setCurrentRow(int row);
+    // The selected line, or -1 when none is.
+    int selectedRow() const;
 
-} // namespace LineList
+private:
+    LineListModel *m_model = nullptr;
+};

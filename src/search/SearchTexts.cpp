@@ -11,6 +11,11 @@ QString caption()
     return u" Trova schede dipendenti in archivio"_s;
 }
 
+QString importCaption()
+{
+    return u" Importa dati dipendenti"_s;
+}
+
 QString filterCaption(int index)
 {
     static constexpr std::array<const char16_t *, 10> captions = {
@@ -67,22 +72,6 @@ QString quickFindNotApplicable()
 QString printTitle()
 {
     return u"Riepilogo schede dipendenti in archivio"_s;
-}
-
-QString explanation()
-{
-    return u"Compilare uno o più campi e premere Cerca: vengono elencate le schede in cui compaiono tutti "
-           u"i testi indicati.\nSenza alcun testo vengono elencate tutte le schede dell'archivio."_s;
-}
-
-QString banner()
-{
-    return u"Schede dipendenti trovate in archivio"_s;
-}
-
-QString instructions()
-{
-    return u"Scrivere una parola e premere Trova per cercarla nell'elenco"_s;
 }
 
 } // namespace SearchTexts

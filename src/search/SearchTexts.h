@@ -8,6 +8,7 @@
 namespace SearchTexts {
 
 QString caption();
+QString importCaption(); // frmImportaDipendenti
 
 // The captions of the ten filter fields, in their Enter order.
 QString filterCaption(int index);
@@ -22,10 +23,5 @@ QString doubleClickHint();        // lblRigo03
 QString count(qsizetype lines);   // lblTrovate
 QString quickFindNotApplicable(); // Trova on an empty list
 QString printTitle();             // txtTitolo of the summary list
-
-// What the window's pictures say.
-QString explanation();  // imgSpiega, over the filters
-QString banner();       // imgLogo, over the results
-QString instructions(); // icoIstruzioni01, over the quick-find box
 
 } // namespace SearchTexts

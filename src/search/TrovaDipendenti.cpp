@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveTexts.h"
 #include "archive/ProgramDir.h"
+#include "archive/TextRules.h"
 #include "platform/CentredPanel.h"
 #include "platform/Colors.h"
 #include "platform/EnterCycle.h"
@@ -19,12 +20,13 @@
 #include "search/QuickFind.h"
 #include "search/SearchTexts.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using namespace WindowParts;
@@ -53,47 +55,6 @@ constexpr Filter kFilters[10] = {
     {u"txtMansioni", {144, 421}, u"effCampo03"},     {u"txtNote", {488, 421}, u"effCampo04"},
 };
 
-// A decorative picture drawn from the program's own pieces: a fade from top
-// to bottom, an icon of the resources on the left (or centred, without a
-// text) and a text beside it.
-QPixmap drawnPicture(QSize size, const QColor &top, const QColor &bottom, const QString &icon,
-                     const QString &text = {}, const QColor &ink = Qt::black, const QFont &font = QFont())
-{
-    QPixmap picture(size);
-    QPainter painter(&picture);
-    QLinearGradient fade(0, 0, 0, size.height());
-    fade.setColorAt(0, top);
-    fade.setColorAt(1, bottom);
-    painter.fillRect(picture.rect(), fade);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    QPixmap image(icon);
-    int textLeft = 8;
-    if (!image.isNull()) {
-        const QSize room = text.isEmpty() ? size - QSize(4, 4) : QSize(size.height() - 4, size.height() - 4);
-        image = image.scaled(room.boundedTo(image.size().expandedTo(room)), Qt::KeepAspectRatio,
-                             Qt::SmoothTransformation);
-        const int x = text.isEmpty() ? (size.width() - image.width()) / 2 : 6;
-        painter.drawPixmap(x, (size.height() - image.height()) / 2, image);
-        textLeft = x + image.width() + 10;
-    }
-    if (!text.isEmpty()) {
-        painter.setPen(ink);
-        painter.setFont(font);
-        painter.drawText(QRect(textLeft, 0, size.width() - textLeft - 8, size.height()),
-                         Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, text);
-    }
-    return picture;
-}
-
-QLabel *addDrawnPicture(QWidget *parent, const QString &name, const QRect &geometry, const QPixmap &picture)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setPixmap(picture);
-    label->setGeometry(geometry);
-    return label;
-}
-
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
                  const QColor &colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
@@ -110,9 +71,14 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, cons
 } // namespace
 
 frmTrovaDipendenti::frmTrovaDipendenti(QWidget *parent)
-    : FixedDialog(parent, u"frmTrovaDipendenti"_s, SearchTexts::caption(), kWindowSize,
-                  Placement::ScreenCentre),
-      m_summaryList(SummaryList::listTemplate())
+    : frmTrovaDipendenti(parent, u"frmTrovaDipendenti"_s, SearchTexts::caption(), kMemoryRecords)
+{
+}
+
+frmTrovaDipendenti::frmTrovaDipendenti(QWidget *parent, const QString &objectName, const QString &caption,
+                                       QStringView acceptedMemory)
+    : FixedDialog(parent, objectName, caption, kWindowSize, Placement::ScreenCentre),
+      m_acceptedMemory(acceptedMemory.toString()), m_summaryList(SummaryList::listTemplate())
 {
     auto *background = addBackground(this, u"bkgTrova"_s, Colors::SteelBlue, Colors::White);
     m_panAvvio = new CentredPanel(kPanelSize, background);
@@ -125,7 +91,7 @@ frmTrovaDipendenti::frmTrovaDipendenti(QWidget *parent)
 
     for (QPushButton *button : std::as_const(m_buttons)) {
         button->setCursor(Qt::PointingHandCursor);
-        installEnterPresses(button);
+        button->installEventFilter(this);
     }
 }
 
@@ -133,13 +99,8 @@ void frmTrovaDipendenti::buildFilterPanel()
 {
     QWidget *panel = m_panAvvio;
     addSheet(panel, u"shpSpiega"_s, QRect(14, 12, 779, 69));
-    addDrawnPicture(panel, u"imgSpiega"_s, QRect(18, 16, 771, 61),
-                    drawnPicture(QSize(771, 61), Colors::White, Colors::White,
-                                 u":/images/employees/cmdTrova.png"_s, SearchTexts::explanation(),
-                                 QColor(0x1E, 0x3A, 0x57), Fonts::verdana(9)));
-    addDrawnPicture(
-        panel, u"imgTrova01"_s, QRect(24, 112, 98, 350),
-        drawnPicture(QSize(98, 350), Colors::SteelBlue, Colors::White, u":/images/launcher/staff_app.png"_s));
+    addPicture(panel, u"imgSpiega"_s, u":/images/search/imgSpiega.png"_s, QRect(18, 16, 771, 61));
+    addPicture(panel, u"imgTrova01"_s, u":/images/search/imgTrova01.png"_s, QRect(24, 112, 98, 350));
 
     auto *fields = new GradientBackground(kFieldsTop, Colors::White, panel);
     fields->setObjectName(u"bkgCampi"_s);
@@ -185,29 +146,28 @@ void frmTrovaDipendenti::buildFilterPanel()
 void frmTrovaDipendenti::buildResultPanel()
 {
     QWidget *panel = m_panContainer;
-    const QFont heading = Fonts::verdana(16, true);
-    addDrawnPicture(panel, u"imgLogo"_s, QRect(8, 8, 817, 53),
-                    drawnPicture(QSize(817, 53), Colors::SteelBlue, Colors::SteelBlue.lighter(160),
-                                 u":/images/launcher/staff_app.png"_s, SearchTexts::banner(), Colors::White,
-                                 heading));
-    addDrawnPicture(panel, u"icoIstruzioni01"_s, QRect(8, 66, 645, 31),
-                    drawnPicture(QSize(645, 31), Colors::White, QColor(0xE6, 0xEF, 0xF7),
-                                 u":/images/reports/icoInf.png"_s, SearchTexts::instructions(),
-                                 QColor(0x1E, 0x3A, 0x57), Fonts::verdana(10)));
+    addPicture(panel, u"imgLogo"_s, u":/images/search/imgLogo.png"_s, QRect(8, 8, 817, 53));
+    addPicture(panel, u"icoIstruzioni01"_s, u":/images/search/icoIstruzioni01.png"_s, QRect(8, 66, 645, 31));
     addSheet(panel, u"shpLente"_s, QRect(12, 108, 72, 49));
-    addDrawnPicture(
-        panel, u"imgLente"_s, QRect(16, 112, 64, 41),
-        drawnPicture(QSize(64, 41), Colors::White, Colors::White, u":/images/employees/cmdTrova.png"_s));
+    addPicture(panel, u"imgLente"_s, u":/images/search/imgLente.png"_s, QRect(16, 112, 64, 41));
 
     m_txtTrova = new QLineEdit(panel);
     m_txtTrova->setObjectName(u"txtTrova"_s);
     m_txtTrova->setFont(Fonts::verdana(12, true));
     m_txtTrova->setGeometry(112, 122, 593, 22);
+    m_txtTrova->installEventFilter(this);
     m_btnTrova = addCommand(panel, u"btnTrova"_s, SearchTexts::quickFind(), QRect(710, 117, 105, 30));
-    installEnterMovesFocus(m_txtTrova, m_btnTrova);
     connect(m_btnTrova, &QPushButton::clicked, this, &frmTrovaDipendenti::btnTrovaClick);
 
-    m_lstRecords = LineList::add(panel, u"lstRecords"_s, QRect(16, 176, 801, 273));
+    // The lines come in list order, never sorted by the view.
+    m_lstRecords = new LineList(panel);
+    m_lstRecords->setObjectName(u"lstRecords"_s);
+    m_lstRecords->setGeometry(16, 176, 801, 273);
+    m_lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The lines' own font and colour, whatever the style says.
+    m_lstRecords->setFont(Fonts::courierNew(12));
+    m_lstRecords->setStyleSheet(u"QListView { color: #000000; background: #FFFFFF; }"_s);
     m_lstRecords->viewport()->installEventFilter(this);
 
     addLabel(panel, u"lblRigo03"_s, SearchTexts::doubleClickHint(), QRect(16, 454, 801, 22), kCrimson,
@@ -244,7 +204,6 @@ void frmTrovaDipendenti::btnCercaClick()
         filters[size_t(i)] = m_filters[i]->text();
     m_lblConta->setText(QString::number(EmployeeSearch::givenCount(filters)));
     m_lstRecords->clear();
-    m_lines.clear();
 
     EmployeeSearch::Result result = EmployeeSearch::search(DataFiles::archive(), filters);
     m_lblAttendere->hide();
@@ -252,11 +211,10 @@ void frmTrovaDipendenti::btnCercaClick()
         Messages::plain(this, ArchiveTexts::accessError());
         return;
     }
-    m_lines = std::move(result.lines);
     // Long lines scroll sideways: every line is at least 1600 units wide.
-    LineList::setLines(m_lstRecords, m_lines, kItemWidth);
+    m_lstRecords->setLines(std::move(result.lines), kItemWidth);
 
-    m_lblTrovate->setText(SearchTexts::count(m_lines.size()));
+    m_lblTrovate->setText(SearchTexts::count(m_lstRecords->count()));
     m_panContainer->show();
     m_panAvvio->hide();
     m_txtTrova->clear();
@@ -266,24 +224,25 @@ void frmTrovaDipendenti::btnCercaClick()
 void frmTrovaDipendenti::btnTrovaClick()
 {
     const int selected = m_lstRecords->currentRow();
-    const QuickFind::Step step = QuickFind::step(m_lines, selected, m_lastFind, m_txtTrova->text());
+    const QuickFind::Step step =
+        QuickFind::step(m_lstRecords->lines(), selected, m_lastFind, m_txtTrova->text());
     if (!step.applicable) {
         Messages::plain(this, SearchTexts::quickFindNotApplicable());
         return;
     }
     m_lastFind = step.lastText;
-    LineList::select(m_lstRecords, step.selected);
+    if (step.selected >= 0 && step.selected < m_lstRecords->count())
+        m_lstRecords->setCurrentRow(step.selected);
 }
 
 void frmTrovaDipendenti::lstRecordsDblClick()
 {
-    const QList<QListWidgetItem *> selected = m_lstRecords->selectedItems();
-    if (!selected.isEmpty()) {
+    if (const int row = m_lstRecords->selectedRow(); row >= 0) {
         const EmployeeSearch::Choice choice =
-            EmployeeSearch::choose(DataFiles::archive(), selected.first()->text());
+            EmployeeSearch::choose(DataFiles::archive(), m_lstRecords->line(row));
         // A read failure part of the way keeps the last record found before
         // it, as if the records had been loaded one by one.
-        if (choice.number > 0 && m_lblMemory->text().trimmed() == kMemoryRecords && m_target)
+        if (choice.number > 0 && TextRules::trimmed(m_lblMemory->text()) == m_acceptedMemory && m_target)
             m_target(choice.record, choice.number);
     }
     closeWindow();
@@ -291,14 +250,18 @@ void frmTrovaDipendenti::lstRecordsDblClick()
 
 void frmTrovaDipendenti::btnStampaClick()
 {
-    SummaryList::fill(m_summaryList, SearchTexts::printTitle(), m_lines);
-    printReport(this, m_summaryList);
+    SummaryList::fill(m_summaryList, SearchTexts::printTitle(), m_lstRecords->lines());
+    QString error;
+    const auto prepared = Report::prepare(m_summaryList, Platform::instance().today(), &error);
+    const bool printed = prepared && ReportOutput::instance().print(this, *prepared, m_summaryList.print,
+                                                                    &error) != PrintResult::Failed;
+    if (!printed)
+        GeneralError::report(std::runtime_error(error.toStdString()));
 }
 
 void frmTrovaDipendenti::done(int result)
 {
     m_lstRecords->clear();
-    m_lines.clear();
     m_lblAttendere->hide();
     FixedDialog::done(result);
 }
@@ -322,5 +285,25 @@ bool frmTrovaDipendenti::eventFilter(QObject *watched, QEvent *event)
         guarded([this] { lstRecordsDblClick(); });
         return true;
     }
+    if (event->type() != QEvent::KeyPress)
+        return FixedDialog::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return FixedDialog::eventFilter(watched, event);
+    if (watched == m_txtTrova) {
+        m_btnTrova->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (auto *button = qobject_cast<QPushButton *>(watched); button && m_buttons.contains(button)) {
+        // Enter held down in the quick-find box must not run on into Trova.
+        if (!key->isAutoRepeat())
+            button->click();
+        return true;
+    }
     return FixedDialog::eventFilter(watched, event);
+}
+
+frmImportaDipendenti::frmImportaDipendenti(QWidget *parent)
+    : frmTrovaDipendenti(parent, u"frmImportaDipendenti"_s, SearchTexts::importCaption(), kMemoryBadge)
+{
 }

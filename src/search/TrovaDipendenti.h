@@ -6,9 +6,9 @@
 // target and closes.
 //
 // The window is per use: its opener sets the memory label and the target
-// before showing it. It never reaches for the window that opened it: the
-// chosen record and its number go to the target only, and only while the
-// memory label reads kMemoryRecords.
+// before showing it. The badge import window is the same window. It never reaches for the window that opened
+// it: the chosen record and its number go to the target only, and only while the memory label reads
+// kMemoryRecords.
 #pragma once
 
 #include "archive/EmployeeRecord.h"
@@ -22,9 +22,9 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class CentredPanel;
+class LineList;
 
 class frmTrovaDipendenti : public FixedDialog
 {
@@ -54,6 +54,11 @@ public:
     void done(int result) override;
 
 protected:
+    // The same window under another name and caption, handing its pick to
+    // the target only while the memory label reads acceptedMemory.
+    frmTrovaDipendenti(QWidget *parent, const QString &objectName, const QString &caption,
+                       QStringView acceptedMemory);
+
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -62,9 +67,9 @@ private:
     void buildResultPanel();
 
     Target m_target;
+    QString m_acceptedMemory;
     Report::Template m_summaryList;
-    QStringList m_lines; // the list's lines, in list order
-    QString m_lastFind;  // the text of the last quick find, a–z folded
+    QString m_lastFind; // the text of the last quick find, a–z folded
     CentredPanel *m_panAvvio = nullptr;
     CentredPanel *m_panContainer = nullptr;
     QList<QLineEdit *> m_filters; // in Enter order
@@ -72,8 +77,21 @@ private:
     QLabel *m_lblConta = nullptr;
     QLabel *m_lblMemory = nullptr;
     QLineEdit *m_txtTrova = nullptr;
-    QListWidget *m_lstRecords = nullptr;
+    LineList *m_lstRecords = nullptr;
     QLabel *m_lblTrovate = nullptr;
     QList<QPushButton *> m_buttons;
     QPushButton *m_btnTrova = nullptr;
+};
+
+// The badge import window frmImportaDipendenti: the search window under its
+// own caption, opened by the badge window, whose pick fills the badge.
+class frmImportaDipendenti : public frmTrovaDipendenti
+{
+    Q_OBJECT
+
+public:
+    // The memory label of the badge window's import.
+    static constexpr QStringView kMemoryBadge = u"tessera";
+
+    explicit frmImportaDipendenti(QWidget *parent);
 };

@@ -25,7 +25,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
@@ -213,7 +212,14 @@ void frmLavori_Svolti::buildListPanel()
     installEnterMovesFocus(m_txtTrova, m_btnTrova);
     connect(m_btnTrova, &QPushButton::clicked, this, &frmLavori_Svolti::btnTrovaClick);
 
-    m_lstRecords = LineList::add(panel, u"lstRecords"_s, QRect(16, 144, 801, 329));
+    m_lstRecords = new LineList(panel);
+    m_lstRecords->setObjectName(u"lstRecords"_s);
+    m_lstRecords->setGeometry(16, 144, 801, 329);
+    m_lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The lines' own font and colour, whatever the style says.
+    m_lstRecords->setFont(Fonts::courierNew(12));
+    m_lstRecords->setStyleSheet(u"QListView { color: #000000; background: #FFFFFF; }"_s);
 
     addText(panel, u"lblRigo03"_s, WorkLogTexts::modifyHint(), QRect(16, 480, 801, 20), Fonts::verdana(9),
             kCrimson);
@@ -320,7 +326,6 @@ void frmLavori_Svolti::FormShow()
 {
     m_lastFind.clear();
     m_lstRecords->clear();
-    m_lines.clear();
     m_entries.clear();
     m_txtTrova->clear();
     m_lblTotale->setText(u"0"_s);
@@ -335,28 +340,27 @@ void frmLavori_Svolti::FormShow()
     const bool named = isNumber && number > 0 && QString::number(number) == m_position;
     m_lblFile->setText(named ? DataFiles::workLog(number) : QString());
     if (named) {
-        // A failure keeps the lines listed before it, without a word.
+        // A failure keeps the lines listed before it, without a word. Long
+        // lines scroll sideways: every line is at least 1600 units wide.
         WorkLogList::Listing listing = WorkLogList::read(m_lblFile->text());
-        m_lines = std::move(listing.lines);
         m_entries = std::move(listing.entries);
+        m_lstRecords->setLines(std::move(listing.lines), kItemWidth);
     }
-
-    // Long lines scroll sideways: every line is at least 1600 units wide.
-    LineList::setLines(m_lstRecords, m_lines, kItemWidth);
-    m_lblTotale->setText(QString::number(m_lines.size()));
+    m_lblTotale->setText(QString::number(m_lstRecords->count()));
     m_txtTrova->setFocus();
 }
 
 void frmLavori_Svolti::btnTrovaClick()
 {
     const QuickFind::Step step =
-        QuickFind::step(m_lines, m_lstRecords->currentRow(), m_lastFind, m_txtTrova->text());
+        QuickFind::step(m_lstRecords->lines(), m_lstRecords->currentRow(), m_lastFind, m_txtTrova->text());
     if (!step.applicable) {
         Messages::plain(this, SearchTexts::quickFindNotApplicable());
         return;
     }
     m_lastFind = step.lastText;
-    LineList::select(m_lstRecords, step.selected);
+    if (step.selected >= 0 && step.selected < m_lstRecords->count())
+        m_lstRecords->setCurrentRow(step.selected);
 }
 
 void frmLavori_Svolti::showEntryPanel()
@@ -380,16 +384,15 @@ void frmLavori_Svolti::btnModificaClick()
         Messages::information(this, WorkLogTexts::modifyEmptyList());
         return;
     }
-    const QList<QListWidgetItem *> selected = m_lstRecords->selectedItems();
-    if (selected.isEmpty()) {
+    const int row = m_lstRecords->selectedRow();
+    if (row < 0) {
         Messages::warning(this, WorkLogTexts::modifyNoSelection());
         return;
     }
     // Lines that read alike are told apart by the entry each was listed
     // for, so that the entry chosen is the one edited.
-    const int row = m_lstRecords->row(selected.first());
     const WorkLogList::Choice choice = WorkLogList::choose(TextRules::trimmed(m_lblFile->text()),
-                                                           selected.first()->text(), m_entries.value(row));
+                                                           m_lstRecords->line(row), m_entries.value(row));
     if (!choice.ok) {
         closeWindow();
         return;
@@ -432,7 +435,7 @@ void frmLavori_Svolti::impOggiClick()
 
 void frmLavori_Svolti::btnStampaClick()
 {
-    QStringList lines = m_lines;
+    QStringList lines = m_lstRecords->lines();
     lines << WorkLogTexts::printRule() << WorkLogTexts::printTotal(TextRules::trimmed(m_lblTotale->text()));
     SummaryList::fill(m_summaryList, WorkLogTexts::title(m_name), lines);
     printReport(this, m_summaryList);
@@ -441,7 +444,6 @@ void frmLavori_Svolti::btnStampaClick()
 void frmLavori_Svolti::done(int result)
 {
     m_lstRecords->clear();
-    m_lines.clear();
     m_entries.clear();
     FixedDialog::done(result);
 }

@@ -17,10 +17,10 @@
 #include <QStringList>
 
 class CentredPanel;
+class LineList;
 class PictureButton;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 class frmLavori_Svolti : public FixedDialog
@@ -58,7 +58,6 @@ private:
     Report::Template m_summaryList;
     QString m_name;          // trimmed
     QString m_position;      // trimmed
-    QStringList m_lines;     // the list's lines, in list order
     QList<qint64> m_entries; // the entry behind each line
     QString m_lastFind;      // the text of the last quick find, a–z folded
     CentredPanel *m_panContainer = nullptr;
@@ -66,7 +65,7 @@ private:
     QLabel *m_lblTitolo = nullptr;
     QLineEdit *m_txtTrova = nullptr;
     QPushButton *m_btnTrova = nullptr;
-    QListWidget *m_lstRecords = nullptr;
+    LineList *m_lstRecords = nullptr;
     QLabel *m_lblTotale = nullptr;
     QList<QLineEdit *> m_fields; // in Enter order, as the record's fields
     PictureButton *m_impOggi = nullptr;

@@ -15,6 +15,7 @@
 #include "checks/Iban.h"
 #include "checks/PartitaIva.h"
 #include "employees/Dipendenti.h"
+#include "platform/LineList.h"
 #include "reports/AnteprimaDipendenti.h"
 #include "reports/EmployeeSheet.h"
 #include "reports/ReportPreview.h"
@@ -30,7 +31,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -215,7 +215,7 @@ std::vector<Shot> shots()
         {"worklog-editing",
          [](Context &c) {
              auto *w = static_cast<frmLavori_Svolti *>(c.openPerUse<frmLavori_Svolti>(workLogOfRecord2));
-             w->findChild<QListWidget *>(u"lstRecords"_s)->setCurrentRow(2);
+             w->findChild<LineList *>(u"lstRecords"_s)->setCurrentRow(2);
              w->btnModificaClick();
              QLineEdit *place = w->findChild<QLineEdit *>(u"txtLuogo"_s);
              place->setFocus();

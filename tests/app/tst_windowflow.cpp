@@ -26,18 +26,29 @@
 
 using namespace Qt::StringLiterals;
 
-// Stand-in for the badge window until it joins the program; it knows the
-// registry and returns to the launcher through it.
-class StandInBadges : public QWidget
+// Every window of the program, in the order of creation.
+QStringList creationOrder()
 {
-    Q_OBJECT
-public:
-    StandInBadges() : QWidget(nullptr, Qt::Window) { setObjectName(u"frmTessera"_s); }
-    void leave() { Q_EMIT closed(); }
-
-Q_SIGNALS:
-    void closed();
-};
+    return {u"frmPassword"_s,
+            u"frmGuida"_s,
+            u"frmInfo"_s,
+            u"frmSplash"_s,
+            u"frmCambiaPassword"_s,
+            u"frmAvvio"_s,
+            u"frmCodFisc"_s,
+            u"frmPartitaIva"_s,
+            u"frmDipendenti"_s,
+            u"frmAnteprimaDipendenti"_s,
+            u"frmIban"_s,
+            u"frmStampaDipendenti"_s,
+            u"frmTrovaDipendenti"_s,
+            u"frmLavori_Svolti"_s,
+            u"frmTessera"_s,
+            u"frmDatiEnte"_s,
+            u"frmStampaTessera"_s,
+            u"frmAnteprimaTessera"_s,
+            u"frmImportaDipendenti"_s};
+}
 
 class StandInExport : public QDialog
 {
@@ -90,15 +101,11 @@ private:
 void TestWindowFlow::windowsCreatedInOrder()
 {
     ShellFixture shell;
-    QCOMPARE(shell.windows.windowNames(),
-             (QStringList{u"frmPassword"_s, u"frmGuida"_s, u"frmInfo"_s, u"frmSplash"_s,
-                          u"frmCambiaPassword"_s, u"frmAvvio"_s, u"frmCodFisc"_s, u"frmPartitaIva"_s,
-                          u"frmDipendenti"_s, u"frmAnteprimaDipendenti"_s, u"frmIban"_s,
-                          u"frmStampaDipendenti"_s, u"frmTrovaDipendenti"_s, u"frmLavori_Svolti"_s}));
+    QCOMPARE(shell.windows.windowNames(), creationOrder());
     for (const QString &name : shell.windows.windowNames())
-        QCOMPARE(shell.windows.isPersistent(name), name == u"frmPassword"_s ||
-                                                       name == u"frmCambiaPassword"_s ||
-                                                       name == u"frmAvvio"_s || name == u"frmDipendenti"_s);
+        QCOMPARE(shell.windows.isPersistent(name),
+                 name == u"frmPassword"_s || name == u"frmCambiaPassword"_s || name == u"frmAvvio"_s ||
+                     name == u"frmDipendenti"_s || name == u"frmTessera"_s);
     const QWidgetList visible = [] {
         QWidgetList shown;
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -133,16 +140,10 @@ void TestWindowFlow::creationPutOffUntilLoginShown()
     QVERIFY(topLevelNames().isEmpty());
     windows.start();
     QCOMPARE(topLevelNames(), QStringList{u"frmPassword"_s});
-    QTRY_COMPARE(topLevelNames(),
-                 (QStringList{u"frmAnteprimaDipendenti"_s, u"frmAvvio"_s, u"frmCambiaPassword"_s,
-                              u"frmCodFisc"_s, u"frmDipendenti"_s, u"frmGuida"_s, u"frmIban"_s, u"frmInfo"_s,
-                              u"frmLavori_Svolti"_s, u"frmPartitaIva"_s, u"frmPassword"_s, u"frmSplash"_s,
-                              u"frmStampaDipendenti"_s, u"frmTrovaDipendenti"_s}));
-    QCOMPARE(windows.windowNames(),
-             (QStringList{u"frmPassword"_s, u"frmGuida"_s, u"frmInfo"_s, u"frmSplash"_s,
-                          u"frmCambiaPassword"_s, u"frmAvvio"_s, u"frmCodFisc"_s, u"frmPartitaIva"_s,
-                          u"frmDipendenti"_s, u"frmAnteprimaDipendenti"_s, u"frmIban"_s,
-                          u"frmStampaDipendenti"_s, u"frmTrovaDipendenti"_s, u"frmLavori_Svolti"_s}));
+    QStringList sorted = creationOrder();
+    sorted.sort();
+    QTRY_COMPARE(topLevelNames(), sorted);
+    QCOMPARE(windows.windowNames(), creationOrder());
 }
 
 void TestWindowFlow::askingCreatesWindowsAtOnce()
@@ -256,27 +257,14 @@ void TestWindowFlow::applicationPictures()
     QWidget *launcher = shell.window(u"frmAvvio"_s);
     QCOMPARE(shell.control(u"frmAvvio"_s, picture)->cursor().shape(), Qt::PointingHandCursor);
     const bool archive = picture.endsWith(u"Staff"_s);
-    if (!archive) {
-        // Before the badge window joins the program its pictures open nothing.
-        click(shell, u"frmAvvio"_s, picture);
-        QVERIFY(launcher->isVisible());
-        shell.windows.addPersistent<StandInBadges>([&shell](StandInBadges &badges) {
-            QObject::connect(&badges, &StandInBadges::closed, &shell.windows,
-                             [&shell, &badges] { shell.windows.returnToLauncher(&badges); });
-        });
-    }
-    QWidget *opened = archive ? shell.window(u"frmDipendenti"_s)
-                              : static_cast<QWidget *>(shell.windows.window<StandInBadges>());
+    QWidget *opened = shell.window(archive ? u"frmDipendenti"_s : u"frmTessera"_s);
     click(shell, u"frmAvvio"_s, picture);
     QVERIFY(opened->isVisible());
     QVERIFY(!launcher->isVisible());
     const QWidgetList all = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(all.begin(), all.end(), [](QWidget *w) { return w->isVisible(); }), 1);
-    // Left by its close button or its exit command: the launcher returns.
-    if (archive)
-        QVERIFY(opened->close());
-    else
-        static_cast<StandInBadges *>(opened)->leave();
+    // Left by its close button: the launcher returns.
+    QVERIFY(opened->close());
     QVERIFY(!opened->isVisible());
     QVERIFY(launcher->isVisible());
     QVERIFY(!shell.windows.programHasEnded());

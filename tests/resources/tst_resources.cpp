@@ -97,6 +97,12 @@ const PictureSpec kPictures[] = {
     {":/images/reports/preview_successiva.png", {24, 24}, false},
     {":/images/reports/preview_ultima.png", {24, 24}, false},
     {":/images/reports/preview_chiudi.png", {24, 24}, false},
+    // The employee search window's explanation, banner and magnifier.
+    {":/images/search/imgSpiega.png", {771, 61}, false},
+    {":/images/search/imgTrova01.png", {98, 350}, false},
+    {":/images/search/imgLogo.png", {817, 53}, false},
+    {":/images/search/icoIstruzioni01.png", {645, 31}, false},
+    {":/images/search/imgLente.png", {64, 41}, false},
 };
 
 bool isOpaque(const QImage &image)

@@ -20,7 +20,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -99,7 +99,9 @@ private:
     }
     void openWindow(const QString &memory = u"dipendenti"_s);
     void search(); // Cerca clicked with the mouse
-    QListWidget *list() { return control<QListWidget>(u"lstRecords"_s); }
+    QListView *list() { return control<QListView>(u"lstRecords"_s); }
+    int lineCount() { return list()->model()->rowCount(); }
+    int currentRow() { return list()->currentIndex().isValid() ? list()->currentIndex().row() : -1; }
     QStringList listLines();
     void doubleClickLine(int row);
 
@@ -148,14 +150,14 @@ void TestTrovaDipendenti::search()
 QStringList TestTrovaDipendenti::listLines()
 {
     QStringList lines;
-    for (int i = 0; i < list()->count(); ++i)
-        lines.append(list()->item(i)->text());
+    for (int i = 0; i < lineCount(); ++i)
+        lines.append(list()->model()->index(i, 0).data().toString());
     return lines;
 }
 
 void TestTrovaDipendenti::doubleClickLine(int row)
 {
-    const QRect rect = list()->visualItemRect(list()->item(row));
+    const QRect rect = list()->visualRect(list()->model()->index(row, 0));
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, rect.center());
 }
@@ -207,7 +209,7 @@ void TestTrovaDipendenti::openingState()
     QCOMPARE(list()->geometry(), QRect(16, 176, 801, 273));
     QCOMPARE(list()->font().family(), Fonts::courierNew(12).family());
     QCOMPARE(list()->font().pointSize(), 12);
-    QVERIFY(!list()->isSortingEnabled());
+    QCOMPARE(list()->editTriggers(), QAbstractItemView::NoEditTriggers);
     // Every picture is there and drawn.
     const struct
     {
@@ -334,7 +336,7 @@ void TestTrovaDipendenti::searchListsLines()
     QVERIFY(!control(u"lblAttendere"_s)->isVisible());
     // Long lines scroll sideways.
     if (!lines.isEmpty())
-        QVERIFY(list()->item(0)->sizeHint().width() >= 1600);
+        QVERIFY(list()->sizeHintForIndex(list()->model()->index(0, 0)).width() >= 1600);
     QCOMPARE(list()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
@@ -348,7 +350,7 @@ void TestTrovaDipendenti::waitLabelWhileButtonDown()
     QVERIFY(control(u"panAvvio"_s)->isVisible());
     QTest::mouseRelease(cerca, Qt::LeftButton);
     QVERIFY(control(u"panContainer"_s)->isVisible());
-    QCOMPARE(list()->count(), 1);
+    QCOMPARE(lineCount(), 1);
 }
 
 void TestTrovaDipendenti::quickFindSteps()
@@ -362,23 +364,23 @@ void TestTrovaDipendenti::quickFindSteps()
     QTest::keyClicks(box, u"rossi"_s);
     QTest::keyClick(box, Qt::Key_Return); // to Trova, no search
     QCOMPARE(QApplication::focusWidget(), trova);
-    QCOMPARE(list()->currentRow(), -1);
+    QCOMPARE(currentRow(), -1);
 
     QTest::keyClick(trova, Qt::Key_Return);
-    QCOMPARE(list()->currentRow(), 1);
+    QCOMPARE(currentRow(), 1);
     QTest::mouseClick(trova, Qt::LeftButton);
-    QCOMPARE(list()->currentRow(), 2);
+    QCOMPARE(currentRow(), 2);
     QTest::mouseClick(trova, Qt::LeftButton);
-    QCOMPARE(list()->currentRow(), 1);
+    QCOMPARE(currentRow(), 1);
 
     // A changed text starts from the top; a text found nowhere keeps the
     // selection.
     box->setText(u"VERDI"_s);
     QTest::mouseClick(trova, Qt::LeftButton);
-    QCOMPARE(list()->currentRow(), 3);
+    QCOMPARE(currentRow(), 3);
     box->setText(u"assente"_s);
     QTest::mouseClick(trova, Qt::LeftButton);
-    QCOMPARE(list()->currentRow(), 3);
+    QCOMPARE(currentRow(), 3);
     QVERIFY(m_doubles->platform.messages.isEmpty());
 }
 
@@ -432,7 +434,7 @@ void TestTrovaDipendenti::doubleClickNeedsMemory()
     search();
     doubleClickLine(2); // Rossi Mario, record 1
     QVERIFY(!m_window->isVisible());
-    QCOMPARE(list()->count(), 0); // cleared on closing
+    QCOMPARE(lineCount(), 0); // cleared on closing
     QCOMPARE(m_picked.size(), loads ? 1 : 0);
     if (loads) {
         QCOMPARE(m_picked.first().second, 1);
@@ -459,8 +461,8 @@ void TestTrovaDipendenti::identicalLinesLoadLaterRecord()
         m_picked.clear();
         openWindow();
         search();
-        QCOMPARE(list()->count(), 4);
-        QCOMPARE(list()->item(1)->text(), list()->item(2)->text());
+        QCOMPARE(lineCount(), 4);
+        QCOMPARE(listLines().at(1), listLines().at(2));
         doubleClickLine(row);
         QCOMPARE(m_picked.size(), 1);
         QCOMPARE(m_picked.first().second, 4);
@@ -498,7 +500,7 @@ void TestTrovaDipendenti::printsList()
     QVERIFY(SampleArchive::write(DataFiles::archive(), records));
     openWindow();
     search();
-    QCOMPARE(list()->count(), records);
+    QCOMPARE(lineCount(), records);
     QTest::mouseClick(control<QPushButton>(u"btnStampa"_s), Qt::LeftButton);
 
     const Report::Template &summary = m_window->summaryList();
@@ -546,9 +548,9 @@ void TestTrovaDipendenti::recordsWindowShowsPick()
             memory = dialog->findChild<QLabel *>(u"lblMemory"_s)->text();
             QTest::keyClicks(dialog->findChild<QLineEdit *>(u"txtDipendente"_s), name);
             QTest::mouseClick(dialog->findChild<QPushButton *>(u"btnCerca"_s), Qt::LeftButton);
-            auto *found = dialog->findChild<QListWidget *>(u"lstRecords"_s);
-            if (found->count() == 1) {
-                const QPoint at = found->visualItemRect(found->item(0)).center();
+            auto *found = dialog->findChild<QListView *>(u"lstRecords"_s);
+            if (found->model()->rowCount() == 1) {
+                const QPoint at = found->visualRect(found->model()->index(0, 0)).center();
                 QTest::mouseClick(found->viewport(), Qt::LeftButton, {}, at);
                 QTest::mouseDClick(found->viewport(), Qt::LeftButton, {}, at);
             }

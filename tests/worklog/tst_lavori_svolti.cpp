@@ -7,6 +7,7 @@
 #include "employees/Dipendenti.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
+#include "platform/LineList.h"
 #include "reports/ReportLayout.h"
 #include "resources/Resources.h"
 #include "support/FakeReportOutput.h"
@@ -22,7 +23,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -99,7 +99,7 @@ private:
     }
     void openWindow(const QString &name = u"Rossi Mario"_s, const QString &position = u"3"_s);
     void click(const QString &button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
-    QListWidget *list() { return control<QListWidget>(u"lstRecords"_s); }
+    LineList *list() { return control<LineList>(u"lstRecords"_s); }
     QLineEdit *field(int i) { return control<QLineEdit>(kEntryOrder[i]); }
     QStringList listLines();
     void selectLine(int row);
@@ -139,18 +139,15 @@ void TestLavoriSvolti::openWindow(const QString &name, const QString &position)
 
 QStringList TestLavoriSvolti::listLines()
 {
-    QStringList lines;
-    for (int i = 0; i < list()->count(); ++i)
-        lines.append(list()->item(i)->text());
-    return lines;
+    return list()->lines();
 }
 
 void TestLavoriSvolti::selectLine(int row)
 {
-    list()->scrollToItem(list()->item(row));
-    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
-                      list()->visualItemRect(list()->item(row)).center());
-    QCOMPARE(list()->currentRow(), row);
+    const QModelIndex index = list()->model()->index(row, 0);
+    list()->scrollTo(index);
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(index).center());
+    QCOMPARE(list()->selectedRow(), row);
 }
 
 void TestLavoriSvolti::fillEntry(const QStringList &values)
@@ -316,16 +313,14 @@ void TestLavoriSvolti::listsEntriesInFileOrder()
     QCOMPARE(listLines(), QStringList({WorkLogList::line(SampleWorkLog::numbered(4)),
                                        WorkLogList::line(SampleWorkLog::numbered(2)),
                                        WorkLogList::line(SampleWorkLog::numbered(1))}));
-    QCOMPARE(list()->item(0)->text(), u"Manutenzione impianto 4"_s + QString(25, u' ') +
-                                          u"   Data: 05/03/2026  Luogo: Cantiere di Forlì 4"_s +
-                                          QString(9, u' ') + u"  Orario: 08:00 - 12:00"_s +
-                                          QString(15, u' ') + u"  Ore: 4"_s);
+    QCOMPARE(list()->line(0), u"Manutenzione impianto 4"_s + QString(25, u' ') +
+                                  u"   Data: 05/03/2026  Luogo: Cantiere di Forlì 4"_s + QString(9, u' ') +
+                                  u"  Orario: 08:00 - 12:00"_s + QString(15, u' ') + u"  Ore: 4"_s);
     QCOMPARE(control<QLabel>(u"lblTotale"_s)->text(), u"3"_s);
-    QVERIFY(list()->selectedItems().isEmpty());
+    QCOMPARE(list()->selectedRow(), -1);
     QCOMPARE(list()->font().family(), Fonts::courierNew(12).family());
     QCOMPARE(list()->font().pointSize(), 12);
-    QVERIFY(!list()->isSortingEnabled());
-    QVERIFY(list()->item(0)->sizeHint().width() >= 1600);
+    QVERIFY(list()->lineWidth() >= 1600);
     QCOMPARE(list()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(list()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
@@ -551,7 +546,7 @@ void TestLavoriSvolti::equalLinesEditChosenEntry()
     for (int row : {0, 2}) {
         QVERIFY(SampleWorkLog::write(logPath(), 3, make));
         openWindow();
-        QCOMPARE(list()->item(0)->text(), list()->item(2)->text());
+        QCOMPARE(list()->line(0), list()->line(2));
         selectLine(row);
         click(u"btnModifica"_s);
         QCOMPARE(control<QLabel>(u"lblPosizione"_s)->text(), QString::number(row + 1));
@@ -705,7 +700,7 @@ void TestLavoriSvolti::recordsWindowOpensLog()
         owner = dialog->parentWidget();
         title = dialog->findChild<QLabel *>(u"lblTitolo"_s)->text();
         file = dialog->findChild<QLabel *>(u"lblFile"_s)->text();
-        lines = dialog->findChild<QListWidget *>(u"lstRecords"_s)->count();
+        lines = dialog->findChild<LineList *>(u"lstRecords"_s)->count();
         QTest::mouseClick(dialog->findChild<QPushButton *>(u"btnChiudi"_s), Qt::LeftButton);
         return dialog->result();
     });

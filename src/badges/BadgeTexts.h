@@ -1,0 +1,52 @@
+// The texts of the badge windows: the badge window frmTessera, the company
+// data dialog frmDatiEnte, and the badge print and preview windows.
+#pragma once
+
+#include <QString>
+
+namespace BadgeTexts {
+
+// frmTessera
+QString caption();
+QString readyHint();                         // panInfo until the first hint replaces it
+QString hintFor(const QString &controlName); // empty for controls without a hint
+QString helpTitle();
+QString helpText();
+QString logoDialogTitle();
+QString jpegFilter();
+QString bitmapFilter();
+QString dateIssuedCaption();  // titDataRil
+QString dateExpiresCaption(); // titDataScade
+
+// What the badge's labels show when they hold nothing.
+QString companyNamePlaceholder();
+QString addressPlaceholder();
+QString contactsPlaceholder();
+QString notesPlaceholder();
+QString employeePlaceholder();
+QString departmentPlaceholder();
+QString qualificationPlaceholder();
+QString datePlaceholder();
+
+// frmDatiEnte
+QString companyDialogCaption();
+QString companyDialogInstructions();
+QString cancel();
+QString applyAndClose();
+
+// frmStampaTessera and frmAnteprimaTessera
+QString printCaption();
+QString previewCaption();
+QString orientationTitle();
+QString portrait();
+QString landscape();
+QString topMarginTitle();
+QString leftMarginTitle();
+QString millimetres();
+QString working();
+QString print();
+QString showPreview();
+QString printFailed();
+QString templateName();
+
+} // namespace BadgeTexts

@@ -1,0 +1,531 @@
+#include "badges/Tessera.h"
+
+#include "archive/ArchiveTexts.h"
+#include "archive/EmployeePhoto.h"
+#include "archive/Navigation.h"
+#include "archive/PictureFile.h"
+#include "archive/ProgramDir.h"
+#include "archive/RecordFile.h"
+#include "archive/TextRules.h"
+#include "badges/BadgeTexts.h"
+#include "platform/Fonts.h"
+#include "platform/Guarded.h"
+#include "platform/HintLine.h"
+#include "platform/PanelShape.h"
+#include "platform/PhotoView.h"
+#include "platform/Platform.h"
+#include "platform/Widgets.h"
+#include "platform/WindowParts.h"
+#include "resources/Resources.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QShowEvent>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QSize kPanelSize(995, 692);
+constexpr QSize kPhotoSize(136, 174);
+const QColor kFrameTop(132, 173, 208);
+const QColor kOutline(200, 214, 227);
+const QColor kShadow(199, 199, 221);
+const QColor kCard(224, 235, 241);
+const QColor kDarkBlue(0x00, 0x00, 0x8B);
+const QColor kDarkSlateBlue(0x48, 0x3D, 0x8B);
+const QColor kInformationBar(0x00, 0x00, 0x8B);
+
+QImage plainWhite()
+{
+    QImage white(CompanyLogo::kSize, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    return white;
+}
+
+// A picture of the window that takes clicks: the logo, and the company
+// labels, which open the company data dialog.
+class ClickFilter : public QObject
+{
+public:
+    ClickFilter(QWidget *target, std::function<void()> click) : QObject(target), m_click(std::move(click))
+    {
+        target->installEventFilter(this);
+        target->setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            auto *widget = static_cast<QWidget *>(watched);
+            if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint())) {
+                guarded(m_click);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_click;
+};
+
+} // namespace
+
+frmTessera::frmTessera()
+    : MaximisedWindow(u"frmTessera"_s, BadgeTexts::caption(), kPanelSize, Colors::SteelBlue, Colors::White),
+      m_hintLine(new HintLine(this))
+{
+    Resources::init();
+    // Leaving the window brings the launcher back; it never ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    background()->setObjectName(u"bkgTessera"_s);
+    m_hintLine->addClearingArea(background());
+    QWidget *panel = this->panel();
+    panel->setObjectName(u"panTessera"_s);
+    m_hintLine->addClearingArea(panel);
+
+    auto *frame = new PanelShape(u"shpContainer"_s, QRect(8, 8, 977, 675), kFrameTop, panel);
+    frame->setGradient(kFrameTop, Colors::White, Qt::Vertical);
+    frame->setBorder(kOutline);
+    m_hintLine->addClearingArea(frame);
+
+    buildCommands(panel);
+    buildWorkArea(panel);
+    buildBadge(panel);
+    buildBottom(panel);
+    clearBadge();
+}
+
+PictureButton *frmTessera::addCommand(QWidget *panel, const QString &name, const QString &resource,
+                                      const QRect &geometry, void (frmTessera::*click)())
+{
+    auto *button = new PictureButton(QPixmap(resource), panel);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    m_hintLine->addCommand(button, BadgeTexts::hintFor(name));
+    connect(button, &PictureButton::clicked, this,
+            [this, click] { guarded([this, click] { (this->*click)(); }); });
+    return button;
+}
+
+void frmTessera::buildCommands(QWidget *panel)
+{
+    struct Tile
+    {
+        const char16_t *tile;
+        int x;
+        const char16_t *command;
+        void (frmTessera::*click)();
+    };
+    static constexpr Tile tiles[] = {
+        {u"shpNuovo", 16, u"cmdNuovo", &frmTessera::cmdNuovoClick},
+        {u"shpTrova", 184, u"cmdTrova", &frmTessera::cmdTrovaClick},
+        {u"shpAnteprima", 352, u"cmdAnteprima", &frmTessera::cmdAnteprimaClick},
+        {u"shpStampa", 520, u"cmdStampa", &frmTessera::cmdStampaClick},
+    };
+    for (const Tile &t : tiles) {
+        m_hintLine->addClearingArea(
+            new PanelShape(QString::fromUtf16(t.tile), QRect(t.x, 16, 164, 53), Colors::White, panel));
+        const QString name = QString::fromUtf16(t.command);
+        addCommand(panel, name, u":/images/badges/%1.png"_s.arg(name), QRect(t.x + 8, 26, 148, 32), t.click);
+    }
+
+    m_hintLine->addClearingArea(
+        new PanelShape(u"shpFrecce"_s, QRect(688, 16, 289, 53), Colors::White, panel));
+    struct Arrow
+    {
+        const char16_t *name;
+        int x;
+        void (frmTessera::*click)();
+    };
+    static constexpr Arrow arrows[] = {
+        {u"cmdPrimo", 696, &frmTessera::cmdPrimoClick},
+        {u"cmdIndietro", 738, &frmTessera::cmdIndietroClick},
+        {u"cmdAvanti", 891, &frmTessera::cmdAvantiClick},
+        {u"cmdUltimo", 933, &frmTessera::cmdUltimoClick},
+    };
+    for (const Arrow &a : arrows) {
+        const QString name = QString::fromUtf16(a.name);
+        addCommand(panel, name, u":/images/employees/%1.png"_s.arg(name), QRect(a.x, 26, 37, 39), a.click);
+    }
+    m_lblPosizione = new QLabel(panel);
+    m_lblPosizione->setObjectName(u"lblPosizione"_s);
+    m_lblPosizione->setGeometry(776, 32, 113, 24);
+    m_lblPosizione->setAlignment(Qt::AlignCenter);
+    m_lblPosizione->setFont(Fonts::verdana(11, true));
+    m_lblPosizione->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void frmTessera::buildWorkArea(QWidget *panel)
+{
+    m_hintLine->addClearingArea(
+        new PanelShape(u"shpSfondo"_s, QRect(16, 77, 961, 557), Colors::White, panel));
+    for (auto [name, geometry] : {std::pair{u"shpInfo01"_s, QRect(104, 142, 790, 4)},
+                                  std::pair{u"shpInfo02"_s, QRect(46, 511, 900, 4)}})
+        m_hintLine->addClearingArea(WindowParts::addSteelBar(panel, name, geometry));
+    const struct
+    {
+        const char16_t *name;
+        QRect geometry;
+    } pictures[] = {
+        {u"icoInstructions_01", QRect(104, 96, 790, 44)}, {u"icoInstructions_02", QRect(262, 147, 480, 20)},
+        {u"icoInstructions_03", QRect(46, 517, 880, 44)}, {u"icoDecoro01", QRect(40, 94, 48, 48)},
+        {u"icoDecoro02", QRect(64, 250, 140, 140)},       {u"icoDecoro03", QRect(800, 250, 140, 140)},
+    };
+    for (const auto &p : pictures) {
+        const QString name = QString::fromUtf16(p.name);
+        HintLine::keepsHint(
+            WindowParts::addPicture(panel, name, u":/images/badges/%1.png"_s.arg(name), p.geometry));
+    }
+}
+
+QLabel *frmTessera::addBadgeLabel(QWidget *panel, const QString &name, const QRect &geometry, int points,
+                                  bool bold, const QColor &colour, Qt::Alignment alignment)
+{
+    auto *label = new QLabel(panel);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setFont(Fonts::verdana(points, bold));
+    label->setAlignment(alignment);
+    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(colour.name()));
+    return label;
+}
+
+void frmTessera::buildBadge(QWidget *panel)
+{
+    const auto clearing = [this](PanelShape *shape) {
+        m_hintLine->addClearingArea(shape);
+        return shape;
+    };
+    clearing(new PanelShape(u"shpOmbra"_s, QRect(240, 168, 523, 335), kShadow, panel));
+    clearing(new PanelShape(u"shpTessera"_s, QRect(248, 176, 508, 319), kCard, panel))->setBorder(kOutline);
+    clearing(new PanelShape(u"shpSfondoTitoli"_s, QRect(256, 184, 493, 65), kDarkBlue, panel));
+    clearing(new PanelShape(u"shpSfondoAnnotazioni"_s, QRect(256, 456, 493, 31), kDarkBlue, panel));
+    clearing(new PanelShape(u"shpCornice"_s, QRect(256, 260, 148, 184), Colors::White, panel))
+        ->setBorder(Colors::White);
+    clearing(new PanelShape(u"shpLogo"_s, QRect(618, 314, 131, 130), Colors::White, panel));
+    clearing(new PanelShape(u"shpDataRil"_s, QRect(418, 362, 127, 28), QColor(), panel))
+        ->setBorder(kDarkSlateBlue);
+    clearing(new PanelShape(u"shpDataScade"_s, QRect(418, 416, 127, 28), QColor(), panel))
+        ->setBorder(kDarkSlateBlue);
+
+    const QColor white = Colors::White;
+    m_company = {
+        addBadgeLabel(panel, u"titAssociazione"_s, QRect(262, 188, 485, 22), 14, true, white),
+        addBadgeLabel(panel, u"titSottotitolo01"_s, QRect(262, 209, 485, 18), 9, true, white),
+        addBadgeLabel(panel, u"titSottotitolo02"_s, QRect(262, 226, 485, 18), 9, true, white),
+        addBadgeLabel(panel, u"titAnnotazioni"_s, QRect(262, 461, 485, 22), 12, true, white, Qt::AlignCenter),
+    };
+    for (QLabel *label : m_company) {
+        m_hintLine->addCommand(label, BadgeTexts::hintFor(label->objectName()));
+        new ClickFilter(label, [this] { companyClick(); });
+    }
+
+    const QColor black(0, 0, 0);
+    m_employee = {
+        addBadgeLabel(panel, u"txtTesserato"_s, QRect(418, 260, 327, 24), 16, true, black),
+        addBadgeLabel(panel, u"txtCarica"_s, QRect(418, 284, 327, 22), 14, true, black),
+        addBadgeLabel(panel, u"txtNumTessera"_s, QRect(418, 315, 191, 22), 12, true, Colors::Brown),
+        addBadgeLabel(panel, u"txtDataRil"_s, QRect(424, 366, 115, 20), 9, true, black, Qt::AlignCenter),
+        addBadgeLabel(panel, u"txtDataScade"_s, QRect(424, 420, 115, 20), 9, true, black, Qt::AlignCenter),
+    };
+    for (QLabel *label : m_employee)
+        HintLine::keepsHint(label);
+    for (auto [name, text, y] : {std::tuple{u"titDataRil"_s, BadgeTexts::dateIssuedCaption(), 344},
+                                 std::tuple{u"titDataScade"_s, BadgeTexts::dateExpiresCaption(), 398}})
+        HintLine::keepsHint(addBadgeLabel(panel, name, QRect(418, y, 190, 18), 9, false, black));
+
+    const auto picture = [panel](const QString &name, const QRect &geometry, const QImage &image) {
+        auto *view = new PhotoView(panel);
+        view->setObjectName(name);
+        view->setGeometry(geometry);
+        view->setPicture(image);
+        return view;
+    };
+    m_imgBianco = picture(u"imgBianco"_s, QRect(QPoint(262, 265), kPhotoSize),
+                          WindowParts::pictureOrSheet(u":/images/badges/imgBianco.png"_s, kPhotoSize));
+    m_imgBianco->hide();
+    m_imgBlank =
+        picture(u"imgBlank"_s, QRect(QPoint(624, 320), CompanyLogo::kSize),
+                WindowParts::pictureOrSheet(u":/images/badges/logo_placeholder.png"_s, CompanyLogo::kSize));
+    m_imgBlank->hide();
+    m_imgPuntino = picture(u"imgPuntino"_s, QRect(QPoint(624, 320), CompanyLogo::kSize), plainWhite());
+    m_imgPuntino->hide();
+    m_imgFoto = picture(u"imgFoto"_s, QRect(QPoint(262, 265), kPhotoSize), m_imgBianco->picture());
+    m_hintLine->addClearingArea(m_imgFoto);
+    m_imgLogo = picture(u"imgLogo"_s, QRect(QPoint(624, 320), CompanyLogo::kSize), m_imgBlank->picture());
+    m_hintLine->addCommand(m_imgLogo, BadgeTexts::hintFor(u"imgLogo"_s));
+    new ClickFilter(m_imgLogo, [this] { imgLogoClick(); });
+
+    addCommand(panel, u"btnCancFoto"_s, u":/images/badges/btnCancella.png"_s, QRect(387, 431, 22, 22),
+               &frmTessera::btnCancFotoClick);
+    addCommand(panel, u"btnCancLogo"_s, u":/images/badges/btnCancella.png"_s, QRect(723, 418, 22, 22),
+               &frmTessera::btnCancLogoClick);
+}
+
+void frmTessera::buildBottom(QWidget *panel)
+{
+    addCommand(panel, u"imgGuida"_s, u":/images/badges/imgGuida.png"_s, QRect(34, 574, 197, 40),
+               &frmTessera::imgGuidaClick);
+    addCommand(panel, u"imgEsci"_s, u":/images/badges/imgEsci.png"_s, QRect(762, 574, 197, 40),
+               &frmTessera::imgEsciClick);
+    auto *bar = new PanelShape(u"shpInfo"_s, QRect(16, 642, 961, 32), kInformationBar, panel);
+    HintLine::keepsHint(bar);
+    m_panInfo = new QLabel(BadgeTexts::readyHint(), panel);
+    m_panInfo->setObjectName(u"panInfo"_s);
+    m_panInfo->setGeometry(22, 650, 949, 18);
+    m_panInfo->setFont(Fonts::tahoma(9));
+    m_panInfo->setStyleSheet(u"color: white;"_s);
+    HintLine::keepsHint(m_panInfo);
+    m_hintLine->setLabel(m_panInfo);
+}
+
+// ---------------------------------------------------------------- state
+
+BadgeTemplate::Content frmTessera::content() const
+{
+    BadgeTemplate::Content content;
+    size_t i = 0;
+    for (const QLabel *label : m_company)
+        content.texts[i++] = TextRules::trimmed(label->text());
+    for (const QLabel *label : m_employee)
+        content.texts[i++] = TextRules::trimmed(label->text());
+    content.logo = m_imgLogo->picture();
+    content.photo = m_imgFoto->picture();
+    return content;
+}
+
+CompanyData::Texts frmTessera::companyTexts() const
+{
+    CompanyData::Texts texts;
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i] = TextRules::trimmed(m_company[i]->text());
+    return texts;
+}
+
+void frmTessera::setCompanyTexts(const CompanyData::Texts &texts)
+{
+    for (size_t i = 0; i < texts.size(); ++i)
+        m_company[i]->setText(TextRules::trimmed(texts[i]));
+}
+
+void frmTessera::clearBadge()
+{
+    const QString placeholders[] = {
+        BadgeTexts::employeePlaceholder(),      BadgeTexts::departmentPlaceholder(),
+        BadgeTexts::qualificationPlaceholder(), BadgeTexts::datePlaceholder(),
+        BadgeTexts::datePlaceholder(),
+    };
+    for (size_t i = 0; i < m_employee.size(); ++i)
+        m_employee[i]->setText(placeholders[i]);
+    m_imgFoto->setPicture(m_imgBianco->picture());
+    m_lblPosizione->clear();
+}
+
+void frmTessera::readCompanyData()
+{
+    const CompanyData::Texts stored = CompanyData::read();
+    const QString placeholders[] = {BadgeTexts::companyNamePlaceholder(), BadgeTexts::addressPlaceholder(),
+                                    BadgeTexts::contactsPlaceholder(), BadgeTexts::notesPlaceholder()};
+    for (size_t i = 0; i < stored.size(); ++i)
+        m_company[i]->setText(stored[i].isEmpty() ? placeholders[i] : stored[i]);
+}
+
+void frmTessera::loadLogo()
+{
+    const QImage logo = CompanyLogo::load();
+    m_imgLogo->setPicture(logo.isNull() ? m_imgBlank->picture() : logo);
+}
+
+void frmTessera::saveLogo()
+{
+    const QImage stored = CompanyLogo::save(m_imgLogo->picture());
+    m_imgLogo->setPicture(stored.isNull() ? m_imgBlank->picture() : stored);
+}
+
+bool frmTessera::storeOnLeaving()
+{
+    QString error;
+    if (!CompanyData::write(companyTexts(), &error)) {
+        GeneralError::report(std::runtime_error(error.toStdString()));
+        return false;
+    }
+    saveLogo();
+    return true;
+}
+
+void frmTessera::showEvent(QShowEvent *event)
+{
+    MaximisedWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    clearBadge();
+    readCompanyData();
+    loadLogo();
+}
+
+void frmTessera::closeEvent(QCloseEvent *event)
+{
+    // The company data and the logo are stored before the window goes; a
+    // failure keeps it open with everything it shows.
+    if (!m_leaving && !storeOnLeaving()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    MaximisedWindow::closeEvent(event);
+    Q_EMIT closed();
+}
+
+// ---------------------------------------------------------------- navigation
+
+void frmTessera::navigate(NavigationCommand command)
+{
+    ArchiveFile archive(DataFiles::archive());
+    if (!archive.open())
+        return (void)Messages::error(this, ArchiveTexts::accessError());
+    const QString position = m_lblPosizione->text();
+    if (command == NavigationCommand::Next && TextRules::isBlank(position))
+        m_lblPosizione->setText(u"0"_s);
+    const NavigationStep step = Navigation::step(command, m_lblPosizione->text(), archive.count());
+    switch (step.kind) {
+    case NavigationStep::Load: {
+        EmployeeRecord record;
+        if (!archive.read(step.number, record) || !archive.close()) {
+            m_lblPosizione->setText(position);
+            Messages::error(this, ArchiveTexts::accessError());
+            return;
+        }
+        showRecord(record, step.number);
+        return;
+    }
+    case NavigationStep::EmptyArchive:
+        if (step.clearPosition)
+            m_lblPosizione->clear();
+        archive.close();
+        Messages::information(this, ArchiveTexts::emptyArchive());
+        return;
+    case NavigationStep::Stay:
+        archive.close();
+        return;
+    case NavigationStep::BadPosition:
+        Messages::error(this, ArchiveTexts::accessError());
+        return;
+    }
+}
+
+void frmTessera::showRecord(const EmployeeRecord &record, qint64 number)
+{
+    const EmployeeField fields[] = {EmployeeField::Dipendente, EmployeeField::Reparto,
+                                    EmployeeField::Qualifica, EmployeeField::DataRil, EmployeeField::DataSca};
+    for (size_t i = 0; i < m_employee.size(); ++i)
+        m_employee[i]->setText(TextRules::trimmed(record[fields[i]]));
+    m_lblPosizione->setText(QString::number(number));
+    loadPhoto();
+}
+
+void frmTessera::showImported(const EmployeeRecord &record, qint64 number)
+{
+    showRecord(record, number);
+}
+
+void frmTessera::loadPhoto()
+{
+    const auto number = Navigation::parsePosition(m_lblPosizione->text());
+    const QImage photo = number ? EmployeePhoto::readRecordPhoto(*number) : QImage();
+    m_imgFoto->setPicture(photo.isNull() ? m_imgBianco->picture() : photo);
+}
+
+void frmTessera::cmdPrimoClick()
+{
+    navigate(NavigationCommand::First);
+}
+
+void frmTessera::cmdIndietroClick()
+{
+    navigate(NavigationCommand::Previous);
+}
+
+void frmTessera::cmdAvantiClick()
+{
+    navigate(NavigationCommand::Next);
+}
+
+void frmTessera::cmdUltimoClick()
+{
+    navigate(NavigationCommand::Last);
+}
+
+// ---------------------------------------------------------------- commands
+
+void frmTessera::cmdNuovoClick()
+{
+    clearBadge();
+}
+
+void frmTessera::openWindow(const Openers::Window &opener)
+{
+    if (opener)
+        opener(*this);
+}
+
+void frmTessera::cmdTrovaClick()
+{
+    openWindow(m_openers.importer);
+}
+
+void frmTessera::cmdAnteprimaClick()
+{
+    saveLogo();
+    openWindow(m_openers.preview);
+}
+
+void frmTessera::cmdStampaClick()
+{
+    saveLogo();
+    openWindow(m_openers.print);
+}
+
+void frmTessera::companyClick()
+{
+    openWindow(m_openers.companyData);
+}
+
+void frmTessera::imgLogoClick()
+{
+    FileDialogOptions options;
+    options.title = BadgeTexts::logoDialogTitle();
+    options.filters = {BadgeTexts::jpegFilter(), BadgeTexts::bitmapFilter()};
+    const QString path = Platform::instance().openFileName(this, options);
+    if (path.isEmpty())
+        return;
+    const QImage logo = PictureFile::read(path);
+    m_imgLogo->setPicture(logo.isNull() ? m_imgBlank->picture() : logo);
+}
+
+void frmTessera::btnCancFotoClick()
+{
+    m_imgFoto->setPicture(m_imgPuntino->picture());
+}
+
+void frmTessera::btnCancLogoClick()
+{
+    m_imgLogo->setPicture(m_imgPuntino->picture());
+}
+
+void frmTessera::imgGuidaClick()
+{
+    if (m_openers.help)
+        m_openers.help(this, BadgeTexts::helpTitle(), BadgeTexts::helpText());
+}
+
+void frmTessera::imgEsciClick()
+{
+    close();
+}
