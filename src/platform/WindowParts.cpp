@@ -40,15 +40,6 @@ QLabel *addPicture(QWidget *parent, const QString &name, const QString &resource
     return picture;
 }
 
-QLabel *addPicture(QWidget *parent, const QString &name, const QPixmap &picture, const QRect &geometry)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setPixmap(picture);
-    label->setGeometry(geometry);
-    return label;
-}
-
 QFrame *addSheet(QWidget *parent, const QString &name, const QRect &geometry, const QString &extraStyle)
 {
     auto *sheet = new QFrame(parent);

@@ -23,8 +23,6 @@ GradientBackground *addBackground(QWidget *window, const QString &name, const QC
                                   const QColor &bottom);
 // A picture from the resources, scaled to the rectangle; no reaction to clicks.
 QLabel *addPicture(QWidget *parent, const QString &name, const QString &resource, const QRect &geometry);
-// A picture drawn by the window, shown as it is; no reaction to clicks.
-QLabel *addPicture(QWidget *parent, const QString &name, const QPixmap &picture, const QRect &geometry);
 // A white rectangle with the light blue border of the program's panels.
 QFrame *addSheet(QWidget *parent, const QString &name, const QRect &geometry, const QString &extraStyle = {});
 // A bar fading from steel blue on the left to white on the right, under a

@@ -25,11 +25,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace WindowParts;
@@ -41,7 +38,6 @@ constexpr QSize kPanelSize(833, 585);
 constexpr int kItemWidth = 1600;
 const QColor kTop(0x42, 0x7A, 0xA8);
 const QColor kCrimson(0xDC, 0x14, 0x3C);
-const QColor kInk(0x1E, 0x3A, 0x57);
 
 struct EntryField
 {
@@ -89,83 +85,6 @@ QLabel *addText(QWidget *parent, const QString &name, const QString &text, const
     return label;
 }
 
-// A picture of the resources shrunk into its label with its proportions
-// kept, centred.
-void keepProportions(QLabel *label)
-{
-    const QPixmap picture = label->pixmap();
-    label->setScaledContents(false);
-    label->setAlignment(Qt::AlignCenter);
-    if (!picture.isNull())
-        label->setPixmap(picture.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-
-// A hand with its index finger pointing at the command beside it, on a
-// white square.
-QPixmap handDrawing(int side, bool pointsRight)
-{
-    QPixmap drawing(side, side);
-    drawing.fill(Colors::White);
-    QPainter painter(&drawing);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont font(u"DejaVu Sans"_s);
-    font.setPixelSize(side);
-    painter.setFont(font);
-    painter.setPen(kTop);
-    painter.drawText(drawing.rect(), Qt::AlignCenter, QString(QChar(pointsRight ? 0x261B : 0x261A)));
-    return drawing;
-}
-
-// A leaf of a calendar with today's day on it.
-QPixmap calendarDrawing(int side)
-{
-    QPixmap drawing(side, side);
-    drawing.fill(Qt::transparent);
-    QPainter painter(&drawing);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF leaf(1, 2, side - 2, side - 3);
-    painter.setPen(QPen(kInk, 1));
-    painter.setBrush(Colors::White);
-    painter.drawRoundedRect(leaf, 2, 2);
-    painter.setBrush(kCrimson);
-    painter.drawRect(QRectF(leaf.left(), leaf.top(), leaf.width(), side / 4.0));
-    QFont font = Fonts::verdana(6, true);
-    font.setPixelSize(side / 2);
-    painter.setFont(font);
-    painter.drawText(leaf.adjusted(0, side / 4.0, 0, 0), Qt::AlignCenter, u"31"_s);
-    return drawing;
-}
-
-// A band fading from the window's blue to white with a picture of the
-// resources at its left and a text beside it.
-QPixmap bannerDrawing(QSize size, const QString &icon, const QString &text, const QFont &font,
-                      const QColor &ink, bool fades)
-{
-    QPixmap drawing(size);
-    QPainter painter(&drawing);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (fades) {
-        QLinearGradient fade(0, 0, size.width(), 0);
-        fade.setColorAt(0, kTop);
-        fade.setColorAt(1, Colors::White);
-        painter.fillRect(drawing.rect(), fade);
-    } else {
-        painter.fillRect(drawing.rect(), Colors::White);
-    }
-    // The picture as tall as the band allows, at most 180 units, its
-    // proportions kept; the text beside it, both centred from top to bottom.
-    const int side = std::min(size.height() - 8, 180);
-    const QPixmap picture = QPixmap(icon).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    painter.drawPixmap(16, (size.height() - picture.height()) / 2, picture);
-    painter.setPen(ink);
-    painter.setFont(font);
-    const int left = 16 + picture.width() + 24;
-    painter.drawText(QRect(left, 8, size.width() - left - 16, size.height() - 16),
-                     Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, text);
-    return drawing;
-}
-
 } // namespace
 
 frmLavori_Svolti::frmLavori_Svolti(QWidget *parent)
@@ -199,8 +118,7 @@ void frmLavori_Svolti::buildListPanel()
                              Fonts::verdana(9), Qt::black);
 
     addSheet(panel, u"shpLente"_s, QRect(12, 76, 72, 49));
-    keepProportions(
-        addPicture(panel, u"imgLente"_s, u":/images/employees/cmdTrova.png"_s, QRect(16, 80, 64, 41)));
+    addPicture(panel, u"imgLente"_s, u":/images/search/imgLente.png"_s, QRect(16, 80, 64, 41));
 
     m_txtTrova = new QLineEdit(panel);
     m_txtTrova->setObjectName(u"txtTrova"_s);
@@ -233,8 +151,8 @@ void frmLavori_Svolti::buildListPanel()
     auto *btnAggiungi = addCommand(panel, u"btnAggiungi"_s, WorkLogTexts::add(), QRect(261, 544, 150, 30));
     auto *btnModifica = addCommand(panel, u"btnModifica"_s, WorkLogTexts::modify(), QRect(424, 544, 150, 30));
     auto *btnStampa = addCommand(panel, u"btnStampa"_s, WorkLogTexts::print(), QRect(665, 544, 160, 30));
-    addPicture(panel, u"icoMano01"_s, handDrawing(30, true), QRect(226, 544, 30, 30));
-    addPicture(panel, u"icoMano02"_s, handDrawing(30, false), QRect(579, 544, 30, 30));
+    addPicture(panel, u"icoMano01"_s, u":/images/worklog/icoMano01.png"_s, QRect(226, 544, 30, 30));
+    addPicture(panel, u"icoMano02"_s, u":/images/worklog/icoMano02.png"_s, QRect(579, 544, 30, 30));
     connect(btnChiudi, &QPushButton::clicked, this, &frmLavori_Svolti::btnChiudiClick);
     connect(btnAggiungi, &QPushButton::clicked, this, &frmLavori_Svolti::btnAggiungiClick);
     connect(btnModifica, &QPushButton::clicked, this, &frmLavori_Svolti::btnModificaClick);
@@ -256,17 +174,10 @@ void frmLavori_Svolti::buildEntryPanel()
     background->setObjectName(u"bkgCosti"_s);
     background->setGeometry(panel->rect());
 
-    const QRect title(70, 14, 693, 48);
-    addPicture(panel, u"imgTitolo"_s,
-               bannerDrawing(title.size(), u":/images/icons/vallora.png"_s, WorkLogTexts::pictureTitle(),
-                             Fonts::verdana(16, true), Colors::White, true),
-               title);
+    addPicture(panel, u"imgTitolo"_s, u":/images/worklog/imgTitolo.png"_s, QRect(70, 14, 693, 48));
     addSheet(panel, u"shpGestioneCosti"_s, QRect(21, 72, 791, 261));
-    const QRect explanation(25, 76, 783, 253);
-    addPicture(panel, u"imgGestioneCosti"_s,
-               bannerDrawing(explanation.size(), u":/images/launcher/staff.png"_s,
-                             WorkLogTexts::pictureExplanation(), Fonts::verdana(11), kInk, false),
-               explanation);
+    addPicture(panel, u"imgGestioneCosti"_s, u":/images/worklog/imgGestioneCosti.png"_s,
+               QRect(25, 76, 783, 253));
 
     addBlackBar(panel, u"shpIstruzioni"_s, QRect(24, 367, 785, 26));
     addText(panel, u"titIstruzioni"_s, WorkLogTexts::instructions(), QRect(32, 367, 769, 26),
@@ -291,15 +202,14 @@ void frmLavori_Svolti::buildEntryPanel()
     }
     installEnterCycle(cycle);
 
-    m_impOggi = new PictureButton(calendarDrawing(22), panel);
+    m_impOggi = new PictureButton(QPixmap(u":/images/worklog/impOggi.png"_s), panel);
     m_impOggi->setObjectName(u"impOggi"_s);
     m_impOggi->setAccessibleName(WorkLogTexts::today());
     m_impOggi->setGeometry(272, 410, 22, 22);
     m_impOggi->setCursor(Qt::PointingHandCursor);
     connect(m_impOggi, &PictureButton::clicked, this, &frmLavori_Svolti::impOggiClick);
 
-    keepProportions(
-        addPicture(panel, u"icoDecoro"_s, u":/images/launcher/staff_app.png"_s, QRect(440, 478, 180, 84)));
+    addPicture(panel, u"icoDecoro"_s, u":/images/worklog/icoDecoro.png"_s, QRect(440, 478, 180, 84));
 
     auto *btnSalva = addCommand(panel, u"btnSalva"_s, WorkLogTexts::save(), QRect(663, 488, 150, 30));
     auto *cmdClose = addCommand(panel, u"cmdClose"_s, WorkLogTexts::close(), QRect(663, 534, 150, 30));

@@ -138,17 +138,4 @@ QString printTotal(const QString &count)
     return u"TOTALE ATTIVITA':      "_s + count;
 }
 
-QString pictureTitle()
-{
-    return u"Registro dei lavori svolti"_s;
-}
-
-QString pictureExplanation()
-{
-    return u"Per ogni attività svolta dal dipendente indicare la data, il tipo di lavoro, il luogo, l'orario "
-           u"e il totale delle ore.\n\nIl pulsante accanto alla data la imposta al giorno corrente; il tasto "
-           u"Invio passa al campo successivo.\n\nDopo il primo salvataggio, un nuovo clic su Salva aggiorna "
-           u"la stessa voce."_s;
-}
-
 } // namespace WorkLogTexts

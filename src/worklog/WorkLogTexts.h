@@ -38,8 +38,4 @@ QString added();             // Salva after a new entry
 QString printRule();
 QString printTotal(const QString &count);
 
-// What the window's pictures say.
-QString pictureTitle();       // imgTitolo
-QString pictureExplanation(); // imgGestioneCosti
-
 } // namespace WorkLogTexts
