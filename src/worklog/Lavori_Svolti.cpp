@@ -66,7 +66,7 @@ QFrame *addBlackBar(QWidget *parent, const QString &name, const QRect &geometry)
     return bar;
 }
 
-// A label in the given font and colour; an empty size fits the text.
+// A label in the given font and colour.
 QLabel *addText(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
                 const QFont &font, const QColor &ink,
                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
@@ -76,12 +76,7 @@ QLabel *addText(QWidget *parent, const QString &name, const QString &text, const
     label->setFont(font);
     label->setAlignment(alignment);
     label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(ink.name()));
-    if (geometry.size().isEmpty()) {
-        label->adjustSize();
-        label->move(geometry.topLeft());
-    } else {
-        label->setGeometry(geometry);
-    }
+    label->setGeometry(geometry);
     return label;
 }
 
