@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QRadialGradient>
 #include <QTextDocument>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -62,14 +63,30 @@ void textCentred(QPainter &p, qreal cx, qreal cy, const QString &text, const QFo
     textAt(p, cx - textWidth(f, text) / 2.0, cy, text, f, color);
 }
 
-qreal paragraph(QPainter &p, const QPointF &at, qreal width, const QString &html, int pixels)
+namespace {
+
+void layOut(QTextDocument &doc, qreal width, const QString &html, int pixels)
 {
-    QTextDocument doc;
     doc.setDefaultFont(font(pixels, QFont::Normal, Smoothing::SystemChoice));
     doc.setDocumentMargin(0);
     doc.setDefaultStyleSheet(u"body { color: %1; } b { color: %2; }"_s.arg(kInk.name(), kNavy.name()));
     doc.setHtml(u"<body>"_s + html + u"</body>"_s);
     doc.setTextWidth(width);
+}
+
+} // namespace
+
+qreal paragraphHeight(qreal width, const QString &html, int pixels)
+{
+    QTextDocument doc;
+    layOut(doc, width, html, pixels);
+    return doc.size().height();
+}
+
+qreal paragraph(QPainter &p, const QPointF &at, qreal width, const QString &html, int pixels)
+{
+    QTextDocument doc;
+    layOut(doc, width, html, pixels);
     p.save();
     p.translate(at);
     doc.drawContents(&p);
@@ -192,6 +209,18 @@ void drawPerson(QPainter &p, const QRectF &box, const QBrush &fill, const QColor
     p.setBrush(fill);
     p.drawEllipse(headCentre, r, r * 1.1);
     p.setBrush(Qt::NoBrush);
+}
+
+QImage photoPlaceholder(int width, int height)
+{
+    return drawn(width, height, [&](QPainter &p) {
+        if (width != 307 || height != 394)
+            p.scale(width / 307.0, height / 394.0);
+        const QRectF all(0, 0, 307, 394);
+        p.fillRect(all, vertical(all, QColor(0xF4, 0xF7, 0xFA), QColor(0xE2, 0xE9, 0xF0)));
+        const QRectF box(46, 138, 215, 256);
+        drawPerson(p, box, vertical(box, QColor(0xCF, 0xDA, 0xE4), QColor(0xB7, 0xC6, 0xD4)));
+    });
 }
 
 void drawPortrait(QPainter &p, const QPainterPath &frame, const QRectF &figure, const QBrush &fill)
@@ -326,6 +355,30 @@ void drawLens(QPainter &p, const QPointF &lens, qreal radius, const QColor &rim,
     p.setBrush(Qt::NoBrush);
 }
 
+void drawPrinter(QPainter &p, const QRectF &d, const QColor &body, const QColor &detail)
+{
+    const qreal s = d.width();
+    p.fillRect(QRectF(d.left() + s * 0.26, d.top() + s * 0.06, s * 0.48, s * 0.30), Qt::white);
+    p.setPen(QPen(detail, qMax(1.0, s / 22.0)));
+    p.drawRect(QRectF(d.left() + s * 0.26, d.top() + s * 0.06, s * 0.48, s * 0.30));
+    p.setPen(Qt::NoPen);
+    const QRectF case_(d.left() + s * 0.06, d.top() + s * 0.32, s * 0.88, s * 0.40);
+    p.setBrush(body);
+    p.drawRoundedRect(case_, s * 0.08, s * 0.08);
+    p.setBrush(kAccent);
+    p.drawEllipse(QPointF(case_.right() - s * 0.13, case_.top() + s * 0.11), s * 0.045, s * 0.045);
+    p.setBrush(Qt::NoBrush);
+    const QRectF out(d.left() + s * 0.24, d.top() + s * 0.58, s * 0.52, s * 0.36);
+    p.fillRect(out, Qt::white);
+    p.setPen(QPen(detail, qMax(1.0, s / 22.0)));
+    p.drawRect(out);
+    p.drawLine(QPointF(out.left() + s * 0.08, out.top() + s * 0.16),
+               QPointF(out.right() - s * 0.08, out.top() + s * 0.16));
+    p.drawLine(QPointF(out.left() + s * 0.08, out.top() + s * 0.26),
+               QPointF(out.right() - s * 0.18, out.top() + s * 0.26));
+    p.setPen(Qt::NoPen);
+}
+
 void drawGlobe(QPainter &p, const QPointF &c, qreal r, const QColor &ring, qreal penWidth)
 {
     p.setPen(QPen(ring, penWidth));
@@ -383,6 +436,40 @@ void wornBadge(QPainter &p, const QRectF &card, qreal unit)
     bar(p, QRectF(card.left() + 30 * u, card.bottom() - 10 * u, card.width() - 60 * u, 4 * u),
         QColor(255, 255, 255, 170));
 }
+
+void badgeOnLanyard(QPainter &p, const QPainterPath &strapClip)
+{
+    // Lanyard: two straps, mirror images of each other, meeting at the clip.
+    QPainterPath strap;
+    strap.moveTo(84, 0);
+    strap.lineTo(100, 0);
+    strap.lineTo(133, 50);
+    strap.lineTo(127, 54);
+    strap.closeSubpath();
+    const QPainterPath strap2 = QTransform(-1, 0, 0, 1, 260, 0).map(strap);
+    p.save();
+    p.setClipPath(strapClip);
+    p.fillPath(strap2, vertical(QRectF(0, 0, 1, 54), QColor(0x3A, 0x6D, 0x99), kSteelDeep));
+    p.fillPath(strap, vertical(QRectF(0, 0, 1, 54), kSteel, kSteelMid));
+    p.restore();
+    // Clip.
+    const QRectF ring(121, 44, 18, 18);
+    p.setPen(QPen(QColor(0x9A, 0xA8, 0xB5), 3));
+    p.drawEllipse(ring);
+    p.setPen(Qt::NoPen);
+    const QRectF clip(116, 56, 28, 22);
+    p.setBrush(vertical(clip, kAccent, kAccentDeep));
+    p.drawRoundedRect(clip, 5, 5);
+    p.setBrush(Qt::NoBrush);
+
+    const QRectF card(60, 70, 140, 136);
+    softShadow(p, roundRect(card, 8), QPointF(0, 6), 7, QColor(20, 50, 80, 80));
+    wornBadge(p, card, 1.0);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(122, 72, 16, 6), 3, 3);
+    p.setBrush(Qt::NoBrush);
+}
+
 // ---------------------------------------------------------------- backgrounds
 
 void fadingRules(QPainter &p, qreal y, qreal left, qreal right, qreal gapLeft, qreal gapRight,
@@ -498,11 +585,12 @@ QImage roundButton(int width, int height, const Glyph &glyph, const QColor &ligh
     });
 }
 
-QImage labelledButton(int width, int height, const QString &label, const Glyph &glyph)
+QImage labelledButton(int width, int height, const QString &label, const Glyph &glyph, const QColor &light,
+                      const QColor &dark)
 {
     return drawn(width, height, [&](QPainter &p) {
         const QRectF body(1.5, 1.0, width - 3.0, height - 3.5);
-        drawFace(p, roundRect(body, body.height() / 2), kFaceLight, kSteelDeep);
+        drawFace(p, roundRect(body, body.height() / 2), light, dark);
         const qreal g = body.height() * 0.78;
         const QRectF glyphBox(body.left() + body.height() * 0.35, body.center().y() - g / 2, g, g);
         glyph(p, glyphBox);
@@ -518,6 +606,51 @@ QImage labelledButton(int width, int height, const QString &label, const Glyph &
         textAt(p, x, body.center().y() + 1, label, f, QColor(0, 0, 0, 70));
         textAt(p, x, body.center().y(), label, f, Qt::white);
     });
+}
+
+namespace {
+
+// A sheet under an amber magnifier.
+void commandPreviewGlyph(QPainter &p, const QRectF &d)
+{
+    const qreal s = d.width();
+    whiteSheet(p, QRectF(d.left() + s * 0.14, d.top() + s * 0.06, s * 0.56, s * 0.80));
+    const QPointF lens(d.left() + s * 0.52, d.top() + s * 0.56);
+    p.setBrush(QColor(255, 255, 255, 200));
+    p.setPen(QPen(kAccent, s * 0.10));
+    p.drawEllipse(lens, s * 0.17, s * 0.17);
+    p.setPen(QPen(kAccent, s * 0.14, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(lens + QPointF(s * 0.13, s * 0.13), lens + QPointF(s * 0.30, s * 0.30));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::NoBrush);
+}
+
+// A white printer with a sheet going in.
+void commandPrintGlyph(QPainter &p, const QRectF &d)
+{
+    const qreal s = d.width();
+    whiteSheet(p, QRectF(d.left() + s * 0.28, d.top() + s * 0.04, s * 0.44, s * 0.36));
+    const QRectF body(d.left() + s * 0.08, d.top() + s * 0.34, s * 0.84, s * 0.38);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(body, s * 0.08, s * 0.08);
+    p.setBrush(kSteelDeep);
+    p.drawRect(QRectF(d.left() + s * 0.24, d.top() + s * 0.58, s * 0.52, s * 0.08));
+    p.setBrush(kAccent);
+    p.drawEllipse(QPointF(body.right() - s * 0.12, body.top() + s * 0.11), s * 0.045, s * 0.045);
+    p.setBrush(Qt::NoBrush);
+    p.fillRect(QRectF(d.left() + s * 0.28, d.top() + s * 0.66, s * 0.44, s * 0.26), Qt::white);
+}
+
+} // namespace
+
+QImage previewCommand()
+{
+    return labelledButton(148, 32, u"Anteprima"_s, commandPreviewGlyph);
+}
+
+QImage printCommand()
+{
+    return labelledButton(148, 32, u"Stampa"_s, commandPrintGlyph);
 }
 
 QImage roundIcon(const QColor &light, const QColor &dark, const Glyph &glyph)
@@ -539,6 +672,194 @@ void drawInfoGlyph(QPainter &p, const QRectF &disc, const QColor &c, const InfoG
                              s * look.stemWidth, s * 0.38),
                       s * 0.04, s * 0.04);
     p.setBrush(Qt::NoBrush);
+}
+
+void infoDisc(QPainter &p, const QRectF &disc)
+{
+    drawDisc(p, disc, kFaceLight, kSteelDeep, Finish::Flat);
+    drawInfoGlyph(p, disc, Qt::white, {.dotRadius = 0.08, .stemTop = 0.41, .stemWidth = 0.14});
+}
+
+QImage appIcon(const Draw &glyph, int size)
+{
+    return drawn(size, size, [&](QPainter &p) {
+        if (size != 64)
+            p.scale(size / 64.0, size / 64.0);
+        const QRectF sq(3, 2, 58, 58);
+        const QPainterPath tile = roundRect(sq, 13);
+        softShadow(p, tile, QPointF(0, 1.5), 1, QColor(20, 45, 70, 80));
+        fillSteel(p, tile, sq, 34, 50);
+        glyph(p);
+    });
+}
+
+// ---------------------------------------------------------------- glyphs
+
+QPen whitePen(qreal width)
+{
+    return QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void whiteSheet(QPainter &p, const QRectF &r)
+{
+    PageLook look;
+    look.edge = QPen(kSteelDeep, std::max(0.8, r.width() * 0.06));
+    drawPage(p, r, r.width() * 0.32, look);
+}
+
+void linedSheet(QPainter &p, const QRectF &r, const QColor &edge)
+{
+    PageLook look;
+    look.edge = QPen(edge, qMax(1.0, r.width() / 16.0), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    look.corner = PageLook::Corner::Crease;
+    look.crease = QPen(edge, qMax(1.0, r.width() / 20.0));
+    drawPage(p, r, r.width() * 0.28, look);
+    const qreal line = qMax(1.0, r.height() / 16.0);
+    for (int i = 0; i < 4; ++i) {
+        const qreal y = r.top() + r.height() * (0.38 + i * 0.15);
+        const qreal right = i == 3 ? r.left() + r.width() * 0.55 : r.right() - r.width() * 0.2;
+        p.fillRect(QRectF(r.left() + r.width() * 0.2, y, right - r.left() - r.width() * 0.2, line),
+                   QColor(edge.red(), edge.green(), edge.blue(), 150));
+    }
+}
+
+namespace {
+
+void drawPlusBadge(QPainter &p, const QPointF &c, qreal radius)
+{
+    p.setBrush(kAccent);
+    p.drawEllipse(c, radius, radius);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(whitePen(radius * 0.38));
+    p.drawLine(QPointF(c.x() - radius * 0.5, c.y()), QPointF(c.x() + radius * 0.5, c.y()));
+    p.drawLine(QPointF(c.x(), c.y() - radius * 0.5), QPointF(c.x(), c.y() + radius * 0.5));
+    p.setPen(Qt::NoPen);
+}
+
+} // namespace
+
+void newRecordGlyph(QPainter &p, const QRectF &d)
+{
+    const qreal s = d.width();
+    whiteSheet(p, QRectF(d.left() + s * 0.28, d.top() + s * 0.22, s * 0.40, s * 0.52));
+    drawPlusBadge(p, QPointF(d.left() + s * 0.68, d.top() + s * 0.68), s * 0.15);
+}
+
+void deleteGlyph(QPainter &p, const QRectF &d)
+{
+    const qreal s = d.width();
+    const QRectF can(d.left() + s * 0.33, d.top() + s * 0.36, s * 0.34, s * 0.38);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(can, s * 0.04, s * 0.04);
+    p.drawRoundedRect(QRectF(d.left() + s * 0.27, d.top() + s * 0.27, s * 0.46, s * 0.06), s * 0.02,
+                      s * 0.02);
+    p.drawRect(QRectF(d.center().x() - s * 0.07, d.top() + s * 0.23, s * 0.14, s * 0.05));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kExitDeep, s * 0.04, Qt::SolidLine, Qt::RoundCap));
+    for (const qreal x : {-0.08, 0.0, 0.08})
+        p.drawLine(QPointF(d.center().x() + s * x, can.top() + s * 0.07),
+                   QPointF(d.center().x() + s * x, can.bottom() - s * 0.07));
+    p.setPen(Qt::NoPen);
+}
+
+void helpGlyph(QPainter &p, const QRectF &d)
+{
+    // Question mark from strokes: an arc, a short stem and the dot.
+    const qreal s = d.width();
+    const QPointF c = d.center();
+    QPainterPath hook;
+    hook.moveTo(c.x() - s * 0.15, c.y() - s * 0.13);
+    hook.cubicTo(c.x() - s * 0.15, c.y() - s * 0.32, c.x() + s * 0.17, c.y() - s * 0.32, c.x() + s * 0.15,
+                 c.y() - s * 0.13);
+    hook.cubicTo(c.x() + s * 0.14, c.y() - s * 0.02, c.x(), c.y() - s * 0.02, c.x(), c.y() + s * 0.09);
+    p.setPen(QPen(Qt::white, s * 0.11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(hook);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(c.x(), c.y() + s * 0.25), s * 0.068, s * 0.068);
+    p.setBrush(Qt::NoBrush);
+}
+
+void exitGlyph(QPainter &p, const QRectF &d)
+{
+    const qreal s = d.width();
+    const QPointF c = d.center() + QPointF(0, s * 0.02);
+    const qreal r = s * 0.24;
+    QPainterPath arc;
+    arc.arcMoveTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 125);
+    arc.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 125, 290);
+    p.setPen(QPen(Qt::white, s * 0.09, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(arc);
+    p.drawLine(QPointF(c.x(), c.y() - r * 1.25), QPointF(c.x(), c.y() - r * 0.15));
+    p.setPen(Qt::NoPen);
+}
+
+void previewPageGlyph(QPainter &p, const QRectF &d)
+{
+    const qreal s = d.width();
+    linedSheet(p, QRectF(d.left() + s * 0.08, d.top(), s * 0.62, s * 0.86), kSteelDeep);
+    drawLens(p, QPointF(d.left() + s * 0.62, d.top() + s * 0.58), s * 0.17, kAccent,
+             QColor(255, 255, 255, 210));
+}
+
+void badgeAppGlyph(QPainter &p)
+{
+    p.setBrush(QColor(255, 255, 255, 150));
+    p.drawRoundedRect(QRectF(27, 8, 10, 12), 3, 3);
+    const QRectF card(17, 15, 30, 38);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(card, 4, 4);
+    p.save();
+    p.setClipPath(roundRect(card, 4));
+    p.fillRect(QRectF(card.left(), card.top(), card.width(), 8), kNavy);
+    p.restore();
+    p.setBrush(kAccent);
+    p.drawRoundedRect(QRectF(28, 12, 8, 7), 2, 2);
+    QPainterPath round;
+    round.addEllipse(QPointF(32, 31), 7.5, 7.5);
+    drawPortrait(p, round, QRectF(27, 25.5, 10, 12), kSteelMid);
+    bar(p, QRectF(22, 42, 20, 3.5), kInk);
+    bar(p, QRectF(25, 47, 14, 2.5), kLine);
+}
+
+// ---------------------------------------------------------------- explanations
+
+void explanationHeading(QPainter &p, const QString &title, const QString &subtitle, const Glyph &glyph)
+{
+    drawTile(p, QRectF(2, 4, 46, 46), glyph);
+    const QFont titleFont = font(18, QFont::Bold, Smoothing::SystemChoice);
+    if (subtitle.isEmpty()) {
+        textAt(p, 62, 27, title, titleFont, kNavy);
+        return;
+    }
+    p.setFont(titleFont);
+    p.setPen(kNavy);
+    p.drawText(QPointF(62, 25), title);
+    p.setFont(font(11, QFont::Normal, Smoothing::SystemChoice));
+    p.setPen(kMuted);
+    p.drawText(QPointF(63, 43), subtitle);
+    p.setPen(Qt::NoPen);
+}
+
+void explanationRule(QPainter &p, const QRectF &r)
+{
+    QLinearGradient bar(QPointF(r.left(), 0), QPointF(r.right(), 0));
+    bar.setColorAt(0, kSteel);
+    bar.setColorAt(1, Qt::white);
+    p.fillRect(r, bar);
+}
+
+qreal infoNotes(QPainter &p, qreal top, qreal width, const QStringList &notes)
+{
+    qreal y = top;
+    qreal end = top;
+    for (const QString &note : notes) {
+        infoDisc(p, QRectF(2, y, 20, 20));
+        const qreal height = paragraph(p, QPointF(34, y + 2), width - 40, note);
+        end = y + qMax<qreal>(height, 20);
+        y = end + 14;
+    }
+    return end;
 }
 
 } // namespace Art

@@ -15,6 +15,7 @@
 #include <QPen>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -51,6 +52,8 @@ void textCentred(QPainter &p, qreal cx, qreal cy, const QString &text, const QFo
 // the width, its top at the point, in DejaVu Sans smoothed as the system
 // chooses; returns the height it took.
 qreal paragraph(QPainter &p, const QPointF &at, qreal width, const QString &html, int pixels = 11);
+// The height the paragraph would take, to place it before drawing it.
+qreal paragraphHeight(qreal width, const QString &html, int pixels = 11);
 
 // ---------------------------------------------------------------- shapes
 
@@ -114,8 +117,15 @@ void drawTile(QPainter &p, const QRectF &tile, const Glyph &glyph);
 QImage roundButton(int width, int height, const Glyph &glyph, const QColor &light = kFaceLight,
                    const QColor &dark = kSteelDeep);
 
-// A pill-shaped command button with a glyph on the left and its label beside it.
-QImage labelledButton(int width, int height, const QString &label, const Glyph &glyph);
+// A pill-shaped command button with a glyph on the left and its label beside it,
+// steel blue unless told otherwise.
+QImage labelledButton(int width, int height, const QString &label, const Glyph &glyph,
+                      const QColor &light = kFaceLight, const QColor &dark = kSteelDeep);
+
+// The labelled preview and print buttons of the windows that show or print
+// a document.
+QImage previewCommand();
+QImage printCommand();
 
 // The program's 48-pixel round icons: a glossy disc on a soft shadow.
 QImage roundIcon(const QColor &light, const QColor &dark, const Glyph &glyph);
@@ -130,12 +140,60 @@ struct InfoGlyphLook
 };
 void drawInfoGlyph(QPainter &p, const QRectF &disc, const QColor &c, const InfoGlyphLook &look = {});
 
+// The flat information disc beside the printing windows' notes.
+void infoDisc(QPainter &p, const QRectF &disc);
+
+// Rounded-square application icon of the launcher, size pixels wide; the
+// glyph draws in a 64-unit box.
+QImage appIcon(const Draw &glyph, int size = 64);
+
+// ---------------------------------------------------------------- glyphs
+
+// A round-capped white pen, the ink of the glyphs on the button faces.
+QPen whitePen(qreal width);
+
+// A white sheet of paper with a folded corner, in the box.
+void whiteSheet(QPainter &p, const QRectF &r);
+
+// A sheet of paper with a folded corner and a few lines of text.
+void linedSheet(QPainter &p, const QRectF &r, const QColor &edge);
+
+// The glyphs of the buttons that begin a new record, delete, show help and
+// leave; they draw into the face's box.
+void newRecordGlyph(QPainter &p, const QRectF &d);
+void deleteGlyph(QPainter &p, const QRectF &d);
+void helpGlyph(QPainter &p, const QRectF &d);
+void exitGlyph(QPainter &p, const QRectF &d);
+
+// A page under a magnifier: the glyph of the print previews.
+void previewPageGlyph(QPainter &p, const QRectF &d);
+
+// The badge on its clip, in the 64-unit box of an application icon.
+void badgeAppGlyph(QPainter &p);
+
+// ---------------------------------------------------------------- explanations
+
+// The heading of an explanation: a tile with the glyph, the title and, when
+// there is one, a line under it saying what the window works on.
+void explanationHeading(QPainter &p, const QString &title, const QString &subtitle, const Glyph &glyph);
+
+// The steel blue rule fading to white under an explanation's heading.
+void explanationRule(QPainter &p, const QRectF &r);
+
+// Notes one under the other from top, each level with an information disc,
+// wrapped to width; returns where the last one ends.
+qreal infoNotes(QPainter &p, qreal top, qreal width, const QStringList &notes);
+
 // ---------------------------------------------------------------- motifs
 
 // Head and shoulders, scaled to the box's width and cut at its bottom; the
 // optional gap round the head is drawn in the background colour.
 void drawPerson(QPainter &p, const QRectF &box, const QBrush &fill, const QColor &gap = Qt::transparent,
                 qreal gapWidth = 0);
+
+// The head and shoulders in pale blue that stand for a missing photo,
+// drawn for 307 × 394 pixels and scaled to the size asked for; opaque.
+QImage photoPlaceholder(int width = 307, int height = 394);
 
 // A photo: the person in the frame's pale blue, cut at the frame.
 void drawPortrait(QPainter &p, const QPainterPath &frame, const QRectF &figure, const QBrush &fill);
@@ -146,6 +204,10 @@ void drawEmblem(QPainter &p, const QRectF &sq, bool withShadow = true);
 
 // A vertical badge of the kind worn on a lanyard; unit scales its details.
 void wornBadge(QPainter &p, const QRectF &card, qreal unit);
+
+// The worn badge hanging from the two straps of a lanyard on an amber clip,
+// in a 260 × 220 box with the straps cut at the clip path.
+void badgeOnLanyard(QPainter &p, const QPainterPath &strapClip);
 
 // A sheet of paper whose top right corner is folded down by fold pixels.
 QPainterPath pageShape(const QRectF &r, qreal fold);
@@ -180,6 +242,10 @@ void drawCurvedArrow(QPainter &p, const QPointF &from, const QPointF &control, c
 // A magnifying glass: the lens round the point, its glass filled, and the
 // handle running down to the right.
 void drawLens(QPainter &p, const QPointF &lens, qreal radius, const QColor &rim, const QColor &glass);
+
+// A printer with a sheet going in at the top and the printed sheet coming
+// out at the front.
+void drawPrinter(QPainter &p, const QRectF &d, const QColor &body, const QColor &detail);
 
 // A globe of meridians and, where there is room, parallels.
 void drawGlobe(QPainter &p, const QPointF &c, qreal r, const QColor &ring, qreal penWidth);

@@ -218,40 +218,7 @@ QImage badgesPicture()
     return drawn(260, 220, [](QPainter &p) {
         launcherTile(p, QRectF(0, 0, 260, 220));
 
-        // Lanyard.
-        QPainterPath strap;
-        strap.moveTo(84, 0);
-        strap.lineTo(100, 0);
-        strap.lineTo(133, 50);
-        strap.lineTo(127, 54);
-        strap.closeSubpath();
-        QPainterPath strap2;
-        strap2.moveTo(176, 0);
-        strap2.lineTo(160, 0);
-        strap2.lineTo(127, 50);
-        strap2.lineTo(133, 54);
-        strap2.closeSubpath();
-        p.save();
-        p.setClipPath(roundRect(QRectF(0.5, 0.5, 259, 219), 12));
-        p.fillPath(strap2, vertical(QRectF(0, 0, 1, 54), QColor(0x3A, 0x6D, 0x99), kSteelDeep));
-        p.fillPath(strap, vertical(QRectF(0, 0, 1, 54), kSteel, kSteelMid));
-        p.restore();
-        // Clip.
-        const QRectF ring(121, 44, 18, 18);
-        p.setPen(QPen(QColor(0x9A, 0xA8, 0xB5), 3));
-        p.drawEllipse(ring);
-        p.setPen(Qt::NoPen);
-        const QRectF clip(116, 56, 28, 22);
-        p.setBrush(vertical(clip, kAccent, kAccentDeep));
-        p.drawRoundedRect(clip, 5, 5);
-        p.setBrush(Qt::NoBrush);
-
-        const QRectF card(60, 70, 140, 136);
-        softShadow(p, roundRect(card, 8), QPointF(0, 6), 7, QColor(20, 50, 80, 80));
-        wornBadge(p, card, 1.0);
-        p.setBrush(Qt::white);
-        p.drawRoundedRect(QRectF(122, 72, 16, 6), 3, 3);
-        p.setBrush(Qt::NoBrush);
+        badgeOnLanyard(p, roundRect(QRectF(0.5, 0.5, 259, 219), 12));
     });
 }
 
@@ -280,18 +247,6 @@ QImage captionStrip(const QString &text)
         p.setPen(QPen(kAccent, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(chevron);
         p.setPen(Qt::NoPen);
-    });
-}
-
-// Rounded-square application icon; the glyph draws in a 64-unit box.
-QImage appIcon(const Draw &glyph)
-{
-    return drawn(64, 64, [&](QPainter &p) {
-        const QRectF sq(3, 2, 58, 58);
-        const QPainterPath tile = roundRect(sq, 13);
-        softShadow(p, tile, QPointF(0, 1.5), 1, QColor(20, 45, 70, 80));
-        fillSteel(p, tile, sq, 34, 50);
-        glyph(p);
     });
 }
 
@@ -328,26 +283,6 @@ void exportGlyph(QPainter &p)
     drawCurvedArrow(p, QPointF(34, 26), QPointF(52, 24), QPointF(50, 44), 5.5, kAccent);
 }
 
-void badgeGlyph(QPainter &p)
-{
-    p.setBrush(QColor(255, 255, 255, 150));
-    p.drawRoundedRect(QRectF(27, 8, 10, 12), 3, 3);
-    const QRectF card(17, 15, 30, 38);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(card, 4, 4);
-    p.save();
-    p.setClipPath(roundRect(card, 4));
-    p.fillRect(QRectF(card.left(), card.top(), card.width(), 8), kNavy);
-    p.restore();
-    p.setBrush(kAccent);
-    p.drawRoundedRect(QRectF(28, 12, 8, 7), 2, 2);
-    QPainterPath round;
-    round.addEllipse(QPointF(32, 31), 7.5, 7.5);
-    drawPortrait(p, round, QRectF(27, 25.5, 10, 12), kSteelMid);
-    bar(p, QRectF(22, 42, 20, 3.5), kInk);
-    bar(p, QRectF(25, 47, 14, 2.5), kLine);
-}
-
 QImage siteStrip()
 {
     return drawn(900, 40, [](QPainter &p) {
@@ -373,22 +308,7 @@ QImage infoIcon()
 
 QImage helpIcon()
 {
-    return roundIcon(kFaceLight, kSteelDeep, [](QPainter &p, const QRectF &d) {
-        // Question mark from strokes: an arc, a short stem and the dot.
-        const qreal s = d.width();
-        const QPointF c = d.center();
-        QPainterPath hook;
-        hook.moveTo(c.x() - s * 0.15, c.y() - s * 0.13);
-        hook.cubicTo(c.x() - s * 0.15, c.y() - s * 0.32, c.x() + s * 0.17, c.y() - s * 0.32, c.x() + s * 0.15,
-                     c.y() - s * 0.13);
-        hook.cubicTo(c.x() + s * 0.14, c.y() - s * 0.02, c.x(), c.y() - s * 0.02, c.x(), c.y() + s * 0.09);
-        p.setPen(QPen(Qt::white, s * 0.11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(hook);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawEllipse(QPointF(c.x(), c.y() + s * 0.25), s * 0.068, s * 0.068);
-        p.setBrush(Qt::NoBrush);
-    });
+    return roundIcon(kFaceLight, kSteelDeep, helpGlyph);
 }
 
 QImage makerIcon()
@@ -410,18 +330,7 @@ QImage makerIcon()
 
 QImage exitIcon()
 {
-    return roundIcon(kRedLight, kExitDeep, [](QPainter &p, const QRectF &d) {
-        const qreal s = d.width();
-        const QPointF c = d.center() + QPointF(0, s * 0.02);
-        const qreal r = s * 0.24;
-        QPainterPath arc;
-        arc.arcMoveTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 125);
-        arc.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 125, 290);
-        p.setPen(QPen(Qt::white, s * 0.09, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(arc);
-        p.drawLine(QPointF(c.x(), c.y() - r * 1.25), QPointF(c.x(), c.y() - r * 0.15));
-        p.setPen(Qt::NoPen);
-    });
+    return roundIcon(kRedLight, kExitDeep, exitGlyph);
 }
 
 QImage pdfIcon()
@@ -582,16 +491,6 @@ QImage makerPicture()
     });
 }
 
-QImage photoPlaceholder()
-{
-    return drawn(307, 394, [](QPainter &p) {
-        const QRectF all(0, 0, 307, 394);
-        p.fillRect(all, vertical(all, QColor(0xF4, 0xF7, 0xFA), QColor(0xE2, 0xE9, 0xF0)));
-        const QRectF box(46, 138, 215, 256);
-        drawPerson(p, box, vertical(box, QColor(0xCF, 0xDA, 0xE4), QColor(0xB7, 0xC6, 0xD4)));
-    });
-}
-
 } // namespace
 
 namespace Art {
@@ -610,7 +509,7 @@ Pictures appPictures()
         {"launcher/badges_caption.png", [] { return captionStrip(u"Stampa Tesserini"_s); }},
         {"launcher/staff_app.png", [] { return appIcon(staffGlyph); }},
         {"launcher/export_app.png", [] { return appIcon(exportGlyph); }},
-        {"launcher/badges_app.png", [] { return appIcon(badgeGlyph); }},
+        {"launcher/badges_app.png", [] { return appIcon(badgeAppGlyph); }},
         {"launcher/sito.png", siteStrip},
         {"icons/info.png", infoIcon},
         {"icons/guida.png", helpIcon},
@@ -623,7 +522,7 @@ Pictures appPictures()
         {"guida/banner.png", helpBanner},
         {"info/heading.png", infoHeading},
         {"splash/maker.png", makerPicture},
-        {"photo/placeholder.png", photoPlaceholder},
+        {"photo/placeholder.png", [] { return photoPlaceholder(); }},
     };
 }
 

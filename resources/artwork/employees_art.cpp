@@ -18,44 +18,13 @@ using namespace Art;
 
 namespace {
 
-QPen whitePen(qreal width)
-{
-    return QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
 // ---------------------------------------------------------------- glyphs
-
-// A white sheet of paper with a folded corner, in the box.
-void drawSheet(QPainter &p, const QRectF &r)
-{
-    PageLook look;
-    look.edge = QPen(kSteelDeep, std::max(0.8, r.width() * 0.06));
-    drawPage(p, r, r.width() * 0.32, look);
-}
-
-void drawPlusBadge(QPainter &p, const QPointF &c, qreal radius)
-{
-    p.setBrush(kAccent);
-    p.drawEllipse(c, radius, radius);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(whitePen(radius * 0.38));
-    p.drawLine(QPointF(c.x() - radius * 0.5, c.y()), QPointF(c.x() + radius * 0.5, c.y()));
-    p.drawLine(QPointF(c.x(), c.y() - radius * 0.5), QPointF(c.x(), c.y() + radius * 0.5));
-    p.setPen(Qt::NoPen);
-}
-
-void newRecordGlyph(QPainter &p, const QRectF &d)
-{
-    const qreal s = d.width();
-    drawSheet(p, QRectF(d.left() + s * 0.28, d.top() + s * 0.22, s * 0.40, s * 0.52));
-    drawPlusBadge(p, QPointF(d.left() + s * 0.68, d.top() + s * 0.68), s * 0.15);
-}
 
 void duplicateGlyph(QPainter &p, const QRectF &d)
 {
     const qreal s = d.width();
-    drawSheet(p, QRectF(d.left() + s * 0.24, d.top() + s * 0.20, s * 0.34, s * 0.44));
-    drawSheet(p, QRectF(d.left() + s * 0.40, d.top() + s * 0.36, s * 0.34, s * 0.44));
+    whiteSheet(p, QRectF(d.left() + s * 0.24, d.top() + s * 0.20, s * 0.34, s * 0.44));
+    whiteSheet(p, QRectF(d.left() + s * 0.40, d.top() + s * 0.36, s * 0.34, s * 0.44));
 }
 
 // A diskette: body, label and shutter.
@@ -189,35 +158,6 @@ void slideshowGlyph(QPainter &p, const QRectF &d)
     p.fillPath(play, kAccent);
 }
 
-void previewGlyph(QPainter &p, const QRectF &d)
-{
-    const qreal s = d.width();
-    drawSheet(p, QRectF(d.left() + s * 0.14, d.top() + s * 0.06, s * 0.56, s * 0.80));
-    const QPointF lens(d.left() + s * 0.52, d.top() + s * 0.56);
-    p.setBrush(QColor(255, 255, 255, 200));
-    p.setPen(QPen(kAccent, s * 0.10));
-    p.drawEllipse(lens, s * 0.17, s * 0.17);
-    p.setPen(QPen(kAccent, s * 0.14, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(lens + QPointF(s * 0.13, s * 0.13), lens + QPointF(s * 0.30, s * 0.30));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::NoBrush);
-}
-
-void printGlyph(QPainter &p, const QRectF &d)
-{
-    const qreal s = d.width();
-    drawSheet(p, QRectF(d.left() + s * 0.28, d.top() + s * 0.04, s * 0.44, s * 0.36));
-    const QRectF body(d.left() + s * 0.08, d.top() + s * 0.34, s * 0.84, s * 0.38);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(body, s * 0.08, s * 0.08);
-    p.setBrush(kSteelDeep);
-    p.drawRect(QRectF(d.left() + s * 0.24, d.top() + s * 0.58, s * 0.52, s * 0.08));
-    p.setBrush(kAccent);
-    p.drawEllipse(QPointF(body.right() - s * 0.12, body.top() + s * 0.11), s * 0.045, s * 0.045);
-    p.setBrush(Qt::NoBrush);
-    p.fillRect(QRectF(d.left() + s * 0.28, d.top() + s * 0.66, s * 0.44, s * 0.26), Qt::white);
-}
-
 // A landscape photo: frame, sun and two hills.
 void photoGlyph(QPainter &p, const QRectF &d)
 {
@@ -255,23 +195,6 @@ void webcamGlyph(QPainter &p, const QRectF &d)
                       s * 0.03);
     p.drawRect(QRectF(d.center().x() - s * 0.03, d.top() + s * 0.64, s * 0.06, s * 0.08));
     p.setBrush(Qt::NoBrush);
-}
-
-void deleteGlyph(QPainter &p, const QRectF &d)
-{
-    const qreal s = d.width();
-    const QRectF can(d.left() + s * 0.33, d.top() + s * 0.36, s * 0.34, s * 0.38);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(can, s * 0.04, s * 0.04);
-    p.drawRoundedRect(QRectF(d.left() + s * 0.27, d.top() + s * 0.27, s * 0.46, s * 0.06), s * 0.02,
-                      s * 0.02);
-    p.drawRect(QRectF(d.center().x() - s * 0.07, d.top() + s * 0.23, s * 0.14, s * 0.05));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kExitDeep, s * 0.04, Qt::SolidLine, Qt::RoundCap));
-    for (const qreal x : {-0.08, 0.0, 0.08})
-        p.drawLine(QPointF(d.center().x() + s * x, can.top() + s * 0.07),
-                   QPointF(d.center().x() + s * x, can.bottom() - s * 0.07));
-    p.setPen(Qt::NoPen);
 }
 
 void checkGlyph(QPainter &p, const QRectF &d)
@@ -374,8 +297,8 @@ Pictures employeesPictures()
         {"employees/cmdSalva.png", command(saveGlyph)},
         {"employees/cmdTrova.png", command(findGlyph)},
         {"employees/cmdFile.png", command(attachGlyph)},
-        {"employees/cmdAnteprima.png", [] { return labelledButton(148, 32, u"Anteprima"_s, previewGlyph); }},
-        {"employees/cmdStampa.png", [] { return labelledButton(148, 32, u"Stampa"_s, printGlyph); }},
+        {"employees/cmdAnteprima.png", previewCommand},
+        {"employees/cmdStampa.png", printCommand},
         {"employees/cmdPrimo.png", step(false, 1, true)},
         {"employees/cmdIndietro.png", step(false, 1, false)},
         {"employees/cmdAvanti.png", step(true, 1, false)},

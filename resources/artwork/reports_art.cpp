@@ -9,7 +9,6 @@
 
 #include <QFont>
 #include <QImage>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -24,80 +23,14 @@ QFont dejaVu(int pixels, QFont::Weight weight = QFont::Normal)
     return font(pixels, weight, Smoothing::SystemChoice);
 }
 
+// What the explanations of the employee sheet's windows work on.
+const QString kSheetSubtitle = u"Scheda anagrafica del dipendente"_s;
+
 // ---------------------------------------------------------------- glyphs
-
-// A sheet of paper with a folded corner and a few lines of text.
-void drawSheet(QPainter &p, const QRectF &r, const QColor &edge)
-{
-    PageLook look;
-    look.edge = QPen(edge, qMax(1.0, r.width() / 16.0), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-    look.corner = PageLook::Corner::Crease;
-    look.crease = QPen(edge, qMax(1.0, r.width() / 20.0));
-    drawPage(p, r, r.width() * 0.28, look);
-    const qreal line = qMax(1.0, r.height() / 16.0);
-    for (int i = 0; i < 4; ++i) {
-        const qreal y = r.top() + r.height() * (0.38 + i * 0.15);
-        const qreal right = i == 3 ? r.left() + r.width() * 0.55 : r.right() - r.width() * 0.2;
-        p.fillRect(QRectF(r.left() + r.width() * 0.2, y, right - r.left() - r.width() * 0.2, line),
-                   QColor(edge.red(), edge.green(), edge.blue(), 150));
-    }
-}
-
-void drawPrinter(QPainter &p, const QRectF &d, const QColor &body, const QColor &detail)
-{
-    const qreal s = d.width();
-    p.fillRect(QRectF(d.left() + s * 0.26, d.top() + s * 0.06, s * 0.48, s * 0.30), Qt::white);
-    p.setPen(QPen(detail, qMax(1.0, s / 22.0)));
-    p.drawRect(QRectF(d.left() + s * 0.26, d.top() + s * 0.06, s * 0.48, s * 0.30));
-    p.setPen(Qt::NoPen);
-    const QRectF case_(d.left() + s * 0.06, d.top() + s * 0.32, s * 0.88, s * 0.40);
-    p.setBrush(body);
-    p.drawRoundedRect(case_, s * 0.08, s * 0.08);
-    p.setBrush(kAccent);
-    p.drawEllipse(QPointF(case_.right() - s * 0.13, case_.top() + s * 0.11), s * 0.045, s * 0.045);
-    p.setBrush(Qt::NoBrush);
-    const QRectF out(d.left() + s * 0.24, d.top() + s * 0.58, s * 0.52, s * 0.36);
-    p.fillRect(out, Qt::white);
-    p.setPen(QPen(detail, qMax(1.0, s / 22.0)));
-    p.drawRect(out);
-    p.drawLine(QPointF(out.left() + s * 0.08, out.top() + s * 0.16),
-               QPointF(out.right() - s * 0.08, out.top() + s * 0.16));
-    p.drawLine(QPointF(out.left() + s * 0.08, out.top() + s * 0.26),
-               QPointF(out.right() - s * 0.18, out.top() + s * 0.26));
-    p.setPen(Qt::NoPen);
-}
-
-void previewGlyph(QPainter &p, const QRectF &d)
-{
-    const qreal s = d.width();
-    drawSheet(p, QRectF(d.left() + s * 0.08, d.top(), s * 0.62, s * 0.86), kSteelDeep);
-    drawLens(p, QPointF(d.left() + s * 0.62, d.top() + s * 0.58), s * 0.17, kAccent,
-             QColor(255, 255, 255, 210));
-}
 
 void printGlyph(QPainter &p, const QRectF &d)
 {
     drawPrinter(p, d, Qt::white, kSteelDeep);
-}
-
-// The heading of an explanation: a tile with the glyph, the title and a
-// line under it saying what the window works on.
-void heading(QPainter &p, const QString &title, const Glyph &glyph)
-{
-    drawTile(p, QRectF(2, 4, 46, 46), glyph);
-    p.setFont(dejaVu(18, QFont::Bold));
-    p.setPen(kNavy);
-    p.drawText(QPointF(62, 25), title);
-    p.setFont(dejaVu(11));
-    p.setPen(kMuted);
-    p.drawText(QPointF(63, 43), u"Scheda anagrafica del dipendente"_s);
-    p.setPen(Qt::NoPen);
-}
-
-void infoDisc(QPainter &p, const QRectF &disc)
-{
-    drawDisc(p, disc, kFaceLight, kSteelDeep, Finish::Flat);
-    drawInfoGlyph(p, disc, Qt::white, {.dotRadius = 0.08, .stemTop = 0.41, .stemWidth = 0.14});
 }
 
 // ---------------------------------------------------------------- pictures
@@ -105,7 +38,9 @@ void infoDisc(QPainter &p, const QRectF &disc)
 // imgLogo01 of the preview window.
 QImage previewHeading()
 {
-    return drawn(302, 56, [](QPainter &p) { heading(p, u"Anteprima di stampa"_s, previewGlyph); });
+    return drawn(302, 56, [](QPainter &p) {
+        explanationHeading(p, u"Anteprima di stampa"_s, kSheetSubtitle, previewPageGlyph);
+    });
 }
 
 // imgSezione04 of the preview window: two notes, each level with its
@@ -132,22 +67,14 @@ QImage infoIcon()
 QImage printExplanation()
 {
     return drawn(302, 195, [](QPainter &p) {
-        heading(p, u"Stampa documento"_s, printGlyph);
-        QLinearGradient bar(QPointF(0, 0), QPointF(302, 0));
-        bar.setColorAt(0, kSteel);
-        bar.setColorAt(1, Qt::white);
-        p.fillRect(QRectF(0, 60, 302, 4), bar);
-        const QString notes[] = {
-            u"La stampa riporta sulla scheda i dati inseriti nei campi di testo."_s,
-            u"Fai clic su <b>Stampa</b> per avviare la stampa della scheda."_s,
-            u"Fai clic su <b>Annulla</b> per chiudere la finestra senza stampare."_s,
-        };
-        qreal y = 78;
-        for (const QString &note : notes) {
-            infoDisc(p, QRectF(2, y, 20, 20));
-            const qreal height = paragraph(p, QPointF(34, y + 2), 262, note);
-            y += qMax<qreal>(height, 20) + 14;
-        }
+        explanationHeading(p, u"Stampa documento"_s, kSheetSubtitle, printGlyph);
+        explanationRule(p, QRectF(0, 60, 302, 4));
+        infoNotes(p, 78, 302,
+                  {
+                      u"La stampa riporta sulla scheda i dati inseriti nei campi di testo."_s,
+                      u"Fai clic su <b>Stampa</b> per avviare la stampa della scheda."_s,
+                      u"Fai clic su <b>Annulla</b> per chiudere la finestra senza stampare."_s,
+                  });
     });
 }
 
@@ -236,7 +163,7 @@ void closeIcon(QPainter &p)
 
 void saveIcon(QPainter &p)
 {
-    drawSheet(p, QRectF(4.5, 1.5, 15, 20), kSteelDeep);
+    linedSheet(p, QRectF(4.5, 1.5, 15, 20), kSteelDeep);
     p.setBrush(kExitDeep);
     p.drawRoundedRect(QRectF(2, 12, 14, 8), 1.5, 1.5);
     p.setBrush(Qt::NoBrush);

@@ -90,6 +90,8 @@ frmStampaTessera::frmStampaTessera(QWidget *parent)
     for (QRadioButton *option : {m_optVerticale, m_optOrizzontale}) {
         option->setFont(Fonts::verdana(12, true));
         option->setCursor(Qt::PointingHandCursor);
+        // The faces standing in for Verdana run wider: never cut the word.
+        option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
     }
     m_optVerticale->setChecked(true);
 

@@ -43,7 +43,7 @@ frmDatiEnte::frmDatiEnte(QWidget *parent)
     instructions->setGeometry(24, 25, 655, 18);
 
     (new PanelShape(u"shpCornice"_s, QRect(16, 55, 168, 184), Colors::White, panel))
-        ->setBorder(kDarkSlateBlue);
+        ->setBorder(kDarkSlateBlue, 2);
     addPicture(panel, u"imgFoto"_s, u":/images/badges/datiente.png"_s, QRect(22, 60, 157, 174));
     new PanelShape(u"shpSfondoTitoli"_s, QRect(193, 56, 493, 129), kDarkBlue, panel);
     new PanelShape(u"shpSfondoAnnotazioni"_s, QRect(193, 190, 493, 49), kDarkBlue, panel);

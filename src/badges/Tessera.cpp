@@ -208,12 +208,12 @@ void frmTessera::buildBadge(QWidget *panel)
     clearing(new PanelShape(u"shpSfondoTitoli"_s, QRect(256, 184, 493, 65), kDarkBlue, panel));
     clearing(new PanelShape(u"shpSfondoAnnotazioni"_s, QRect(256, 456, 493, 31), kDarkBlue, panel));
     clearing(new PanelShape(u"shpCornice"_s, QRect(256, 260, 148, 184), Colors::White, panel))
-        ->setBorder(Colors::White);
+        ->setBorder(Colors::White, 2);
     clearing(new PanelShape(u"shpLogo"_s, QRect(618, 314, 131, 130), Colors::White, panel));
     clearing(new PanelShape(u"shpDataRil"_s, QRect(418, 362, 127, 28), QColor(), panel))
-        ->setBorder(kDarkSlateBlue);
+        ->setBorder(kDarkSlateBlue, 2);
     clearing(new PanelShape(u"shpDataScade"_s, QRect(418, 416, 127, 28), QColor(), panel))
-        ->setBorder(kDarkSlateBlue);
+        ->setBorder(kDarkSlateBlue, 2);
 
     const QColor white = Colors::White;
     m_company = {
@@ -237,9 +237,12 @@ void frmTessera::buildBadge(QWidget *panel)
     };
     for (QLabel *label : m_employee)
         HintLine::keepsHint(label);
-    for (auto [name, text, y] : {std::tuple{u"titDataRil"_s, BadgeTexts::dateIssuedCaption(), 344},
-                                 std::tuple{u"titDataScade"_s, BadgeTexts::dateExpiresCaption(), 398}})
-        HintLine::keepsHint(addBadgeLabel(panel, name, QRect(418, y, 190, 18), 9, false, black));
+    for (auto [name, caption, y] : {std::tuple{u"titDataRil"_s, BadgeTexts::dateIssuedCaption(), 344},
+                                    std::tuple{u"titDataScade"_s, BadgeTexts::dateExpiresCaption(), 398}}) {
+        QLabel *label = addBadgeLabel(panel, name, QRect(418, y, 190, 18), 9, false, black);
+        label->setText(caption);
+        HintLine::keepsHint(label);
+    }
 
     const auto picture = [panel](const QString &name, const QRect &geometry, const QImage &image) {
         auto *view = new PhotoView(panel);

@@ -8,7 +8,8 @@ PanelShape::PanelShape(const QString &name, const QRect &geometry, const QColor 
 {
     setObjectName(name);
     setGeometry(geometry);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Without a fill only the border is drawn, over what lies behind.
+    setAttribute(Qt::WA_OpaquePaintEvent, fill.isValid());
 }
 
 void PanelShape::setGradient(const QColor &from, const QColor &to, Qt::Orientation direction)
@@ -19,9 +20,10 @@ void PanelShape::setGradient(const QColor &from, const QColor &to, Qt::Orientati
     update();
 }
 
-void PanelShape::setBorder(const QColor &border)
+void PanelShape::setBorder(const QColor &border, int width)
 {
     m_border = border;
+    m_borderWidth = width;
     update();
 }
 
@@ -34,11 +36,14 @@ void PanelShape::paintEvent(QPaintEvent *)
         gradient.setColorAt(0, m_fill);
         gradient.setColorAt(1, m_to);
         painter.fillRect(rect(), gradient);
-    } else {
+    } else if (m_fill.isValid()) {
         painter.fillRect(rect(), m_fill);
     }
     if (m_border.isValid()) {
-        painter.setPen(m_border);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        // The border lies inside the shape, as thick as asked.
+        for (int i = 0; i < m_borderWidth; ++i) {
+            painter.setPen(m_border);
+            painter.drawRect(rect().adjusted(i, i, -1 - i, -1 - i));
+        }
     }
 }

@@ -1,5 +1,5 @@
-// The plain rectangles the records window is built from: filled boxes,
-// gradient frames and bars, with an optional one-pixel border.
+// The plain rectangles the windows are built from: filled boxes, gradient
+// frames and bars, and empty frames, with an optional border.
 #pragma once
 
 #include <QColor>
@@ -14,7 +14,7 @@ public:
 
     // A gradient in place of the fill: top to bottom, or left to right.
     void setGradient(const QColor &from, const QColor &to, Qt::Orientation direction);
-    void setBorder(const QColor &border);
+    void setBorder(const QColor &border, int width = 1);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -24,4 +24,5 @@ private:
     QColor m_to;
     Qt::Orientation m_direction = Qt::Vertical;
     QColor m_border;
+    int m_borderWidth = 1;
 };

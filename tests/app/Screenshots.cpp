@@ -11,6 +11,10 @@
 #include "app/Startup.h"
 #include "app/WindowRegistry.h"
 #include "archive/ProgramDir.h"
+#include "badges/BadgePrintWindows.h"
+#include "badges/BadgeSettings.h"
+#include "badges/DatiEnte.h"
+#include "badges/Tessera.h"
 #include "checks/CodFisc.h"
 #include "checks/Iban.h"
 #include "checks/PartitaIva.h"
@@ -30,6 +34,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
@@ -88,6 +93,22 @@ struct Context
     frmDipendenti *lastRecord()
     {
         frmDipendenti *window = records();
+        window->cmdUltimoClick();
+        return window;
+    }
+
+    // The badge window, opened from the launcher, showing the employee with
+    // a photo under the company data and logo of a small firm.
+    frmTessera *badges()
+    {
+        if (!QFileInfo::exists(DataFiles::companyData())) {
+            CompanyData::write({u"Rossi & Figli s.r.l."_s, u"Via Emilia 1234, 47521 Cesena (FC)"_s,
+                                u"Tel. 0547 612345 - info@rossiefigli.it"_s,
+                                u"Tesserino di riconoscimento"_s});
+            CompanyLogo::save(SamplePhotos::solid(QSize(240, 200), QColor(0x2E, 0x7D, 0x52)));
+        }
+        windows.openBadges();
+        auto *window = windows.window<frmTessera>();
         window->cmdUltimoClick();
         return window;
     }
@@ -233,6 +254,27 @@ std::vector<Shot> shots()
              // The pointer over the save command shows its hint.
              QTest::mouseMove(window->findChild<QWidget *>(u"cmdSalva"_s), QPoint(10, 10));
              return window;
+         }},
+        {"badges-loaded", [](Context &c) -> QWidget * { return c.badges(); }},
+        {"badges-company",
+         [](Context &c) {
+             frmTessera *badges = c.badges();
+             return c.openPerUse<frmDatiEnte>([badges](frmDatiEnte &w) {
+                 w.setMemory(frmTessera::kMemory.toString());
+                 w.setTexts(badges->companyTexts());
+             });
+         }},
+        {"badges-print",
+         [](Context &c) {
+             frmTessera *badges = c.badges();
+             return c.openPerUse<frmStampaTessera>(
+                 [badges](frmStampaTessera &w) { w.setBadge(badges->content()); });
+         }},
+        {"badges-preview",
+         [](Context &c) {
+             frmTessera *badges = c.badges();
+             return c.openPerUse<frmAnteprimaTessera>(
+                 [badges](frmAnteprimaTessera &w) { w.setBadge(badges->content()); });
          }},
     };
 }

@@ -226,6 +226,10 @@ private Q_SLOTS:
     void recordsWindows();
     void sheetPreview();
     void backToLauncher();
+    void badgeWindow();
+    void badgeWindows_data();
+    void badgeWindows();
+    void badgeBackToLauncher();
     void exitEndsProgram();
 
 private:
@@ -415,6 +419,50 @@ void TestRealDisplay::backToLauncher()
         waitShown(window(u"frmAvvio"_s), u" Vallora"_s, Frame::Maximised, QSize(995, 692));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QTRY_VERIFY_WITH_TIMEOUT(hiddenFromScreen(records), kWait);
+}
+
+void TestRealDisplay::badgeWindow()
+{
+    QWidget *launcher = window(u"frmAvvio"_s);
+    clickOn(child(launcher, u"imgBadges"_s));
+    QWidget *badges = window(u"frmTessera"_s);
+    const QString problem =
+        waitShown(badges, u" Vallora - Stampa Tesserini"_s, Frame::Maximised, QSize(995, 692));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QTRY_VERIFY_WITH_TIMEOUT(hiddenFromScreen(launcher), kWait);
+    clickOn(child(badges, u"cmdPrimo"_s));
+    QTRY_COMPARE(child(badges, u"lblPosizione"_s)->property("text").toString(), u"1"_s);
+}
+
+void TestRealDisplay::badgeWindows_data()
+{
+    addVisitColumns();
+
+    QTest::newRow("company data") << u"titAssociazione"_s << u"frmDatiEnte"_s << u" Dati azienda"_s
+                                  << u"btnAnnulla"_s;
+    QTest::newRow("import") << u"cmdTrova"_s << u"frmImportaDipendenti"_s << u" Importa dati dipendenti"_s
+                            << u"btnAnnulla"_s;
+    QTest::newRow("badge preview") << u"cmdAnteprima"_s << u"frmAnteprimaTessera"_s
+                                   << u" Anteprima di stampa"_s << u"btnAnnulla"_s;
+    QTest::newRow("badge print") << u"cmdStampa"_s << u"frmStampaTessera"_s << u" Stampa tesserino"_s
+                                 << u"btnAnnulla"_s;
+    QTest::newRow("help") << u"imgGuida"_s << u"frmGuida"_s << u" Guida all'utilizzo del software"_s
+                          << u"btnChiudi"_s;
+}
+
+void TestRealDisplay::badgeWindows()
+{
+    visitRow(u"frmTessera"_s);
+}
+
+void TestRealDisplay::badgeBackToLauncher()
+{
+    QWidget *badges = window(u"frmTessera"_s);
+    clickOn(child(badges, u"imgEsci"_s));
+    const QString problem =
+        waitShown(window(u"frmAvvio"_s), u" Vallora"_s, Frame::Maximised, QSize(995, 692));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QTRY_VERIFY_WITH_TIMEOUT(hiddenFromScreen(badges), kWait);
 }
 
 void TestRealDisplay::exitEndsProgram()

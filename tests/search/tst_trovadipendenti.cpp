@@ -97,7 +97,8 @@ private:
             qFatal("no control %s", qPrintable(name));
         return found;
     }
-    void openWindow(const QString &memory = u"dipendenti"_s);
+    // The search window, or the badge import window that is the same window.
+    void openWindow(const QString &memory = u"dipendenti"_s, bool badgeImport = false);
     void search(); // Cerca clicked with the mouse
     QListView *list() { return control<QListView>(u"lstRecords"_s); }
     int lineCount() { return list()->model()->rowCount(); }
@@ -131,9 +132,12 @@ void TestTrovaDipendenti::cleanup()
     m_dir.reset();
 }
 
-void TestTrovaDipendenti::openWindow(const QString &memory)
+void TestTrovaDipendenti::openWindow(const QString &memory, bool badgeImport)
 {
-    m_window = std::make_unique<frmTrovaDipendenti>(nullptr);
+    if (badgeImport)
+        m_window = std::make_unique<frmImportaDipendenti>(nullptr);
+    else
+        m_window = std::make_unique<frmTrovaDipendenti>(nullptr);
     m_window->setMemory(memory);
     m_window->setTarget([this](const EmployeeRecord &record, qint64 number) {
         m_picked.append({record, number});
@@ -418,19 +422,26 @@ void TestTrovaDipendenti::archiveErrorKeepsFilterPanel()
 void TestTrovaDipendenti::doubleClickNeedsMemory_data()
 {
     QTest::addColumn<QString>("memory");
+    QTest::addColumn<bool>("badgeImport");
     QTest::addColumn<bool>("loads");
-    QTest::newRow("records window") << u"dipendenti"_s << true;
-    QTest::newRow("blanks around") << u"  dipendenti "_s << true;
-    QTest::newRow("another memory") << u"euro_01"_s << false;
-    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("records window") << u"dipendenti"_s << false << true;
+    QTest::newRow("blanks around") << u"  dipendenti "_s << false << true;
+    QTest::newRow("another memory") << u"euro_01"_s << false << false;
+    QTest::newRow("empty") << QString() << false << false;
+    QTest::newRow("badge memory in search") << u"tessera"_s << false << false;
+    QTest::newRow("badge import") << u"tessera"_s << true << true;
+    QTest::newRow("records memory in import") << u"dipendenti"_s << true << false;
 }
 
 void TestTrovaDipendenti::doubleClickNeedsMemory()
 {
     QFETCH(QString, memory);
+    QFETCH(bool, badgeImport);
     QFETCH(bool, loads);
     QVERIFY(writeNames({u"Rossi Mario"_s, u"Bianchi Luca"_s, u"De Rossi Anna"_s}));
-    openWindow(memory);
+    openWindow(memory, badgeImport);
+    QCOMPARE(m_window->windowTitle(),
+             badgeImport ? u" Importa dati dipendenti"_s : u" Trova schede dipendenti in archivio"_s);
     search();
     doubleClickLine(2); // Rossi Mario, record 1
     QVERIFY(!m_window->isVisible());
