@@ -494,6 +494,17 @@ void paleBackground(QPainter &p, const QRectF &all, const QPointF &light, qreal 
     p.fillRect(all, glow);
 }
 
+void steelBanner(QPainter &p, const QRectF &all, qreal middle)
+{
+    const QPainterPath shape = roundRect(all.adjusted(0.5, 0.5, -0.5, -0.5), 6);
+    QLinearGradient fade(all.topLeft(), all.topRight());
+    fade.setColorAt(0, kSteelDeep);
+    fade.setColorAt(middle, kSteel);
+    fade.setColorAt(1, QColor(0x9C, 0xC0, 0xDE));
+    p.fillPath(shape, fade);
+    p.fillPath(shape, vertical(all, QColor(255, 255, 255, 50), QColor(255, 255, 255, 0)));
+}
+
 void launcherTile(QPainter &p, const QRectF &r)
 {
     const QPainterPath tile = roundRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 12);

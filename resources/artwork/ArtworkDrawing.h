@@ -105,6 +105,10 @@ void shadowedDisc(QPainter &p, const QRectF &disc, qreal drop, int blur, const Q
 void drawFace(QPainter &p, const QPainterPath &face, const QColor &light, const QColor &dark,
               qreal drop = 1.2, int shadowAlpha = 60, Finish finish = Finish::Glossy);
 
+// The banner over a window's panel: a rounded band fading from deep steel
+// blue on the left to pale blue on the right, the steel blue middle at
+// middle (0 to 1 of the width), with a light sheen along its top.
+void steelBanner(QPainter &p, const QRectF &all, qreal middle);
 // A rounded steel blue tile on a hard shadow carrying a glyph.
 void drawTile(QPainter &p, const QRectF &tile, const Glyph &glyph);
 

@@ -27,5 +27,7 @@ Pictures employeesPictures();
 Pictures reportsPictures();
 // Employee search window (search_art.cpp).
 Pictures searchPictures();
+// Work-log window (worklog_art.cpp).
+Pictures worklogPictures();
 
 } // namespace Art

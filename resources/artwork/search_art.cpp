@@ -84,14 +84,7 @@ QImage column()
 QImage banner()
 {
     return drawn(817, 53, [](QPainter &p) {
-        const QRectF all(0, 0, 817, 53);
-        const QPainterPath shape = roundRect(all.adjusted(0.5, 0.5, -0.5, -0.5), 6);
-        QLinearGradient fade(all.topLeft(), all.topRight());
-        fade.setColorAt(0, kSteelDeep);
-        fade.setColorAt(0.55, kSteel);
-        fade.setColorAt(1, QColor(0x9C, 0xC0, 0xDE));
-        p.fillPath(shape, fade);
-        p.fillPath(shape, vertical(all, QColor(255, 255, 255, 50), QColor(255, 255, 255, 0)));
+        steelBanner(p, QRectF(0, 0, 817, 53), 0.55);
         // Lines of a list fading out on the right.
         for (int i = 0; i < 3; ++i)
             bar(p, QRectF(620 + i * 18, 14 + i * 10, 170 - i * 30, 5), QColor(255, 255, 255, 70));

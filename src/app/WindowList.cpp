@@ -23,6 +23,10 @@
 #include "reports/AnteprimaDipendenti.h"
 #include "reports/StampaDipendenti.h"
 #include "search/TrovaDipendenti.h"
+#include "worklog/Lavori_Svolti.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -53,6 +57,16 @@ frmDipendenti::Openers::Window searchWindow(WindowRegistry &windows)
             search.setTarget([&records](const EmployeeRecord &record, qint64 number) {
                 records.showRecord(record, number);
             });
+        });
+    };
+}
+
+// The work-log window of the employee the records window shows.
+frmDipendenti::Openers::Window workLogWindow(WindowRegistry &windows)
+{
+    return [&windows](frmDipendenti &records) {
+        windows.open<frmLavori_Svolti>(&records, [&records](frmLavori_Svolti &log) {
+            log.setEmployee(records.field(EmployeeField::Dipendente)->text(), records.lblPosizione()->text());
         });
     };
 }
@@ -108,6 +122,7 @@ void wireRecords(WindowRegistry &windows, frmDipendenti &records)
     records.openers().preview = sheetWindow<frmAnteprimaDipendenti>(windows);
     records.openers().print = sheetWindow<frmStampaDipendenti>(windows);
     records.openers().search = searchWindow(windows);
+    records.openers().workLog = workLogWindow(windows);
 }
 
 // A badge print window, filled from what the badge window shows.
@@ -165,6 +180,7 @@ void Startup::registerWindows(WindowRegistry &windows)
     windows.addPerUse<frmIban>();
     windows.addPerUse<frmStampaDipendenti>();
     windows.addPerUse<frmTrovaDipendenti>();
+    windows.addPerUse<frmLavori_Svolti>();
     windows.addPerUse<frmExpDipendenti>();
     windows.addPersistent<frmTessera>([&windows](frmTessera &badges) { wireBadges(windows, badges); });
     windows.addPerUse<frmDatiEnte>();

@@ -1,5 +1,6 @@
 #include "platform/EnterCycle.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
@@ -59,7 +60,69 @@ private:
     QList<QPointer<QWidget>> m_fields;
 };
 
+bool isEnter(QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+class EnterMovesFocus : public QObject
+{
+public:
+    EnterMovesFocus(QWidget *field, QWidget *target) : QObject(field), m_target(target)
+    {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!isEnter(event))
+            return QObject::eventFilter(watched, event);
+        if (m_target)
+            m_target->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+
+private:
+    QPointer<QWidget> m_target;
+};
+
+class EnterPresses : public QObject
+{
+public:
+    explicit EnterPresses(QAbstractButton *button) : QObject(button), m_button(button)
+    {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!isEnter(event))
+            return QObject::eventFilter(watched, event);
+        if (!static_cast<QKeyEvent *>(event)->isAutoRepeat())
+            m_button->click();
+        return true;
+    }
+
+private:
+    QAbstractButton *m_button;
+};
+
 } // namespace
+
+void installEnterMovesFocus(QWidget *field, QWidget *target)
+{
+    new EnterMovesFocus(field, target);
+}
+
+void installEnterPresses(QAbstractButton *button)
+{
+    new EnterPresses(button);
+}
 
 void installEnterCycle(const QList<QWidget *> &fields)
 {

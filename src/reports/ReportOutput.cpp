@@ -1,6 +1,7 @@
 #include "reports/ReportOutput.h"
 
 #include "archive/SaveFile.h"
+#include "platform/Guarded.h"
 #include "platform/Platform.h"
 #include "reports/ReportPreview.h"
 #include "reports/ReportRenderer.h"
@@ -12,6 +13,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using namespace Report;
@@ -52,6 +55,16 @@ ReportOutput &ReportOutput::instance()
 void ReportOutput::install(ReportOutput *output)
 {
     installed = output;
+}
+
+void printReport(QWidget *parent, const Template &report)
+{
+    QString error;
+    const auto prepared = prepare(report, Platform::instance().today(), &error);
+    const bool printed = prepared && ReportOutput::instance().print(parent, *prepared, report.print,
+                                                                    &error) != PrintResult::Failed;
+    if (!printed)
+        GeneralError::report(std::runtime_error(error.toStdString()));
 }
 
 bool QtReportOutput::printerInstalled() const

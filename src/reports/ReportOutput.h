@@ -48,6 +48,12 @@ public:
     static void install(ReportOutput *output);
 };
 
+// Prepares the report for today's date and prints it through the seam in
+// use, without a preview. A report that cannot be prepared or that the
+// printer refuses goes to the general error report; a cancelled print
+// dialog or a missing printer is no failure.
+void printReport(QWidget *parent, const Report::Template &report);
+
 // The real output: QPrintDialog and QPrinter, and the preview window.
 class QtReportOutput : public ReportOutput
 {

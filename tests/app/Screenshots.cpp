@@ -20,6 +20,7 @@
 #include "checks/PartitaIva.h"
 #include "employees/Dipendenti.h"
 #include "export/ExpDipendenti.h"
+#include "platform/LineList.h"
 #include "reports/AnteprimaDipendenti.h"
 #include "reports/EmployeeSheet.h"
 #include "reports/ReportPreview.h"
@@ -28,7 +29,9 @@
 #include "support/FakePlatform.h"
 #include "support/SampleEmployees.h"
 #include "support/SamplePhotos.h"
+#include "support/SampleWorkLog.h"
 #include "support/TempProgramDir.h"
+#include "worklog/Lavori_Svolti.h"
 
 #include <QApplication>
 #include <QDir>
@@ -130,6 +133,18 @@ void fillFromSample(SheetWindow &window)
     window.setRecordsWindow(SampleEmployees::complete(), SamplePhotos::portrait());
 }
 
+// The work log of record 2, a dozen activities, shown for that employee.
+void workLogOfRecord2(frmLavori_Svolti &window)
+{
+    SampleWorkLog::write(DataFiles::workLog(2), 12, [](int k) {
+        WorkLogRecord entry = SampleWorkLog::numbered(k);
+        if (k % 4 == 3)
+            entry[WorkLogField::Luogo] = u"Sede di Cesena"_s;
+        return entry;
+    });
+    window.setEmployee(SampleEmployees::complete()[EmployeeField::Dipendente], u"2"_s);
+}
+
 struct Shot
 {
     const char *name;
@@ -218,6 +233,28 @@ std::vector<Shot> shots()
              grid->edit(note);
              // The pointer over the export command shows its hint.
              QTest::mouseMove(w->findChild<QWidget *>(u"cmdEsporta"_s), QPoint(10, 10));
+             return static_cast<QWidget *>(w);
+         }},
+        {"worklog-empty",
+         [](Context &c) {
+             return c.openPerUse<frmLavori_Svolti>(
+                 [](frmLavori_Svolti &w) { w.setEmployee(u"Rossi Mario"_s, u"1"_s); });
+         }},
+        {"worklog-entries",
+         [](Context &c) {
+             auto *w = static_cast<frmLavori_Svolti *>(c.openPerUse<frmLavori_Svolti>(workLogOfRecord2));
+             w->findChild<QLineEdit *>(u"txtTrova"_s)->setText(u"cesena"_s);
+             w->btnTrovaClick();
+             return static_cast<QWidget *>(w);
+         }},
+        {"worklog-editing",
+         [](Context &c) {
+             auto *w = static_cast<frmLavori_Svolti *>(c.openPerUse<frmLavori_Svolti>(workLogOfRecord2));
+             w->findChild<LineList *>(u"lstRecords"_s)->setCurrentRow(2);
+             w->btnModificaClick();
+             QLineEdit *place = w->findChild<QLineEdit *>(u"txtLuogo"_s);
+             place->setFocus();
+             place->end(false);
              return static_cast<QWidget *>(w);
          }},
         {"records-empty", [](Context &c) -> QWidget * { return c.records(); }},

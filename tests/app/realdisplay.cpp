@@ -394,6 +394,8 @@ void TestRealDisplay::recordsWindows_data()
                                  << u"btnAnnulla"_s;
     QTest::newRow("search") << u"cmdTrova"_s << u"frmTrovaDipendenti"_s
                             << u" Trova schede dipendenti in archivio"_s << u"btnAnnulla"_s;
+    QTest::newRow("work log") << u"btnLavori"_s << u"frmLavori_Svolti"_s << u" Riepilogo lavori svolti"_s
+                              << u"btnChiudi"_s;
 }
 
 void TestRealDisplay::recordsWindows()

@@ -42,6 +42,7 @@ QStringList creationOrder()
             u"frmIban"_s,
             u"frmStampaDipendenti"_s,
             u"frmTrovaDipendenti"_s,
+            u"frmLavori_Svolti"_s,
             u"frmExpDipendenti"_s,
             u"frmTessera"_s,
             u"frmDatiEnte"_s,

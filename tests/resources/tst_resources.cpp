@@ -121,6 +121,14 @@ const PictureSpec kPictures[] = {
     {":/images/search/imgLogo.png", {817, 53}, false},
     {":/images/search/icoIstruzioni01.png", {645, 31}, false},
     {":/images/search/imgLente.png", {64, 41}, false},
+    // The work-log window's banner, explanation, hands, calendar leaf and
+    // decoration.
+    {":/images/worklog/imgTitolo.png", {693, 48}, false},
+    {":/images/worklog/imgGestioneCosti.png", {783, 253}, false},
+    {":/images/worklog/icoMano01.png", {30, 30}, false},
+    {":/images/worklog/icoMano02.png", {30, 30}, false},
+    {":/images/worklog/impOggi.png", {22, 22}, false},
+    {":/images/worklog/icoDecoro.png", {180, 84}, false},
 };
 
 bool isOpaque(const QImage &image)

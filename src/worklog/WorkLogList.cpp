@@ -1,0 +1,102 @@
+#include "worklog/WorkLogList.h"
+
+#include "archive/ProgramDir.h"
+#include "archive/TextRules.h"
+
+#include <QFileInfo>
+
+namespace WorkLogList {
+
+namespace {
+
+struct Piece
+{
+    WorkLogField field;
+    QStringView caption;
+    qsizetype width; // -1: neither padded nor cut
+};
+constexpr Piece kPieces[5] = {
+    {WorkLogField::Attivita, u"", 48},       {WorkLogField::Data, u"   Data: ", 10},
+    {WorkLogField::Luogo, u"  Luogo: ", 28}, {WorkLogField::Orario, u"  Orario: ", 28},
+    {WorkLogField::TotOre, u"  Ore: ", -1},
+};
+constexpr qsizetype kFixedWidth = 48 + 9 + 10 + 9 + 28 + 10 + 28 + 7;
+
+// The folder of the file, with any missing parent.
+bool makeFolder(const QString &path)
+{
+    return !path.isEmpty() && ProgramDir::ensureDirectory(QFileInfo(path).absolutePath());
+}
+
+} // namespace
+
+QString line(const WorkLogRecord &entry)
+{
+    QString result;
+    result.reserve(kFixedWidth + entry[WorkLogField::TotOre].size());
+    for (const Piece &piece : kPieces) {
+        const QStringView value = TextRules::trimmedView(entry[piece.field]);
+        result.append(piece.caption);
+        if (piece.width < 0) {
+            result.append(value);
+            continue;
+        }
+        result.append(value.left(piece.width));
+        if (value.size() < piece.width)
+            result.resize(result.size() + piece.width - value.size(), u' ');
+    }
+    return result;
+}
+
+bool listed(const WorkLogRecord &entry)
+{
+    return !TextRules::isBlank(entry[WorkLogField::Data]);
+}
+
+Listing read(const QString &path)
+{
+    Listing listing;
+    if (!makeFolder(path))
+        return listing;
+    WorkLogFile file(path);
+    if (!file.open())
+        return listing;
+    const bool scanned = file.scan([&](qint64 number, const WorkLogRecord &entry) {
+        if (!listed(entry))
+            return;
+        listing.lines.append(line(entry));
+        listing.entries.append(number);
+    });
+    listing.ok = file.close() && scanned;
+    return listing;
+}
+
+Choice choose(const QString &path, QStringView chosen, qint64 likely)
+{
+    Choice choice;
+    WorkLogFile file(path);
+    if (!makeFolder(path) || !file.open())
+        return choice;
+    const QStringView wanted = TextRules::trimmedView(chosen);
+    bool likelyFound = false;
+    const bool scanned = file.scan([&](qint64 number, const WorkLogRecord &entry) {
+        if (likelyFound || !listed(entry) || TextRules::trimmedView(line(entry)) != wanted)
+            return;
+        choice.number = number;
+        choice.entry = entry;
+        likelyFound = number == likely;
+    });
+    choice.ok = file.close() && scanned;
+    return choice;
+}
+
+qint64 save(const QString &path, const WorkLogRecord &entry, qint64 number)
+{
+    WorkLogFile file(path);
+    if (!makeFolder(path) || !file.open())
+        return 0;
+    const qint64 saved = number > 0 ? (file.overwrite(number, entry) ? number : 0) : file.append(entry);
+    return file.close() ? saved : 0;
+}
+
+} // namespace WorkLogList

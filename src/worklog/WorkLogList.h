@@ -1,0 +1,52 @@
+// The work log of one employee as its window lists it: one line per entry
+// that has a date, in file order, and the entry behind a chosen line; and
+// the saving of one entry, overwritten in place or appended. Each of these
+// is one cycle of open, work, close on the work-log file.
+#pragma once
+
+#include "worklog/WorkLogRecord.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace WorkLogList {
+
+// The activity, date, place and time trimmed and padded or cut to 48, 10, 28
+// and 28 characters behind their captions, then the total hours trimmed and
+// whole.
+QString line(const WorkLogRecord &entry);
+
+// An entry is listed when its date, trimmed, is not empty.
+bool listed(const WorkLogRecord &entry);
+
+struct Listing
+{
+    QStringList lines;     // in file order
+    QList<qint64> entries; // the entry number behind each line
+    bool ok = false;       // false: the listing stopped part of the way
+};
+
+// Makes the work-log folder, opens the file (a missing one is created
+// empty) and lists its entries. A failure keeps the lines listed before it.
+Listing read(const QString &path);
+
+struct Choice
+{
+    bool ok = false;   // false: the file could not be opened or read
+    qint64 number = 0; // 0: no entry gives the line
+    WorkLogRecord entry;
+};
+
+// The entry behind a chosen line: the entry whose line, trimmed, equals the
+// chosen one, trimmed. Of several such entries, likely entry (the one the
+// line was listed for) when it is among them, else the last in file order.
+Choice choose(const QString &path, QStringView line, qint64 likely = 0);
+
+// Overwrites entry number (when it is 1 or more) or appends the entry;
+// returns the entry's number, or 0 when the file could not be opened,
+// written or closed (a failed append leaves the file as it was).
+qint64 save(const QString &path, const WorkLogRecord &entry, qint64 number);
+
+} // namespace WorkLogList
