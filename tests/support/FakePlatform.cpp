@@ -70,3 +70,9 @@ void FakePlatform::shellOpen(const QString &command)
 {
     opened.append(command);
 }
+
+Camera *FakePlatform::createCamera(QObject *parent)
+{
+    camera = new FakeCamera(cameraPresent, parent);
+    return camera;
+}
