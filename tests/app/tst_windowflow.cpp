@@ -92,8 +92,9 @@ void TestWindowFlow::windowsCreatedInOrder()
     ShellFixture shell;
     QCOMPARE(shell.windows.windowNames(),
              (QStringList{u"frmPassword"_s, u"frmGuida"_s, u"frmInfo"_s, u"frmSplash"_s,
-                          u"frmCambiaPassword"_s, u"frmAvvio"_s, u"frmCodFisc"_s, u"frmPartitaIva"_s,
-                          u"frmDipendenti"_s, u"frmAnteprimaDipendenti"_s, u"frmIban"_s,
+                          u"frmCambiaPassword"_s, u"frmAvvio"_s, u"frmAllegaCartella"_s, u"frmZoom"_s,
+                          u"frmCodFisc"_s, u"frmPartitaIva"_s, u"frmWebCam"_s, u"frmDipendenti"_s,
+                          u"frmSlideshow_Dipendenti"_s, u"frmAnteprimaDipendenti"_s, u"frmIban"_s,
                           u"frmStampaDipendenti"_s, u"frmTrovaDipendenti"_s}));
     for (const QString &name : shell.windows.windowNames())
         QCOMPARE(shell.windows.isPersistent(name), name == u"frmPassword"_s ||
@@ -133,15 +134,17 @@ void TestWindowFlow::creationPutOffUntilLoginShown()
     QVERIFY(topLevelNames().isEmpty());
     windows.start();
     QCOMPARE(topLevelNames(), QStringList{u"frmPassword"_s});
-    QTRY_COMPARE(
-        topLevelNames(),
-        (QStringList{u"frmAnteprimaDipendenti"_s, u"frmAvvio"_s, u"frmCambiaPassword"_s, u"frmCodFisc"_s,
-                     u"frmDipendenti"_s, u"frmGuida"_s, u"frmIban"_s, u"frmInfo"_s, u"frmPartitaIva"_s,
-                     u"frmPassword"_s, u"frmSplash"_s, u"frmStampaDipendenti"_s, u"frmTrovaDipendenti"_s}));
+    QTRY_COMPARE(topLevelNames(),
+                 (QStringList{u"frmAllegaCartella"_s, u"frmAnteprimaDipendenti"_s, u"frmAvvio"_s,
+                              u"frmCambiaPassword"_s, u"frmCodFisc"_s, u"frmDipendenti"_s, u"frmGuida"_s,
+                              u"frmIban"_s, u"frmInfo"_s, u"frmPartitaIva"_s, u"frmPassword"_s,
+                              u"frmSlideshow_Dipendenti"_s, u"frmSplash"_s, u"frmStampaDipendenti"_s,
+                              u"frmTrovaDipendenti"_s, u"frmWebCam"_s, u"frmZoom"_s}));
     QCOMPARE(windows.windowNames(),
              (QStringList{u"frmPassword"_s, u"frmGuida"_s, u"frmInfo"_s, u"frmSplash"_s,
-                          u"frmCambiaPassword"_s, u"frmAvvio"_s, u"frmCodFisc"_s, u"frmPartitaIva"_s,
-                          u"frmDipendenti"_s, u"frmAnteprimaDipendenti"_s, u"frmIban"_s,
+                          u"frmCambiaPassword"_s, u"frmAvvio"_s, u"frmAllegaCartella"_s, u"frmZoom"_s,
+                          u"frmCodFisc"_s, u"frmPartitaIva"_s, u"frmWebCam"_s, u"frmDipendenti"_s,
+                          u"frmSlideshow_Dipendenti"_s, u"frmAnteprimaDipendenti"_s, u"frmIban"_s,
                           u"frmStampaDipendenti"_s, u"frmTrovaDipendenti"_s}));
 }
 
