@@ -22,8 +22,9 @@ public:
     // no further frameReady() is emitted.
     virtual void deactivate() = 0;
     virtual bool isActive() const = 0;
-    // A copy of the most recent frame; a null picture while stopped or
-    // before the first frame.
+    // A copy of the most recent frame, for the window's thread; a null
+    // picture while stopped, before the first frame, or for a frame whose
+    // pixel format cannot be converted.
     virtual QImage latestFrame() const = 0;
 
 Q_SIGNALS:

@@ -49,7 +49,7 @@ void QtCamera::deactivate()
     {
         const QMutexLocker lock(&m_mutex);
         m_active = false;
-        m_latest = QImage();
+        m_latest = QVideoFrame();
     }
     if (!m_camera)
         return;
@@ -75,23 +75,25 @@ bool QtCamera::isActive() const
 
 QImage QtCamera::latestFrame() const
 {
-    const QMutexLocker lock(&m_mutex);
-    return m_active ? m_latest : QImage();
+    QVideoFrame frame;
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (!m_active)
+            return {};
+        frame = m_latest;
+    }
+    // A pixel format that cannot be converted gives a null picture.
+    return frame.isValid() ? frame.toImage() : QImage();
 }
 
 void QtCamera::takeFrame(const QVideoFrame &frame)
 {
     if (!frame.isValid())
         return;
-    // A pixel format that cannot be converted gives a null picture: the
-    // frame is passed over.
-    const QImage picture = frame.toImage();
-    if (picture.isNull())
-        return;
     const QMutexLocker lock(&m_mutex);
     if (!m_active)
         return;
-    m_latest = picture;
+    m_latest = frame;
     // Under the lock, so that no frame is announced once deactivate() has
     // returned; the receivers only post an event.
     Q_EMIT frameReady();
