@@ -2,8 +2,9 @@
 // 2 against the step to record 99,999, which must cost the same, since a
 // step opens the archive, counts its records from the file's size and reads
 // one record by position. Then the step to a record whose photo is a
-// camera's 24-megapixel JPEG against decoding that file alone: fitting the
-// photo to the screen once may add little to the decoding.
+// camera's 24-megapixel JPEG against decoding that file whole: the photo is
+// decoded no larger than the screen needs, so the step costs well under
+// half of that.
 #include "BenchRatio.h"
 
 #include "archive/EmployeeRecord.h"
@@ -95,5 +96,5 @@ int main(int argc, char **argv)
     QApplication app(qtArgc, argv);
     return BenchRatio::runAndReport(argc, argv,
                                     {{"BM_SlideshowStep/99999", "BM_SlideshowStep/2", 1.5},
-                                     {"BM_SlideshowLargePhoto", "BM_DecodeLargePhoto", 1.5}});
+                                     {"BM_SlideshowLargePhoto", "BM_DecodeLargePhoto", 0.5}});
 }

@@ -107,7 +107,9 @@ void frmSlideshow_Dipendenti::showRecordPhoto(qint64 number)
 {
     // Missing, unreadable or its folder not to be made: the placeholder
     // stands for its period, and no record is skipped.
-    const QImage photo = EmployeePhoto::readRecordPhoto(number);
+    // Decoded no larger than the screen needs: quick for a camera's photo,
+    // and possible for one too large to be decoded whole.
+    const QImage photo = EmployeePhoto::readRecordPhoto(number, photoArea());
     showPhoto(photo.isNull() ? m_imgBianco->picture() : photo);
 }
 

@@ -319,6 +319,13 @@ void TestPhotoScreens::hugePhotoFitted()
     QVERIFY(shown.width() == area.width() || shown.height() == area.height());
     QCOMPARE(shownRecord(*window), 2);
 
+    // Past what can be decoded whole: shown all the same.
+    QVERIFY(SamplePhotos::writeClaimingSize(DataFiles::photo(1), QSize(30000, 20000)));
+    window->lblPosizione()->clear();
+    window->cmdAvantiClick();
+    QCOMPARE(window->imgFoto()->picture().size(), QSize(30000, 20000).scaled(area, Qt::KeepAspectRatio));
+    QVERIFY(shownRecord(*window) != 0);
+
     frmZoom zoom(nullptr);
     zoom.setPicture(huge);
     QCOMPARE(zoom.imgFoto()->picture().size(), huge.size().scaled(area, Qt::KeepAspectRatio));
