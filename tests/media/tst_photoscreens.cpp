@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void slideshowEmptyArchive_data();
     void slideshowEmptyArchive();
     void slideshowArchiveError();
+    void ticksWaitForOpenMessage();
     void slideshowTimerSteps();
     void hugePhotoFitted();
 
@@ -292,6 +294,27 @@ void TestPhotoScreens::slideshowArchiveError()
     window->cmdAvantiClick();
     QCOMPARE(window->lblPosizione()->text(), u"1"_s);
     QCOMPARE(m_platform->messages.size(), 1);
+}
+
+// Ticks that come while the error box of a step is up do not pile further
+// boxes on it.
+void TestPhotoScreens::ticksWaitForOpenMessage()
+{
+    QVERIFY(QDir().mkdir(DataFiles::archive()));
+    const auto window = openSlideshow();
+    window->Timer()->setInterval(5);
+    window->Timer()->start();
+    int ticksWhileShown = 0;
+    m_platform->whileMessageShown = [&] {
+        QSignalSpy ticks(window->Timer(), &QTimer::timeout);
+        QTest::qWait(60);
+        ticksWhileShown += int(ticks.count());
+    };
+    window->cmdAvantiClick();
+    m_platform->whileMessageShown = nullptr;
+    QVERIFY(ticksWhileShown > 0);
+    QCOMPARE(m_platform->messages.size(), 1);
+    QVERIFY(window->Timer()->isActive());
 }
 
 void TestPhotoScreens::slideshowTimerSteps()

@@ -31,6 +31,8 @@ QStringList FakePlatform::messageTexts() const
 Answer FakePlatform::message(QWidget *, MessageKind kind, const QString &text)
 {
     messages.append({kind, text});
+    if (whileMessageShown)
+        whileMessageShown();
     if (!m_answers.isEmpty())
         return m_answers.takeFirst();
     return kind == MessageKind::Confirmation ? Answer::Yes : Answer::Ok;

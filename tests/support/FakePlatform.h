@@ -40,6 +40,10 @@ public:
     // window's result. The window is shown while the driver runs.
     void queueModal(std::function<int(QDialog *)> driver) { m_drivers.append(std::move(driver)); }
 
+    // Runs while each message box is up, as the events a real box lets
+    // through while the user reads it (timers among them).
+    std::function<void()> whileMessageShown;
+
     QList<Shown> messages;
     QList<FileDialogOptions> openDialogs;
     QList<FileDialogOptions> saveDialogs;
