@@ -19,6 +19,10 @@
 #include "checks/PartitaIva.h"
 #include "employees/Dipendenti.h"
 #include "export/ExpDipendenti.h"
+#include "media/AllegaCartella.h"
+#include "media/Slideshow_Dipendenti.h"
+#include "media/WebCam.h"
+#include "media/Zoom.h"
 #include "platform/PhotoView.h"
 #include "reports/AnteprimaDipendenti.h"
 #include "reports/StampaDipendenti.h"
@@ -67,6 +71,37 @@ frmDipendenti::Openers::Window workLogWindow(WindowRegistry &windows)
     return [&windows](frmDipendenti &records) {
         windows.open<frmLavori_Svolti>(&records, [&records](frmLavori_Svolti &log) {
             log.setEmployee(records.field(EmployeeField::Dipendente)->text(), records.lblPosizione()->text());
+        });
+    };
+}
+
+// The attachments window on the records window's six attachment labels,
+// which "Applica e chiudi" sets.
+frmDipendenti::Openers::Window attachmentsWindow(WindowRegistry &windows)
+{
+    return [&windows](frmDipendenti &records) {
+        windows.open<frmAllegaCartella>(&records, [&records](frmAllegaCartella &attachments) {
+            attachments.setMemory(frmAllegaCartella::kMemoryRecords.toString());
+            attachments.setAttachments(records.attachmentTexts());
+            attachments.setTarget([&records](const QStringList &texts) {
+                const EmployeeField order[] = {EmployeeField::File01, EmployeeField::Desc01,
+                                               EmployeeField::File02, EmployeeField::Desc02,
+                                               EmployeeField::File03, EmployeeField::Desc03};
+                for (int i = 0; i < 6; ++i)
+                    records.attachmentLabel(order[i])->setText(texts.value(i));
+            });
+        });
+    };
+}
+
+// The webcam window, whose imported picture becomes the records window's
+// photo.
+frmDipendenti::Openers::Window webcamWindow(WindowRegistry &windows)
+{
+    return [&windows](frmDipendenti &records) {
+        windows.open<frmWebCam>(&records, [&records](frmWebCam &webcam) {
+            webcam.setMemory(frmWebCam::kMemoryRecords.toString());
+            webcam.setTarget([&records](const QImage &picture) { records.imgFoto()->setPicture(picture); });
         });
     };
 }
@@ -123,6 +158,14 @@ void wireRecords(WindowRegistry &windows, frmDipendenti &records)
     records.openers().print = sheetWindow<frmStampaDipendenti>(windows);
     records.openers().search = searchWindow(windows);
     records.openers().workLog = workLogWindow(windows);
+    records.openers().attachments = attachmentsWindow(windows);
+    records.openers().webcam = webcamWindow(windows);
+    records.openers().slideshow = [&windows](frmDipendenti &opener) {
+        windows.open<frmSlideshow_Dipendenti>(&opener);
+    };
+    records.openers().fullSize = [&windows](QWidget *parent, const QImage &picture) {
+        windows.open<frmZoom>(parent, [&picture](frmZoom &zoom) { zoom.setPicture(picture); });
+    };
 }
 
 // A badge print window, filled from what the badge window shows.
@@ -172,10 +215,14 @@ void Startup::registerWindows(WindowRegistry &windows)
                          &WindowRegistry::changePasswordClosed);
     });
     windows.addPersistent<frmAvvio>([&windows](frmAvvio &launcher) { wireLauncher(windows, launcher); });
+    windows.addPerUse<frmAllegaCartella>();
+    windows.addPerUse<frmZoom>();
     windows.addPerUse<frmCodFisc>();
     windows.addPerUse<frmPartitaIva>();
+    windows.addPerUse<frmWebCam>();
     windows.addPersistent<frmDipendenti>(
         [&windows](frmDipendenti &records) { wireRecords(windows, records); });
+    windows.addPerUse<frmSlideshow_Dipendenti>();
     windows.addPerUse<frmAnteprimaDipendenti>();
     windows.addPerUse<frmIban>();
     windows.addPerUse<frmStampaDipendenti>();

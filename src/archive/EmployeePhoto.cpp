@@ -7,10 +7,12 @@
 
 namespace EmployeePhoto {
 
-QImage readRecordPhoto(qint64 number)
+QImage readRecordPhoto(qint64 number, QSize within)
 {
     if (!ProgramDir::ensureDirectory(DataFiles::photoDirectory()))
         return QImage();
+    if (within.isValid())
+        return PictureFile::read(DataFiles::photo(number), within);
     return PictureFile::read(DataFiles::photo(number));
 }
 

@@ -5,13 +5,15 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace EmployeePhoto {
 
 // The photo of record n; null when the file is missing or unreadable, or
-// the Anagrafica folder cannot be made.
-QImage readRecordPhoto(qint64 number);
+// the Anagrafica folder cannot be made. Given a size, a larger photo is
+// read scaled to fit within it.
+QImage readRecordPhoto(qint64 number, QSize within = QSize());
 // Whether record n has a photo file, readable or not.
 bool hasRecordPhoto(qint64 number);
 // Writes the photo of record n as JPEG, replacing the earlier one only once

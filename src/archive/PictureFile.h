@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace PictureFile {
@@ -13,6 +14,11 @@ namespace PictureFile {
 // The picture in the file, whatever its name's extension says; null when
 // the file is missing or cannot be decoded (error then says why).
 QImage read(const QString &path, QString *error = nullptr);
+
+// The same, no larger than within (proportions kept): a larger picture is
+// scaled while it is decoded, so that one too large to be read whole, or
+// slow to read whole, is still shown where only a screenful is needed.
+QImage read(const QString &path, QSize within, QString *error = nullptr);
 
 // Writes the picture in that format ("jpg", "bmp"), its transparent parts
 // made white, replacing an existing file only by a complete new one.

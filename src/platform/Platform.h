@@ -1,6 +1,6 @@
 // Everything that needs a person, a device or the desktop goes through this
 // one seam: message boxes, file dialogs, modal showing of a per-use window,
-// the desktop shell and the clock. The program uses the real Qt
+// the desktop shell, the clock and the camera. The program uses the real Qt
 // implementation; tests install a scripted double (tests/support).
 #pragma once
 
@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+class Camera;
 class QDialog;
+class QObject;
 class QWidget;
 
 enum class MessageKind
@@ -53,6 +55,8 @@ public:
     // Hands a file path, web address or "mailto:" text to the desktop.
     virtual void shellOpen(const QString &command) = 0;
     virtual QDate today() = 0;
+    // The computer's camera, stopped, owned by parent.
+    virtual Camera *createCamera(QObject *parent) = 0;
 
     // The seam in use: the real one unless a test installed another.
     static Platform &instance();

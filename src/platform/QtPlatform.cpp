@@ -1,5 +1,6 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/QtCamera.h"
 #include "platform/ShellOpen.h"
 
 #include <QDesktopServices>
@@ -167,4 +168,9 @@ void QtPlatform::shellOpen(const QString &command)
 QDate QtPlatform::today()
 {
     return QDate::currentDate();
+}
+
+Camera *QtPlatform::createCamera(QObject *parent)
+{
+    return new QtCamera(parent);
 }

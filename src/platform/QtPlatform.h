@@ -1,5 +1,6 @@
 // The seam as the program uses it: Qt's message boxes and file dialogs,
-// the modal loop of a dialog, the desktop's services and the system clock.
+// the modal loop of a dialog, the desktop's services, the system clock and
+// the camera through Qt Multimedia.
 #pragma once
 
 #include "platform/Platform.h"
@@ -17,6 +18,7 @@ public:
     // says nothing when the desktop cannot open it.
     void shellOpen(const QString &command) override;
     QDate today() override;
+    Camera *createCamera(QObject *parent) override;
 
     // The box a message of this kind shows, ready to run; the window title
     // names the kind ("Informazione", "Attenzione", "Errore" for both error

@@ -20,6 +20,10 @@
 #include "checks/PartitaIva.h"
 #include "employees/Dipendenti.h"
 #include "export/ExpDipendenti.h"
+#include "media/AllegaCartella.h"
+#include "media/Slideshow_Dipendenti.h"
+#include "media/WebCam.h"
+#include "media/Zoom.h"
 #include "platform/LineList.h"
 #include "reports/AnteprimaDipendenti.h"
 #include "reports/EmployeeSheet.h"
@@ -255,6 +259,38 @@ std::vector<Shot> shots()
              QLineEdit *place = w->findChild<QLineEdit *>(u"txtLuogo"_s);
              place->setFocus();
              place->end(false);
+             return static_cast<QWidget *>(w);
+         }},
+        {"attachments",
+         [](Context &c) {
+             return c.openPerUse<frmAllegaCartella>([](frmAllegaCartella &w) {
+                 w.setMemory(frmAllegaCartella::kMemoryRecords.toString());
+                 w.setAttachments({u"Contratto di assunzione.pdf"_s, u"Contratto firmato il 15/03/2010"_s,
+                                   u"Carta d'identità.jpg"_s, u"Documento d'identità, fronte e retro"_s,
+                                   QString(), QString()});
+             });
+         }},
+        {"webcam-placeholders", [](Context &c) { return c.openPerUse<frmWebCam>(); }},
+        {"webcam-frame",
+         [](Context &c) {
+             auto *w = static_cast<frmWebCam *>(c.openPerUse<frmWebCam>());
+             w->btnAccendiClick();
+             c.platform.camera->deliver(
+                 SamplePhotos::portrait().scaled(QSize(640, 480), Qt::KeepAspectRatio));
+             QCoreApplication::processEvents();
+             w->btnCatturaClick();
+             return static_cast<QWidget *>(w);
+         }},
+        {"zoom",
+         [](Context &c) {
+             return c.openPerUse<frmZoom>([](frmZoom &w) { w.setPicture(SamplePhotos::portrait()); });
+         }},
+        {"slideshow",
+         [](Context &c) {
+             auto *w = static_cast<frmSlideshow_Dipendenti *>(c.openPerUse<frmSlideshow_Dipendenti>());
+             // The second step shows the second record, the one with a photo.
+             w->cmdAvantiClick();
+             w->cmdAvantiClick();
              return static_cast<QWidget *>(w);
          }},
         {"records-empty", [](Context &c) -> QWidget * { return c.records(); }},

@@ -225,6 +225,9 @@ private Q_SLOTS:
     void recordsWindow();
     void recordsWindows_data();
     void recordsWindows();
+    void webcamWithoutCamera();
+    void photoWindows_data();
+    void photoWindows();
     void sheetPreview();
     void backToLauncher();
     void badgeWindow();
@@ -396,11 +399,67 @@ void TestRealDisplay::recordsWindows_data()
                             << u" Trova schede dipendenti in archivio"_s << u"btnAnnulla"_s;
     QTest::newRow("work log") << u"btnLavori"_s << u"frmLavori_Svolti"_s << u" Riepilogo lavori svolti"_s
                               << u"btnChiudi"_s;
+    QTest::newRow("attachments") << u"cmdFile"_s << u"frmAllegaCartella"_s << u" Allega file"_s
+                                 << u"btnAnnulla"_s;
+    QTest::newRow("webcam") << u"btnWebcam"_s << u"frmWebCam"_s << u" Cattura foto con webcam"_s
+                            << u"btnClose"_s;
 }
 
 void TestRealDisplay::recordsWindows()
 {
     visitRow(u"frmDipendenti"_s);
+}
+
+void TestRealDisplay::webcamWithoutCamera()
+{
+    // This machine has no camera: switching it on shows nothing and says
+    // nothing, and the window goes on.
+    QString problem;
+    QString modal;
+    bool stayed = false;
+    ModalVisit visit(u"frmWebCam"_s, [&](QWidget *w) {
+        problem = waitShown(w, u" Cattura foto con webcam"_s, Frame::Fixed);
+        clickOn(child(w, u"btnAccendi"_s));
+        QTest::qWait(500);
+        if (QWidget *active = QApplication::activeModalWidget())
+            modal = active->objectName();
+        stayed = w->isVisible();
+        clickOn(child(w, u"btnClose"_s));
+    });
+    clickOn(child(window(u"frmDipendenti"_s), u"btnWebcam"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(visit.finished(), 3 * kWait);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(visit.failure().isEmpty(), qPrintable(visit.failure()));
+    QCOMPARE(modal, u"frmWebCam"_s);
+    QVERIFY(stayed);
+}
+
+void TestRealDisplay::photoWindows_data()
+{
+    addVisitColumns();
+    QTest::newRow("full-size photo") << u"btnZoomFoto"_s << u"frmZoom"_s
+                                     << u" Fai clic sulla foto per chiudere questa finestra"_s
+                                     << u"imgFoto"_s;
+    QTest::newRow("slideshow") << u"cmdSlideshow"_s << u"frmSlideshow_Dipendenti"_s
+                               << u" Slide show foto dipendenti"_s << u"imgFoto"_s;
+}
+
+void TestRealDisplay::photoWindows()
+{
+    // Maximised, closed by a click on the photo.
+    QFETCH(QString, opener);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, close);
+    QString problem;
+    ModalVisit visit(name, [&](QWidget *w) {
+        problem = waitShown(w, caption, Frame::Maximised, w->screen()->availableGeometry().size());
+        clickOn(child(w, close));
+    });
+    clickOn(child(window(u"frmDipendenti"_s), opener));
+    QTRY_VERIFY_WITH_TIMEOUT(visit.finished(), 3 * kWait);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(visit.failure().isEmpty(), qPrintable(visit.failure()));
 }
 
 void TestRealDisplay::sheetPreview()

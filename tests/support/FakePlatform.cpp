@@ -31,6 +31,8 @@ QStringList FakePlatform::messageTexts() const
 Answer FakePlatform::message(QWidget *, MessageKind kind, const QString &text)
 {
     messages.append({kind, text});
+    if (whileMessageShown)
+        whileMessageShown();
     if (!m_answers.isEmpty())
         return m_answers.takeFirst();
     return kind == MessageKind::Confirmation ? Answer::Yes : Answer::Ok;
@@ -69,4 +71,10 @@ int FakePlatform::execModal(QDialog *dialog)
 void FakePlatform::shellOpen(const QString &command)
 {
     opened.append(command);
+}
+
+Camera *FakePlatform::createCamera(QObject *parent)
+{
+    camera = new FakeCamera(cameraPresent, parent);
+    return camera;
 }

@@ -1,11 +1,14 @@
 // The seam's scripted double: installed while it lives, it records every
 // message box, file dialog, modal window and shell-open, answers from the
-// queues the test fills, and never blocks.
+// queues the test fills, never blocks, and gives cameras that deliver the
+// frames a test hands them.
 #pragma once
 
+#include "FakeCamera.h"
 #include "platform/Platform.h"
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -37,6 +40,10 @@ public:
     // window's result. The window is shown while the driver runs.
     void queueModal(std::function<int(QDialog *)> driver) { m_drivers.append(std::move(driver)); }
 
+    // Runs while each message box is up, as the events a real box lets
+    // through while the user reads it (timers among them).
+    std::function<void()> whileMessageShown;
+
     QList<Shown> messages;
     QList<FileDialogOptions> openDialogs;
     QList<FileDialogOptions> saveDialogs;
@@ -47,6 +54,10 @@ public:
     QStringList modalDriven;
     QStringList opened;
     QDate fixedToday = QDate(2026, 3, 15);
+    // Whether the cameras made from now on find a camera, and the last one
+    // made.
+    bool cameraPresent = true;
+    QPointer<FakeCamera> camera;
 
     // The texts of the messages, in order, and the last one shown.
     QStringList messageTexts() const;
@@ -58,6 +69,7 @@ public:
     int execModal(QDialog *dialog) override;
     void shellOpen(const QString &command) override;
     QDate today() override { return fixedToday; }
+    Camera *createCamera(QObject *parent) override;
 
 private:
     QList<Answer> m_answers;

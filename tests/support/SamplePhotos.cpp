@@ -1,6 +1,8 @@
 #include "support/SamplePhotos.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLinearGradient>
 #include <QPainter>
@@ -46,6 +48,27 @@ bool looksLike(const QImage &image, QColor colour)
 bool write(const QString &path, const QImage &image, const char *format)
 {
     return QDir().mkpath(QFileInfo(path).path()) && image.save(path, format);
+}
+
+bool writeClaimingSize(const QString &path, QSize size)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !solid(QSize(64, 48), Qt::blue).save(&buffer, "jpg"))
+        return false;
+    // The frame header (baseline or progressive) holds height and width.
+    for (qsizetype i = 2; i + 9 < bytes.size(); ++i) {
+        if (uchar(bytes[i]) == 0xFF && (uchar(bytes[i + 1]) == 0xC0 || uchar(bytes[i + 1]) == 0xC2)) {
+            bytes[i + 5] = char(size.height() >> 8);
+            bytes[i + 6] = char(size.height() & 0xFF);
+            bytes[i + 7] = char(size.width() >> 8);
+            bytes[i + 8] = char(size.width() & 0xFF);
+            QFile file(path);
+            return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) &&
+                   file.write(bytes) == bytes.size();
+        }
+    }
+    return false;
 }
 
 } // namespace SamplePhotos

@@ -21,5 +21,9 @@ bool looksLike(const QImage &image, QColor colour);
 // Writes image at path in format ("jpg", "bmp", ...), making its folder
 // first; false when the file cannot be written.
 bool write(const QString &path, const QImage &image, const char *format);
+// Writes at path a JPEG of a small blue picture whose header claims size:
+// to the decoder, a photo as large as that (too large to be decoded whole,
+// past a few gigapixels), in a file of a few hundred bytes.
+bool writeClaimingSize(const QString &path, QSize size);
 
 } // namespace SamplePhotos

@@ -1,0 +1,236 @@
+#include "media/AllegaCartella.h"
+
+#include "archive/EmployeeRecord.h"
+#include "archive/ProgramDir.h"
+#include "archive/TextRules.h"
+#include "media/Attachments.h"
+#include "media/MediaTexts.h"
+#include "platform/Colors.h"
+#include "platform/Fonts.h"
+#include "platform/Guarded.h"
+#include "platform/PictureButton.h"
+#include "platform/Platform.h"
+#include "platform/WindowParts.h"
+#include "resources/Resources.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using namespace WindowParts;
+
+namespace {
+
+constexpr QSize kWindowSize(624, 516);
+constexpr int kSlotTop = 74;
+constexpr int kSlotPitch = 130;
+const QColor kLightGrey(0xD3, 0xD3, 0xD3);
+const QColor kGreyText(0x69, 0x69, 0x69);
+const int kDescriptionWidth = kEmployeeLayout.width(int(EmployeeField::Desc01));
+
+// Control names numbered from 1, two digits: txtFile01, lblCampo05.
+QString numbered(const char16_t *prefix, int number)
+{
+    return QString::fromUtf16(prefix) + u"%1"_s.arg(number, 2, 10, QChar(u'0'));
+}
+
+QLabel *addCaption(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(Fonts::verdana(9));
+    label->setGeometry(geometry);
+    return label;
+}
+
+// The steel heading with the attachments command's picture.
+QPixmap heading(QSize size)
+{
+    QPixmap picture(size);
+    QPainter painter(&picture);
+    QLinearGradient fade(0, 0, size.width(), 0);
+    fade.setColorAt(0, Colors::SteelBlue);
+    fade.setColorAt(1, Colors::White);
+    painter.fillRect(picture.rect(), fade);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPixmap icon = QPixmap(u":/images/employees/cmdFile.png"_s)
+                             .scaled(size - QSize(8, 8), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    painter.drawPixmap(8, (size.height() - icon.height()) / 2, icon);
+    painter.setPen(Colors::White);
+    painter.setFont(Fonts::verdana(14, true));
+    painter.drawText(QRect(icon.width() + 20, 0, size.width(), size.height()), Qt::AlignVCenter,
+                     TextRules::trimmed(MediaTexts::Attachments::caption()));
+    return picture;
+}
+
+} // namespace
+
+frmAllegaCartella::frmAllegaCartella(QWidget *parent)
+    : FixedDialog(parent, u"frmAllegaCartella"_s, MediaTexts::Attachments::caption(), kWindowSize,
+                  Placement::ScreenCentre)
+{
+    Resources::init();
+    addBackground(this, u"bkgAllega"_s, kLightGrey, Colors::White);
+    auto *logo = new QLabel(this);
+    logo->setObjectName(u"imgLogo"_s);
+    logo->setGeometry(12, 12, 600, 50);
+    logo->setPixmap(heading(logo->size()));
+
+    for (int i = 0; i < 3; ++i)
+        buildSlot(i, kSlotTop + i * kSlotPitch);
+
+    m_lblMemory = new QLabel(this);
+    m_lblMemory->setObjectName(u"lblMemory"_s);
+    m_lblMemory->hide();
+
+    auto *btnAnnulla =
+        addCommand(this, u"btnAnnulla"_s, MediaTexts::Attachments::cancel(), QRect(12, 472, 160, 30));
+    auto *btnApplica =
+        addCommand(this, u"btnApplica"_s, MediaTexts::Attachments::apply(), QRect(452, 472, 160, 30));
+    connect(btnAnnulla, &QPushButton::clicked, this, [this] { guarded([this] { btnAnnullaClick(); }); });
+    connect(btnApplica, &QPushButton::clicked, this, [this] { guarded([this] { btnApplicaClick(); }); });
+    setTabOrder(m_slots.last().txtDesc, btnAnnulla);
+    setTabOrder(btnAnnulla, btnApplica);
+}
+
+void frmAllegaCartella::buildSlot(int index, int top)
+{
+    addSheet(this, numbered(u"shpAllegato", index + 1), QRect(12, top, 600, 120));
+    addCaption(this, numbered(u"lblCampo", 2 * index + 1), MediaTexts::Attachments::fileCaption(index),
+               QRect(24, top + 8, 340, 18));
+    Slot slot{};
+    slot.txtFile = new QLineEdit(this);
+    slot.txtFile->setObjectName(numbered(u"txtFile", index + 1));
+    slot.txtFile->setReadOnly(true);
+    slot.txtFile->setFocusPolicy(Qt::NoFocus);
+    slot.txtFile->setFont(Fonts::verdana(9, true));
+    slot.txtFile->setStyleSheet(
+        u"QLineEdit { background: %1; color: %2; }"_s.arg(QColor(0xF0, 0xF0, 0xF0).name(), kGreyText.name()));
+    slot.txtFile->setGeometry(24, top + 28, 356, 24);
+    slot.txtFile->setAccessibleName(MediaTexts::Attachments::fileCaption(index));
+
+    slot.imgCancella = new PictureButton(QPixmap(u":/images/employees/btnCancFoto.png"_s), this);
+    slot.imgCancella->setObjectName(numbered(u"imgCancella", index + 1));
+    slot.imgCancella->setGeometry(386, top + 28, 24, 24);
+    slot.imgCancella->setToolTip(MediaTexts::Attachments::clearHint());
+
+    slot.btnSfoglia = addCommand(this, numbered(u"btnSfoglia", index + 1), MediaTexts::Attachments::browse(),
+                                 QRect(418, top + 26, 92, 28));
+    slot.btnApri = addCommand(this, numbered(u"btnApri", index + 1), MediaTexts::Attachments::open(),
+                              QRect(516, top + 26, 84, 28));
+    slot.btnApri->setEnabled(false);
+
+    addCaption(this, numbered(u"lblCampo", 2 * index + 2), MediaTexts::Attachments::descriptionCaption(index),
+               QRect(24, top + 62, 340, 18));
+    slot.txtDesc = new QLineEdit(this);
+    slot.txtDesc->setObjectName(numbered(u"txtDesc", index + 1));
+    slot.txtDesc->setFont(Fonts::verdana(9));
+    slot.txtDesc->setMaxLength(kDescriptionWidth);
+    slot.txtDesc->setGeometry(24, top + 82, 576, 24);
+    slot.txtDesc->setAccessibleName(MediaTexts::Attachments::descriptionCaption(index));
+
+    for (QPushButton *button : {slot.btnSfoglia, slot.btnApri})
+        button->setCursor(Qt::PointingHandCursor);
+    connect(slot.txtFile, &QLineEdit::textChanged, this, [this, index] { txtFileChange(index); });
+    connect(slot.imgCancella, &PictureButton::clicked, this,
+            [this, index] { guarded([&] { imgCancellaClick(index); }); });
+    connect(slot.btnSfoglia, &QPushButton::clicked, this,
+            [this, index] { guarded([&] { btnSfogliaClick(index); }); });
+    connect(slot.btnApri, &QPushButton::clicked, this,
+            [this, index] { guarded([&] { btnApriClick(index); }); });
+    m_slots.append(slot);
+}
+
+void frmAllegaCartella::setMemory(const QString &memory)
+{
+    m_lblMemory->setText(memory);
+}
+
+void frmAllegaCartella::setAttachments(const QStringList &texts)
+{
+    for (int i = 0; i < m_slots.size(); ++i) {
+        m_slots[i].txtFile->setText(TextRules::trimmed(texts.value(2 * i)));
+        m_slots[i].txtDesc->setText(TextRules::trimmed(texts.value(2 * i + 1)));
+        m_slots[i].txtDesc->setCursorPosition(0);
+    }
+}
+
+QStringList frmAllegaCartella::attachments() const
+{
+    QStringList texts;
+    for (const Slot &s : m_slots)
+        texts << TextRules::trimmed(s.txtFile->text()) << TextRules::trimmed(s.txtDesc->text());
+    return texts;
+}
+
+void frmAllegaCartella::txtFileChange(int slot)
+{
+    const Slot &s = m_slots.at(slot);
+    s.btnApri->setEnabled(!TextRules::isBlank(s.txtFile->text()));
+}
+
+void frmAllegaCartella::btnSfogliaClick(int slot)
+{
+    FileDialogOptions options;
+    options.title = MediaTexts::Attachments::dialogTitle();
+    options.filters = {MediaTexts::Attachments::dialogFilter()};
+    const QString source = Platform::instance().openFileName(this, options);
+    if (source.isEmpty())
+        return;
+    // Under the name the record can hold exactly, so that the name saved
+    // opens this very file later.
+    const QString name = Attachments::storableName(QFileInfo(source).fileName());
+    if (name.isEmpty())
+        return;
+    m_slots.at(slot).txtFile->setText(name);
+    attach(source, name);
+}
+
+void frmAllegaCartella::attach(const QString &source, const QString &name)
+{
+    if (!ProgramDir::ensureDirectory(DataFiles::attachmentsDirectory()))
+        return;
+    const QString target = Attachments::filePath(name);
+    const QFileInfo existing(target);
+    if (existing.exists()) {
+        // The file chosen from the folder itself is already attached.
+        if (existing.canonicalFilePath() == QFileInfo(source).canonicalFilePath())
+            return;
+        if (Messages::confirm(this, MediaTexts::Attachments::overwriteQuestion()) != Answer::Yes)
+            return;
+    }
+    Attachments::copyFile(source, target);
+}
+
+void frmAllegaCartella::btnApriClick(int slot)
+{
+    // A name that would reach outside the folder, from a damaged or foreign
+    // record, opens nothing.
+    const QString path = Attachments::filePath(m_slots.at(slot).txtFile->text());
+    if (path.isEmpty())
+        return;
+    TMisc::Open(u'"' + QDir::toNativeSeparators(path) + u'"');
+}
+
+void frmAllegaCartella::imgCancellaClick(int slot)
+{
+    m_slots.at(slot).txtFile->clear();
+}
+
+void frmAllegaCartella::btnApplicaClick()
+{
+    if (TextRules::trimmed(m_lblMemory->text()) != kMemoryRecords)
+        return;
+    if (m_target)
+        m_target(attachments());
+    closeWindow(QDialog::Accepted);
+}
+
+void frmAllegaCartella::btnAnnullaClick()
+{
+    closeWindow(QDialog::Rejected);
+}

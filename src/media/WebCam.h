@@ -1,0 +1,69 @@
+// The webcam window frmWebCam: the camera's live picture on the left, the
+// frame captured from it on the right, saved to a JPEG file or put into the
+// records window's photo. Per use: its opener sets the memory label and the
+// target that receives the imported picture. The camera starts stopped and
+// is always stopped when the window closes.
+//
+// Frames arrive on the camera's thread, which only posts the news to the
+// window's thread and goes on: the pictures are touched on the window's
+// thread alone, and stopping the camera never waits on a frame that waits
+// on the window.
+#pragma once
+
+#include "platform/FixedDialog.h"
+
+#include <QImage>
+
+#include <atomic>
+#include <functional>
+
+class Camera;
+class PhotoView;
+class QLabel;
+
+class frmWebCam : public FixedDialog
+{
+    Q_OBJECT
+
+public:
+    // The memory label of the records window.
+    static constexpr QStringView kMemoryRecords = u"euro_01";
+
+    explicit frmWebCam(QWidget *parent);
+    ~frmWebCam() override;
+
+    using Target = std::function<void(const QImage &picture)>;
+    void setTarget(Target target) { m_target = std::move(target); }
+    void setMemory(const QString &memory);
+
+    Camera *camCamera() const { return m_camera; }
+    PhotoView *imgCamera() const { return m_imgCamera; }
+    PhotoView *imgTarget() const { return m_imgTarget; }
+
+    // The picture shown until the camera's first frame.
+    static QImage cameraPlaceholder();
+
+    void btnAccendiClick();
+    void btnSpegniClick();
+    void btnCatturaClick();
+    void btnSalvaFotogrammaClick();
+    void btnImportaFotoClick();
+    void btnCloseClick();
+
+    // Closing by any way stops the camera.
+    void done(int result) override;
+
+private:
+    // On the camera's thread.
+    void camCameraSampleBufferReady();
+    // On the window's thread.
+    void showLatestFrame();
+
+    Target m_target;
+    Camera *m_camera;
+    PhotoView *m_imgCamera;
+    PhotoView *m_imgTarget;
+    PhotoView *m_imgBianco;
+    QLabel *m_lblMemory;
+    std::atomic_bool m_framePosted{false};
+};

@@ -1,0 +1,78 @@
+// Pictures read from files, whole or fitted within a size: a larger picture
+// is scaled while it is decoded, also one too large to be decoded whole.
+#include "archive/PictureFile.h"
+#include "support/SamplePhotos.h"
+#include "support/TempProgramDir.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestPictureFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readWithin_data();
+    void readWithin();
+    void tooLargeToReadWhole();
+    void damagedFile();
+};
+
+void TestPictureFile::readWithin_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("within");
+    QTest::addColumn<QSize>("read");
+
+    QTest::newRow("smaller, kept") << QSize(300, 400) << QByteArray("jpg") << QSize(800, 600)
+                                   << QSize(300, 400);
+    QTest::newRow("taller, fitted") << QSize(1200, 1600) << QByteArray("jpg") << QSize(800, 600)
+                                    << QSize(450, 600);
+    QTest::newRow("wider, fitted") << QSize(3000, 1000) << QByteArray("jpg") << QSize(800, 600)
+                                   << QSize(800, 266);
+    QTest::newRow("bitmap, fitted") << QSize(1600, 1200) << QByteArray("bmp") << QSize(400, 400)
+                                    << QSize(400, 300);
+    QTest::newRow("no size, whole") << QSize(1600, 1200) << QByteArray("jpg") << QSize() << QSize(1600, 1200);
+}
+
+void TestPictureFile::readWithin()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, within);
+    QFETCH(QSize, read);
+    const TempProgramDir dir;
+    const QString path = dir.filePath(u"photo."_s + QString::fromLatin1(format));
+    QVERIFY(SamplePhotos::write(path, SamplePhotos::solid(picture, Qt::blue), format.constData()));
+    const QImage image = PictureFile::read(path, within);
+    QCOMPARE(image.size(), read);
+    QVERIFY(SamplePhotos::looksLike(image, Qt::blue));
+}
+
+void TestPictureFile::tooLargeToReadWhole()
+{
+    const TempProgramDir dir;
+    const QString path = dir.filePath(u"huge.jpg"_s);
+    // 24000 × 18000 pixels: 1.7 GB decoded whole, past the decoder's limit.
+    QVERIFY(SamplePhotos::writeClaimingSize(path, QSize(24000, 18000)));
+
+    QString error;
+    QVERIFY(PictureFile::read(path, &error).isNull());
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(PictureFile::read(path, QSize(1220, 710)).size(), QSize(946, 710));
+}
+
+void TestPictureFile::damagedFile()
+{
+    const TempProgramDir dir;
+    dir.writeFile(u"broken.jpg"_s, "not a picture");
+    QString error;
+    QVERIFY(PictureFile::read(dir.filePath(u"broken.jpg"_s), QSize(100, 100), &error).isNull());
+    QVERIFY(!error.isEmpty());
+    QVERIFY(PictureFile::read(dir.filePath(u"missing.jpg"_s), QSize(100, 100)).isNull());
+}
+
+QTEST_GUILESS_MAIN(TestPictureFile)
+#include "tst_picturefile.moc"

@@ -1,0 +1,15 @@
+// A window's control found by its object name, as the tests drive windows;
+// a missing control ends the test program at once with its name.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QWidget>
+
+template <class T = QWidget> T *namedControl(const QObject *window, const QString &name)
+{
+    T *found = window ? window->findChild<T *>(name) : nullptr;
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
