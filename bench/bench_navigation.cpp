@@ -3,11 +3,18 @@
 // 99,998 to 99,999. Each step opens the archive, reads one record by
 // position, fills the form and closes; no photo files exist, so no picture
 // is decoded and the two steps differ only in where the record lies.
+//
+// Beside them, what the shared files' lock costs: one outermost exclusive
+// lock taken and given back, against a step and against a Save of the
+// record shown, each of which takes it once (Save twice: the record and
+// its photo). The lock may cost at most a tenth of either.
 #include "BenchRatio.h"
 
+#include "archive/DataLock.h"
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
 #include "employees/Dipendenti.h"
+#include "support/FakePlatform.h"
 #include "support/SampleEmployees.h"
 
 #include <QApplication>
@@ -52,9 +59,37 @@ void BM_NextRecord(benchmark::State &state)
     }
 }
 
+// Save of record 2 as shown, overwriting it in place; the information box
+// answers at once.
+void BM_SaveShownRecord(benchmark::State &state)
+{
+    frmDipendenti &w = window();
+    FakePlatform platform;
+    w.lblPosizione()->setText(u"1"_s);
+    w.cmdAvantiClick();
+    for (auto _ : state) {
+        w.cmdSalvaClick();
+        if (w.lblPosizione()->text() != u"2"_s) {
+            state.SkipWithError("the record was not saved");
+            break;
+        }
+    }
+}
+
+void BM_LockCycle(benchmark::State &state)
+{
+    window();
+    for (auto _ : state) {
+        const DataLock lock(DataLock::Kind::Exclusive);
+        benchmark::DoNotOptimize(lock.held());
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_NextRecord)->Arg(2)->Arg(kRecords - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveShownRecord)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LockCycle)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
@@ -62,5 +97,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    return BenchRatio::runAndReport(argc, argv, {{"BM_NextRecord/99999", "BM_NextRecord/2", 1.5}});
+    return BenchRatio::runAndReport(argc, argv,
+                                    {{"BM_NextRecord/99999", "BM_NextRecord/2", 1.5},
+                                     {"BM_LockCycle", "BM_NextRecord/2", 0.1},
+                                     {"BM_LockCycle", "BM_SaveShownRecord", 0.05}});
 }

@@ -1,5 +1,7 @@
 #include "archive/ArchiveTexts.h"
 
+#include "archive/RecordFile.h"
+
 using namespace Qt::StringLiterals;
 
 namespace ArchiveTexts {
@@ -8,6 +10,17 @@ QString accessError()
 {
     return u"Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
            u"Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma."_s;
+}
+
+QString busyError()
+{
+    return u"Attenzione: l'archivio è in uso da un'altra postazione.\n\r\n\r"
+           u"Riprovare tra qualche istante."_s;
+}
+
+QString openError(const RecordFile &file)
+{
+    return file.isBusy() ? busyError() : accessError();
 }
 
 QString emptyArchive()

@@ -3,11 +3,18 @@
 
 #include <QString>
 
+class RecordFile;
+
 namespace ArchiveTexts {
 
 // Any failure while opening, creating, reading, writing or closing the
 // archive.
 QString accessError();
+// The archive could not be opened because another program sharing the
+// installation kept it beyond the wait.
+QString busyError();
+// What a failed opening of the file says: busy, or no access.
+QString openError(const RecordFile &file);
 // A navigation command on an archive without records.
 QString emptyArchive();
 

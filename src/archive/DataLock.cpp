@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QThread>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -89,6 +90,20 @@ void openLockFile(Holder &h)
 
 } // namespace
 
+namespace {
+std::atomic<int> programWait{DataLock::kDefaultTimeoutMs};
+} // namespace
+
+int DataLock::defaultTimeout()
+{
+    return programWait.load();
+}
+
+void DataLock::setDefaultTimeout(int timeoutMs)
+{
+    programWait.store(timeoutMs < 0 ? kDefaultTimeoutMs : timeoutMs);
+}
+
 QString DataLock::fileName()
 {
     return u"Vallora.lock"_s;
@@ -96,6 +111,8 @@ QString DataLock::fileName()
 
 DataLock::DataLock(Kind kind, int timeoutMs) : m_kind(kind)
 {
+    if (timeoutMs < 0)
+        timeoutMs = defaultTimeout();
     Holder &h = holder();
     QMutexLocker guard(&h.mutex);
     if (h.shared == 0 && h.exclusive == 0)

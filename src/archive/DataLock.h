@@ -31,8 +31,9 @@ public:
         Exclusive
     };
 
-    // Waits for the lock up to timeoutMs; held() tells whether it came.
-    explicit DataLock(Kind kind, int timeoutMs = kDefaultTimeoutMs);
+    // Waits for the lock up to timeoutMs (the program's wait when negative);
+    // held() tells whether it came.
+    explicit DataLock(Kind kind, int timeoutMs = -1);
     ~DataLock();
     DataLock(const DataLock &) = delete;
     DataLock &operator=(const DataLock &) = delete;
@@ -42,7 +43,12 @@ public:
     // system refused it.
     QString errorString() const { return m_error; }
 
+    // How long the program waits for a lock another program holds: a few
+    // seconds, longer than any change of the shared files takes.
     static constexpr int kDefaultTimeoutMs = 5000;
+    static int defaultTimeout();
+    // Tests shorten the wait; a negative value restores the program's.
+    static void setDefaultTimeout(int timeoutMs);
     // The lock file's name in the program directory.
     static QString fileName();
 

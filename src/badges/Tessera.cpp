@@ -392,7 +392,7 @@ void frmTessera::navigate(NavigationCommand command)
 {
     ArchiveFile archive(DataFiles::archive());
     if (!archive.open())
-        return (void)Messages::error(this, ArchiveTexts::accessError());
+        return (void)Messages::error(this, ArchiveTexts::openError(archive));
     const QString position = m_lblPosizione->text();
     if (command == NavigationCommand::Next && TextRules::isBlank(position))
         m_lblPosizione->setText(u"0"_s);

@@ -1,5 +1,6 @@
 #include "employees/Dipendenti.h"
 
+#include "archive/ArchiveTexts.h"
 #include "archive/EmployeePhoto.h"
 #include "archive/Navigation.h"
 #include "archive/PictureFile.h"
@@ -392,13 +393,18 @@ void frmDipendenti::archiveFailed()
     Messages::error(this, EmployeeTexts::archiveError());
 }
 
+void frmDipendenti::archiveNotOpened(const RecordFile &archive)
+{
+    Messages::error(this, ArchiveTexts::openError(archive));
+}
+
 // ---------------------------------------------------------------- navigation
 
 void frmDipendenti::navigate(NavigationCommand command)
 {
     ArchiveFile archive(DataFiles::archive());
     if (!archive.open())
-        return archiveFailed();
+        return archiveNotOpened(archive);
     if (command == NavigationCommand::Next && TextRules::isBlank(m_lblPosizione->text()))
         m_lblPosizione->setText(u"0"_s);
     const NavigationStep step = Navigation::step(command, m_lblPosizione->text(), archive.count());
@@ -465,7 +471,7 @@ void frmDipendenti::cmdSalvaClick()
 
     ArchiveFile archive(DataFiles::archive());
     if (!archive.open())
-        return archiveFailed();
+        return archiveNotOpened(archive);
     const bool overwrite = !TextRules::isBlank(m_lblPosizione->text());
     qint64 number = 0;
     if (overwrite) {

@@ -20,6 +20,7 @@
 #include <optional>
 
 class HintLine;
+class RecordFile;
 class PhotoView;
 class PictureButton;
 class QLabel;
@@ -140,6 +141,7 @@ private:
     void showPlaceholder();
     void showRecordPhoto();
     void archiveFailed();
+    void archiveNotOpened(const RecordFile &archive);
 
     Openers m_openers;
     QList<QLineEdit *> m_fields;        // record order
