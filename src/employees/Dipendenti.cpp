@@ -19,6 +19,7 @@
 #include "resources/Resources.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -387,9 +388,9 @@ void frmDipendenti::showRecordPhoto()
         m_unreadPhoto = number;
 }
 
-void frmDipendenti::archiveFailed()
+void frmDipendenti::archiveFailed(const QString &cause)
 {
-    Messages::error(this, EmployeeTexts::archiveError());
+    Messages::error(this, EmployeeTexts::archiveError(cause));
 }
 
 // ---------------------------------------------------------------- navigation
@@ -465,22 +466,22 @@ void frmDipendenti::cmdSalvaClick()
 
     ArchiveFile archive(DataFiles::archive());
     if (!archive.open())
-        return archiveFailed();
+        return archiveFailed(archive.systemError());
     const bool overwrite = !TextRules::isBlank(m_lblPosizione->text());
     qint64 number = 0;
     if (overwrite) {
         const auto shown = Navigation::parsePosition(m_lblPosizione->text());
         if (!shown || !archive.overwrite(*shown, record))
-            return archiveFailed();
+            return archiveFailed(archive.systemError());
         number = archive.position();
     } else {
         number = archive.append(record);
         if (number == 0)
-            return archiveFailed();
+            return archiveFailed(archive.systemError());
     }
     m_lblPosizione->setText(QString::number(number));
     if (!archive.close())
-        return archiveFailed();
+        return archiveFailed(archive.systemError());
 
     // The placeholder shown for a photo file that could not be read is no
     // photo of the user's: the file stays.
@@ -489,6 +490,8 @@ void frmDipendenti::cmdSalvaClick()
         showPlaceholder();
     Messages::information(this,
                           overwrite ? EmployeeTexts::recordOverwritten() : EmployeeTexts::recordAppended());
+    if (!archive.keptTail().isEmpty())
+        Messages::information(this, EmployeeTexts::damagedEndKept(QFileInfo(archive.keptTail()).fileName()));
 }
 
 void frmDipendenti::cmdDuplicaClick()

@@ -139,7 +139,7 @@ private:
     void fieldEdited(QLineEdit *field);
     void showPlaceholder();
     void showRecordPhoto();
-    void archiveFailed();
+    void archiveFailed(const QString &cause = QString());
 
     Openers m_openers;
     QList<QLineEdit *> m_fields;        // record order
