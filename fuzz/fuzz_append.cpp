@@ -22,8 +22,11 @@ QByteArray dumpText(const RecordLayout &layout, const QByteArray &records)
     QList<QString> values(layout.fieldCount());
     for (qsizetype at = 0; at < records.size(); at += layout.recordSize()) {
         layout.decode(records.constData() + at, values);
-        for (int i = 0; i < values.size(); ++i)
-            text += (i > 0 ? u"\t" : u"") + Tool::escaped(values[i]);
+        for (int i = 0; i < values.size(); ++i) {
+            if (i > 0)
+                text += u'\t';
+            text += Tool::escaped(values[i]);
+        }
         text += u'\n';
     }
     return text.toUtf8();
