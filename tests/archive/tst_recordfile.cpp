@@ -5,11 +5,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cerrno>
 #include <cstring>
 #include <optional>
+
+#include <sys/mount.h>
 
 using namespace Qt::StringLiterals;
 
@@ -53,6 +56,7 @@ private Q_SLOTS:
     void damagedEndIsKeptBesideTheFile_data();
     void damagedEndIsKeptBesideTheFile();
     void appendEncodedWritesAllOrNone();
+    void fullDiskTakesTheFileBack();
     void dataFileNames();
 };
 
@@ -354,6 +358,52 @@ void TestRecordFile::dataFileNames()
     QVERIFY(QFileInfo(DataFiles::photoDirectory()).isDir());
     dir.writeFile(u"blocked"_s, "x");
     QVERIFY(!ProgramDir::ensureDirectory(dir.filePath(u"blocked/sub"_s)));
+}
+
+// A disk that fills up part-way through the record: the record's bytes go,
+// the damaged end is back in its place, and the reason is the system's.
+void TestRecordFile::fullDiskTakesTheFileBack()
+{
+    TempProgramDir dir;
+    const QString disk = dir.filePath(u"disk"_s);
+    QVERIFY(QDir().mkpath(disk));
+    // A small disk of its own: only root may make one.
+    if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP("no small disk can be mounted here; the size limit cases cover the same path");
+    const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
+
+    const QString archive = disk + u"/Archivio_Dipendenti.pro"_s;
+    appendEmployees(archive, 2);
+    {
+        QFile raw(archive);
+        QVERIFY(raw.open(QIODevice::Append));
+        QCOMPARE(raw.write(QByteArray(100, 'Q')), qint64(100));
+    }
+    QFile before(archive);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    before.close();
+    // Everything else filled, then one page given back: room for the kept
+    // end, not for the record.
+    QFile filler(disk + u"/filler"_s);
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray page(4096, 'f');
+    while (filler.write(page) == page.size()) {
+    }
+    QVERIFY(filler.resize(filler.size() - page.size()));
+    filler.close();
+
+    ArchiveFile file(archive);
+    QVERIFY(file.open());
+    QCOMPARE(file.append(employee(u"Terzo"_s)), qint64(0));
+    QVERIFY2(file.errorString().contains(u"cannot write at byte"_s) &&
+                 file.errorString().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+             qPrintable(file.errorString()));
+    QCOMPARE(file.systemError(), QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    QVERIFY(file.close());
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    QCOMPARE(before.readAll(), bytes);
+    QVERIFY(!QFile::exists(archive + u".resto"_s));
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)
