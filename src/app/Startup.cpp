@@ -8,6 +8,8 @@
 
 #include <QIcon>
 
+#include <csignal>
+
 using namespace Qt::StringLiterals;
 
 namespace Startup {
@@ -17,6 +19,9 @@ void beforeApplication()
     // The windows are drawn by Qt's raster engine; anything that would use
     // OpenGL takes the software implementation where the platform has one.
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+    // A file that may grow no further (a size limit) makes the write fail,
+    // and the file is taken back, instead of ending the program part-way.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void prepareApplication(QApplication &app)

@@ -13,7 +13,9 @@ namespace Startup {
 // Every window of the program, created in its fixed order.
 void registerWindows(WindowRegistry &windows);
 
-// What comes before the application object: the software renderer.
+// What comes before the application object: the software renderer, and a
+// file that may grow no further failing the write instead of ending the
+// program.
 void beforeApplication();
 // What comes after it: pictures, fonts, Italian texts.
 void prepareApplication(QApplication &app);

@@ -23,6 +23,13 @@ QString openError(const RecordFile &file)
     return file.isBusy() ? busyError() : accessError();
 }
 
+QString accessError(const QString &cause)
+{
+    if (cause.isEmpty())
+        return accessError();
+    return accessError() + u"\n\r\n\rCausa indicata dal sistema: "_s + cause + u'.';
+}
+
 QString emptyArchive()
 {
     return u"L'archivio non contiene nessuna scheda."_s;

@@ -15,6 +15,9 @@ QString accessError();
 QString busyError();
 // What a failed opening of the file says: busy, or no access.
 QString openError(const RecordFile &file);
+// The same with the system's own words for what went wrong (a full disk,
+// a size limit) after it, when it gave any.
+QString accessError(const QString &cause);
 // A navigation command on an archive without records.
 QString emptyArchive();
 

@@ -32,9 +32,18 @@ bool RecordFile::fail(const QString &what)
     return false;
 }
 
+bool RecordFile::failWithCode(const QString &what, int error)
+{
+    m_systemError = QString::fromLocal8Bit(std::strerror(error));
+    m_error = QStringLiteral("%1: %2 (%3)").arg(m_path, what, m_systemError);
+    return false;
+}
+
 bool RecordFile::open(Mode mode)
 {
     m_error.clear();
+    m_systemError.clear();
+    m_keptTail.clear();
     m_position = 0;
     m_bufferCount = 0;
     m_busy = false;
@@ -75,6 +84,7 @@ bool RecordFile::close()
     m_lock.reset();
     m_bufferCount = 0;
     if (!syncError.isEmpty()) {
+        m_systemError = syncError;
         m_error = QStringLiteral("%1: cannot complete the write (%2)").arg(m_path, syncError);
         return false;
     }
@@ -161,14 +171,33 @@ bool RecordFile::readNext(std::span<QString> values)
     return true;
 }
 
+// Written straight to the descriptor, on until every byte is in or the
+// system refuses: a write may take only part of the bytes (a size limit
+// reached, a signal, a network file system), and the refusal is what the
+// error text must name, errno being lost once QFile has seen a short write.
+bool RecordFile::writeFully(qint64 offset, QByteArrayView bytes)
+{
+    const int fd = m_file.handle();
+    while (!bytes.isEmpty()) {
+        const ssize_t written = ::pwrite(fd, bytes.data(), std::size_t(bytes.size()), off_t(offset));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return failWithCode(QStringLiteral("cannot write at byte %1").arg(offset), errno);
+        if (written == 0)
+            return fail(QStringLiteral("cannot write at byte %1: the system took no bytes").arg(offset));
+        bytes = bytes.sliced(written);
+        offset += written;
+    }
+    return true;
+}
+
 bool RecordFile::writeAt(qint64 index, const QByteArray &bytes)
 {
     m_bufferCount = 0;
-    if (!m_file.seek(index * m_layout.recordSize()))
-        return fail(QStringLiteral("cannot position at record %1").arg(index + 1));
-    if (m_file.write(bytes) != bytes.size() || !m_file.flush())
-        return fail(QStringLiteral("cannot write record %1").arg(index + 1));
-    m_position = index + 1;
+    if (!writeFully(index * m_layout.recordSize(), bytes))
+        return false;
+    m_position = index + bytes.size() / m_layout.recordSize();
     m_written = true;
     return true;
 }
@@ -182,18 +211,79 @@ bool RecordFile::overwrite(qint64 number, std::span<const QString> values)
     return writeAt(number - 1, m_layout.encode(values));
 }
 
+bool RecordFile::keepTail(const QByteArray &tail)
+{
+    // A new file each time: an earlier kept end may be all that is left of
+    // another record, and adding to it would blur where each one starts.
+    for (int n = 1; n < 10000; ++n) {
+        const QString name =
+            n == 1 ? m_path + QStringLiteral(".resto") : m_path + QStringLiteral(".resto.%1").arg(n);
+        QFile kept(name);
+        if (kept.exists())
+            continue;
+        if (!kept.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (kept.exists())
+                continue;
+            m_systemError = kept.errorString();
+            m_error = QStringLiteral("%1: cannot keep the damaged end (%2)").arg(name, m_systemError);
+            return false;
+        }
+        QString error;
+        if (kept.write(tail) != tail.size() || !kept.flush())
+            error = kept.errorString();
+        else if (::fsync(kept.handle()) != 0)
+            error = QString::fromLocal8Bit(std::strerror(errno));
+        kept.close();
+        if (!error.isEmpty()) {
+            kept.remove();
+            m_systemError = error;
+            m_error = QStringLiteral("%1: cannot keep the damaged end (%2)").arg(name, error);
+            return false;
+        }
+        m_keptTail = name;
+        return true;
+    }
+    m_error = QStringLiteral("%1: cannot keep the damaged end (too many kept ends)").arg(m_path);
+    return false;
+}
+
 qint64 RecordFile::append(std::span<const QString> values)
+{
+    return appendEncoded(m_layout.encode(values));
+}
+
+qint64 RecordFile::appendEncoded(const QByteArray &records)
 {
     if (!m_file.isOpen())
         return fail(QStringLiteral("not open")), 0;
+    const qint64 size = m_layout.recordSize();
+    Q_ASSERT(records.size() % size == 0);
+    if (records.isEmpty())
+        return count() + 1;
     // Appending after whole records only: a damaged partial tail is replaced
-    // instead of shifting every later record out of step.
+    // instead of shifting every later record out of step, once its bytes
+    // are safe beside the file.
     const qint64 index = count();
+    const qint64 whole = index * size;
     const qint64 oldSize = m_file.size();
-    if (!writeAt(index, m_layout.encode(values))) {
+    QByteArray tail;
+    if (oldSize > whole) {
+        if (!m_file.seek(whole) || (tail = m_file.read(oldSize - whole)).size() != oldSize - whole)
+            return fail(QStringLiteral("cannot read the damaged end")), 0;
+        if (!keepTail(tail))
+            return 0;
+    }
+    if (!writeAt(index, records)) {
+        // Back to the bytes the file had: first its old length (never more
+        // room than it took), then the damaged end over what was written.
         const QString error = m_error;
-        m_file.resize(oldSize);
+        const QString systemError = m_systemError;
+        if (::ftruncate(m_file.handle(), off_t(oldSize)) == 0 && !tail.isEmpty() && writeFully(whole, tail)) {
+            QFile::remove(m_keptTail);
+            m_keptTail.clear();
+        }
         m_error = error;
+        m_systemError = systemError;
         return 0;
     }
     return index + 1;

@@ -66,20 +66,41 @@ public:
 
     bool overwrite(qint64 number, std::span<const QString> values);
     // Appends at the end; returns the new record's number, 0 on failure. A
-    // failed append takes the file back to its earlier length.
+    // failed append takes the file back to the bytes it had.
     qint64 append(std::span<const QString> values);
+    // Appends records already encoded (a whole number of them) in one write:
+    // all of them or, on failure, none. Returns the first new record's
+    // number, 0 on failure.
+    qint64 appendEncoded(const QByteArray &records);
+    // Appending goes on after the whole records: a damaged partial record at
+    // the end is replaced. Its bytes are first kept beside the file, in
+    // FILE.resto (FILE.resto.2, .3 … when earlier ones are there, each
+    // damaged end in a file of its own, never mixed with another); the
+    // append fails rather than lose them. The file they went to during this
+    // open, or empty.
+    QString keptTail() const { return m_keptTail; }
 
     QString errorString() const { return m_error; }
+    // The system's own words for why the last write failed (a full disk, a
+    // size limit, a server refusing to keep the data), for the user; empty
+    // for other failures (a file that cannot be opened, no such record).
+    QString systemError() const { return m_systemError; }
 
 private:
     bool fail(const QString &what);
+    // The same with the system's own words for errno code error.
+    bool failWithCode(const QString &what, int error);
     bool writeAt(qint64 index, const QByteArray &bytes);
+    bool writeFully(qint64 offset, QByteArrayView bytes);
+    bool keepTail(const QByteArray &tail);
     bool fillBuffer();
 
     QString m_path;
     const RecordLayout &m_layout;
     QFile m_file;
     QString m_error;
+    QString m_keptTail;
+    QString m_systemError;
     std::unique_ptr<DataLock> m_lock;
     bool m_busy = false;
     bool m_written = false;

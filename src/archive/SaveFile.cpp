@@ -22,6 +22,20 @@ bool fail(QString *error, const QString &reason)
     return false;
 }
 
+// Written on until done or refused, so that a failure leaves the system's
+// reason: a write that takes only part of the bytes sets no error, the next
+// one does. The file must be unbuffered for that.
+bool writeAll(QFileDevice &file, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const qint64 written = file.write(bytes.data(), bytes.size());
+        if (written <= 0)
+            return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
+}
+
 // The file changed in place, for when no temporary file can be made beside
 // it. Refusing to write there would keep an installation on such a shared
 // folder from saving anything at all (the password among them); writing
@@ -41,17 +55,8 @@ bool writeInPlace(const QString &path, const QByteArray &content, QString *error
     const QByteArray old = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return fail(error, file.errorString());
-    // Written on until done or refused, so that a failure leaves its reason.
     const auto writeAt = [&file](qint64 offset, QByteArrayView bytes) {
-        if (!file.seek(offset))
-            return false;
-        while (!bytes.isEmpty()) {
-            const qint64 written = file.write(bytes.data(), bytes.size());
-            if (written <= 0)
-                return false;
-            bytes = bytes.sliced(written);
-        }
-        return true;
+        return file.seek(offset) && writeAll(file, bytes);
     };
     if (content.size() > old.size() && !writeAt(old.size(), QByteArrayView(content).sliced(old.size()))) {
         const QString reason = file.errorString();
@@ -83,17 +88,17 @@ bool write(const QString &path, const QByteArray &content, QString *error)
     if (!lock.held())
         return fail(error, lock.errorString());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const QFileInfo target(path);
         if (target.isFile() && target.isWritable())
             return writeInPlace(path, content, error);
         return fail(error, file.errorString());
     }
-    // commit() does not notice a write that fails while the buffer is
-    // flushed on close (a full disk, a size limit), and would put the
-    // truncated file in place of the good one: flush first. Without a commit
-    // the temporary file is discarded.
-    if (file.write(content) != content.size() || !file.flush() || !file.commit())
+    // Unbuffered, so that a write that fails (a full disk, a size limit)
+    // fails here with its reason, before commit() could put the truncated
+    // file in place of the good one. Without a commit the temporary file is
+    // discarded.
+    if (!writeAll(file, content) || !file.commit())
         return fail(error, file.errorString());
     return true;
 }

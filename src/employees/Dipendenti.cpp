@@ -20,6 +20,7 @@
 #include "resources/Resources.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -388,9 +389,9 @@ void frmDipendenti::showRecordPhoto()
         m_unreadPhoto = number;
 }
 
-void frmDipendenti::archiveFailed()
+void frmDipendenti::archiveFailed(const QString &cause)
 {
-    Messages::error(this, EmployeeTexts::archiveError());
+    Messages::error(this, EmployeeTexts::archiveError(cause));
 }
 
 void frmDipendenti::archiveNotOpened(const RecordFile &archive)
@@ -477,16 +478,16 @@ void frmDipendenti::cmdSalvaClick()
     if (overwrite) {
         const auto shown = Navigation::parsePosition(m_lblPosizione->text());
         if (!shown || !archive.overwrite(*shown, record))
-            return archiveFailed();
+            return archiveFailed(archive.systemError());
         number = archive.position();
     } else {
         number = archive.append(record);
         if (number == 0)
-            return archiveFailed();
+            return archiveFailed(archive.systemError());
     }
     m_lblPosizione->setText(QString::number(number));
     if (!archive.close())
-        return archiveFailed();
+        return archiveFailed(archive.systemError());
 
     // The placeholder shown for a photo file that could not be read is no
     // photo of the user's: the file stays.
@@ -495,6 +496,8 @@ void frmDipendenti::cmdSalvaClick()
         showPlaceholder();
     Messages::information(this,
                           overwrite ? EmployeeTexts::recordOverwritten() : EmployeeTexts::recordAppended());
+    if (!archive.keptTail().isEmpty())
+        Messages::information(this, EmployeeTexts::damagedEndKept(QFileInfo(archive.keptTail()).fileName()));
 }
 
 void frmDipendenti::cmdDuplicaClick()

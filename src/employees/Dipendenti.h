@@ -140,7 +140,7 @@ private:
     void fieldEdited(QLineEdit *field);
     void showPlaceholder();
     void showRecordPhoto();
-    void archiveFailed();
+    void archiveFailed(const QString &cause = QString());
     void archiveNotOpened(const RecordFile &archive);
 
     Openers m_openers;

@@ -20,6 +20,11 @@ QString archiveError()
     return ArchiveTexts::accessError();
 }
 
+QString archiveError(const QString &cause)
+{
+    return ArchiveTexts::accessError(cause);
+}
+
 QString emptyArchive()
 {
     return ArchiveTexts::emptyArchive();
@@ -33,6 +38,12 @@ QString recordOverwritten()
 QString recordAppended()
 {
     return u"La scheda corrente è stata inserita in archivio."_s;
+}
+
+QString damagedEndKept(const QString &keptFile)
+{
+    return u"Attenzione: la fine dell'archivio era danneggiata. I byte incompleti sono stati conservati "
+           u"nel file %1."_s.arg(keptFile);
 }
 
 QString duplicateNeedsRecord()

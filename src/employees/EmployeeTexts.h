@@ -9,9 +9,14 @@ namespace EmployeeTexts {
 
 QString caption();      // the window's title bar
 QString archiveError(); // any failure while working with the archive
+// A failed Save, with the system's words for the cause when it gave any.
+QString archiveError(const QString &cause);
 QString emptyArchive();
-QString recordOverwritten();    // Save of a record already in the archive
-QString recordAppended();       // Save of a new record
+QString recordOverwritten(); // Save of a record already in the archive
+QString recordAppended();    // Save of a new record
+// After a Save whose append replaced a damaged partial record at the end of
+// the archive: where its bytes were kept (the file's name).
+QString damagedEndKept(const QString &keptFile);
 QString duplicateNeedsRecord(); // Duplicate on a form not yet saved
 QString duplicateReady();
 QString workLogNeedsRecord(); // work log on a form not yet saved

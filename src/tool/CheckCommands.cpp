@@ -215,6 +215,7 @@ int checkArchive(const QString &path, QTextStream &out, QTextStream &err)
         err << file.errorString() << '\n';
         return Failure;
     }
+    reportPartialTail(file, err);
     const qint64 count = file.count();
     if (wrongFields == 0) {
         out << u"no wrong identifiers in %1 records"_s.arg(count) << '\n';

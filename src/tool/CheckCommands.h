@@ -26,7 +26,8 @@ int checkValues(const QString &kind, QTextStream &in, QTextStream &out, QTextStr
 
 // Lists every non-empty codice fiscale, partita IVA and IBAN of the archive
 // that its check window would not find valid, one line each: record number,
-// name, field, value and verdict, tab-separated, then a summary line.
+// name, field, value and verdict, tab-separated, then a summary line. A
+// damaged partial record at the end adds one line on err.
 int checkArchive(const QString &path, QTextStream &out, QTextStream &err);
 
 } // namespace Tool

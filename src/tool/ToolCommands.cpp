@@ -2,10 +2,12 @@
 
 #include "archive/EmployeeRecord.h"
 #include "archive/RecordFile.h"
+#include "tool/AppendCommands.h"
 #include "tool/CheckCommands.h"
 #include "tool/RenderCommands.h"
 #include "worklog/WorkLogRecord.h"
 
+#include <QFile>
 #include <QList>
 #include <QStringConverter>
 
@@ -20,7 +22,8 @@ namespace Tool {
 namespace {
 
 const char kUsage[] = "usage: vallora-tool dump archive|worklog FILE\n"
-                      "       vallora-tool verify archive|worklog FILE\n";
+                      "       vallora-tool verify archive|worklog FILE\n"
+                      "       vallora-tool append archive|worklog FILE < DUMP\n";
 
 const RecordLayout *layoutFor(const QString &kind)
 {
@@ -61,6 +64,7 @@ int dump(const RecordLayout &layout, const QString &path, QTextStream &out, QTex
         err << file.errorString() << '\n';
         return Failure;
     }
+    reportPartialTail(file, err);
     return Ok;
 }
 
@@ -123,6 +127,16 @@ QString escaped(QStringView value)
     return result;
 }
 
+void reportPartialTail(const RecordFile &file, QTextStream &err)
+{
+    const qint64 count = file.count();
+    if (const qint64 rest = file.byteSize() - count * file.layout().recordSize(); rest > 0)
+        err << u"%1: damaged partial record at the end: %2 bytes after %3 whole records"_s.arg(file.path())
+                   .arg(rest)
+                   .arg(count)
+            << '\n';
+}
+
 namespace {
 
 int runVerb(const QStringList &arguments, QTextStream &out, QTextStream &err)
@@ -133,6 +147,17 @@ int runVerb(const QStringList &arguments, QTextStream &out, QTextStream &err)
             return usage(err);
         return arguments[0] == u"dump"_s ? dump(*layout, arguments[2], out, err)
                                          : verify(*layout, arguments[2], out, err);
+    }
+    if (arguments.size() == 3 && arguments[0] == u"append"_s) {
+        const RecordLayout *layout = layoutFor(arguments[1]);
+        if (!layout)
+            return usage(err);
+        QFile in;
+        if (!in.open(stdin, QIODevice::ReadOnly)) {
+            err << u"cannot read the input: "_s << in.errorString() << '\n';
+            return Failure;
+        }
+        return appendRecords(*layout, arguments[2], in, out, err);
     }
     if (!arguments.isEmpty() && arguments[0] == u"check"_s) {
         QTextStream in(stdin);

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+class RecordFile;
+
 namespace Tool {
 
 enum ExitCode
@@ -22,5 +24,9 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err);
 // escapes (t, n, r and a doubled backslash)
 // so that one record stays on one line.
 QString escaped(QStringView value);
+
+// One line on err when the open record file ends in a damaged partial
+// record: how many bytes follow how many whole records. Nothing otherwise.
+void reportPartialTail(const RecordFile &file, QTextStream &err);
 
 } // namespace Tool

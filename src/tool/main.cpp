@@ -4,12 +4,16 @@
 #include <QGuiApplication>
 #include <QStringConverter>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
 int main(int argc, char *argv[])
 {
+    // A file that may grow no further (a size limit) makes the write fail,
+    // and the file is taken back, instead of ending the tool part-way.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Drawing text needs the GUI side of Qt, but never a display: the render
     // verbs draw offscreen unless told otherwise.
     std::unique_ptr<QCoreApplication> app;

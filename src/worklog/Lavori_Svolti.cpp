@@ -22,6 +22,7 @@
 #include "worklog/WorkLogList.h"
 #include "worklog/WorkLogTexts.h"
 
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -323,14 +324,16 @@ void frmLavori_Svolti::btnSalvaClick()
     }
     bool isNumber = false;
     const qint64 editing = TextRules::trimmed(m_lblPosizione->text()).toLongLong(&isNumber);
-    const qint64 number = WorkLogList::save(TextRules::trimmed(m_lblFile->text()), entry,
-                                            isNumber && editing > 0 ? editing : 0);
-    if (number == 0) {
-        Messages::warning(this, ArchiveTexts::accessError());
+    const WorkLogList::SaveResult saved = WorkLogList::saveEntry(TextRules::trimmed(m_lblFile->text()), entry,
+                                                                 isNumber && editing > 0 ? editing : 0);
+    if (saved.number == 0) {
+        Messages::warning(this, ArchiveTexts::accessError(saved.cause));
         return;
     }
-    m_lblPosizione->setText(QString::number(number));
+    m_lblPosizione->setText(QString::number(saved.number));
     Messages::information(this, isNumber && editing > 0 ? WorkLogTexts::saved() : WorkLogTexts::added());
+    if (!saved.keptTail.isEmpty())
+        Messages::information(this, WorkLogTexts::damagedEndKept(QFileInfo(saved.keptTail).fileName()));
 }
 
 void frmLavori_Svolti::impOggiClick()

@@ -90,13 +90,29 @@ Choice choose(const QString &path, QStringView chosen, qint64 likely)
     return choice;
 }
 
-qint64 save(const QString &path, const WorkLogRecord &entry, qint64 number)
+SaveResult saveEntry(const QString &path, const WorkLogRecord &entry, qint64 number)
 {
     WorkLogFile file(path);
-    if (!makeFolder(path) || !file.open())
-        return 0;
+    SaveResult result;
+    if (!makeFolder(path))
+        return result;
+    if (!file.open()) {
+        result.cause = file.systemError();
+        return result;
+    }
     const qint64 saved = number > 0 ? (file.overwrite(number, entry) ? number : 0) : file.append(entry);
-    return file.close() ? saved : 0;
+    const bool closed = file.close();
+    result.keptTail = file.keptTail();
+    if (saved == 0 || !closed)
+        result.cause = file.systemError();
+    else
+        result.number = saved;
+    return result;
+}
+
+qint64 save(const QString &path, const WorkLogRecord &entry, qint64 number)
+{
+    return saveEntry(path, entry, number).number;
 }
 
 } // namespace WorkLogList

@@ -47,6 +47,13 @@ Choice choose(const QString &path, QStringView line, qint64 likely = 0);
 // Overwrites entry number (when it is 1 or more) or appends the entry;
 // returns the entry's number, or 0 when the file could not be opened,
 // written or closed (a failed append leaves the file as it was).
+struct SaveResult
+{
+    qint64 number = 0;
+    QString keptTail; // where a damaged end replaced by the append was kept
+    QString cause;    // on failure, the system's words for it, if any
+};
+SaveResult saveEntry(const QString &path, const WorkLogRecord &entry, qint64 number);
 qint64 save(const QString &path, const WorkLogRecord &entry, qint64 number);
 
 } // namespace WorkLogList

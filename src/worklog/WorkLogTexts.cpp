@@ -128,6 +128,12 @@ QString added()
     return u"La scheda corrente è stata inserita in archivio."_s;
 }
 
+QString damagedEndKept(const QString &keptFile)
+{
+    return u"Attenzione: la fine dell'archivio dei lavori svolti era danneggiata. I byte incompleti sono "
+           u"stati conservati nel file %1."_s.arg(keptFile);
+}
+
 QString printRule()
 {
     return QString(26, u'-');

@@ -33,6 +33,9 @@ QString modifyEmptyList();   // Modifica attività with no lines
 QString modifyNoSelection(); // Modifica attività with no line selected
 QString saved();             // Salva after an existing entry
 QString added();             // Salva after a new entry
+// After a Salva whose append replaced a damaged partial entry at the end of
+// the log: where its bytes were kept (the file's name).
+QString damagedEndKept(const QString &keptFile);
 
 // The lines the printout ends with: a rule and the count.
 QString printRule();

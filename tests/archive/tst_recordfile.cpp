@@ -5,7 +5,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <sys/mount.h>
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +53,10 @@ private Q_SLOTS:
     void readOnlyArchiveIsNeverReplaced();
     void missingDirectory();
     void failedAppendLeavesFileAsBefore();
+    void damagedEndIsKeptBesideTheFile_data();
+    void damagedEndIsKeptBesideTheFile();
+    void appendEncodedWritesAllOrNone();
+    void fullDiskTakesTheFileBack();
     void dataFileNames();
 };
 
@@ -234,6 +245,107 @@ void TestRecordFile::failedAppendLeavesFileAsBefore()
     QCOMPARE(dir.readFile(u"Archivio_Dipendenti.pro"_s), before);
 }
 
+// Before an append replaces a damaged partial record its bytes go to a file
+// of their own beside the archive; a failed append puts them back in place.
+void TestRecordFile::damagedEndIsKeptBesideTheFile_data()
+{
+    QTest::addColumn<QStringList>("earlierKept");
+    QTest::addColumn<int>("sizeLimit");    // 0: none
+    QTest::addColumn<QString>("keptName"); // empty: nothing kept
+
+    QTest::newRow("first damaged end") << QStringList() << 0 << u"Archivio_Dipendenti.pro.resto"_s;
+    QTest::newRow("an earlier one stays")
+        << QStringList{u"Archivio_Dipendenti.pro.resto"_s} << 0 << u"Archivio_Dipendenti.pro.resto.2"_s;
+    QTest::newRow("two earlier ones stay")
+        << QStringList{u"Archivio_Dipendenti.pro.resto"_s, u"Archivio_Dipendenti.pro.resto.2"_s} << 0
+        << u"Archivio_Dipendenti.pro.resto.3"_s;
+    QTest::newRow("append refused by a size limit") << QStringList() << 3 * 3257 + 1000 << QString();
+}
+
+void TestRecordFile::damagedEndIsKeptBesideTheFile()
+{
+    QFETCH(QStringList, earlierKept);
+    QFETCH(int, sizeLimit);
+    QFETCH(QString, keptName);
+
+    TempProgramDir dir;
+    appendEmployees(DataFiles::archive(), 3);
+    QByteArray damaged(100, 'Q');
+    damaged[0] = '\x11';
+    damaged[99] = '\0';
+    {
+        QFile raw(DataFiles::archive());
+        QVERIFY(raw.open(QIODevice::Append));
+        QCOMPARE(raw.write(damaged), damaged.size());
+    }
+    for (const QString &name : earlierKept)
+        dir.writeFile(name, "earlier " + name.toLatin1());
+    const QByteArray before = dir.readFile(u"Archivio_Dipendenti.pro"_s);
+
+    qint64 number = -1;
+    QString kept;
+    QString error;
+    {
+        std::optional<FileSizeLimit> limit;
+        if (sizeLimit > 0)
+            limit.emplace(rlim_t(sizeLimit));
+        ArchiveFile file(DataFiles::archive());
+        QVERIFY(file.open());
+        number = file.append(employee(u"Quarto"_s));
+        kept = file.keptTail();
+        error = file.errorString();
+        QVERIFY(file.close());
+    }
+
+    for (const QString &name : earlierKept)
+        QCOMPARE(dir.readFile(name), "earlier " + name.toLatin1());
+    if (keptName.isEmpty()) {
+        QCOMPARE(number, qint64(0));
+        QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(error));
+        QCOMPARE(dir.readFile(u"Archivio_Dipendenti.pro"_s), before);
+        QVERIFY(kept.isEmpty());
+        QVERIFY(!QFile::exists(DataFiles::archive() + u".resto"_s));
+        return;
+    }
+    QCOMPARE(number, qint64(4));
+    QCOMPARE(kept, dir.filePath(keptName));
+    QCOMPARE(dir.readFile(keptName), damaged);
+    const QByteArray after = dir.readFile(u"Archivio_Dipendenti.pro"_s);
+    QCOMPARE(after.size(), 4 * 3257);
+    QCOMPARE(after.first(3 * 3257), before.first(3 * 3257));
+}
+
+void TestRecordFile::appendEncodedWritesAllOrNone()
+{
+    TempProgramDir dir;
+    appendEmployees(DataFiles::archive(), 2);
+    const QByteArray before = dir.readFile(u"Archivio_Dipendenti.pro"_s);
+    const EmployeeRecord third = employee(u"Terzo"_s);
+    const EmployeeRecord fourth = employee(u"Quarto"_s);
+    const QByteArray records =
+        EmployeeRecord::layout().encode(third.values) + EmployeeRecord::layout().encode(fourth.values);
+    {
+        // Room for one of the two records only: neither goes in.
+        const FileSizeLimit limit(rlim_t(before.size() + 3257 + 10));
+        ArchiveFile file(DataFiles::archive());
+        QVERIFY(file.open());
+        QCOMPARE(file.appendEncoded(records), qint64(0));
+        QVERIFY(file.errorString().contains(QString::fromLocal8Bit(std::strerror(EFBIG))));
+        QVERIFY(file.close());
+    }
+    QCOMPARE(dir.readFile(u"Archivio_Dipendenti.pro"_s), before);
+
+    ArchiveFile file(DataFiles::archive());
+    QVERIFY(file.open());
+    QCOMPARE(file.appendEncoded(records), qint64(3));
+    QCOMPARE(file.count(), qint64(4));
+    EmployeeRecord read;
+    QVERIFY(file.read(4, read));
+    QCOMPARE(read.values, fourth.values);
+    QVERIFY(file.close());
+    QCOMPARE(dir.readFile(u"Archivio_Dipendenti.pro"_s), before + records);
+}
+
 void TestRecordFile::dataFileNames()
 {
     TempProgramDir dir;
@@ -246,6 +358,52 @@ void TestRecordFile::dataFileNames()
     QVERIFY(QFileInfo(DataFiles::photoDirectory()).isDir());
     dir.writeFile(u"blocked"_s, "x");
     QVERIFY(!ProgramDir::ensureDirectory(dir.filePath(u"blocked/sub"_s)));
+}
+
+// A disk that fills up part-way through the record: the record's bytes go,
+// the damaged end is back in its place, and the reason is the system's.
+void TestRecordFile::fullDiskTakesTheFileBack()
+{
+    TempProgramDir dir;
+    const QString disk = dir.filePath(u"disk"_s);
+    QVERIFY(QDir().mkpath(disk));
+    // A small disk of its own: only root may make one.
+    if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP("no small disk can be mounted here; the size limit cases cover the same path");
+    const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
+
+    const QString archive = disk + u"/Archivio_Dipendenti.pro"_s;
+    appendEmployees(archive, 2);
+    {
+        QFile raw(archive);
+        QVERIFY(raw.open(QIODevice::Append));
+        QCOMPARE(raw.write(QByteArray(100, 'Q')), qint64(100));
+    }
+    QFile before(archive);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    before.close();
+    // Everything else filled, then one page given back: room for the kept
+    // end, not for the record.
+    QFile filler(disk + u"/filler"_s);
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray page(4096, 'f');
+    while (filler.write(page) == page.size()) {
+    }
+    QVERIFY(filler.resize(filler.size() - page.size()));
+    filler.close();
+
+    ArchiveFile file(archive);
+    QVERIFY(file.open());
+    QCOMPARE(file.append(employee(u"Terzo"_s)), qint64(0));
+    QVERIFY2(file.errorString().contains(u"cannot write at byte"_s) &&
+                 file.errorString().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+             qPrintable(file.errorString()));
+    QCOMPARE(file.systemError(), QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    QVERIFY(file.close());
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    QCOMPARE(before.readAll(), bytes);
+    QVERIFY(!QFile::exists(archive + u".resto"_s));
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)

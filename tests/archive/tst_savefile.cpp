@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 
 class TestSaveFile : public QObject
@@ -52,7 +55,8 @@ void TestSaveFile::failedWriteKeepsOldFile()
         written = SaveFile::write(dir.filePath(u"photo.jpg"_s), QByteArray(4000, 'n'), &error);
     }
     QVERIFY(!written);
-    QVERIFY(!error.isEmpty());
+    // The system's reason, not an unknown error.
+    QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(error));
     QCOMPARE(dir.readFile(u"photo.jpg"_s), old);
     QCOMPARE(dir.files(), QStringList{u"photo.jpg"_s});
 }
@@ -133,7 +137,7 @@ void TestSaveFile::failedInPlaceWriteKeepsOldFile()
         written = SaveFile::write(dir.filePath(u"unins000.dll"_s), QByteArray(newSize, 'N'), &error);
     }
     QVERIFY(!written);
-    QVERIFY(!error.isEmpty());
+    QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(error));
     QCOMPARE(dir.readFile(u"unins000.dll"_s), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"unins000.dll"_s});
 }

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void mandatoryFields_data();
     void mandatoryFields();
     void saveIntoUnreadableArchiveChangesNothing();
+    void saveAfterDamagedEndKeepsItsBytes();
     void duplicateThenSave();
     void duplicateNeedsSavedRecord();
     void newEmptiesTheForm();
@@ -414,6 +415,36 @@ void TestDipendenti::saveIntoUnreadableArchiveChangesNothing()
     QCOMPARE(m_platform->messageTexts(), QStringList({kArchiveError}));
     QCOMPARE(m_dir->readFile(u"Archivio_Dipendenti.pro"_s), SampleArchive::bytes(2));
     QVERIFY(!QFile::exists(DataFiles::photo(3)));
+}
+
+// A partial record at the end of the archive is replaced by the new one, its
+// bytes kept beside the archive, and the user told once, after the save.
+void TestDipendenti::saveAfterDamagedEndKeepsItsBytes()
+{
+    const QByteArray damaged = SampleArchive::bytes(1).first(1000);
+    m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, SampleArchive::bytes(2) + damaged);
+    m_dir->writeFile(u"Archivio_Dipendenti.pro.resto"_s, "earlier");
+    fillMandatory();
+    click(u"cmdSalva"_s);
+    QCOMPARE(m_platform->messageTexts(),
+             QStringList({u"La scheda corrente è stata inserita in archivio."_s,
+                          u"Attenzione: la fine dell'archivio era danneggiata. I byte incompleti sono stati "
+                          u"conservati nel file Archivio_Dipendenti.pro.resto.2."_s}));
+    QCOMPARE(int(m_platform->lastMessage().kind), int(MessageKind::Information));
+    QCOMPARE(position(), u"3"_s);
+    checkArchiveHolds(3);
+    QCOMPARE(m_dir->readFile(u"Archivio_Dipendenti.pro"_s).first(2 * 3257), SampleArchive::bytes(2));
+    QCOMPARE(m_dir->readFile(u"Archivio_Dipendenti.pro.resto"_s), "earlier");
+    QCOMPARE(m_dir->readFile(u"Archivio_Dipendenti.pro.resto.2"_s), damaged);
+
+    // The next save has nothing to keep and says nothing more.
+    m_platform->messages.clear();
+    click(u"cmdNuovo"_s);
+    fillMandatory();
+    click(u"cmdSalva"_s);
+    QCOMPARE(m_platform->messageTexts(),
+             QStringList({u"La scheda corrente è stata inserita in archivio."_s}));
+    checkArchiveHolds(4);
 }
 
 void TestDipendenti::duplicateThenSave()

@@ -36,6 +36,8 @@ private Q_SLOTS:
     void failures();
     void unreadableFileGivesOneLine_data();
     void unreadableFileGivesOneLine();
+    void damagedEndIsMentioned_data();
+    void damagedEndIsMentioned();
 };
 
 void TestTool::dumpArchive()
@@ -141,6 +143,49 @@ void TestTool::unreadableFileGivesOneLine()
     QCOMPARE(r.out, QString());
     QVERIFY2(r.err.startsWith(path + u": "_s), qPrintable(r.err));
     QVERIFY2(r.err.endsWith(u'\n') && r.err.count(u'\n') == 1, qPrintable(r.err));
+}
+
+// A partial record at the end is one line on standard error; the report and
+// the exit code are those of the whole records alone.
+void TestTool::damagedEndIsMentioned_data()
+{
+    QTest::addColumn<QStringList>("verb");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("tail");
+    for (const int tail : {0, 1, 3256}) {
+        const QString bytes = u", %1 bytes"_s.arg(tail);
+        QTest::newRow(qPrintable(u"dump archive"_s + bytes))
+            << QStringList{u"dump"_s} << u"archive"_s << tail;
+        QTest::newRow(qPrintable(u"check archive"_s + bytes))
+            << QStringList{u"check"_s} << u"archive"_s << tail;
+    }
+    QTest::newRow("dump worklog, 148 bytes") << QStringList{u"dump"_s} << u"worklog"_s << 148;
+}
+
+void TestTool::damagedEndIsMentioned()
+{
+    QFETCH(QStringList, verb);
+    QFETCH(QString, kind);
+    QFETCH(int, tail);
+    TempProgramDir dir;
+    const bool archive = kind == u"archive"_s;
+    const QByteArray whole = archive ? employeeBytes(u"A"_s, {}) + employeeBytes(u"B"_s, {})
+                                     : WorkLogRecord::layout().encode(WorkLogRecord().values).repeated(2);
+    const QString path = dir.filePath(u"file.pro"_s);
+    dir.writeFile(u"file.pro"_s, whole);
+    const ToolResult clean = runTool(verb + QStringList{kind, path});
+    dir.writeFile(u"file.pro"_s, whole + QByteArray(tail, 'Z'));
+    const ToolResult damaged = runTool(verb + QStringList{kind, path});
+
+    QCOMPARE(damaged.code, clean.code);
+    QCOMPARE(damaged.out, clean.out);
+    QCOMPARE(clean.err, QString());
+    if (tail == 0)
+        QCOMPARE(damaged.err, QString());
+    else
+        QCOMPARE(
+            damaged.err,
+            u"%1: damaged partial record at the end: %2 bytes after 2 whole records\n"_s.arg(path).arg(tail));
 }
 
 QTEST_GUILESS_MAIN(TestTool)

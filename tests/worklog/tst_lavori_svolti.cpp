@@ -26,6 +26,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -338,11 +341,16 @@ void TestLavoriSvolti::damagedLogIsListed()
     QCOMPARE(control<QLabel>(u"lblTotale"_s)->text(), u"2"_s);
     QCOMPARE(logBytes(), bytes);
 
-    // A new entry takes the place of the partial one.
+    // A new entry takes the place of the partial one, whose bytes are kept
+    // beside the log; the user is told once.
     click(u"btnAggiungi"_s);
     fillEntry({u"10/03/2026"_s, u"Sopralluogo"_s, u"Cesena"_s, u"9-10"_s, u"1"_s});
     click(u"btnSalva"_s);
-    QCOMPARE(m_doubles->platform.messageTexts(), QStringList{kAdded});
+    QCOMPARE(
+        m_doubles->platform.messageTexts(),
+        (QStringList{kAdded, u"Attenzione: la fine dell'archivio dei lavori svolti era danneggiata. I byte "
+                             u"incompleti sono stati conservati nel file Lavori_Dipendente_3.pro.resto."_s}));
+    QCOMPARE(m_dir->readFile(u"Archivio_Lavori/Lavori_Dipendente_3.pro.resto"_s), bytes.sliced(2 * 149));
     QCOMPARE(control<QLabel>(u"lblPosizione"_s)->text(), u"3"_s);
     const QByteArray after = logBytes();
     QCOMPARE(after.size(), 3 * 149);
@@ -600,7 +608,11 @@ void TestLavoriSvolti::saveFailureKeepsFileAndPanel()
         const FileSizeLimit limit(before.size() + 10);
         click(u"btnSalva"_s);
     }
-    QCOMPARE(m_doubles->platform.messageTexts(), QStringList{kAccessError});
+    // A write the system refused says why, in the system's words.
+    const QString cause =
+        u"\n\r\n\rCausa indicata dal sistema: "_s + QString::fromLocal8Bit(std::strerror(EFBIG)) + u'.';
+    QCOMPARE(m_doubles->platform.messageTexts(),
+             QStringList{folderInPlace ? kAccessError : kAccessError + cause});
     QCOMPARE(m_doubles->platform.lastMessage().kind, MessageKind::Warning);
     QVERIFY(control(u"panCosti"_s)->isVisible());
     QVERIFY(control<QLabel>(u"lblPosizione"_s)->text().isEmpty());

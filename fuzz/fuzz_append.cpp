@@ -1,0 +1,58 @@
+// Reads arbitrary bytes as the input of vallora-tool append, for the archive
+// and a work log: never a crash, and records it accepts, written out as
+// dump writes them, read back to the very same bytes.
+#include "archive/EmployeeRecord.h"
+#include "tool/AppendCommands.h"
+#include "tool/ToolCommands.h"
+#include "worklog/WorkLogRecord.h"
+
+#include <QList>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+QByteArray dumpText(const RecordLayout &layout, const QByteArray &records)
+{
+    QStringList header;
+    for (int i = 0; i < layout.fieldCount(); ++i)
+        header << QString::fromLatin1(layout.field(i).name);
+    QString text = header.join(u'\t') + u'\n';
+    QList<QString> values(layout.fieldCount());
+    for (qsizetype at = 0; at < records.size(); at += layout.recordSize()) {
+        layout.decode(records.constData() + at, values);
+        for (int i = 0; i < values.size(); ++i) {
+            if (i > 0)
+                text += u'\t';
+            text += Tool::escaped(values[i]);
+        }
+        text += u'\n';
+    }
+    return text.toUtf8();
+}
+
+void check(const RecordLayout &layout, QByteArrayView input)
+{
+    const Tool::ParsedDump parsed = Tool::parseDump(layout, input);
+    if (!parsed.ok()) {
+        if (!parsed.records.isEmpty() || parsed.error.isEmpty())
+            std::abort();
+        return;
+    }
+    if (parsed.records.size() != parsed.count * layout.recordSize())
+        std::abort();
+    const Tool::ParsedDump again = Tool::parseDump(layout, dumpText(layout, parsed.records));
+    if (!again.ok() || again.records != parsed.records)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArrayView input(reinterpret_cast<const char *>(data), qsizetype(size));
+    check(EmployeeRecord::layout(), input);
+    check(WorkLogRecord::layout(), input);
+    return 0;
+}
