@@ -14,7 +14,7 @@
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
 #include "employees/Dipendenti.h"
-#include "support/FakePlatform.h"
+#include "platform/Platform.h"
 #include "support/SampleEmployees.h"
 
 #include <QApplication>
@@ -59,12 +59,27 @@ void BM_NextRecord(benchmark::State &state)
     }
 }
 
-// Save of record 2 as shown, overwriting it in place; the information box
-// answers at once.
+// The platform seam with every box answered at once, so that Save runs
+// without a person.
+class QuietPlatform : public Platform
+{
+public:
+    QuietPlatform() { Platform::install(this); }
+    ~QuietPlatform() override { Platform::install(nullptr); }
+    Answer message(QWidget *, MessageKind, const QString &) override { return Answer::Ok; }
+    QString openFileName(QWidget *, const FileDialogOptions &) override { return {}; }
+    QString saveFileName(QWidget *, const FileDialogOptions &) override { return {}; }
+    int execModal(QDialog *) override { return 0; }
+    void shellOpen(const QString &) override {}
+    QDate today() override { return QDate(2026, 3, 15); }
+    Camera *createCamera(QObject *) override { return nullptr; }
+};
+
+// Save of record 2 as shown, overwriting it in place.
 void BM_SaveShownRecord(benchmark::State &state)
 {
     frmDipendenti &w = window();
-    FakePlatform platform;
+    QuietPlatform platform;
     w.lblPosizione()->setText(u"1"_s);
     w.cmdAvantiClick();
     for (auto _ : state) {
