@@ -72,6 +72,9 @@ using F = EmployeeField;
 
 // Generous: the machine may be busy with other work.
 constexpr int kWait = 20000;
+// Openbox does not always make the window under a closed dialog the active
+// one again; what waits for that goes on after a while.
+constexpr int kSettle = 3000;
 
 // The desktop's part: the file chooser, the print dialog and the shell.
 class DesktopDouble : public QtPlatform
@@ -226,18 +229,25 @@ QPoint onLine(QListView *list, int row)
 void settle(QWidget *window)
 {
     if (!X11Display::windowManagerName().isEmpty())
-        (void)QTest::qWaitFor([window] { return !window->isVisible() || window->isActiveWindow(); }, kWait);
+        (void)QTest::qWaitFor([window] { return !window->isVisible() || window->isActiveWindow(); }, kSettle);
 }
 
-// Clicks into a text field, waits for the focus and types.
+// Clicks into a text field, waits for the focus and types. Keys typed while
+// a window manager is still giving the window back its focus after a
+// message box are lost on the way, as they would be for a person, who
+// types them again.
 bool typeInto(QLineEdit *field, const QString &typed)
 {
-    clickOn(field);
-    if (!QTest::qWaitFor([field] { return focused(field); }, kWait))
-        return false;
-    X11Display::pressKey(Qt::Key_A, Qt::ControlModifier);
-    X11Display::type(typed);
-    return QTest::qWaitFor([&] { return field->text() == typed; }, kWait);
+    for (const int wait : {3000, kWait}) {
+        clickOn(field);
+        if (!QTest::qWaitFor([field] { return focused(field); }, kWait))
+            continue;
+        X11Display::pressKey(Qt::Key_A, Qt::ControlModifier);
+        X11Display::type(typed);
+        if (QTest::qWaitFor([&] { return field->text() == typed; }, wait))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -437,6 +447,10 @@ void TestRoad::changePassword()
     clickOn(child(login, u"btnCambiaPassword"_s));
     QWidget *change = window(u"frmCambiaPassword"_s);
     QVERIFY2(waitShown(change), "the password change window is not on the screen");
+    // The login window gone first: the window manager then has the change
+    // window as the active one.
+    QTRY_VERIFY_WITH_TIMEOUT(hiddenFromScreen(login), kWait);
+    settle(change);
 
     // The three fields by the Enter cycle.
     QLineEdit *old = edit(change, u"txtPasswordOld"_s);
@@ -836,6 +850,7 @@ void TestRoad::startAgain()
         QCOMPARE(text(records, f.controlName()), typed[f.field]);
     const QImage shown = qobject_cast<PhotoView *>(child(records, u"imgFoto"_s))->picture();
     QCOMPARE(shown.size(), SamplePhotos::portrait().size());
+    QCOMPARE(shown, PictureFile::read(DataFiles::photo(1)));
 
     QStringList lines;
     QString problem = visit(child(records, u"btnLavori"_s), u"frmLavori_Svolti"_s, [&](QWidget *w) {
