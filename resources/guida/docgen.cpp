@@ -49,8 +49,9 @@ const QColor kRule(0xCD, 0xDF, 0xEE);
 const QColor kFooterText(0x5A, 0x74, 0x8C);
 
 // Serves the program's pictures to the document: "qrc:/images/x.png" is the
-// resource ":/images/x.png". A picture that does not load is remembered, so a
-// wrong name in the HTML fails the build instead of leaving a hole.
+// resource ":/images/x.png", "schermate/x.png" the screenshot beside the
+// HTML. A picture that does not load is remembered, so a wrong name in the
+// HTML fails the build instead of leaving a hole.
 class GuideDocument : public QTextDocument
 {
 public:
@@ -59,8 +60,9 @@ public:
 protected:
     QVariant loadResource(int type, const QUrl &name) override
     {
-        if (type == QTextDocument::ImageResource && name.scheme() == u"qrc"_s) {
-            QImage image(u':' + name.path());
+        // The screenshots lie beside the HTML, reached by a relative name.
+        if (type == QTextDocument::ImageResource && (name.scheme() == u"qrc"_s || name.isLocalFile())) {
+            QImage image(name.isLocalFile() ? name.toLocalFile() : u':' + name.path());
             if (image.isNull())
                 missing.append(name.toString());
             return image;

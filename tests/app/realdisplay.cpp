@@ -15,22 +15,19 @@
 #include "platform/FixedDialog.h"
 #include "platform/MaximisedWindow.h"
 #include "platform/ValloraApplication.h"
+#include "support/ModalVisit.h"
 #include "support/SampleEmployees.h"
 #include "support/TempProgramDir.h"
 #include "support/X11Display.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QDialog>
 #include <QLineEdit>
-#include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
-#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -51,15 +48,6 @@ QWidget *child(QWidget *window, const QString &name)
     if (!found)
         qFatal("no %s in %s", qPrintable(name), window ? qPrintable(window->objectName()) : "nothing");
     return found;
-}
-
-// A click in the middle of a control, through the X server, at the place
-// where the X server shows it (the program's own idea of where its window
-// lies may lag behind what the window manager did with it).
-void clickOn(QWidget *control)
-{
-    const QRect window = X11Display::facts(control->window()).geometry;
-    X11Display::click(window.topLeft() + control->mapTo(control->window(), control->rect().center()));
 }
 
 bool contains(const QStringList &list, const char *name)
@@ -140,73 +128,6 @@ bool hiddenFromScreen(QWidget *window)
 {
     return !window->isVisible() && !X11Display::facts(window).viewable;
 }
-
-// Runs inside(window) from within the modal loop of the window of that name
-// once it is on the screen. A window left open by inside is closed after a
-// while, and that counts as a failure.
-class ModalVisit : public QObject
-{
-public:
-    ModalVisit(const QString &name, std::function<void(QWidget *)> inside)
-        : m_name(name), m_inside(std::move(inside))
-    {
-        m_deadline = QDeadlineTimer(kWait);
-        m_poll.setInterval(30);
-        QObject::connect(&m_poll, &QTimer::timeout, this, [this] { poll(); });
-        m_poll.start();
-    }
-
-    bool finished() const { return m_finished; }
-    QString failure() const { return m_failure; }
-
-private:
-    void poll()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!m_seen) {
-            if (modal && modal->objectName() == m_name && modal->windowHandle() &&
-                modal->windowHandle()->isExposed()) {
-                m_window = modal;
-                m_seen = true;
-                m_poll.stop();
-                m_inside(modal);
-                m_deadline = QDeadlineTimer(kWait);
-                m_poll.start();
-            } else if (m_deadline.hasExpired()) {
-                m_failure = m_name + u" never opened"_s;
-                if (modal)
-                    m_failure += u" (%1 is the modal window, %2)"_s.arg(
-                        modal->objectName(),
-                        X11Display::facts(modal).viewable ? u"mapped"_s : u"not mapped"_s);
-                finish();
-            }
-            return;
-        }
-        if (!m_window || !m_window->isVisible()) {
-            finish();
-        } else if (m_deadline.hasExpired()) {
-            m_failure = m_name + u" did not close from its command"_s;
-            if (auto *dialog = qobject_cast<QDialog *>(m_window.data()))
-                dialog->done(QDialog::Rejected);
-            finish();
-        }
-    }
-
-    void finish()
-    {
-        m_poll.stop();
-        m_finished = true;
-    }
-
-    QString m_name;
-    std::function<void(QWidget *)> m_inside;
-    QPointer<QWidget> m_window;
-    bool m_seen = false;
-    QTimer m_poll;
-    QDeadlineTimer m_deadline;
-    bool m_finished = false;
-    QString m_failure;
-};
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "export/ExportGrid.h"
 #include "export/ExportTexts.h"
 #include "export/Spreadsheet.h"
+#include "support/CalcCsv.h"
 #include "support/SampleEmployees.h"
 #include "support/TempProgramDir.h"
 
@@ -16,7 +17,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
 #include <memory>
 
@@ -27,46 +27,6 @@ namespace {
 using F = EmployeeField;
 
 constexpr int kCalcTimeout = 120'000;
-
-// The rows of a CSV text: fields separated by commas, quoted with double
-// quotes where they hold commas, quotes or line breaks.
-QList<QStringList> parseCsv(const QString &text)
-{
-    QList<QStringList> rows;
-    QStringList row;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
-                field += u'"';
-                ++i;
-            } else if (c == u'"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == u'"') {
-            quoted = true;
-        } else if (c == u',') {
-            row.append(field);
-            field.clear();
-        } else if (c == u'\n') {
-            row.append(field);
-            rows.append(row);
-            row.clear();
-            field.clear();
-        } else if (c != u'\r') {
-            field += c;
-        }
-    }
-    if (!field.isEmpty() || !row.isEmpty()) {
-        row.append(field);
-        rows.append(row);
-    }
-    return rows;
-}
 
 // A record whose values a spreadsheet is quick to turn into something else.
 EmployeeRecord awkward()
@@ -132,12 +92,7 @@ QList<QStringList> TestCalcReadBack::readByCalc()
     QTemporaryDir out;
     QProcess calc;
     calc.setProcessChannelMode(QProcess::MergedChannels);
-    // Its own profile, so that no other LibreOffice and no earlier run are
-    // involved; UTF-8, comma, double quotes, cells as shown.
-    calc.start(m_soffice, {u"-env:UserInstallation="_s + QUrl::fromLocalFile(m_profile.path()).toString(),
-                           u"--headless"_s, u"--norestore"_s, u"--convert-to"_s,
-                           u"csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,false,true"_s, u"--outdir"_s,
-                           out.path(), DataFiles::spreadsheet()});
+    calc.start(m_soffice, CalcCsv::convertArguments(m_profile.path(), out.path(), DataFiles::spreadsheet()));
     if (!calc.waitForFinished(kCalcTimeout)) {
         calc.kill();
         calc.waitForFinished();
@@ -149,7 +104,7 @@ QList<QStringList> TestCalcReadBack::readByCalc()
         qWarning("no CSV from soffice: %s", calc.readAll().constData());
         return {};
     }
-    return parseCsv(QString::fromUtf8(csv.readAll()));
+    return CalcCsv::parse(QString::fromUtf8(csv.readAll()));
 }
 
 void TestCalcReadBack::compareWithGrid(const QList<QStringList> &rows, const ExportGrid &grid)

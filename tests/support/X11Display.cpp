@@ -112,18 +112,63 @@ std::pair<xcb_keycode_t, bool> keyFor(xcb_connection_t *c, xcb_keysym_t symbol)
     return {0, false};
 }
 
-void key(xcb_connection_t *c, xcb_keysym_t symbol)
+// Gives the symbol a key code that had none, in every column of the map so
+// that no modifier changes it. Each symbol keeps its own code: a program
+// that reads the map late still finds every earlier key as it was.
+xcb_keycode_t mapSpareKey(xcb_connection_t *c, xcb_keysym_t symbol)
 {
-    const auto [code, shifted] = keyFor(c, symbol);
+    const xcb_setup_t *setup = xcb_get_setup(c);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    Reply<xcb_get_keyboard_mapping_reply_t> map(xcb_get_keyboard_mapping_reply(
+        c, xcb_get_keyboard_mapping(c, setup->min_keycode, uint8_t(count)), nullptr));
+    if (!map)
+        return 0;
+    const xcb_keysym_t *symbols = xcb_get_keyboard_mapping_keysyms(map.get());
+    const int perKey = map->keysyms_per_keycode;
+    for (int i = count - 1; i >= 0; --i) {
+        bool free = true;
+        for (int column = 0; column < perKey && free; ++column)
+            free = symbols[i * perKey + column] == XCB_NO_SYMBOL;
+        if (!free)
+            continue;
+        const auto code = xcb_keycode_t(setup->min_keycode + i);
+        const QList<xcb_keysym_t> row(perKey, symbol);
+        xcb_change_keyboard_mapping(c, 1, code, uint8_t(perKey), row.constData());
+        xcb_flush(c);
+        return code;
+    }
+    return 0;
+}
+
+void key(xcb_connection_t *c, xcb_keysym_t symbol, QList<xcb_keysym_t> modifiers = {})
+{
+    auto [code, shifted] = keyFor(c, symbol);
+    if (!code)
+        code = mapSpareKey(c, symbol);
     if (!code)
         return;
-    const xcb_keycode_t shift = shifted ? keyFor(c, 0xffe1 /* Shift_L */).first : 0;
-    if (shift)
-        fake(c, XCB_KEY_PRESS, shift);
+    if (shifted)
+        modifiers.append(0xffe1 /* Shift_L */);
+    QList<xcb_keycode_t> held;
+    for (const xcb_keysym_t modifier : std::as_const(modifiers))
+        held.append(keyFor(c, modifier).first);
+    for (const xcb_keycode_t modifier : std::as_const(held))
+        fake(c, XCB_KEY_PRESS, modifier);
     fake(c, XCB_KEY_PRESS, code);
     fake(c, XCB_KEY_RELEASE, code);
-    if (shift)
-        fake(c, XCB_KEY_RELEASE, shift);
+    for (auto it = held.crbegin(); it != held.crend(); ++it)
+        fake(c, XCB_KEY_RELEASE, *it);
+}
+
+// The key symbol of a character: Latin-1 as it is, the euro sign as the
+// keyboards have it, anything else by its Unicode value.
+xcb_keysym_t symbolFor(QChar ch)
+{
+    if (ch.unicode() < 0x100)
+        return ch.unicode();
+    if (ch == u'\u20ac')
+        return 0x20ac; // EuroSign
+    return 0x1000000 | ch.unicode();
 }
 
 } // namespace
@@ -176,12 +221,52 @@ void click(QPoint global)
     }
 }
 
+void doubleClick(QPoint global)
+{
+    if (xcb_connection_t *c = connection()) {
+        fake(c, XCB_MOTION_NOTIFY, 0, global);
+        for (int i = 0; i < 2; ++i) {
+            fake(c, XCB_BUTTON_PRESS, 1);
+            fake(c, XCB_BUTTON_RELEASE, 1);
+        }
+    }
+}
+
 void type(const QString &text)
 {
     if (xcb_connection_t *c = connection()) {
         for (const QChar ch : text)
-            key(c, ch == u' ' ? 0x20 : ch.unicode());
+            key(c, symbolFor(ch));
     }
+}
+
+void pressKey(Qt::Key which, Qt::KeyboardModifiers modifiers)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return;
+    static constexpr std::pair<Qt::Key, xcb_keysym_t> kSymbols[] = {
+        {Qt::Key_Return, 0xff0d},    {Qt::Key_Tab, 0xff09},    {Qt::Key_Escape, 0xff1b},
+        {Qt::Key_Backspace, 0xff08}, {Qt::Key_Delete, 0xffff}, {Qt::Key_Home, 0xff50},
+        {Qt::Key_End, 0xff57},       {Qt::Key_Left, 0xff51},   {Qt::Key_Up, 0xff52},
+        {Qt::Key_Right, 0xff53},     {Qt::Key_Down, 0xff54},
+    };
+    xcb_keysym_t symbol = 0;
+    if (which >= Qt::Key_A && which <= Qt::Key_Z)
+        symbol = xcb_keysym_t(u'a' + (which - Qt::Key_A));
+    for (const auto &[name, keysym] : kSymbols) {
+        if (name == which)
+            symbol = keysym;
+    }
+    QList<xcb_keysym_t> held;
+    if (modifiers & Qt::ControlModifier)
+        held.append(0xffe3); // Control_L
+    if (modifiers & Qt::ShiftModifier)
+        held.append(0xffe1); // Shift_L
+    if (modifiers & Qt::AltModifier)
+        held.append(0xffe9); // Alt_L
+    if (symbol)
+        key(c, symbol, held);
 }
 
 void pressReturn()

@@ -36,9 +36,16 @@ QString windowManagerName();
 // The pointer moved to a point of the screen and the left button pressed
 // and released there.
 void click(QPoint global);
-// Keys pressed and released in turn for each character (letters, digits,
-// blank) as the keyboard map of the server has them.
+// The same twice in quick succession, as a double-click.
+void doubleClick(QPoint global);
+// Keys pressed and released in turn for each character as the keyboard map
+// of the server has them; a character the map lacks (an accented letter,
+// the euro sign on a plain keyboard) is given a free key code of its own
+// first, as a keyboard of that country would have it.
 void type(const QString &text);
 void pressReturn();
+// One key with the modifiers held down: Return, Tab, Escape, Backspace,
+// Delete, Home, End, the arrows, or a letter.
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 } // namespace X11Display
