@@ -4,10 +4,10 @@
 // verdict the check window gives for the trimmed value and, for a valid
 // partita IVA, its office.
 //
-// The first input byte chooses the check (its value modulo 3) and, when its
-// four high bits are all set, puts about 64 K blanks before the rest, so
-// that the rest straddles the end of the first part the reader takes, at
-// one of 64 places (the low six bits).
+// The first input byte chooses the check (its value modulo 3). From 0xFC
+// up it also puts about 64 K blanks before the rest, so that the rest
+// straddles the end of the first part the reader takes, at one of 64 places
+// (the second byte's low six bits).
 #include "archive/TextRules.h"
 #include "checks/CheckVerdict.h"
 #include "tool/CheckCommands.h"
@@ -78,9 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const QStringList kinds{u"codfisc"_s, u"partitaiva"_s, u"iban"_s};
     const QString &kind = kinds[data[0] % 3];
     QByteArray input;
-    if ((data[0] & 0xF0) == 0xF0)
-        input.fill(' ', kPartLength - (data[0] & 0x3F));
-    input.append(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    size_t from = 1;
+    if (data[0] >= 0xFC && size >= 2) {
+        input.fill(' ', kPartLength - (data[1] & 0x3F));
+        from = 2;
+    }
+    input.append(reinterpret_cast<const char *>(data + from), qsizetype(size - from));
 
     // The text as the standard input's reader decodes it.
     QTextStream decoder(input);
