@@ -138,22 +138,23 @@ void readBack(const RecordLayout &layout, const QByteArray &content, Choices &ch
     check(file.close());
 }
 
-void readTyped(const QByteArray &content)
+// The whole-file scan of the archive and work-log files.
+template <class Record> void readTyped(const QByteArray &content)
 {
-    const qint64 size = EmployeeRecord::Size;
-    ArchiveFile archive(files().path);
-    check(archive.open(RecordFile::Mode::ReadOnly));
+    const qint64 size = Record::Size;
+    TypedRecordFile<Record> file(files().path);
+    check(file.open(RecordFile::Mode::ReadOnly));
     qint64 visited = 0;
-    const bool scanned = archive.scan([&](qint64 number, const EmployeeRecord &record) {
+    const bool scanned = file.scan([&](qint64 number, const Record &record) {
         ++visited;
         check(number == visited);
         if (number <= kComparedRecords)
             check(QList<QString>(record.values.begin(), record.values.end()) ==
-                  decoded(EmployeeRecord::layout(), content.constData() + (number - 1) * size));
+                  decoded(Record::layout(), content.constData() + (number - 1) * size));
     });
     check(scanned);
     check(visited == content.size() / size);
-    check(archive.close());
+    check(file.close());
 }
 
 void write(const RecordLayout &layout, const QByteArray &content, Choices &choices)
@@ -215,7 +216,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     readBack(layout, content, choices);
     if (archive)
-        readTyped(content);
+        readTyped<EmployeeRecord>(content);
+    else
+        readTyped<WorkLogRecord>(content);
     write(layout, content, choices);
     return 0;
 }
