@@ -23,8 +23,13 @@ void raiseLimit()
 QImage readFrom(QImageReader &reader, QString *error)
 {
     QImage picture;
-    if (!reader.read(&picture) && error)
-        *error = reader.errorString();
+    if (!reader.read(&picture)) {
+        // A decoder that gives up part of the way (a truncated bitmap) may
+        // leave a picture of the full size behind, its pixels never written.
+        if (error)
+            *error = reader.errorString();
+        return QImage();
+    }
     return picture;
 }
 

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void readWithin_data();
     void readWithin();
     void tooLargeToReadWhole();
+    void damagedFile_data();
     void damagedFile();
 };
 
@@ -64,12 +65,31 @@ void TestPictureFile::tooLargeToReadWhole()
     QCOMPARE(PictureFile::read(path, QSize(1220, 710)).size(), QSize(946, 710));
 }
 
+void TestPictureFile::damagedFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("not a picture") << QByteArray("not a picture");
+    // The header promises 8 × 45 pixels; two rows of them follow.
+    QTest::newRow("truncated bitmap") << QByteArray("P4\n8 45\n\xff\x81");
+    QTest::newRow("truncated grey map") << QByteArray("P5\n40 30\n255\n\x10\x20\x30");
+    QTest::newRow("bitmap with a bad width")
+        << QByteArray("P4\n1i 45\x11\x38\x00\x00\x24\x41\x41\x00\x00\x00\xe0\xff", 21);
+}
+
+// A file that cannot be decoded to the end gives no picture and a reason,
+// never a picture of the promised size with pixels that were never read.
 void TestPictureFile::damagedFile()
 {
+    QFETCH(QByteArray, content);
     const TempProgramDir dir;
-    dir.writeFile(u"broken.jpg"_s, "not a picture");
+    dir.writeFile(u"broken.jpg"_s, content);
+    const QString path = dir.filePath(u"broken.jpg"_s);
     QString error;
-    QVERIFY(PictureFile::read(dir.filePath(u"broken.jpg"_s), QSize(100, 100), &error).isNull());
+    QVERIFY(PictureFile::read(path, &error).isNull());
+    QVERIFY(!error.isEmpty());
+    error.clear();
+    QVERIFY(PictureFile::read(path, QSize(32, 32), &error).isNull());
     QVERIFY(!error.isEmpty());
     QVERIFY(PictureFile::read(dir.filePath(u"missing.jpg"_s), QSize(100, 100)).isNull());
 }
