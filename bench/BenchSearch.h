@@ -3,10 +3,14 @@
 // sorted.
 #pragma once
 
+#include "BenchArchive.h"
+
 #include "archive/EmployeeRecord.h"
+#include "archive/ProgramDir.h"
 #include "support/SampleEmployees.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +35,19 @@ inline EmployeeRecord employee(int n)
     r[EmployeeField::Qualifica] = n % 2 == 0 ? u"Operaio"_s : u"Impiegato"_s;
     r[EmployeeField::Reparto] = n % 250 == 0 ? u"Produzione"_s : u"Magazzino"_s;
     return r;
+}
+
+// A program directory holding the archive of kRecords employees, written
+// once for the run and made the program's, for the windows measured on it.
+inline const QString &programDir()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        ProgramDir::setPath(dir.path());
+        BenchArchive::write(dir, kRecords, employee);
+        return dir.path();
+    }();
+    return path;
 }
 
 // The same lines from the six listed values held in memory, plainly

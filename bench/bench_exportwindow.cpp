@@ -21,7 +21,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstring>
@@ -30,20 +29,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using BenchSearch::employee;
 using BenchSearch::kRecords;
 constexpr double kMemoryGoal = 3.0;
 
-const QString &programDir()
-{
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        ProgramDir::setPath(dir.path());
-        BenchArchive::write(dir, kRecords, employee);
-        return dir.path();
-    }();
-    return path;
-}
+using BenchSearch::programDir;
 
 frmExpDipendenti &window()
 {

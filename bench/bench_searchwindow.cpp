@@ -23,7 +23,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
@@ -36,21 +35,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using BenchSearch::employee;
 using BenchSearch::kRecords;
 constexpr double kMemoryGoal = 3.0;
 
-// A program directory holding the archive, written once for the run.
-const QString &programDir()
-{
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        ProgramDir::setPath(dir.path());
-        BenchArchive::write(dir, kRecords, employee);
-        return dir.path();
-    }();
-    return path;
-}
+using BenchSearch::programDir;
 
 LineList *list(frmTrovaDipendenti &w)
 {
