@@ -166,6 +166,13 @@ private:
     static void addVisitColumns();
     void visitRow(const QString &from);
     void visit(QWidget *opener, const QString &name, const QString &caption, const QString &close);
+    // A click on the command of one persistent window brings another in its
+    // place: the new one maximised on the screen with its caption and size,
+    // the old one gone from it. The caller stops when this failed.
+    void replace(const QString &from, const QString &command, const QString &to, const QString &caption,
+                 QSize size);
+    // The first record shown in a window with the record arrows.
+    void showFirstRecord(const QString &in);
 
     TempProgramDir m_dir;
     std::unique_ptr<WindowRegistry> m_windows;
@@ -288,19 +295,31 @@ void TestRealDisplay::exportWindow()
     QVERIFY2(visit.failure().isEmpty(), qPrintable(visit.failure()));
 }
 
+void TestRealDisplay::replace(const QString &from, const QString &command, const QString &to,
+                              const QString &caption, QSize size)
+{
+    QWidget *old = window(from);
+    clickOn(child(old, command));
+    const QString problem = waitShown(window(to), caption, Frame::Maximised, size);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QTRY_VERIFY_WITH_TIMEOUT(hiddenFromScreen(old), kWait);
+}
+
+void TestRealDisplay::showFirstRecord(const QString &in)
+{
+    QWidget *shown = window(in);
+    clickOn(child(shown, u"cmdPrimo"_s));
+    QTRY_COMPARE(child(shown, u"lblPosizione"_s)->property("text").toString(), u"1"_s);
+}
+
 void TestRealDisplay::recordsWindow()
 {
-    QWidget *launcher = window(u"frmAvvio"_s);
-    clickOn(child(launcher, u"imgStaff"_s));
-    QWidget *records = window(u"frmDipendenti"_s);
-    const QString problem =
-        waitShown(records, u" Vallora - Archivio Dipendenti"_s, Frame::Maximised, QSize(996, 692));
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QTRY_VERIFY_WITH_TIMEOUT(hiddenFromScreen(launcher), kWait);
-
+    replace(u"frmAvvio"_s, u"imgStaff"_s, u"frmDipendenti"_s, u" Vallora - Archivio Dipendenti"_s,
+            QSize(996, 692));
+    if (QTest::currentTestFailed())
+        return;
     // The first record, for the windows that show it.
-    clickOn(child(records, u"cmdPrimo"_s));
-    QTRY_COMPARE(child(records, u"lblPosizione"_s)->property("text").toString(), u"1"_s);
+    showFirstRecord(u"frmDipendenti"_s);
 }
 
 void TestRealDisplay::recordsWindows_data()
@@ -408,25 +427,16 @@ void TestRealDisplay::sheetPreview()
 
 void TestRealDisplay::backToLauncher()
 {
-    QWidget *records = window(u"frmDipendenti"_s);
-    clickOn(child(records, u"cmdEsci"_s));
-    const QString problem =
-        waitShown(window(u"frmAvvio"_s), u" Vallora"_s, Frame::Maximised, QSize(995, 692));
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QTRY_VERIFY_WITH_TIMEOUT(hiddenFromScreen(records), kWait);
+    replace(u"frmDipendenti"_s, u"cmdEsci"_s, u"frmAvvio"_s, u" Vallora"_s, QSize(995, 692));
 }
 
 void TestRealDisplay::badgeWindow()
 {
-    QWidget *launcher = window(u"frmAvvio"_s);
-    clickOn(child(launcher, u"imgBadges"_s));
-    QWidget *badges = window(u"frmTessera"_s);
-    const QString problem =
-        waitShown(badges, u" Vallora - Stampa Tesserini"_s, Frame::Maximised, QSize(995, 692));
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QTRY_VERIFY_WITH_TIMEOUT(hiddenFromScreen(launcher), kWait);
-    clickOn(child(badges, u"cmdPrimo"_s));
-    QTRY_COMPARE(child(badges, u"lblPosizione"_s)->property("text").toString(), u"1"_s);
+    replace(u"frmAvvio"_s, u"imgBadges"_s, u"frmTessera"_s, u" Vallora - Stampa Tesserini"_s,
+            QSize(995, 692));
+    if (QTest::currentTestFailed())
+        return;
+    showFirstRecord(u"frmTessera"_s);
 }
 
 void TestRealDisplay::badgeWindows_data()
@@ -452,12 +462,7 @@ void TestRealDisplay::badgeWindows()
 
 void TestRealDisplay::badgeBackToLauncher()
 {
-    QWidget *badges = window(u"frmTessera"_s);
-    clickOn(child(badges, u"imgEsci"_s));
-    const QString problem =
-        waitShown(window(u"frmAvvio"_s), u" Vallora"_s, Frame::Maximised, QSize(995, 692));
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QTRY_VERIFY_WITH_TIMEOUT(hiddenFromScreen(badges), kWait);
+    replace(u"frmTessera"_s, u"imgEsci"_s, u"frmAvvio"_s, u" Vallora"_s, QSize(995, 692));
 }
 
 void TestRealDisplay::exitEndsProgram()
