@@ -7,6 +7,7 @@
 #include "archive/EmployeeRecord.h"
 #include "archive/IniFile.h"
 #include "archive/ProgramDir.h"
+#include "support/LockHolder.h"
 #include "support/TempProgramDir.h"
 
 #include <QCoreApplication>
@@ -15,10 +16,7 @@
 #include <QProcess>
 #include <QSet>
 #include <QTest>
-#include <QThread>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -124,8 +122,7 @@ void TestSharedWrites::lockHeldElsewhereIsWaitedForThenRefused()
     // Another program holds the lock for a while: the first wait is long
     // enough, the second is not.
     QProcess other;
-    other.start(QCoreApplication::applicationFilePath(), {u"--hold"_s, dir.path(), u"1500"_s});
-    QVERIFY(other.waitForReadyRead(10000)); // it says when it holds the lock
+    QVERIFY(startLockHolder(other, dir.path(), 1500));
     {
         const DataLock shortWait(DataLock::Kind::Exclusive, 100);
         QVERIFY(!shortWait.held());
@@ -169,17 +166,8 @@ int main(int argc, char *argv[])
         return child(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                      QString::fromLocal8Bit(argv[4]));
     }
-    if (argc == 4 && std::strcmp(argv[1], "--hold") == 0) {
-        QCoreApplication app(argc, argv);
-        ProgramDir::setPath(QString::fromLocal8Bit(argv[2]));
-        const DataLock lock(DataLock::Kind::Exclusive);
-        if (!lock.held())
-            return 2;
-        std::printf("held\n");
-        std::fflush(stdout);
-        QThread::msleep(std::strtoul(argv[3], nullptr, 10));
-        return 0;
-    }
+    if (const int held = runLockHolder(argc, argv); held >= 0)
+        return held;
     if (argc == 3 && std::strcmp(argv[1], "--try-shared") == 0) {
         QCoreApplication app(argc, argv);
         ProgramDir::setPath(QString::fromLocal8Bit(argv[2]));

@@ -6,14 +6,11 @@
 #include "archive/ArchiveTexts.h"
 #include "archive/DataLock.h"
 #include "archive/ProgramDir.h"
+#include "support/LockHolder.h"
 #include "support/SampleEmployees.h"
 
 #include <QApplication>
 #include <QProcess>
-#include <QThread>
-
-#include <cstdlib>
-#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -50,8 +47,7 @@ void TestSharedArchive::busyArchive()
         edit(EmployeeField(f))->setText(complete.values[size_t(f)]);
 
     QProcess other;
-    other.start(QCoreApplication::applicationFilePath(), {u"--hold"_s, m_dir->path(), u"3000"_s});
-    QVERIFY(other.waitForReadyRead(10000));
+    QVERIFY(startLockHolder(other, m_dir->path(), 3000));
     DataLock::setDefaultTimeout(200);
     click(command);
     QCOMPARE(m_platform->messageTexts(), QStringList{ArchiveTexts::busyError()});
@@ -65,18 +61,8 @@ void TestSharedArchive::busyArchive()
 
 int main(int argc, char *argv[])
 {
-    // The other program: holds the lock of the directory given for a while.
-    if (argc == 4 && std::strcmp(argv[1], "--hold") == 0) {
-        QCoreApplication app(argc, argv);
-        ProgramDir::setPath(QString::fromLocal8Bit(argv[2]));
-        const DataLock lock(DataLock::Kind::Exclusive);
-        if (!lock.held())
-            return 2;
-        std::printf("held\n");
-        std::fflush(stdout);
-        QThread::msleep(std::strtoul(argv[3], nullptr, 10));
-        return 0;
-    }
+    if (const int held = runLockHolder(argc, argv); held >= 0)
+        return held;
     QApplication app(argc, argv);
     TestSharedArchive test;
     return QTest::qExec(&test, argc, argv);

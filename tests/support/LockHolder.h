@@ -1,0 +1,16 @@
+// Another program sharing the installation, played by the test executable
+// itself: started with startLockHolder(), it takes the shared files' lock
+// of a program directory, says so on its output, holds the lock a while
+// and ends. A test's main() first hands its arguments to runLockHolder().
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+// Starts this executable as the holder of the lock of directory for
+// milliseconds; true once it holds it.
+bool startLockHolder(QProcess &process, const QString &directory, int milliseconds);
+
+// When the arguments are a holder's, plays it and gives its exit code;
+// otherwise -1, and the test runs as usual.
+int runLockHolder(int argc, char *argv[]);
