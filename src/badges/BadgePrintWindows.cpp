@@ -1,5 +1,6 @@
 #include "badges/BadgePrintWindows.h"
 
+#include "archive/TextRules.h"
 #include "badges/BadgeSettings.h"
 #include "badges/BadgeTexts.h"
 #include "platform/Fonts.h"
@@ -165,7 +166,7 @@ void frmStampaTessera::showEvent(QShowEvent *event)
     else if (stored.orientation == PrintSettings::Orientation::Landscape)
         m_optOrizzontale->setChecked(true);
     for (QLineEdit *field : {m_txtTop, m_txtLeft}) {
-        if (field->text().trimmed().isEmpty())
+        if (TextRules::isBlank(field->text()))
             field->setText(u"0"_s);
     }
 }
@@ -179,26 +180,6 @@ void frmStampaTessera::step(QLineEdit *field, int by)
                 QStringLiteral("'%1' non è un valore intero valido.").arg(field->text()).toStdString());
         field->setText(*moved);
     });
-}
-
-void frmStampaTessera::btnTopMinusClick()
-{
-    step(m_txtTop, -1);
-}
-
-void frmStampaTessera::btnTopPlusClick()
-{
-    step(m_txtTop, +1);
-}
-
-void frmStampaTessera::btnLeftMinusClick()
-{
-    step(m_txtLeft, -1);
-}
-
-void frmStampaTessera::btnLeftPlusClick()
-{
-    step(m_txtLeft, +1);
 }
 
 bool frmStampaTessera::print(QString *error)

@@ -27,10 +27,6 @@ public:
     void setBadge(BadgeTemplate::Content content) { m_content = std::move(content); }
     Report::Template &badge() { return m_badge; }
 
-    void btnTopMinusClick();
-    void btnTopPlusClick();
-    void btnLeftMinusClick();
-    void btnLeftPlusClick();
     void btnStampaClick();
     void btnAnnullaClick();
 
