@@ -5,11 +5,11 @@
 // and a write changes nothing but its own record (an append replaces the
 // partial tail).
 //
-// The first input byte chooses the file kind (bit 0) and how many times the
-// rest is repeated to make the file: 1 to 4 times (bits 1–2) when bit 7 is
-// clear, else up to 128 times (bits 1–7), so that files long enough for
-// several read chunks come from short inputs. The last 16 bytes also choose
-// the records read and written.
+// The first input byte chooses the file kind (bit 0), how many times the
+// rest is repeated to make the file (1 to 8 times, bits 1–3) and how many
+// records a sequential read fetches at once (1 to 16, bits 4–7), so that
+// files of a few records cross several chunk boundaries. The last 16 bytes
+// also choose the records read and written.
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
 #include "archive/RecordFile.h"
@@ -29,9 +29,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Files longer than this are cut here: enough for a second read chunk of
-// archive records (256 records a chunk).
-constexpr qsizetype kLongestFile = 300 * EmployeeRecord::Size;
+// Files longer than this many records are cut there: more than two read
+// chunks of the largest size chosen.
+constexpr qsizetype kLongestFile = 40;
 // Sequential reads from a chosen place compare this many records.
 constexpr int kComparedRecords = 3;
 
@@ -185,6 +185,17 @@ void write(const RecordLayout &layout, const QByteArray &content, Choices &choic
     check(file.read(whole + 1, again) && again == stored);
     check(file.close());
 
+    // A partial tail replaced by the append was kept beside the file, whole;
+    // removed again, so that every input finds the same folder.
+    const QByteArray tail = content.mid(whole * size);
+    check(file.keptTail().isEmpty() == tail.isEmpty());
+    if (!tail.isEmpty()) {
+        QFile kept(file.keptTail());
+        check(kept.open(QIODevice::ReadOnly) && kept.readAll() == tail);
+        kept.close();
+        check(kept.remove());
+    }
+
     QFile written(path);
     check(written.open(QIODevice::ReadOnly));
     check(written.readAll() == expected);
@@ -197,13 +208,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 1)
         return 0;
     const bool archive = (data[0] & 1) == 0;
-    const int copies = (data[0] & 0x80) ? 1 + (data[0] >> 1) : 1 + ((data[0] >> 1) & 3);
+    const int copies = 1 + ((data[0] >> 1) & 7);
+    RecordFile::setChunkRecords(1 + (data[0] >> 4));
     const RecordLayout &layout = archive ? EmployeeRecord::layout() : WorkLogRecord::layout();
+    const qsizetype longest = kLongestFile * layout.recordSize();
     const QByteArray body(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     QByteArray content;
-    for (int i = 0; i < copies && content.size() < kLongestFile; ++i)
+    for (int i = 0; i < copies && content.size() < longest; ++i)
         content += body;
-    content.truncate(kLongestFile);
+    content.truncate(longest);
     // The choices come from the end of the input, where mutations of the
     // records' bytes seldom reach.
     const size_t choiceBytes = std::min<size_t>(size - 1, 16);

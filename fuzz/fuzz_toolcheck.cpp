@@ -4,10 +4,10 @@
 // verdict the check window gives for the trimmed value and, for a valid
 // partita IVA, its office.
 //
-// The first input byte chooses the check (its value modulo 3). From 0xFC
-// up it also puts about 64 K blanks before the rest, so that the rest
-// straddles the end of the first part the reader takes, at one of 64 places
-// (the second byte's low six bits).
+// The first input byte chooses the check (its value modulo 3) and the
+// length of the parts the reader takes, 1 to 64 characters (the byte
+// divided by 4), so that lines and their returns straddle the parts' ends
+// at every place.
 #include "archive/TextRules.h"
 #include "checks/CheckVerdict.h"
 #include "tool/CheckCommands.h"
@@ -31,9 +31,6 @@ void check(bool condition)
     if (!condition)
         std::abort();
 }
-
-// The reader's part length, in characters.
-constexpr qsizetype kPartLength = 64 * 1024;
 
 // The report's words, by verdict.
 const QString kVerdictWords[] = {u"VALIDO"_s, u"ERRATO"_s, u"LUNGHEZZA"_s};
@@ -77,13 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     static const QStringList kinds{u"codfisc"_s, u"partitaiva"_s, u"iban"_s};
     const QString &kind = kinds[data[0] % 3];
-    QByteArray input;
-    size_t from = 1;
-    if (data[0] >= 0xFC && size >= 2) {
-        input.fill(' ', kPartLength - (data[1] & 0x3F));
-        from = 2;
-    }
-    input.append(reinterpret_cast<const char *>(data + from), qsizetype(size - from));
+    const qint64 partLength = 1 + data[0] / 4;
+    const QByteArray input(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
 
     // The text as the standard input's reader decodes it.
     QTextStream decoder(input);
@@ -96,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QString complaints;
     QTextStream out(&report);
     QTextStream err(&complaints);
-    const int exitCode = Tool::checkValues(kind, in, out, err);
+    const int exitCode = Tool::checkValues(kind, in, out, err, partLength);
     out.flush();
     err.flush();
 

@@ -9,8 +9,10 @@
 
 namespace {
 
-// Sequential reads fetch this many records at a time (about 800 KB of archive).
+// Sequential reads fetch this many records at a time (about 800 KB of
+// archive), unless a test asked for fewer.
 constexpr qint64 kChunkRecords = 256;
+qint64 chunkRecords = kChunkRecords;
 
 } // namespace
 
@@ -124,6 +126,11 @@ bool RecordFile::read(qint64 number, std::span<QString> values)
     return true;
 }
 
+void RecordFile::setChunkRecords(qint64 records)
+{
+    chunkRecords = records > 0 ? records : kChunkRecords;
+}
+
 bool RecordFile::seek(qint64 number)
 {
     if (number < 1 || number > count() + 1)
@@ -135,7 +142,7 @@ bool RecordFile::seek(qint64 number)
 bool RecordFile::fillBuffer()
 {
     const qint64 size = m_layout.recordSize();
-    const qint64 wanted = std::min(kChunkRecords, count() - m_position);
+    const qint64 wanted = std::min(chunkRecords, count() - m_position);
     if (wanted <= 0)
         return false;
     if (!m_file.seek(m_position * size))

@@ -57,6 +57,10 @@ public:
     // chunks. Returns false at the end of the whole records or on failure
     // (then errorString() is set).
     bool readNext(std::span<QString> values);
+    // For tests and fuzzing: sequential reads fetch this many records at a
+    // time instead of the usual 256 (0 or less: the usual), so that short
+    // files cross chunk boundaries.
+    static void setChunkRecords(qint64 records);
     const char *readNextRaw();
     // Moves before record n (1 = the start of the file).
     bool seek(qint64 number);

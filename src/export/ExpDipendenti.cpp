@@ -1,5 +1,6 @@
 #include "export/ExpDipendenti.h"
 
+#include "archive/ArchiveTexts.h"
 #include "archive/ProgramDir.h"
 #include "export/ExportGrid.h"
 #include "export/ExportTexts.h"
@@ -155,10 +156,14 @@ void frmExpDipendenti::buildStatusBar(QWidget *panel)
 
 void frmExpDipendenti::FormShow()
 {
-    // A failure while filling keeps the rows filled so far, silently.
+    // A failure while filling keeps the rows filled so far, silently; an
+    // archive kept by another program is not read, and the user is told
+    // rather than shown an empty grid to export.
     m_grid->fill(DataFiles::archive());
     m_grdRecords->scrollToTop();
     m_panInfo->setText(ExportTexts::ready());
+    if (m_grid->busy())
+        Messages::warning(this, ArchiveTexts::busyError());
 }
 
 void frmExpDipendenti::showEvent(QShowEvent *event)

@@ -60,6 +60,7 @@ bool ExportGrid::fill(const QString &archivePath)
 
     ArchiveFile archive(archivePath);
     bool complete = archive.open();
+    m_busy = archive.isBusy();
     const qint64 count = complete ? archive.count() : 0;
     // Out of memory part of the way, the rows filled so far stay.
     try {

@@ -47,6 +47,9 @@ public:
     // are dropped. False when the archive could not be read to its end; the
     // rows read so far stay filled, the others empty.
     bool fill(const QString &archivePath);
+    // Whether the last fill found the archive kept by another program
+    // beyond the wait, and read nothing.
+    bool busy() const { return m_busy; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -78,6 +81,7 @@ private:
 
     int m_rows = EmptyRows;
     qint64 m_filled = 0; // rows that hold a record
+    bool m_busy = false;
     std::vector<Row> m_rowData;
     QByteArray m_bytes;
     QHash<qint64, QString> m_edits;

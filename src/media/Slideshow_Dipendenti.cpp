@@ -63,7 +63,7 @@ void frmSlideshow_Dipendenti::cmdAvantiClick()
     guarded([this] {
         ArchiveFile archive(DataFiles::archive());
         if (!archive.open())
-            return archiveFailed();
+            return archiveFailed(archive);
         const SlideshowStep step = Slideshow::step(m_lblPosizione->text(), archive.count());
         switch (step.kind) {
         case SlideshowStep::EmptyArchive:
@@ -76,23 +76,23 @@ void frmSlideshow_Dipendenti::cmdAvantiClick()
         case SlideshowStep::Show: {
             EmployeeRecord record;
             if (!archive.read(step.number, record))
-                return archiveFailed();
+                return archiveFailed(archive);
             m_lblPosizione->setText(QString::number(step.number));
             if (!archive.close())
-                return archiveFailed();
+                return archiveFailed(archive);
             showRecordPhoto(step.number);
             return;
         }
         case SlideshowStep::Restart:
             m_lblPosizione->setText(u"0"_s);
             if (!archive.close())
-                return archiveFailed();
+                return archiveFailed(archive);
             return;
         case SlideshowStep::Stay:
             archive.close();
             return;
         case SlideshowStep::BadPosition:
-            return archiveFailed();
+            return archiveFailed(archive);
         }
     });
 }
@@ -113,8 +113,8 @@ void frmSlideshow_Dipendenti::showRecordPhoto(qint64 number)
     showPhoto(photo.isNull() ? m_imgBianco->picture() : photo);
 }
 
-void frmSlideshow_Dipendenti::archiveFailed()
+void frmSlideshow_Dipendenti::archiveFailed(const RecordFile &archive)
 {
     // The timer goes on: the next tick tries again.
-    Messages::error(this, ArchiveTexts::accessError());
+    Messages::error(this, ArchiveTexts::openError(archive));
 }

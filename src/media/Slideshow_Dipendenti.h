@@ -11,6 +11,7 @@ class PhotoView;
 class PictureButton;
 class QLabel;
 class QTimer;
+class RecordFile;
 
 class frmSlideshow_Dipendenti : public PhotoScreen
 {
@@ -34,7 +35,7 @@ public:
 
 private:
     void showRecordPhoto(qint64 number);
-    void archiveFailed();
+    void archiveFailed(const RecordFile &archive);
 
     QTimer *m_timer;
     QLabel *m_lblPosizione;

@@ -108,6 +108,7 @@ Result search(const QString &archivePath, const Filters &filters)
                       });
     if (!read || !file.close()) {
         result.error = file.errorString();
+        result.busy = file.isBusy();
         result.lines.clear();
         return result;
     }
@@ -131,8 +132,10 @@ Choice choose(const QString &archivePath, const QString &line)
             EmployeeRecord::layout().decode(record, choice.record.values);
         });
     choice.ok = read && file.close();
-    if (!choice.ok)
+    if (!choice.ok) {
         choice.error = file.errorString();
+        choice.busy = file.isBusy();
+    }
     return choice;
 }
 

@@ -31,6 +31,7 @@ struct Result
 {
     bool ok = false;
     QString error;     // why the archive could not be read, when not ok
+    bool busy = false; // not ok because another program kept the archive
     int given = 0;     // the filters given
     QStringList lines; // the lines found, in list order
 };
@@ -47,6 +48,7 @@ struct Choice
 {
     bool ok = false;
     QString error;
+    bool busy = false; // not ok because another program kept the archive
     qint64 number = 0; // 0: no record has that line
     EmployeeRecord record;
 };

@@ -208,7 +208,7 @@ void frmTrovaDipendenti::btnCercaClick()
     EmployeeSearch::Result result = EmployeeSearch::search(DataFiles::archive(), filters);
     m_lblAttendere->hide();
     if (!result.ok) {
-        Messages::plain(this, ArchiveTexts::accessError());
+        Messages::plain(this, result.busy ? ArchiveTexts::busyError() : ArchiveTexts::accessError());
         return;
     }
     // Long lines scroll sideways: every line is at least 1600 units wide.
@@ -241,7 +241,10 @@ void frmTrovaDipendenti::lstRecordsDblClick()
         const EmployeeSearch::Choice choice =
             EmployeeSearch::choose(DataFiles::archive(), m_lstRecords->line(row));
         // A read failure part of the way keeps the last record found before
-        // it, as if the records had been loaded one by one.
+        // it, as if the records had been loaded one by one. An archive kept
+        // by another program is not read at all, and the user is told.
+        if (choice.busy)
+            Messages::plain(this, ArchiveTexts::busyError());
         if (choice.number > 0 && TextRules::trimmed(m_lblMemory->text()) == m_acceptedMemory && m_target)
             m_target(choice.record, choice.number);
     }

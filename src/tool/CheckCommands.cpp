@@ -38,8 +38,6 @@ struct Finding
     QString office;
 };
 
-// Input is read in parts of this many characters, however long its lines.
-constexpr qint64 kPartLength = 64 * 1024;
 constexpr qsizetype kLongestIdentifier = std::max({kCodFiscLength, kPartitaIvaLength, kIbanLength});
 
 // What the verdict needs of a value while its line is read part by part: its
@@ -122,7 +120,7 @@ int check(const QStringList &arguments, QTextStream &in, QTextStream &out, QText
     return Failure;
 }
 
-int checkValues(const QString &kind, QTextStream &in, QTextStream &out, QTextStream &err)
+int checkValues(const QString &kind, QTextStream &in, QTextStream &out, QTextStream &err, qint64 partLength)
 {
     if (!isValueKind(kind)) {
         err << u"unknown check: "_s << kind << '\n';
@@ -164,7 +162,7 @@ int checkValues(const QString &kind, QTextStream &in, QTextStream &out, QTextStr
         value = ValueStart();
         lineStarted = heldReturn = false;
     };
-    for (QString part; !(part = in.read(kPartLength)).isEmpty();) {
+    for (QString part; !(part = in.read(partLength)).isEmpty();) {
         QStringView rest(part);
         for (qsizetype feed; (feed = rest.indexOf(u'\n')) >= 0; rest = rest.sliced(feed + 1)) {
             addText(rest.first(feed));

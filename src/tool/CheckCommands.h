@@ -22,7 +22,10 @@ int check(const QStringList &arguments, QTextStream &in, QTextStream &out, QText
 // ERRATO or LUNGHEZZA (the length warning); a valid partita IVA adds a tab
 // and the name of its office. Each value is trimmed first, as the records
 // window trims a field before handing it to a check window.
-int checkValues(const QString &kind, QTextStream &in, QTextStream &out, QTextStream &err);
+// Input is read in parts of partLength characters (64 K unless a test
+// asks for shorter parts), however long its lines.
+int checkValues(const QString &kind, QTextStream &in, QTextStream &out, QTextStream &err,
+                qint64 partLength = 64 * 1024);
 
 // Lists every non-empty codice fiscale, partita IVA and IBAN of the archive
 // that its check window would not find valid, one line each: record number,

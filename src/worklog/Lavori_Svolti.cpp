@@ -246,9 +246,12 @@ void frmLavori_Svolti::FormShow()
     const bool named = isNumber && number > 0 && QString::number(number) == m_position;
     m_lblFile->setText(named ? DataFiles::workLog(number) : QString());
     if (named) {
-        // A failure keeps the lines listed before it, without a word. Long
-        // lines scroll sideways: every line is at least 1600 units wide.
+        // A failure keeps the lines listed before it, without a word; a
+        // log kept by another program is not read, and the user is told.
+        // Long lines scroll sideways: every line is at least 1600 units wide.
         WorkLogList::Listing listing = WorkLogList::read(m_lblFile->text());
+        if (listing.busy)
+            Messages::warning(this, ArchiveTexts::busyError());
         m_entries = std::move(listing.entries);
         m_lstRecords->setLines(std::move(listing.lines), kItemWidth);
     }
@@ -300,6 +303,8 @@ void frmLavori_Svolti::btnModificaClick()
     const WorkLogList::Choice choice = WorkLogList::choose(TextRules::trimmed(m_lblFile->text()),
                                                            m_lstRecords->line(row), m_entries.value(row));
     if (!choice.ok) {
+        if (choice.busy)
+            Messages::warning(this, ArchiveTexts::busyError());
         closeWindow();
         return;
     }
@@ -327,7 +332,8 @@ void frmLavori_Svolti::btnSalvaClick()
     const WorkLogList::SaveResult saved = WorkLogList::saveEntry(TextRules::trimmed(m_lblFile->text()), entry,
                                                                  isNumber && editing > 0 ? editing : 0);
     if (saved.number == 0) {
-        Messages::warning(this, ArchiveTexts::accessError(saved.cause));
+        Messages::warning(this,
+                          saved.busy ? ArchiveTexts::busyError() : ArchiveTexts::accessError(saved.cause));
         return;
     }
     m_lblPosizione->setText(QString::number(saved.number));

@@ -59,8 +59,10 @@ Listing read(const QString &path)
     if (!makeFolder(path))
         return listing;
     WorkLogFile file(path);
-    if (!file.open())
+    if (!file.open()) {
+        listing.busy = file.isBusy();
         return listing;
+    }
     const bool scanned = file.scan([&](qint64 number, const WorkLogRecord &entry) {
         if (!listed(entry))
             return;
@@ -75,8 +77,12 @@ Choice choose(const QString &path, QStringView chosen, qint64 likely)
 {
     Choice choice;
     WorkLogFile file(path);
-    if (!makeFolder(path) || !file.open())
+    if (!makeFolder(path))
         return choice;
+    if (!file.open()) {
+        choice.busy = file.isBusy();
+        return choice;
+    }
     const QStringView wanted = TextRules::trimmedView(chosen);
     bool likelyFound = false;
     const bool scanned = file.scan([&](qint64 number, const WorkLogRecord &entry) {
@@ -98,6 +104,7 @@ SaveResult saveEntry(const QString &path, const WorkLogRecord &entry, qint64 num
         return result;
     if (!file.open()) {
         result.cause = file.systemError();
+        result.busy = file.isBusy();
         return result;
     }
     const qint64 saved = number > 0 ? (file.overwrite(number, entry) ? number : 0) : file.append(entry);

@@ -26,6 +26,7 @@ struct Listing
     QStringList lines;     // in file order
     QList<qint64> entries; // the entry number behind each line
     bool ok = false;       // false: the listing stopped part of the way
+    bool busy = false;     // not ok because another program kept the file
 };
 
 // Makes the work-log folder, opens the file (a missing one is created
@@ -35,6 +36,7 @@ Listing read(const QString &path);
 struct Choice
 {
     bool ok = false;   // false: the file could not be opened or read
+    bool busy = false; // not ok because another program kept the file
     qint64 number = 0; // 0: no entry gives the line
     WorkLogRecord entry;
 };
@@ -50,8 +52,9 @@ Choice choose(const QString &path, QStringView line, qint64 likely = 0);
 struct SaveResult
 {
     qint64 number = 0;
-    QString keptTail; // where a damaged end replaced by the append was kept
-    QString cause;    // on failure, the system's words for it, if any
+    QString keptTail;  // where a damaged end replaced by the append was kept
+    QString cause;     // on failure, the system's words for it, if any
+    bool busy = false; // failed because another program kept the file
 };
 SaveResult saveEntry(const QString &path, const WorkLogRecord &entry, qint64 number);
 qint64 save(const QString &path, const WorkLogRecord &entry, qint64 number);

@@ -4,12 +4,15 @@
 #include "app/Avvio.h"
 #include "app/Startup.h"
 #include "app/WindowRegistry.h"
+#include "archive/ArchiveTexts.h"
+#include "archive/DataLock.h"
 #include "archive/ProgramDir.h"
 #include "export/ExpDipendenti.h"
 #include "export/ExportGrid.h"
 #include "platform/Fonts.h"
 #include "resources/Resources.h"
 #include "support/FakePlatform.h"
+#include "support/LockHolder.h"
 #include "support/SampleEmployees.h"
 #include "support/TempProgramDir.h"
 
@@ -90,6 +93,7 @@ private Q_SLOTS:
     void cleanup();
     void openingState();
     void filledFromArchive();
+    void busyArchiveIsReported();
     void hints_data();
     void hints();
     void exportAnswers_data();
@@ -137,6 +141,7 @@ void TestExpDipendenti::init()
 
 void TestExpDipendenti::cleanup()
 {
+    DataLock::setDefaultTimeout(-1);
     m_window.reset();
     m_platform.reset();
     m_dir.reset();
@@ -217,6 +222,30 @@ void TestExpDipendenti::filledFromArchive()
     m_window->hide();
     m_window->show();
     QCOMPARE(model->rowCount(), 5);
+}
+
+// An archive kept by another program beyond the wait is not shown as an
+// empty one without a word: the user is told, and the grid is empty.
+void TestExpDipendenti::busyArchiveIsReported()
+{
+    QVERIFY(SampleArchive::write(DataFiles::archive(), 3, SampleEmployees::numbered));
+    DataLock::setDefaultTimeout(100);
+    {
+        const ForeignLock other;
+        QVERIFY(other.held());
+        openWindow();
+    }
+    QCOMPARE(m_platform->messageTexts(), QStringList{ArchiveTexts::busyError()});
+    QCOMPARE(m_platform->lastMessage().kind, MessageKind::Warning);
+    QAbstractItemModel *model = grid()->model();
+    QCOMPARE(model->rowCount(), 10);
+    QCOMPARE(model->index(0, 1).data().toString(), QString());
+
+    // Shown again once the archive is free, it is filled.
+    m_window->hide();
+    m_window->show();
+    QCOMPARE(model->rowCount(), 3);
+    QCOMPARE(m_platform->messages.size(), 1);
 }
 
 void TestExpDipendenti::hints_data()

@@ -2,6 +2,8 @@
 // a program directory of their own: the photo fitted to the screen, the
 // steps through the archive with their wrap-around and placeholder, and a
 // click that closes either. The slideshow's timer is driven by the test.
+#include "archive/ArchiveTexts.h"
+#include "archive/DataLock.h"
 #include "archive/ProgramDir.h"
 #include "media/Slideshow_Dipendenti.h"
 #include "media/Zoom.h"
@@ -9,6 +11,7 @@
 #include "platform/PhotoView.h"
 #include "resources/Resources.h"
 #include "support/FakePlatform.h"
+#include "support/LockHolder.h"
 #include "support/SampleEmployees.h"
 #include "support/SamplePhotos.h"
 #include "support/TempProgramDir.h"
@@ -23,6 +26,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +62,7 @@ private Q_SLOTS:
     void slideshowOneRecord();
     void slideshowEmptyArchive_data();
     void slideshowEmptyArchive();
+    void slideshowArchiveError_data();
     void slideshowArchiveError();
     void ticksWaitForOpenMessage();
     void slideshowTimerSteps();
@@ -92,6 +97,7 @@ void TestPhotoScreens::init()
 
 void TestPhotoScreens::cleanup()
 {
+    DataLock::setDefaultTimeout(-1);
     m_platform.reset();
     m_dir.reset();
 }
@@ -277,20 +283,40 @@ void TestPhotoScreens::slideshowEmptyArchive()
     QVERIFY(QFileInfo(DataFiles::archive()).isFile());
 }
 
+void TestPhotoScreens::slideshowArchiveError_data()
+{
+    QTest::addColumn<bool>("busy");
+    // A folder where the archive should be: it cannot be opened.
+    QTest::newRow("folder in place") << false;
+    // Another program sharing the installation keeps it beyond the wait.
+    QTest::newRow("kept by another program") << true;
+}
+
 void TestPhotoScreens::slideshowArchiveError()
 {
-    // A folder where the archive should be: it cannot be opened.
-    QVERIFY(QDir().mkdir(DataFiles::archive()));
+    QFETCH(bool, busy);
+    std::optional<ForeignLock> other;
+    if (busy) {
+        QVERIFY(SampleArchive::write(DataFiles::archive(), 2));
+        DataLock::setDefaultTimeout(100);
+        QVERIFY(other.emplace().held());
+    } else {
+        QVERIFY(QDir().mkdir(DataFiles::archive()));
+    }
     const auto window = openSlideshow();
     window->cmdAvantiClick();
     QCOMPARE(m_platform->messages.size(), 1);
     QCOMPARE(m_platform->messages[0].kind, MessageKind::Error);
-    QCOMPARE(m_platform->messages[0].text, kArchiveError);
+    QCOMPARE(m_platform->messages[0].text, busy ? ArchiveTexts::busyError() : kArchiveError);
     // The timer goes on; once the archive is back the next tick shows it.
     QVERIFY(window->Timer()->isActive());
     QVERIFY(window->isVisible());
-    QVERIFY(QDir().rmdir(DataFiles::archive()));
-    QVERIFY(SampleArchive::write(DataFiles::archive(), 2));
+    if (busy) {
+        other.reset();
+    } else {
+        QVERIFY(QDir().rmdir(DataFiles::archive()));
+        QVERIFY(SampleArchive::write(DataFiles::archive(), 2));
+    }
     window->cmdAvantiClick();
     QCOMPARE(window->lblPosizione()->text(), u"1"_s);
     QCOMPARE(m_platform->messages.size(), 1);

@@ -3,6 +3,8 @@
 // directory of its own, with the platform and report output doubles.
 #include "app/Startup.h"
 #include "app/WindowRegistry.h"
+#include "archive/ArchiveTexts.h"
+#include "archive/DataLock.h"
 #include "archive/ProgramDir.h"
 #include "employees/Dipendenti.h"
 #include "platform/FocusHighlight.h"
@@ -12,6 +14,7 @@
 #include "resources/Resources.h"
 #include "search/TrovaDipendenti.h"
 #include "support/FakeReportOutput.h"
+#include "support/LockHolder.h"
 #include "support/SampleEmployees.h"
 #include "support/SamplePhotos.h"
 #include "support/TempProgramDir.h"
@@ -85,6 +88,7 @@ private Q_SLOTS:
     void doubleClickNeedsMemory();
     void identicalLinesLoadLaterRecord();
     void doubleClickFailureCloses();
+    void busyArchiveIsReported();
     void printsList_data();
     void printsList();
     void recordsWindowShowsPick();
@@ -127,6 +131,7 @@ void TestTrovaDipendenti::init()
 
 void TestTrovaDipendenti::cleanup()
 {
+    DataLock::setDefaultTimeout(-1);
     m_window.reset();
     m_doubles.reset();
     m_dir.reset();
@@ -492,6 +497,34 @@ void TestTrovaDipendenti::doubleClickFailureCloses()
     QVERIFY(!m_window->isVisible());
     QVERIFY(m_picked.isEmpty());
     QVERIFY(m_doubles->platform.messages.isEmpty());
+}
+
+// Another program sharing the installation keeps the archive beyond the
+// wait: the search says so and keeps its filters; a double-click says so,
+// loads nothing and closes as after any failure.
+void TestTrovaDipendenti::busyArchiveIsReported()
+{
+    QVERIFY(writeNames({u"Rossi Mario"_s}));
+    DataLock::setDefaultTimeout(100);
+    openWindow();
+    QTest::keyClicks(control(u"txtDipendente"_s), u"rossi"_s);
+    {
+        const ForeignLock other;
+        QVERIFY(other.held());
+        search();
+    }
+    QCOMPARE(m_doubles->platform.messageTexts(), QStringList{ArchiveTexts::busyError()});
+    QCOMPARE(m_doubles->platform.lastMessage().kind, MessageKind::Plain);
+    QVERIFY(control(u"panAvvio"_s)->isVisible());
+    QCOMPARE(control<QLineEdit>(u"txtDipendente"_s)->text(), u"rossi"_s);
+
+    search();
+    QCOMPARE(lineCount(), 1);
+    const ForeignLock other;
+    doubleClickLine(0);
+    QCOMPARE(m_doubles->platform.messageTexts(), QStringList(2, ArchiveTexts::busyError()));
+    QVERIFY(m_picked.isEmpty());
+    QVERIFY(!m_window->isVisible());
 }
 
 void TestTrovaDipendenti::printsList_data()

@@ -4,15 +4,39 @@
 #include "archive/ProgramDir.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 constexpr char kOption[] = "--hold-lock";
 } // namespace
+
+ForeignLock::ForeignLock()
+{
+    const QByteArray path = QFile::encodeName(ProgramDir::filePath(DataLock::fileName()));
+    m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (m_fd < 0)
+        return;
+    struct flock whole
+    {
+    };
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    m_held = ::fcntl(m_fd, F_OFD_SETLK, &whole) == 0;
+}
+
+ForeignLock::~ForeignLock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
 
 bool startLockHolder(QProcess &process, const QString &directory, int milliseconds)
 {

@@ -7,6 +7,24 @@
 #include <QProcess>
 #include <QString>
 
+// Another program's lock played within the test itself: an open file
+// description of its own holds the shared files' lock of the current
+// program directory exclusively, which the program's own lock cannot share
+// even in one process. Released when destroyed.
+class ForeignLock
+{
+public:
+    ForeignLock();
+    ~ForeignLock();
+    ForeignLock(const ForeignLock &) = delete;
+    ForeignLock &operator=(const ForeignLock &) = delete;
+    bool held() const { return m_held; }
+
+private:
+    int m_fd = -1;
+    bool m_held = false;
+};
+
 // Starts this executable as the holder of the lock of directory for
 // milliseconds; true once it holds it.
 bool startLockHolder(QProcess &process, const QString &directory, int milliseconds);

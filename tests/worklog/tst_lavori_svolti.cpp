@@ -3,6 +3,8 @@
 // its own, with the platform and report output doubles.
 #include "app/Startup.h"
 #include "app/WindowRegistry.h"
+#include "archive/ArchiveTexts.h"
+#include "archive/DataLock.h"
 #include "archive/ProgramDir.h"
 #include "employees/Dipendenti.h"
 #include "platform/Colors.h"
@@ -12,6 +14,7 @@
 #include "resources/Resources.h"
 #include "support/FakeReportOutput.h"
 #include "support/FileSizeLimit.h"
+#include "support/LockHolder.h"
 #include "support/PdfText.h"
 #include "support/SampleEmployees.h"
 #include "support/SampleWorkLog.h"
@@ -30,6 +33,7 @@
 #include <cstring>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -87,6 +91,8 @@ private Q_SLOTS:
     void modifyFailureCloses();
     void saveFailureKeepsFileAndPanel_data();
     void saveFailureKeepsFileAndPanel();
+    void busyLogIsReported_data();
+    void busyLogIsReported();
     void todayFillsDate();
     void printsList();
     void printerRefusalIsReported();
@@ -127,6 +133,7 @@ void TestLavoriSvolti::init()
 
 void TestLavoriSvolti::cleanup()
 {
+    DataLock::setDefaultTimeout(-1);
     m_window.reset();
     m_doubles.reset();
     m_dir.reset();
@@ -622,6 +629,48 @@ void TestLavoriSvolti::saveFailureKeepsFileAndPanel()
         QVERIFY(QFileInfo(logPath()).isDir());
     else
         QCOMPARE(logBytes(), before);
+}
+
+// Another program sharing the installation keeps the files beyond the
+// wait: each step that needs the log says so and writes nothing.
+void TestLavoriSvolti::busyLogIsReported_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::newRow("opening") << u"opening"_s;
+    QTest::newRow("modify") << u"btnModifica"_s;
+    QTest::newRow("save") << u"btnSalva"_s;
+}
+
+void TestLavoriSvolti::busyLogIsReported()
+{
+    QFETCH(QString, step);
+    QVERIFY(SampleWorkLog::write(logPath(), 2));
+    const QByteArray before = logBytes();
+    DataLock::setDefaultTimeout(100);
+    std::optional<ForeignLock> other;
+    if (step == u"opening"_s)
+        other.emplace();
+    openWindow();
+    if (step == u"btnModifica"_s)
+        selectLine(1);
+    if (step == u"btnSalva"_s) {
+        click(u"btnAggiungi"_s);
+        fillEntry({u"10/03/2026"_s, u"Sopralluogo"_s, u"Cesena"_s, u"9-10"_s, u"1"_s});
+    }
+    if (!other) {
+        other.emplace();
+        click(step);
+    }
+    QVERIFY(other->held());
+    QCOMPARE(m_doubles->platform.messageTexts(), QStringList{ArchiveTexts::busyError()});
+    QCOMPARE(m_doubles->platform.lastMessage().kind, MessageKind::Warning);
+    QCOMPARE(logBytes(), before);
+    if (step == u"opening"_s)
+        QCOMPARE(list()->count(), 0);
+    if (step == u"btnModifica"_s)
+        QVERIFY(!m_window->isVisible());
+    if (step == u"btnSalva"_s)
+        QVERIFY(control(u"panCosti"_s)->isVisible());
 }
 
 void TestLavoriSvolti::todayFillsDate()
