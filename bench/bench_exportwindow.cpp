@@ -10,8 +10,8 @@
 // text (its characters at two bytes each).
 #include "BenchArchive.h"
 #include "BenchPeakMemory.h"
-#include "BenchRatio.h"
 #include "BenchSearch.h"
+#include "BenchWindows.h"
 
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
@@ -23,7 +23,6 @@
 #include <QFile>
 
 #include <cstdio>
-#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -162,14 +161,7 @@ BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 3 && std::strcmp(argv[1], "--peak-memory-child") == 0)
-        return peakMemoryChild(QString::fromLocal8Bit(argv[2]), argv);
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    if (argc == 2 && std::strcmp(argv[1], "--peak-memory") == 0)
-        return peakMemory(argv);
-    return BenchRatio::runAndReport(
-        argc, argv, {{"BM_WindowFill", "BM_DecodingScan", 3.0}, {"BM_Export", "BM_PlainWrite", 3.0}});
+    return BenchWindows::main(
+        argc, argv, {{"BM_WindowFill", "BM_DecodingScan", 3.0}, {"BM_Export", "BM_PlainWrite", 3.0}},
+        {peakMemoryChild, peakMemory});
 }

@@ -8,16 +8,14 @@
 // lock taken and given back, against a step and against a Save of the
 // record shown, each of which takes it once (Save twice: the record and
 // its photo). The lock may cost at most a tenth of either.
-#include "BenchRatio.h"
+#include "BenchWindows.h"
 
 #include "archive/DataLock.h"
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
 #include "employees/Dipendenti.h"
-#include "platform/Platform.h"
 #include "support/SampleEmployees.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -59,27 +57,11 @@ void BM_NextRecord(benchmark::State &state)
     }
 }
 
-// The platform seam with every box answered at once, so that Save runs
-// without a person.
-class QuietPlatform : public Platform
-{
-public:
-    QuietPlatform() { Platform::install(this); }
-    ~QuietPlatform() override { Platform::install(nullptr); }
-    Answer message(QWidget *, MessageKind, const QString &) override { return Answer::Ok; }
-    QString openFileName(QWidget *, const FileDialogOptions &) override { return {}; }
-    QString saveFileName(QWidget *, const FileDialogOptions &) override { return {}; }
-    int execModal(QDialog *) override { return 0; }
-    void shellOpen(const QString &) override {}
-    QDate today() override { return QDate(2026, 3, 15); }
-    Camera *createCamera(QObject *) override { return nullptr; }
-};
-
 // Save of record 2 as shown, overwriting it in place.
 void BM_SaveShownRecord(benchmark::State &state)
 {
     frmDipendenti &w = window();
-    QuietPlatform platform;
+    BenchWindows::QuietPlatform platform;
     w.lblPosizione()->setText(u"1"_s);
     w.cmdAvantiClick();
     for (auto _ : state) {
@@ -108,12 +90,8 @@ BENCHMARK(BM_LockCycle)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    return BenchRatio::runAndReport(argc, argv,
-                                    {{"BM_NextRecord/99999", "BM_NextRecord/2", 1.5},
-                                     {"BM_LockCycle", "BM_NextRecord/2", 0.1},
-                                     {"BM_LockCycle", "BM_SaveShownRecord", 0.05}});
+    return BenchWindows::main(argc, argv,
+                              {{"BM_NextRecord/99999", "BM_NextRecord/2", 1.5},
+                               {"BM_LockCycle", "BM_NextRecord/2", 0.1},
+                               {"BM_LockCycle", "BM_SaveShownRecord", 0.05}});
 }

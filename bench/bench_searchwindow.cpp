@@ -11,8 +11,8 @@
 // list's text (its characters at two bytes each).
 #include "BenchArchive.h"
 #include "BenchPeakMemory.h"
-#include "BenchRatio.h"
 #include "BenchSearch.h"
+#include "BenchWindows.h"
 
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
@@ -28,7 +28,6 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -148,15 +147,8 @@ BENCHMARK(BM_WindowSearchAll)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 3 && std::strcmp(argv[1], "--peak-memory-child") == 0)
-        return peakMemoryChild(QString::fromLocal8Bit(argv[2]), argv);
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    if (argc == 2 && std::strcmp(argv[1], "--peak-memory") == 0)
-        return peakMemory(argv);
-    return BenchRatio::runAndReport(argc, argv,
-                                    {{"BM_WindowSearchAll", "BM_PlainLinesSorted", 3.0},
-                                     {"BM_WindowDoubleClickNearEnd", "BM_RawSequentialRead", 2.0}});
+    return BenchWindows::main(argc, argv,
+                              {{"BM_WindowSearchAll", "BM_PlainLinesSorted", 3.0},
+                               {"BM_WindowDoubleClickNearEnd", "BM_RawSequentialRead", 2.0}},
+                              {peakMemoryChild, peakMemory});
 }

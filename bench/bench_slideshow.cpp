@@ -5,7 +5,7 @@
 // camera's 24-megapixel JPEG against decoding that file whole: the photo is
 // decoded no larger than the screen needs, so the step costs well under
 // half of that.
-#include "BenchRatio.h"
+#include "BenchWindows.h"
 
 #include "archive/EmployeeRecord.h"
 #include "archive/PictureFile.h"
@@ -15,7 +15,6 @@
 #include "support/SampleEmployees.h"
 #include "support/SamplePhotos.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -90,11 +89,7 @@ BENCHMARK(BM_SlideshowLargePhoto)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    return BenchRatio::runAndReport(argc, argv,
-                                    {{"BM_SlideshowStep/99999", "BM_SlideshowStep/2", 1.5},
-                                     {"BM_SlideshowLargePhoto", "BM_DecodeLargePhoto", 0.5}});
+    return BenchWindows::main(argc, argv,
+                              {{"BM_SlideshowStep/99999", "BM_SlideshowStep/2", 1.5},
+                               {"BM_SlideshowLargePhoto", "BM_DecodeLargePhoto", 0.5}});
 }

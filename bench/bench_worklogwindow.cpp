@@ -3,7 +3,7 @@
 // count set) against the raw read of the log file plus building the same
 // lines from entries already in memory into a plain vector.
 #include "BenchArchive.h"
-#include "BenchRatio.h"
+#include "BenchWindows.h"
 
 #include "archive/ProgramDir.h"
 #include "platform/LineList.h"
@@ -11,7 +11,6 @@
 #include "worklog/Lavori_Svolti.h"
 #include "worklog/WorkLogList.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -82,9 +81,5 @@ BENCHMARK(BM_WindowShowLog)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    return BenchRatio::runAndReport(argc, argv, {{"BM_WindowShowLog", "BM_RawReadAndPlainLines", 3.0}});
+    return BenchWindows::main(argc, argv, {{"BM_WindowShowLog", "BM_RawReadAndPlainLines", 3.0}});
 }
