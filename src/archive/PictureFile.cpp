@@ -3,6 +3,7 @@
 #include "archive/SaveFile.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -33,12 +34,27 @@ QImage readFrom(QImageReader &reader, QString *error)
     return picture;
 }
 
+// The file named and no other: a reader given a name that does not exist
+// goes on to try it with every picture suffix appended, and would show
+// "photo.jpg.png" for a missing "photo.jpg".
+bool openExactly(QFile &file, QString *error)
+{
+    if (file.open(QIODevice::ReadOnly))
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
 } // namespace
 
 QImage read(const QString &path, QString *error)
 {
     raiseLimit();
-    QImageReader reader(path);
+    QFile file(path);
+    if (!openExactly(file, error))
+        return QImage();
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     return readFrom(reader, error);
 }
@@ -46,7 +62,10 @@ QImage read(const QString &path, QString *error)
 QImage read(const QString &path, QSize within, QString *error)
 {
     raiseLimit();
-    QImageReader reader(path);
+    QFile file(path);
+    if (!openExactly(file, error))
+        return QImage();
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     if (size.isValid() && within.isValid() &&

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void tooLargeToReadWhole();
     void damagedFile_data();
     void damagedFile();
+    void onlyTheNamedFile();
 };
 
 void TestPictureFile::readWithin_data()
@@ -92,6 +93,19 @@ void TestPictureFile::damagedFile()
     QVERIFY(PictureFile::read(path, QSize(32, 32), &error).isNull());
     QVERIFY(!error.isEmpty());
     QVERIFY(PictureFile::read(dir.filePath(u"missing.jpg"_s), QSize(100, 100)).isNull());
+}
+
+// A missing photo is missing, whatever lies beside it under a longer name.
+void TestPictureFile::onlyTheNamedFile()
+{
+    const TempProgramDir dir;
+    QVERIFY(SamplePhotos::write(dir.filePath(u"Scheda_Dipendente_4.jpg.png"_s),
+                                SamplePhotos::solid(QSize(20, 20), Qt::red), "png"));
+    const QString missing = dir.filePath(u"Scheda_Dipendente_4.jpg"_s);
+    QString error;
+    QVERIFY(PictureFile::read(missing, &error).isNull());
+    QVERIFY(!error.isEmpty());
+    QVERIFY(PictureFile::read(missing, QSize(10, 10)).isNull());
 }
 
 QTEST_GUILESS_MAIN(TestPictureFile)
