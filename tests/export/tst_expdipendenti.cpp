@@ -443,7 +443,8 @@ void TestExpDipendenti::openedFromLauncher()
     int rows = 0;
     QWidget *owner = nullptr;
     QString helpTitle;
-    QWidget *helpOwner = nullptr;
+    // By name: the export window is gone once it closes.
+    QString helpOwner;
     m_platform->queueModal([&](QDialog *dialog) {
         owner = dialog->parentWidget();
         rows = dialog->findChild<QTableView *>(u"grdRecords"_s)->model()->rowCount();
@@ -452,7 +453,7 @@ void TestExpDipendenti::openedFromLauncher()
         return dialog->result();
     });
     m_platform->queueModal([&](QDialog *dialog) {
-        helpOwner = dialog->parentWidget();
+        helpOwner = dialog->parentWidget() ? dialog->parentWidget()->objectName() : QString();
         helpTitle = dialog->findChild<QLabel *>(u"lblTitolo"_s)->text();
         return int(QDialog::Accepted);
     });
@@ -461,7 +462,7 @@ void TestExpDipendenti::openedFromLauncher()
     QCOMPARE(owner, launcher);
     QCOMPARE(rows, 2);
     QCOMPARE(helpTitle, u"Esportazione archivio dipendenti in Microsoft Excel."_s);
-    QCOMPARE(helpOwner->objectName(), u"frmExpDipendenti"_s);
+    QCOMPARE(helpOwner, u"frmExpDipendenti"_s);
     QVERIFY(launcher->isVisible());
 }
 
