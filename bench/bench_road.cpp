@@ -255,18 +255,35 @@ template <class Window> bool searchAndLoad(Window &w)
     return true;
 }
 
+// The search window opened from the records window, its pick shown there.
+bool searchIntoRecords(frmDipendenti &records)
+{
+    frmTrovaDipendenti w(nullptr);
+    w.setMemory(frmTrovaDipendenti::kMemoryRecords.toString());
+    w.setTarget(
+        [&records](const EmployeeRecord &record, qint64 number) { records.showRecord(record, number); });
+    records.lblPosizione()->clear();
+    return searchAndLoad(w) && !records.lblPosizione()->text().isEmpty();
+}
+
+// The import window opened from the badge window, its pick imported there.
+bool importIntoBadge(frmTessera &badge)
+{
+    frmImportaDipendenti w(nullptr);
+    w.setMemory(frmImportaDipendenti::kMemoryBadge.toString());
+    w.setTarget(
+        [&badge](const EmployeeRecord &record, qint64 number) { badge.showImported(record, number); });
+    badge.lblPosizione()->clear();
+    return searchAndLoad(w) && !badge.lblPosizione()->text().isEmpty();
+}
+
 void BM_SearchAndLoad(benchmark::State &state)
 {
     programDir(1);
     platform();
     frmDipendenti &target = records();
     for (auto _ : state) {
-        frmTrovaDipendenti w(nullptr);
-        w.setMemory(frmTrovaDipendenti::kMemoryRecords.toString());
-        w.setTarget(
-            [&target](const EmployeeRecord &record, qint64 number) { target.showRecord(record, number); });
-        target.lblPosizione()->clear();
-        if (!searchAndLoad(w) || target.lblPosizione()->text().isEmpty())
+        if (!searchIntoRecords(target))
             return fail(state, "no employee loaded");
     }
 }
@@ -277,12 +294,7 @@ void BM_ImportToBadge(benchmark::State &state)
     platform();
     frmTessera &target = badges();
     for (auto _ : state) {
-        frmImportaDipendenti w(nullptr);
-        w.setMemory(frmImportaDipendenti::kMemoryBadge.toString());
-        w.setTarget(
-            [&target](const EmployeeRecord &record, qint64 number) { target.showImported(record, number); });
-        target.lblPosizione()->clear();
-        if (!searchAndLoad(w) || target.lblPosizione()->text().isEmpty())
+        if (!importIntoBadge(target))
             return fail(state, "no employee imported");
     }
 }
@@ -312,22 +324,12 @@ int peakMemoryChild(const QString &dir, char **argv)
     b.lblPosizione()->setText(QString::number(road.photoNearEnd - 1));
     b.cmdAvantiClick();
     b.cmdUltimoClick();
-    bool found = true;
-    {
-        frmTrovaDipendenti search(nullptr);
-        search.setMemory(frmTrovaDipendenti::kMemoryRecords.toString());
-        search.setTarget([&w](const EmployeeRecord &record, qint64 number) { w.showRecord(record, number); });
-        found = searchAndLoad(search) && found;
-        frmImportaDipendenti import(nullptr);
-        import.setMemory(frmImportaDipendenti::kMemoryBadge.toString());
-        import.setTarget([&b](const EmployeeRecord &record, qint64 number) { b.showImported(record, number);
-    });
-    found = searchAndLoad(import) && found;
+    const bool searched = searchIntoRecords(w);
+    const bool imported = importIntoBadge(b);
+    const long after = BenchPeakMemory::peakKiB();
+    BenchPeakMemory::printChildResult(after - before, archiveSize, kScaleRecords);
+    return searched && imported ? 0 : 1;
 }
-const long after = BenchPeakMemory::peakKiB();
-BenchPeakMemory::printChildResult(after - before, archiveSize, kScaleRecords);
-return found ? 0 : 1;
-} // namespace
 
 int peakMemory(char **argv)
 {
