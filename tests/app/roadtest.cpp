@@ -48,6 +48,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
@@ -232,20 +233,47 @@ void settle(QWidget *window)
         (void)QTest::qWaitFor([window] { return !window->isVisible() || window->isActiveWindow(); }, kSettle);
 }
 
-// Clicks into a text field, waits for the focus and types. Keys typed while
-// a window manager is still giving the window back its focus after a
-// message box are lost on the way, as they would be for a person, who
-// types them again.
+// Counts the mouse button releases that reach a control.
+class ReleaseCounter : public QObject
+{
+public:
+    explicit ReleaseCounter(QWidget *control) { control->installEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease)
+            ++m_count;
+        return false;
+    }
+
+private:
+    int m_count = 0;
+};
+
+// Clicks into a text field, waits for the click to land and types. A window
+// manager that handles clicks into windows (Openbox does, to raise them)
+// holds the click until it has seen it while keys go on to the window: keys
+// typed at once may overtake the click, which then puts the cursor back
+// into the middle of the text. Keys typed while a window manager is still
+// giving the window back its focus after a message box are lost on the way,
+// as they would be for a person, who types them again.
 bool typeInto(QLineEdit *field, const QString &typed)
 {
     for (const int wait : {3000, kWait}) {
+        ReleaseCounter clicks(field);
         clickOn(field);
-        if (!QTest::qWaitFor([field] { return focused(field); }, kWait))
+        if (!QTest::qWaitFor([&] { return clicks.count() > 0 && focused(field); }, kWait))
             continue;
         X11Display::pressKey(Qt::Key_A, Qt::ControlModifier);
         X11Display::type(typed);
         if (QTest::qWaitFor([&] { return field->text() == typed; }, wait))
             return true;
+        QWidget *active = QApplication::activeWindow();
+        qWarning("typed \"%s\" into %s, which reads \"%s\"; the active window is %s", qPrintable(typed),
+                 qPrintable(field->objectName()), qPrintable(field->text()),
+                 active ? qPrintable(active->objectName()) : "none");
     }
     return false;
 }
