@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as the input of vallora-tool append, for the archive
 // and a work log: never a crash, and records it accepts, written out as
 // dump writes them, read back to the very same bytes.
+#include "FuzzCheck.h"
 #include "archive/EmployeeRecord.h"
 #include "tool/AppendCommands.h"
 #include "tool/ToolCommands.h"
@@ -9,7 +10,6 @@
 #include <QList>
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
@@ -32,19 +32,16 @@ QByteArray dumpText(const RecordLayout &layout, const QByteArray &records)
     return text.toUtf8();
 }
 
-void check(const RecordLayout &layout, QByteArrayView input)
+void parseAndDump(const RecordLayout &layout, QByteArrayView input)
 {
     const Tool::ParsedDump parsed = Tool::parseDump(layout, input);
     if (!parsed.ok()) {
-        if (!parsed.records.isEmpty() || parsed.error.isEmpty())
-            std::abort();
+        check(parsed.records.isEmpty() && !parsed.error.isEmpty());
         return;
     }
-    if (parsed.records.size() != parsed.count * layout.recordSize())
-        std::abort();
+    check(parsed.records.size() == parsed.count * layout.recordSize());
     const Tool::ParsedDump again = Tool::parseDump(layout, dumpText(layout, parsed.records));
-    if (!again.ok() || again.records != parsed.records)
-        std::abort();
+    check(again.ok() && again.records == parsed.records);
 }
 
 } // namespace
@@ -52,7 +49,7 @@ void check(const RecordLayout &layout, QByteArrayView input)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView input(reinterpret_cast<const char *>(data), qsizetype(size));
-    check(EmployeeRecord::layout(), input);
-    check(WorkLogRecord::layout(), input);
+    parseAndDump(EmployeeRecord::layout(), input);
+    parseAndDump(WorkLogRecord::layout(), input);
     return 0;
 }

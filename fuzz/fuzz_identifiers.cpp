@@ -4,6 +4,7 @@
 // the whole number, and the window verdicts agree with the checks.
 //
 // The input is read as UTF-8, so that any character reaches the checks.
+#include "FuzzCheck.h"
 #include "archive/TextRules.h"
 #include "checks/CheckVerdict.h"
 #include "checks/IdentifierChecks.h"
@@ -12,17 +13,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 bool isDigit(QChar c)
 {

@@ -1,9 +1,9 @@
 // Parses arbitrary INI content and writes one key into it: reading never
 // fails, and the key then reads back as written.
+#include "FuzzCheck.h"
 #include "archive/IniFile.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -14,7 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     (void)IniFile::valueIn(content, u"Margini Stampa"_s, u"Superiore"_s);
     const QString value = u"4C2F0840CFB03B"_s;
     const QByteArray updated = IniFile::withValue(content, u"Margini Stampa"_s, u"Superiore"_s, value);
-    if (IniFile::valueIn(updated, u"Margini Stampa"_s, u"Superiore"_s) != value)
-        std::abort();
+    check(IniFile::valueIn(updated, u"Margini Stampa"_s, u"Superiore"_s) == value);
     return 0;
 }

@@ -5,6 +5,7 @@
 //
 // The first input byte chooses the box (its low four bits the width, the
 // high four the height, in steps of 16 pixels); the rest is the file.
+#include "FuzzCheck.h"
 #include "archive/PictureFile.h"
 
 #include <QCoreApplication>
@@ -14,18 +15,11 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 struct Setting
 {

@@ -1,10 +1,10 @@
 // Decodes arbitrary bytes as archive and work-log records: never a read
 // outside the record, and what was read writes back to the same values.
+#include "FuzzCheck.h"
 #include "archive/EmployeeRecord.h"
 #include "worklog/WorkLogRecord.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -21,8 +21,7 @@ void roundTrip(const RecordLayout &layout, const uint8_t *data, size_t size)
     const QByteArray written = layout.encode(values);
     QList<QString> again(layout.fieldCount());
     layout.decode(written.constData(), again);
-    if (again != values)
-        std::abort();
+    check(again == values);
 }
 
 } // namespace

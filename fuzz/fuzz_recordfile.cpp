@@ -10,6 +10,7 @@
 // records a sequential read fetches at once (1 to 16, bits 4–7), so that
 // files of a few records cross several chunk boundaries. The last 16 bytes
 // also choose the records read and written.
+#include "FuzzCheck.h"
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
 #include "archive/RecordFile.h"
@@ -20,7 +21,6 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -34,12 +34,6 @@ namespace {
 constexpr qsizetype kLongestFile = 40;
 // Sequential reads from a chosen place compare this many records.
 constexpr int kComparedRecords = 3;
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 struct Files
 {

@@ -8,6 +8,7 @@
 // length of the parts the reader takes, 1 to 64 characters (the byte
 // divided by 4), so that lines and their returns straddle the parts' ends
 // at every place.
+#include "FuzzCheck.h"
 #include "archive/TextRules.h"
 #include "checks/CheckVerdict.h"
 #include "tool/CheckCommands.h"
@@ -20,17 +21,10 @@
 #include <QTextStream>
 
 #include <cstdint>
-#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 // The report's words, by verdict.
 const QString kVerdictWords[] = {u"VALIDO"_s, u"ERRATO"_s, u"LUNGHEZZA"_s};

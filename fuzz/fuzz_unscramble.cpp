@@ -1,10 +1,10 @@
 // Unscrambles arbitrary text: either a clean refusal, or a text that
 // scrambles back to the input's digits.
+#include "FuzzCheck.h"
 #include "app/Crypt.h"
 #include "archive/TextRules.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -12,8 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::optional<QString> plain = Crypt::Unscramble(scrambled);
     if (plain) {
         const QString digits = TextRules::toUpperAscii(scrambled.left(scrambled.size() / 2 * 2));
-        if (Crypt::Scramble(*plain) != digits)
-            std::abort();
+        check(Crypt::Scramble(*plain) == digits);
     }
     return 0;
 }

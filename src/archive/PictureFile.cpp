@@ -34,6 +34,11 @@ QImage readFrom(QImageReader &reader, QString *error)
     return picture;
 }
 
+QSize fitted(QSize size, QSize within)
+{
+    return size.scaled(within, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
 // The file named and no other: a reader given a name that does not exist
 // goes on to try it with every picture suffix appended, and would show
 // "photo.jpg.png" for a missing "photo.jpg".
@@ -70,8 +75,14 @@ QImage read(const QString &path, QSize within, QString *error)
     const QSize size = reader.size();
     if (size.isValid() && within.isValid() &&
         (size.width() > within.width() || size.height() > within.height()))
-        reader.setScaledSize(size.scaled(within, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-    return readFrom(reader, error);
+        reader.setScaledSize(fitted(size, within));
+    const QImage picture = readFrom(reader, error);
+    // A decoder may tell one size and decode another (a GIF's screen and its
+    // first image): what it gives is fitted all the same.
+    if (within.isValid() && (picture.width() > within.width() || picture.height() > within.height()))
+        return picture.scaled(fitted(picture.size(), within), Qt::IgnoreAspectRatio,
+                              Qt::SmoothTransformation);
+    return picture;
 }
 
 bool write(const QString &path, const QImage &picture, const char *format)

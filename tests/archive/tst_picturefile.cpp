@@ -19,6 +19,7 @@ private Q_SLOTS:
     void damagedFile_data();
     void damagedFile();
     void onlyTheNamedFile();
+    void sizeMisreported();
 };
 
 void TestPictureFile::readWithin_data()
@@ -106,6 +107,20 @@ void TestPictureFile::onlyTheNamedFile()
     QVERIFY(PictureFile::read(missing, &error).isNull());
     QVERIFY(!error.isEmpty());
     QVERIFY(PictureFile::read(missing, QSize(10, 10)).isNull());
+}
+
+// A GIF whose decoder tells a size of 0 × 30 and then decodes a first image
+// of 8232 × 30: the picture still fits the box it was asked to fit.
+void TestPictureFile::sizeMisreported()
+{
+    const TempProgramDir dir;
+    const QByteArray gif = QByteArray("GIF89a\x28\x20\x1e\x00\x00\x81\x53\x2c", 14) + QByteArray(117, '\0') +
+                           QByteArray("\x20\x01\x00\x00\x7e\xcf\xff\xcf\xb0", 9);
+    dir.writeFile(u"picture.gif"_s, gif);
+    const QImage picture = PictureFile::read(dir.filePath(u"picture.gif"_s), QSize(256, 256));
+    QVERIFY(!picture.isNull());
+    QVERIFY2(picture.width() <= 256 && picture.height() <= 256,
+             qPrintable(u"%1 × %2"_s.arg(picture.width()).arg(picture.height())));
 }
 
 QTEST_GUILESS_MAIN(TestPictureFile)
