@@ -42,10 +42,13 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // No extension: the loader goes by the content.
     setting->path = setting->dir->filePath(u"picture"_s);
     // The loader raises the decoders' memory limit to 1 GB on its first
-    // read. Back to 64 MB after it, so that an input claiming a huge picture
-    // cannot take a gigabyte of the machine for each run.
+    // read. Down to 4 MB after it: a few bytes of GIF can claim a picture of
+    // 255 × 65,000 pixels, which the decoder then allocates and fills, and
+    // under the sanitizers each such input took a tenth of a second at a
+    // 64 MB limit. A megapixel still reaches every decoder's paths, and the
+    // refusal of a larger picture.
     (void)PictureFile::read(setting->path);
-    QImageReader::setAllocationLimit(64);
+    QImageReader::setAllocationLimit(4);
     return 0;
 }
 
