@@ -255,26 +255,31 @@ template <class Window> bool searchAndLoad(Window &w)
     return true;
 }
 
+// A search window of type Search, opened from target under its memory
+// label, its pick handed to show there; whether target then shows a record.
+template <class Search, class Target>
+bool pickInto(Target &target, QStringView memory, void (Target::*show)(const EmployeeRecord &, qint64))
+{
+    Search w(nullptr);
+    w.setMemory(memory.toString());
+    w.setTarget(
+        [&target, show](const EmployeeRecord &record, qint64 number) { (target.*show)(record, number); });
+    target.lblPosizione()->clear();
+    return searchAndLoad(w) && !target.lblPosizione()->text().isEmpty();
+}
+
 // The search window opened from the records window, its pick shown there.
 bool searchIntoRecords(frmDipendenti &records)
 {
-    frmTrovaDipendenti w(nullptr);
-    w.setMemory(frmTrovaDipendenti::kMemoryRecords.toString());
-    w.setTarget(
-        [&records](const EmployeeRecord &record, qint64 number) { records.showRecord(record, number); });
-    records.lblPosizione()->clear();
-    return searchAndLoad(w) && !records.lblPosizione()->text().isEmpty();
+    return pickInto<frmTrovaDipendenti>(records, frmTrovaDipendenti::kMemoryRecords,
+                                        &frmDipendenti::showRecord);
 }
 
 // The import window opened from the badge window, its pick imported there.
 bool importIntoBadge(frmTessera &badge)
 {
-    frmImportaDipendenti w(nullptr);
-    w.setMemory(frmImportaDipendenti::kMemoryBadge.toString());
-    w.setTarget(
-        [&badge](const EmployeeRecord &record, qint64 number) { badge.showImported(record, number); });
-    badge.lblPosizione()->clear();
-    return searchAndLoad(w) && !badge.lblPosizione()->text().isEmpty();
+    return pickInto<frmImportaDipendenti>(badge, frmImportaDipendenti::kMemoryBadge,
+                                          &frmTessera::showImported);
 }
 
 void BM_SearchAndLoad(benchmark::State &state)

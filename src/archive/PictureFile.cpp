@@ -34,6 +34,11 @@ QImage readFrom(QImageReader &reader, QString *error)
     return picture;
 }
 
+bool exceeds(QSize size, QSize within)
+{
+    return size.width() > within.width() || size.height() > within.height();
+}
+
 QSize fitted(QSize size, QSize within)
 {
     return size.scaled(within, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
@@ -73,13 +78,12 @@ QImage read(const QString &path, QSize within, QString *error)
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
-    if (size.isValid() && within.isValid() &&
-        (size.width() > within.width() || size.height() > within.height()))
+    if (size.isValid() && within.isValid() && exceeds(size, within))
         reader.setScaledSize(fitted(size, within));
     const QImage picture = readFrom(reader, error);
     // A decoder may tell one size and decode another (a GIF's screen and its
     // first image): what it gives is fitted all the same.
-    if (within.isValid() && (picture.width() > within.width() || picture.height() > within.height()))
+    if (within.isValid() && exceeds(picture.size(), within))
         return picture.scaled(fitted(picture.size(), within), Qt::IgnoreAspectRatio,
                               Qt::SmoothTransformation);
     return picture;
