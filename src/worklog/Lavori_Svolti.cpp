@@ -232,7 +232,6 @@ void frmLavori_Svolti::FormShow()
 {
     m_lastFind.clear();
     m_lstRecords->clear();
-    m_entries.clear();
     m_txtTrova->clear();
     m_lblTotale->setText(u"0"_s);
     m_lblTitolo->setText(WorkLogTexts::title(m_name));
@@ -252,7 +251,6 @@ void frmLavori_Svolti::FormShow()
         WorkLogList::Listing listing = WorkLogList::read(m_lblFile->text());
         if (listing.busy)
             Messages::warning(this, ArchiveTexts::busyError());
-        m_entries = std::move(listing.entries);
         m_lstRecords->setLines(std::move(listing.lines), kItemWidth);
     }
     m_lblTotale->setText(QString::number(m_lstRecords->count()));
@@ -298,10 +296,9 @@ void frmLavori_Svolti::btnModificaClick()
         Messages::warning(this, WorkLogTexts::modifyNoSelection());
         return;
     }
-    // Lines that read alike are told apart by the entry each was listed
-    // for, so that the entry chosen is the one edited.
-    const WorkLogList::Choice choice = WorkLogList::choose(TextRules::trimmed(m_lblFile->text()),
-                                                           m_lstRecords->line(row), m_entries.value(row));
+    // Of lines that read alike, the last entry in file order is edited.
+    const WorkLogList::Choice choice =
+        WorkLogList::choose(TextRules::trimmed(m_lblFile->text()), m_lstRecords->line(row));
     if (!choice.ok) {
         if (choice.busy)
             Messages::warning(this, ArchiveTexts::busyError());
@@ -358,7 +355,6 @@ void frmLavori_Svolti::btnStampaClick()
 void frmLavori_Svolti::done(int result)
 {
     m_lstRecords->clear();
-    m_entries.clear();
     FixedDialog::done(result);
 }
 

@@ -56,10 +56,9 @@ private:
     void showEntryPanel();
 
     Report::Template m_summaryList;
-    QString m_name;          // trimmed
-    QString m_position;      // trimmed
-    QList<qint64> m_entries; // the entry behind each line
-    QString m_lastFind;      // the text of the last quick find, a–z folded
+    QString m_name;     // trimmed
+    QString m_position; // trimmed
+    QString m_lastFind; // the text of the last quick find, a–z folded
     CentredPanel *m_panContainer = nullptr;
     QWidget *m_panCosti = nullptr;
     QLabel *m_lblTitolo = nullptr;

@@ -63,17 +63,16 @@ Listing read(const QString &path)
         listing.busy = file.isBusy();
         return listing;
     }
-    const bool scanned = file.scan([&](qint64 number, const WorkLogRecord &entry) {
+    const bool scanned = file.scan([&](qint64, const WorkLogRecord &entry) {
         if (!listed(entry))
             return;
         listing.lines.append(line(entry));
-        listing.entries.append(number);
     });
     listing.ok = file.close() && scanned;
     return listing;
 }
 
-Choice choose(const QString &path, QStringView chosen, qint64 likely)
+Choice choose(const QString &path, QStringView chosen)
 {
     Choice choice;
     WorkLogFile file(path);
@@ -84,13 +83,11 @@ Choice choose(const QString &path, QStringView chosen, qint64 likely)
         return choice;
     }
     const QStringView wanted = TextRules::trimmedView(chosen);
-    bool likelyFound = false;
     const bool scanned = file.scan([&](qint64 number, const WorkLogRecord &entry) {
-        if (likelyFound || !listed(entry) || TextRules::trimmedView(line(entry)) != wanted)
+        if (!listed(entry) || TextRules::trimmedView(line(entry)) != wanted)
             return;
         choice.number = number;
         choice.entry = entry;
-        likelyFound = number == likely;
     });
     choice.ok = file.close() && scanned;
     return choice;

@@ -23,10 +23,9 @@ bool listed(const WorkLogRecord &entry);
 
 struct Listing
 {
-    QStringList lines;     // in file order
-    QList<qint64> entries; // the entry number behind each line
-    bool ok = false;       // false: the listing stopped part of the way
-    bool busy = false;     // not ok because another program kept the file
+    QStringList lines; // in file order
+    bool ok = false;   // false: the listing stopped part of the way
+    bool busy = false; // not ok because another program kept the file
 };
 
 // Makes the work-log folder, opens the file (a missing one is created
@@ -42,9 +41,9 @@ struct Choice
 };
 
 // The entry behind a chosen line: the entry whose line, trimmed, equals the
-// chosen one, trimmed. Of several such entries, likely entry (the one the
-// line was listed for) when it is among them, else the last in file order.
-Choice choose(const QString &path, QStringView line, qint64 likely = 0);
+// chosen one, trimmed. Of several such entries, the last in file order: two
+// lines that read alike cannot be told apart on the screen either.
+Choice choose(const QString &path, QStringView line);
 
 // Overwrites entry number (when it is 1 or more) or appends the entry;
 // returns the entry's number, or 0 when the file could not be opened,

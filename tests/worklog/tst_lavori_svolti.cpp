@@ -87,7 +87,7 @@ private Q_SLOTS:
     void saveNeedsEveryField();
     void modifyNeedsSelectedLine();
     void modifyOverwritesChosenEntry();
-    void equalLinesEditChosenEntry();
+    void equalLinesEditLaterEntry();
     void modifyFailureCloses();
     void saveFailureKeepsFileAndPanel_data();
     void saveFailureKeepsFileAndPanel();
@@ -548,10 +548,11 @@ void TestLavoriSvolti::modifyOverwritesChosenEntry()
     QVERIFY(after.mid(149, 149).contains("Collaudo impianto"));
 }
 
-void TestLavoriSvolti::equalLinesEditChosenEntry()
+void TestLavoriSvolti::equalLinesEditLaterEntry()
 {
     // Entries 1 and 3 give the same line: their activities differ only
-    // after the 48 characters the line shows. Each line edits its own.
+    // after the 48 characters the line shows. Either line loads and
+    // overwrites the later entry, 3; entry 1 stays as it was.
     const auto make = [](int k) {
         WorkLogRecord entry = SampleWorkLog::numbered(1);
         if (k != 2)
@@ -564,8 +565,8 @@ void TestLavoriSvolti::equalLinesEditChosenEntry()
         QCOMPARE(list()->line(0), list()->line(2));
         selectLine(row);
         click(u"btnModifica"_s);
-        QCOMPARE(control<QLabel>(u"lblPosizione"_s)->text(), QString::number(row + 1));
-        QCOMPARE(field(1)->text(), make(row + 1)[WorkLogField::Attivita]);
+        QCOMPARE(control<QLabel>(u"lblPosizione"_s)->text(), u"3"_s);
+        QCOMPARE(field(1)->text(), make(3)[WorkLogField::Attivita]);
         field(4)->setText(u"8"_s);
         click(u"btnSalva"_s);
         WorkLogFile file(logPath());
@@ -573,7 +574,7 @@ void TestLavoriSvolti::equalLinesEditChosenEntry()
         QVERIFY(file.open());
         for (int k = 1; k <= 3; ++k) {
             QVERIFY(file.read(k, entry));
-            QCOMPARE(entry[WorkLogField::TotOre], k == row + 1 ? u"8"_s : u"4"_s);
+            QCOMPARE(entry[WorkLogField::TotOre], k == 3 ? u"8"_s : u"4"_s);
         }
     }
 }

@@ -109,9 +109,9 @@ void TestWorkLogList::readSkipsUndatedEntries()
     }));
     const WorkLogList::Listing listing = WorkLogList::read(logPath());
     QVERIFY(listing.ok);
-    QCOMPARE(listing.entries, QList<qint64>({1, 3, 4}));
-    QCOMPARE(listing.lines.size(), 3);
-    QCOMPARE(listing.lines[1], WorkLogList::line(SampleWorkLog::numbered(3)));
+    QCOMPARE(listing.lines, QStringList({WorkLogList::line(SampleWorkLog::numbered(1)),
+                                         WorkLogList::line(SampleWorkLog::numbered(3)),
+                                         WorkLogList::line(SampleWorkLog::numbered(4))}));
 }
 
 void TestWorkLogList::readDamagedLog()
@@ -128,7 +128,7 @@ void TestWorkLogList::readDamagedLog()
 
     const WorkLogList::Listing listing = WorkLogList::read(logPath());
     QVERIFY(listing.ok);
-    QCOMPARE(listing.entries, QList<qint64>({1, 2}));
+    QCOMPARE(listing.lines.size(), 2);
     // Each field is read to its width and no further.
     QVERIFY(listing.lines[1].startsWith(u"Guasto"_s + QString(42, u'z')));
     QVERIFY(listing.lines[1].contains(u"   Data: 01/02/2026  Luogo: "_s));
@@ -166,16 +166,13 @@ void TestWorkLogList::chooseAmongEqualLines()
     const QString line = WorkLogList::line(make(2));
     QCOMPARE(WorkLogList::line(make(4)), line);
 
-    WorkLogList::Choice choice = WorkLogList::choose(logPath(), u"  "_s + line + u" "_s, 2);
+    // The last of the equal ones, whatever blanks surround the line.
+    WorkLogList::Choice choice = WorkLogList::choose(logPath(), u"  "_s + line + u" "_s);
     QVERIFY(choice.ok);
-    QCOMPARE(choice.number, qint64(2));
-    QCOMPARE(choice.entry[WorkLogField::Attivita], QString(48, u'r') + u"AA"_s);
-    // Without a known entry, the last of the equal ones.
-    choice = WorkLogList::choose(logPath(), line);
     QCOMPARE(choice.number, qint64(4));
     QCOMPARE(choice.entry, make(4));
     // A line that no entry gives.
-    choice = WorkLogList::choose(logPath(), u"assente"_s, 3);
+    choice = WorkLogList::choose(logPath(), u"assente"_s);
     QVERIFY(choice.ok);
     QCOMPARE(choice.number, qint64(0));
 }
