@@ -74,6 +74,12 @@ struct Context
             if (n == 1) {
                 r[EmployeeField::Dipendente] = u"Rossi Mario"_s;
                 r[EmployeeField::Sesso] = u"M"_s;
+                r[EmployeeField::DataNasc] = u"01/01/1980"_s;
+                r[EmployeeField::LuogoNasc] = u"Roma (RM)"_s;
+                r[EmployeeField::Civile] = u"Celibe"_s;
+                r[EmployeeField::CodFisc] = u"RSSMRA80A01H501U"_s;
+                r[EmployeeField::Email] = u"mario.rossi@example.it"_s;
+                r[EmployeeField::Iban] = u"IT07X0542811101000000654321"_s;
             }
             return r;
         };
@@ -131,6 +137,14 @@ struct Context
         return window;
     }
 };
+
+// Two filters of the search window that both employees of the sample
+// archive meet.
+void fillTwoFilters(QWidget &search)
+{
+    search.findChild<QLineEdit *>(u"txtQualifica"_s)->setText(u"responsabile"_s);
+    search.findChild<QLineEdit *>(u"txtReparto"_s)->setText(u"produzione"_s);
+}
 
 void fillFromSample(SheetWindow &window)
 {
@@ -213,18 +227,14 @@ std::vector<Shot> shots()
         {"search-filters",
          [](Context &c) {
              QWidget *w = c.openPerUse<frmTrovaDipendenti>();
-             w->findChild<QLineEdit *>(u"txtDipendente"_s)->setText(u"rossi"_s);
-             QLineEdit *qualification = w->findChild<QLineEdit *>(u"txtQualifica"_s);
-             qualification->setText(u"responsabile"_s);
-             qualification->setFocus();
+             fillTwoFilters(*w);
              return w;
          }},
         {"search-results",
          [](Context &c) {
              auto *w = static_cast<frmTrovaDipendenti *>(c.openPerUse<frmTrovaDipendenti>());
+             fillTwoFilters(*w);
              w->btnCercaClick();
-             w->findChild<QLineEdit *>(u"txtTrova"_s)->setText(u"rossi"_s);
-             w->btnTrovaClick();
              return static_cast<QWidget *>(w);
          }},
         {"export-filled", [](Context &c) { return c.openPerUse<frmExpDipendenti>(); }},
