@@ -149,8 +149,15 @@ QString ExportGrid::text(int row, int column) const
 QByteArrayView ExportGrid::fileBytes(int row, int column, QByteArray &scratch) const
 {
     if (const QString *edited = edit(row, column)) {
+        // Trimmed once converted: a typographic blank at either end becomes
+        // a plain one, which no reader keeps there.
         scratch = Windows1252::fromUnicode(TextRules::trimmedView(*edited));
-        return scratch;
+        QByteArrayView bytes = scratch;
+        while (!bytes.isEmpty() && static_cast<unsigned char>(bytes.back()) <= 32)
+            bytes.chop(1);
+        while (!bytes.isEmpty() && static_cast<unsigned char>(bytes.front()) <= 32)
+            bytes = bytes.sliced(1);
+        return bytes;
     }
     return stored(row, column);
 }

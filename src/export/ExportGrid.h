@@ -62,7 +62,8 @@ public:
     QString text(int row, int column) const;
     // The cell's value for the file: its text trimmed, in the archive's
     // 8-bit bytes (an edit converted as the archive converts what it
-    // saves, into scratch). Valid until the grid or scratch changes.
+    // saves and trimmed again, into scratch). Valid until the grid or
+    // scratch changes.
     QByteArrayView fileBytes(int row, int column, QByteArray &scratch) const;
 
 private:

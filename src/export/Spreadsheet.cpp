@@ -34,13 +34,20 @@ bool isControl(char c)
 }
 
 // Whether the character at i would not reach the spreadsheet as itself.
+// HTML readers take "<" as markup when a letter, "/", "!" or "?" follows (a
+// tag, an end tag, a comment or declaration, a processing instruction: all
+// dropped up to the next ">", even one that ends the cell) and, in Calc, when
+// "%" follows (a server-page block, dropped up to the next "%>", rows further
+// on); "&" when a letter or "#" follows (a reference, or "?" for a "#" that
+// starts none). Blanks after a blank, tab or line break run together into
+// one; control characters are dropped or turned into blanks.
 bool needsReference(QByteArrayView value, qsizetype i)
 {
     const char c = value[i];
     const char next = i + 1 < value.size() ? value[i + 1] : '\0';
     switch (c) {
     case '<':
-        return isAsciiLetter(next) || next == '/' || next == '!' || next == '?';
+        return isAsciiLetter(next) || next == '/' || next == '!' || next == '?' || next == '%';
     case '&':
         return isAsciiLetter(next) || next == '#';
     case ' ':

@@ -8,11 +8,18 @@
 //   (sdnum), beside the table's x:str that only Excel reads, so that "00100"
 //   or a long telephone number stay text and keep their digits;
 // - a value's characters that an HTML reader would take as markup or drop
-//   are written as character references: "<" before a letter, "/", "!" or
-//   "?" (a tag), "&" before a letter or "#" (a reference), a blank after a
-//   blank or a control character (blanks run together), and the control
-//   characters themselves. "Rossi & Figli" or "x < 5" are written as they
-//   are.
+//   are written as character references: "<" before a letter, "/", "!",
+//   "?" (a tag, a comment, a processing instruction) or "%" (a server-page
+//   block), "&" before a letter or "#" (a reference), a blank after a blank
+//   or a control character (blanks run together), and the control
+//   characters themselves. Everything else goes as it is, byte for byte:
+//   "Rossi & Figli", "x < 5", "%>", "-->", the code page's 8-bit letters and
+//   signs, the non-breaking blank and the soft hyphen.
+//
+// Calc reads every value back as it was, save control characters: a line
+// feed comes back; a carriage return comes back as a line break (with a
+// line feed beside it, one line break), a tab as a blank, and each of the
+// others as "?", the text around them kept.
 #pragma once
 
 #include <QByteArray>

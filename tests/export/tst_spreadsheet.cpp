@@ -260,6 +260,9 @@ void TestSpreadsheet::editsExported_data()
                                            << QByteArray("L\xf3"
                                                          "dz ?");
     QTest::newRow("emptied") << 12 << QString() << QByteArray();
+    // A typographic blank becomes a plain one: trimmed at the ends.
+    QTest::newRow("typographic blanks")
+        << 13 << u"\u3000Inglese\u2003e francese\u2002"_s << QByteArray("Inglese e francese");
 }
 
 void TestSpreadsheet::editsExported()
@@ -286,21 +289,45 @@ void TestSpreadsheet::valuesKeptWhole_data()
 {
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QByteArray>("written");
-    QTest::newRow("ampersand before a blank") << QByteArray("Rossi & Figli") << QByteArray("Rossi & Figli");
+    // What an HTML reader takes as markup is written as a reference.
+    QTest::newRow("less than before a letter") << QByteArray("a<b c<Z") << QByteArray("a&lt;b c&lt;Z");
+    QTest::newRow("end tag") << QByteArray("x</td>y</5") << QByteArray("x&lt;/td>y&lt;/5");
+    QTest::newRow("comment, declaration")
+        << QByteArray("<!-- y --> <![CDATA[z]]> <!") << QByteArray("&lt;!-- y --> &lt;![CDATA[z]]> &lt;!");
+    QTest::newRow("processing instruction") << QByteArray("<?php x ?>") << QByteArray("&lt;?php x ?>");
+    QTest::newRow("server-page block") << QByteArray("a<%b c<%= d %>") << QByteArray("a&lt;%b c&lt;%= d %>");
     QTest::newRow("ampersand in a word") << QByteArray("AT&T") << QByteArray("AT&amp;T");
-    QTest::newRow("a reference's text")
-        << QByteArray("&euro; &amp; &#65;") << QByteArray("&amp;euro; &amp;amp; &amp;#65;");
-    QTest::newRow("less than before a letter") << QByteArray("a<b c") << QByteArray("a&lt;b c");
-    QTest::newRow("a tag's text") << QByteArray("<b>x</b> <!-- y --> <?z")
-                                  << QByteArray("&lt;b>x&lt;/b> &lt;!-- y --> &lt;?z");
-    QTest::newRow("less than before a digit or blank")
-        << QByteArray("x <5, y< 3, a<=b") << QByteArray("x <5, y< 3, a<=b");
-    QTest::newRow("greater than") << QByteArray("a > b") << QByteArray("a > b");
+    QTest::newRow("a reference's text") << QByteArray("&euro; &amp; &#65; &#x41; &#z")
+                                        << QByteArray("&amp;euro; &amp;amp; &amp;#65; &amp;#x41; &amp;#z");
     QTest::newRow("blanks in a row") << QByteArray("Via  Roma   1")
                                      << QByteArray("Via &#32;Roma &#32;&#32;1");
-    QTest::newRow("line breaks and tab") << QByteArray("a\r\nb\tc") << QByteArray("a&#13;&#10;b&#9;c");
+    QTest::newRow("line breaks and tab")
+        << QByteArray("a\r\nb\tc \n d") << QByteArray("a&#13;&#10;b&#9;c &#10;&#32;d");
+    for (int code = 0; code < 32; ++code)
+        QTest::addRow("control %d", code)
+            << (QByteArray("a") + char(code) + 'b') << "a&#" + QByteArray::number(code) + ";b";
+    // Everything else goes as it is.
+    QTest::newRow("ampersand before a blank") << QByteArray("Rossi & Figli") << QByteArray("Rossi & Figli");
+    QTest::newRow("ampersand before a sign or at the end")
+        << QByteArray("a&;b &1 &\xe0 &< x&") << QByteArray("a&;b &1 &\xe0 &< x&");
+    QTest::newRow("less than before a digit, blank or sign")
+        << QByteArray("x <5, y< 3, a<=b, <<, <-, <\xe0, <#, <@, x<")
+        << QByteArray("x <5, y< 3, a<=b, <<, <-, <\xe0, <#, <@, x<");
+    QTest::newRow("closing signs") << QByteArray("a > b %> ?> --> ]]> \"q\" 'q'")
+                                   << QByteArray("a > b %> ?> --> ]]> \"q\" 'q'");
     QTest::newRow("digits") << QByteArray("00100") << QByteArray("00100");
     QTest::newRow("8-bit letters") << QByteArray("Citt\xe0 \x80") << QByteArray("Citt\xe0 \x80");
+    QTest::newRow("non-breaking blanks, soft hyphen")
+        << QByteArray("a\xa0\xa0\x62 \xa0 c\xad") << QByteArray("a\xa0\xa0\x62 \xa0 c\xad");
+    // Every byte from 33 up but "<" and "&", single blanks between.
+    QByteArray plain;
+    for (int code = 33; code < 256; ++code) {
+        if (code != '<' && code != '&')
+            plain.append(char(code));
+        if (code % 16 == 0)
+            plain.append(' ');
+    }
+    QTest::newRow("every other byte") << plain << plain;
 }
 
 void TestSpreadsheet::valuesKeptWhole()
