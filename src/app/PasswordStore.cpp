@@ -18,11 +18,20 @@ namespace PasswordStore {
 
 std::optional<QString> read()
 {
-    const IniFile store(DataFiles::passwordStore());
-    const std::optional<QString> plain = Crypt::Unscramble(store.value(kSection, kKey));
-    if (!plain)
+    const std::optional<QString> stored = IniFile(DataFiles::passwordStore()).find(kSection, kKey);
+    // A digit short of whole pairs is a store cut short, not a shorter
+    // password.
+    if (!stored || stored->size() % 2 != 0)
         return std::nullopt;
-    return TextRules::trimmed(*plain);
+    const std::optional<QString> plain = Crypt::Unscramble(*stored);
+    // Only what a change could have written: a password nobody could type
+    // (blank, or with a character the store never takes) is a damaged store.
+    if (!plain || !Crypt::canStore(*plain))
+        return std::nullopt;
+    const QString password = TextRules::trimmed(*plain);
+    if (password.isEmpty())
+        return std::nullopt;
+    return password;
 }
 
 bool write(QStringView password)

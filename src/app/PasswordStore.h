@@ -10,9 +10,12 @@
 
 namespace PasswordStore {
 
-// The stored password, unscrambled and trimmed. Empty when the file, the
-// section or the key is missing; nothing when the stored value is not
-// hexadecimal.
+// The stored password, unscrambled and trimmed; nothing when the store
+// cannot be read whole: a file that is missing or cannot be read, no
+// section or key, a value that is not whole pairs of hexadecimal digits, or
+// one that unscrambles to no password a change could have written (blank,
+// a character with code 0, longer than the store keeps). Nobody then logs
+// in, and nothing is created or repaired.
 std::optional<QString> read();
 
 // Scrambles the password and writes it, creating the file, the section or

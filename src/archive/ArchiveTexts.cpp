@@ -2,6 +2,8 @@
 
 #include "archive/RecordFile.h"
 
+#include <cerrno>
+
 using namespace Qt::StringLiterals;
 
 namespace ArchiveTexts {
@@ -33,6 +35,72 @@ QString accessError(const QString &cause)
 QString emptyArchive()
 {
     return u"L'archivio non contiene nessuna scheda."_s;
+}
+
+namespace {
+
+struct Reason
+{
+    int code;
+    const char16_t *text;
+};
+
+// EAGAIN and EWOULDBLOCK are one number on the systems the program runs on,
+// as are EDEADLK and EDEADLOCK; EOPNOTSUPP and ENOTSUP.
+constexpr Reason kReasons[] = {
+    {EPERM, u"operazione non consentita dal sistema"},
+    {ENOENT, u"il file o la cartella non esiste"},
+    {EIO, u"errore di lettura o scrittura sul disco"},
+    {EAGAIN, u"il file è momentaneamente bloccato da un altro programma"},
+    {ENOMEM, u"memoria insufficiente"},
+    {EACCES, u"accesso negato: mancano i permessi necessari"},
+    {EBUSY, u"il file o il disco è occupato"},
+    {EEXIST, u"esiste già un file con questo nome"},
+    {EXDEV, u"il file non può essere spostato su un altro disco"},
+    {ENOTDIR, u"una parte del percorso non è una cartella"},
+    {EISDIR, u"è una cartella, non un file"},
+    {EINVAL, u"il nome o l'operazione non è valido per il sistema"},
+    {ENFILE, u"il sistema ha troppi file aperti"},
+    {EMFILE, u"il programma ha troppi file aperti"},
+    {ETXTBSY, u"il file è in uso da un programma in esecuzione"},
+    {EFBIG, u"il file ha raggiunto la dimensione massima consentita"},
+    {ENOSPC, u"il disco è pieno"},
+    {EROFS, u"il disco è di sola lettura"},
+    {ENAMETOOLONG, u"il nome del file è troppo lungo"},
+    {ENOLCK, u"il sistema non permette di bloccare il file"},
+    {ELOOP, u"il percorso contiene troppi collegamenti simbolici"},
+    {ESTALE, u"il file sulla cartella di rete non è più disponibile"},
+    {EDQUOT, u"è stato superato lo spazio su disco assegnato all'utente"},
+    {ETIMEDOUT, u"la cartella di rete non ha risposto in tempo"},
+    {EOPNOTSUPP, u"operazione non supportata dal disco o dalla cartella di rete"},
+};
+
+} // namespace
+
+QString systemReason(int code)
+{
+    if (code == 0)
+        return unspecifiedReason();
+    for (const Reason &reason : kReasons) {
+        if (reason.code == code)
+            return QString::fromUtf16(reason.text);
+    }
+    return u"errore di sistema n. %1"_s.arg(code);
+}
+
+QString unspecifiedReason()
+{
+    return u"il sistema non ha indicato la causa"_s;
+}
+
+QString sharedFilesBusy()
+{
+    return u"i file condivisi sono in uso da un'altra postazione"_s;
+}
+
+QString fileReason(const QString &path, const QString &reason)
+{
+    return path + u": "_s + reason;
 }
 
 } // namespace ArchiveTexts

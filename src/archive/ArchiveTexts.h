@@ -21,4 +21,20 @@ QString accessError(const QString &cause);
 // A navigation command on an archive without records.
 QString emptyArchive();
 
+// The system's reasons for a failed action on a file, in the user's words.
+// Each reads after a file's path (see fileReason) or after "Causa indicata
+// dal sistema:", so it starts in lower case and has no final stop.
+
+// The reason for the system's error number code (errno); a number without
+// a text of its own is named with it.
+QString systemReason(int code);
+// The system failed without giving a number.
+QString unspecifiedReason();
+// Another program sharing the installation kept the shared files' lock
+// beyond the wait.
+QString sharedFilesBusy();
+// A reason with the file it is about: "path: reason". Every reason that
+// names its file is put so, once.
+QString fileReason(const QString &path, const QString &reason);
+
 } // namespace ArchiveTexts

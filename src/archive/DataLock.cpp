@@ -1,6 +1,8 @@
 #include "archive/DataLock.h"
 
+#include "archive/ArchiveTexts.h"
 #include "archive/ProgramDir.h"
+#include "archive/SystemError.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -9,7 +11,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -36,11 +37,6 @@ Holder &holder()
     return h;
 }
 
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // One attempt at the lock of that type on the whole file; errno on failure.
 bool tryLock(int fd, short type)
 {
@@ -62,11 +58,11 @@ bool lockUntil(int fd, short type, int timeoutMs, QString *error)
             return true;
         const int cause = errno;
         if (cause != EAGAIN && cause != EACCES && cause != EINTR) {
-            *error = systemError(cause);
+            *error = SystemError::reason(cause);
             return false;
         }
         if (deadline.hasExpired()) {
-            *error = u"the shared files are in use by another program"_s;
+            *error = ArchiveTexts::sharedFilesBusy();
             return false;
         }
         QThread::msleep(std::min<qint64>(wait, std::max<qint64>(1, deadline.remainingTime())));

@@ -1,7 +1,9 @@
 #include "archive/IniFile.h"
 
+#include "archive/ArchiveTexts.h"
 #include "archive/DataLock.h"
 #include "archive/SaveFile.h"
+#include "archive/SystemError.h"
 #include "archive/TextRules.h"
 #include "archive/Windows1252.h"
 
@@ -142,10 +144,15 @@ QString singleLine(const QString &value)
 
 QString IniFile::valueIn(const QByteArray &content, const QString &section, const QString &key)
 {
+    return findIn(content, section, key).value_or(QString());
+}
+
+std::optional<QString> IniFile::findIn(const QByteArray &content, const QString &section, const QString &key)
+{
     const IniText text = IniText::parse(content);
     const Location loc = locate(text.lines, section, key);
     if (loc.key < 0)
-        return QString();
+        return std::nullopt;
     const QString &line = text.lines[loc.key];
     return TextRules::trimmed(QStringView(line).sliced(line.indexOf(u'=') + 1));
 }
@@ -181,6 +188,18 @@ QString IniFile::value(const QString &section, const QString &key) const
     return valueIn(file.readAll(), section, key);
 }
 
+std::optional<QString> IniFile::find(const QString &section, const QString &key) const
+{
+    const DataLock lock(DataLock::Kind::Shared);
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return findIn(content, section, key);
+}
+
 bool IniFile::setValue(const QString &section, const QString &key, const QString &value)
 {
     m_error.clear();
@@ -188,22 +207,27 @@ bool IniFile::setValue(const QString &section, const QString &key, const QString
     // changes the file: both programs' keys are kept.
     const DataLock lock(DataLock::Kind::Exclusive);
     if (!lock.held()) {
-        m_error = u"%1: cannot write (%2)"_s.arg(m_path, lock.errorString());
+        m_error = ArchiveTexts::fileReason(m_path, lock.errorString());
         return false;
     }
     QByteArray content;
     QFile existing(m_path);
     if (existing.exists()) {
         if (!existing.open(QIODevice::ReadOnly)) {
-            m_error = u"%1: cannot read (%2)"_s.arg(m_path, existing.errorString());
+            m_error = SystemError::onFile(existing);
             return false;
         }
         content = existing.readAll();
+        // Keys written over a file read only in part would lose the rest.
+        if (existing.error() != QFileDevice::NoError) {
+            m_error = SystemError::onFile(existing);
+            return false;
+        }
         existing.close();
     }
     QString reason;
     if (!SaveFile::write(m_path, withValue(content, section, key, value), &reason)) {
-        m_error = u"%1: cannot write (%2)"_s.arg(m_path, reason);
+        m_error = ArchiveTexts::fileReason(m_path, reason);
         return false;
     }
     return true;

@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 class IniFile
 {
 public:
@@ -19,13 +21,20 @@ public:
 
     // Reads the file afresh at each call.
     QString value(const QString &section, const QString &key) const;
+    // The value only where the file was read whole and holds the key;
+    // nothing for a file that is missing or cannot be read, or a missing
+    // section or key. For a file that must be there whole.
+    std::optional<QString> find(const QString &section, const QString &key) const;
     // Writes the file in place of the old one only once the new content is
     // complete: a failed write leaves the earlier file untouched.
     bool setValue(const QString &section, const QString &key, const QString &value);
+    // Why the last setValue failed: the file and the system's reason.
     QString errorString() const { return m_error; }
 
     // The same on file contents, for callers and tests that hold the bytes.
     static QString valueIn(const QByteArray &content, const QString &section, const QString &key);
+    static std::optional<QString> findIn(const QByteArray &content, const QString &section,
+                                         const QString &key);
     static QByteArray withValue(const QByteArray &content, const QString &section, const QString &key,
                                 const QString &value);
 

@@ -1,6 +1,7 @@
 #include "archive/PictureFile.h"
 
 #include "archive/SaveFile.h"
+#include "archive/SystemError.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -52,7 +53,7 @@ bool openExactly(QFile &file, QString *error)
     if (file.open(QIODevice::ReadOnly))
         return true;
     if (error)
-        *error = file.errorString();
+        *error = SystemError::reasonOf(file);
     return false;
 }
 

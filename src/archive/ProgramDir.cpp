@@ -1,8 +1,13 @@
 #include "archive/ProgramDir.h"
 
+#include "archive/ArchiveTexts.h"
+#include "archive/SystemError.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace {
 
@@ -38,11 +43,20 @@ QString filePath(const QString &relative)
     return QDir(path()).filePath(relative);
 }
 
-bool ensureDirectory(const QString &directory)
+bool ensureDirectory(const QString &directory, QString *error)
 {
     if (QFileInfo(directory).isDir())
         return true;
-    return QDir().mkpath(directory);
+    errno = 0;
+    if (QDir().mkpath(directory))
+        return true;
+    int code = errno;
+    // A file in the folder's place: the system's answer to making it.
+    if (code == 0 && QFileInfo::exists(directory))
+        code = EEXIST;
+    if (error)
+        *error = ArchiveTexts::fileReason(directory, SystemError::reason(code));
+    return false;
 }
 
 } // namespace ProgramDir

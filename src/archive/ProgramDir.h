@@ -15,8 +15,9 @@ void reset();
 // A path inside the program directory.
 QString filePath(const QString &relative);
 
-// Creates a directory with any missing parent; true when it exists afterwards.
-bool ensureDirectory(const QString &directory);
+// Creates a directory with any missing parent; true when it exists
+// afterwards, else error says which folder and why.
+bool ensureDirectory(const QString &directory, QString *error = nullptr);
 
 } // namespace ProgramDir
 

@@ -1,9 +1,11 @@
 #include "archive/RecordFile.h"
 
+#include "archive/ArchiveTexts.h"
+#include "archive/SystemError.h"
+
 #include <QStringLiteral>
 
 #include <cerrno>
-#include <cstring>
 
 #include <unistd.h>
 
@@ -28,16 +30,25 @@ RecordFile::~RecordFile()
     m_lock.reset();
 }
 
+// The file and what failed, in the maintainers' words, with the system's
+// reason when it gave one.
 bool RecordFile::fail(const QString &what)
 {
-    m_error = QStringLiteral("%1: %2 (%3)").arg(m_path, what, m_file.errorString());
-    return false;
+    if (m_file.error() == QFileDevice::NoError)
+        return setError(what, QString());
+    return setError(what, SystemError::reasonOf(m_file));
 }
 
 bool RecordFile::failWithCode(const QString &what, int error)
 {
-    m_systemError = QString::fromLocal8Bit(std::strerror(error));
-    m_error = QStringLiteral("%1: %2 (%3)").arg(m_path, what, m_systemError);
+    m_systemError = SystemError::reason(error);
+    return setError(what, m_systemError);
+}
+
+bool RecordFile::setError(const QString &what, const QString &reason)
+{
+    const QString failed = reason.isEmpty() ? what : QStringLiteral("%1 (%2)").arg(what, reason);
+    m_error = ArchiveTexts::fileReason(m_path, failed);
     return false;
 }
 
@@ -54,7 +65,7 @@ bool RecordFile::open(Mode mode)
                                                                 : DataLock::Kind::Shared);
     if (!m_lock->held()) {
         m_busy = true;
-        m_error = QStringLiteral("%1: %2").arg(m_path, m_lock->errorString());
+        m_error = ArchiveTexts::fileReason(m_path, m_lock->errorString());
         m_lock.reset();
         return false;
     }
@@ -63,8 +74,9 @@ bool RecordFile::open(Mode mode)
     // must fail at once so that the file can be taken back.
     const QIODevice::OpenMode how = mode == Mode::ReadWrite ? QIODevice::ReadWrite : QIODevice::ReadOnly;
     if (!m_file.open(how | QIODevice::Unbuffered)) {
+        fail(QStringLiteral("cannot open")); // before the lock's release can change errno
         m_lock.reset();
-        return fail(QStringLiteral("cannot open"));
+        return false;
     }
     return true;
 }
@@ -75,24 +87,19 @@ bool RecordFile::close()
         m_lock.reset();
         return true;
     }
-    bool flushed = m_file.flush();
     // A save is reported done only once it is on the disk (or the server's).
-    QString syncError;
-    if (flushed && m_written && ::fsync(m_file.handle()) != 0) {
-        flushed = false;
-        syncError = QString::fromLocal8Bit(std::strerror(errno));
-    }
+    // The reason is taken before the file and the lock are let go.
+    bool completed = m_file.flush();
+    if (!completed)
+        fail(QStringLiteral("cannot complete the write"));
+    else if (m_written && ::fsync(m_file.handle()) != 0)
+        completed = failWithCode(QStringLiteral("cannot complete the write"), errno);
     m_file.close();
+    if (completed && m_file.error() != QFileDevice::NoError)
+        completed = fail(QStringLiteral("cannot complete the write"));
     m_lock.reset();
     m_bufferCount = 0;
-    if (!syncError.isEmpty()) {
-        m_systemError = syncError;
-        m_error = QStringLiteral("%1: cannot complete the write (%2)").arg(m_path, syncError);
-        return false;
-    }
-    if (!flushed || m_file.error() != QFileDevice::NoError)
-        return fail(QStringLiteral("cannot complete the write"));
-    return true;
+    return completed;
 }
 
 qint64 RecordFile::count() const
@@ -229,29 +236,31 @@ bool RecordFile::keepTail(const QByteArray &tail)
         if (kept.exists())
             continue;
         if (!kept.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            const QString reason = SystemError::reasonOf(kept);
             if (kept.exists())
                 continue;
-            m_systemError = kept.errorString();
-            m_error = QStringLiteral("%1: cannot keep the damaged end (%2)").arg(name, m_systemError);
+            m_systemError = reason;
+            m_error = ArchiveTexts::fileReason(
+                name, QStringLiteral("cannot keep the damaged end (%1)").arg(reason));
             return false;
         }
         QString error;
         if (kept.write(tail) != tail.size() || !kept.flush())
-            error = kept.errorString();
+            error = SystemError::reasonOf(kept);
         else if (::fsync(kept.handle()) != 0)
-            error = QString::fromLocal8Bit(std::strerror(errno));
+            error = SystemError::reason(errno);
         kept.close();
         if (!error.isEmpty()) {
             kept.remove();
             m_systemError = error;
-            m_error = QStringLiteral("%1: cannot keep the damaged end (%2)").arg(name, error);
+            m_error =
+                ArchiveTexts::fileReason(name, QStringLiteral("cannot keep the damaged end (%1)").arg(error));
             return false;
         }
         m_keptTail = name;
         return true;
     }
-    m_error = QStringLiteral("%1: cannot keep the damaged end (too many kept ends)").arg(m_path);
-    return false;
+    return setError(QStringLiteral("cannot keep the damaged end (too many kept ends)"), QString());
 }
 
 qint64 RecordFile::append(std::span<const QString> values)

@@ -84,8 +84,9 @@ public:
     // open, or empty.
     QString keptTail() const { return m_keptTail; }
 
+    // The file, what failed and the system's reason, for the maintainers.
     QString errorString() const { return m_error; }
-    // The system's own words for why the last write failed (a full disk, a
+    // The system's reason for why the last write failed (a full disk, a
     // size limit, a server refusing to keep the data), for the user; empty
     // for other failures (a file that cannot be opened, no such record).
     QString systemError() const { return m_systemError; }
@@ -94,6 +95,7 @@ private:
     bool fail(const QString &what);
     // The same with the system's own words for errno code error.
     bool failWithCode(const QString &what, int error);
+    bool setError(const QString &what, const QString &reason);
     bool writeAt(qint64 index, const QByteArray &bytes);
     bool writeFully(qint64 offset, QByteArrayView bytes);
     bool keepTail(const QByteArray &tail);

@@ -1,30 +1,18 @@
 #include "archive/SaveFile.h"
 
 #include "archive/DataLock.h"
+#include "archive/SystemError.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
-#include <cstring>
 
 #include <unistd.h>
 
 namespace SaveFile {
 
-namespace {
-
-bool fail(QString *error, const QString &reason)
-{
-    if (error)
-        *error = reason;
-    return false;
-}
-
-// Written on until done or refused, so that a failure leaves the system's
-// reason: a write that takes only part of the bytes sets no error, the next
-// one does. The file must be unbuffered for that.
 bool writeAll(QFileDevice &file, QByteArrayView bytes)
 {
     while (!bytes.isEmpty()) {
@@ -34,6 +22,15 @@ bool writeAll(QFileDevice &file, QByteArrayView bytes)
         bytes = bytes.sliced(written);
     }
     return true;
+}
+
+namespace {
+
+bool fail(QString *error, const QString &reason)
+{
+    if (error)
+        *error = reason;
+    return false;
 }
 
 // The file changed in place, for when no temporary file can be made beside
@@ -51,26 +48,26 @@ bool writeInPlace(const QString &path, const QByteArray &content, QString *error
     QFile file(path);
     // Unbuffered: a write that fails must fail at once, not at a later flush.
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return fail(error, file.errorString());
+        return fail(error, SystemError::reasonOf(file));
     const QByteArray old = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return fail(error, file.errorString());
+        return fail(error, SystemError::reasonOf(file));
     const auto writeAt = [&file](qint64 offset, QByteArrayView bytes) {
         return file.seek(offset) && writeAll(file, bytes);
     };
     if (content.size() > old.size() && !writeAt(old.size(), QByteArrayView(content).sliced(old.size()))) {
-        const QString reason = file.errorString();
+        const QString reason = SystemError::reasonOf(file);
         file.resize(old.size());
         return fail(error, reason);
     }
     const qsizetype common = qMin(old.size(), content.size());
     bool replaced = writeAt(0, QByteArrayView(content).first(common)) && file.resize(content.size());
-    QString reason = file.errorString();
+    QString reason = replaced ? QString() : SystemError::reasonOf(file);
     // A shared folder's server may refuse what was written only when asked
     // to keep it: asked here, while the old bytes can still be put back.
     if (replaced && ::fsync(file.handle()) != 0) {
         replaced = false;
-        reason = QString::fromLocal8Bit(std::strerror(errno));
+        reason = SystemError::reason(errno);
     }
     if (!replaced) {
         writeAt(0, QByteArrayView(old).first(common));
@@ -89,17 +86,18 @@ bool write(const QString &path, const QByteArray &content, QString *error)
         return fail(error, lock.errorString());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const QString reason = SystemError::reasonOf(file);
         const QFileInfo target(path);
         if (target.isFile() && target.isWritable())
             return writeInPlace(path, content, error);
-        return fail(error, file.errorString());
+        return fail(error, reason);
     }
     // Unbuffered, so that a write that fails (a full disk, a size limit)
     // fails here with its reason, before commit() could put the truncated
     // file in place of the good one. Without a commit the temporary file is
     // discarded.
     if (!writeAll(file, content) || !file.commit())
-        return fail(error, file.errorString());
+        return fail(error, SystemError::reasonOf(file));
     return true;
 }
 

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+class QFileDevice;
 
 namespace SaveFile {
 
@@ -15,5 +18,11 @@ namespace SaveFile {
 // file could not be written, with error set to why; the earlier file is then
 // as it was.
 bool write(const QString &path, const QByteArray &content, QString *error = nullptr);
+
+// Writes on until every byte is in or the system refuses, so that a failure
+// leaves the system's reason behind (SystemError::reasonOf): a write that
+// takes only part of the bytes sets no error, the next one does. The file
+// must be open unbuffered for that.
+bool writeAll(QFileDevice &file, QByteArrayView bytes);
 
 } // namespace SaveFile

@@ -28,7 +28,7 @@ bool writeValue(IniFile &file, const QString &section, const QString &key, const
     if (file.setValue(section, key, value))
         return true;
     if (error)
-        *error = u"%1: %2"_s.arg(file.path(), file.errorString());
+        *error = file.errorString();
     return false;
 }
 

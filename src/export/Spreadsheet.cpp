@@ -3,6 +3,7 @@
 #include "export/ExportGrid.h"
 #include "export/ExportTexts.h"
 
+#include "archive/SystemError.h"
 #include "archive/Windows1252.h"
 
 #include <QFile>
@@ -172,7 +173,7 @@ bool write(const QString &path, const ExportGrid &grid, QString *error)
         return false;
     };
     if (!replacing && !inPlace.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return failed(inPlace.errorString());
+        return failed(SystemError::reasonOf(inPlace));
 
     QByteArray chunk = startPieces();
     chunk.reserve(kChunk + 64 * 1024);
@@ -199,17 +200,17 @@ bool write(const QString &path, const ExportGrid &grid, QString *error)
         chunk.resize(p - chunk.constData());
         if (chunk.size() >= kChunk) {
             if (file.write(chunk) != chunk.size())
-                return failed(file.errorString());
+                return failed(SystemError::reasonOf(file));
             chunk.resize(0);
         }
     }
     chunk.append(endPieces());
     if (file.write(chunk) != chunk.size() || !file.flush())
-        return failed(file.errorString());
+        return failed(SystemError::reasonOf(file));
     file.close();
     if (replacing && std::rename(QFile::encodeName(beside.fileName()).constData(),
                                  QFile::encodeName(path).constData()) != 0)
-        return failed(QString::fromLocal8Bit(std::strerror(errno)));
+        return failed(SystemError::reason(errno));
     return true;
 }
 

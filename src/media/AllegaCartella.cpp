@@ -186,24 +186,34 @@ void frmAllegaCartella::btnSfogliaClick(int slot)
     const QString name = Attachments::storableName(QFileInfo(source).fileName());
     if (name.isEmpty())
         return;
-    m_slots.at(slot).txtFile->setText(name);
-    attach(source, name);
+    // A slot names only a file that is in the folder: a copy that failed
+    // leaves it as it was.
+    if (attach(source, name))
+        m_slots.at(slot).txtFile->setText(name);
 }
 
-void frmAllegaCartella::attach(const QString &source, const QString &name)
+bool frmAllegaCartella::attach(const QString &source, const QString &name)
 {
-    if (!ProgramDir::ensureDirectory(DataFiles::attachmentsDirectory()))
-        return;
+    QString error;
+    if (!ProgramDir::ensureDirectory(DataFiles::attachmentsDirectory(), &error)) {
+        Messages::warning(this, MediaTexts::Attachments::copyFailed(error));
+        return false;
+    }
     const QString target = Attachments::filePath(name);
     const QFileInfo existing(target);
-    if (existing.exists()) {
+    // A folder of that name is no file to replace: the copy says why.
+    if (existing.isFile()) {
         // The file chosen from the folder itself is already attached.
         if (existing.canonicalFilePath() == QFileInfo(source).canonicalFilePath())
-            return;
+            return true;
         if (Messages::confirm(this, MediaTexts::Attachments::overwriteQuestion()) != Answer::Yes)
-            return;
+            return true;
     }
-    Attachments::copyFile(source, target);
+    if (!Attachments::copyFile(source, target, &error)) {
+        Messages::warning(this, MediaTexts::Attachments::copyFailed(error));
+        return false;
+    }
+    return true;
 }
 
 void frmAllegaCartella::btnApriClick(int slot)

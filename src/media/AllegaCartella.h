@@ -61,9 +61,11 @@ public:
 
 private:
     void buildSlot(int index, int top);
-    // Copies the chosen file into the attachments folder under name; every
-    // failure is silent.
-    void attach(const QString &source, const QString &name);
+    // Copies the chosen file into the attachments folder under name. True
+    // when the slot is to name it: copied, already there, or the user kept
+    // the file of that name in the folder. A failed copy is told with the
+    // system's reason and leaves the folder as it was.
+    bool attach(const QString &source, const QString &name);
 
     Target m_target;
     QList<Slot> m_slots;

@@ -2,6 +2,8 @@
 
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
+#include "archive/SaveFile.h"
+#include "archive/SystemError.h"
 #include "archive/TextRules.h"
 #include "archive/Windows1252.h"
 
@@ -77,29 +79,35 @@ QString storableName(QStringView chosen)
     return isBareName(name) ? name : QString();
 }
 
-bool copyFile(const QString &source, const QString &target)
+bool copyFile(const QString &source, const QString &target, QString *error)
 {
+    const auto failed = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return false;
+        return failed(SystemError::onFile(in));
+    // Without a commit the temporary file is removed.
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
+    // Unbuffered, so that a write that fails (a full disk, a size limit)
+    // fails at once with its reason.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failed(SystemError::onFile(out));
     QByteArray chunk(kChunk, Qt::Uninitialized);
     for (;;) {
         const qint64 read = in.read(chunk.data(), kChunk);
-        if (read < 0) {
-            out.cancelWriting();
-            return false;
-        }
+        if (read < 0)
+            return failed(SystemError::onFile(in));
         if (read == 0)
             break;
-        if (out.write(chunk.constData(), read) != read)
-            return false;
+        if (!SaveFile::writeAll(out, QByteArrayView(chunk).first(read)))
+            return failed(SystemError::onFile(out));
     }
-    // A write that fails while the buffer is flushed must not reach
-    // commit(), which would put the short copy in place.
-    return out.flush() && out.commit();
+    if (!out.commit())
+        return failed(SystemError::onFile(out));
+    return true;
 }
 
 } // namespace Attachments

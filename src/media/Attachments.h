@@ -32,7 +32,9 @@ QString storableName(QStringView chosen);
 
 // Copies source over target through a temporary file beside target, which
 // takes target's place only once the whole copy is written: a copy that
-// fails part-way leaves an earlier target as it was. False on failure.
-bool copyFile(const QString &source, const QString &target);
+// fails part-way leaves an earlier target as it was and nothing beside it.
+// False on failure, with error set to the file that failed and the
+// system's reason.
+bool copyFile(const QString &source, const QString &target, QString *error = nullptr);
 
 } // namespace Attachments

@@ -72,6 +72,12 @@ QString overwriteQuestion()
            u"Si vuole sovrascrivere il file esistente?"_s;
 }
 
+QString copyFailed(const QString &reason)
+{
+    return u"Attenzione: non è stato possibile copiare il file nella cartella dei documenti allegati.\r\n\r\n"_s +
+           reason + u'.';
+}
+
 } // namespace Attachments
 
 namespace WebCam {

@@ -18,6 +18,8 @@ QString clearHint();                  // imgCancella01 ... 03
 QString dialogTitle();                // dlgFile
 QString dialogFilter();
 QString overwriteQuestion();
+// The chosen file could not be copied: the file and the system's reason.
+QString copyFailed(const QString &reason);
 } // namespace Attachments
 
 namespace WebCam {

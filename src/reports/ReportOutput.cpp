@@ -1,6 +1,8 @@
 #include "reports/ReportOutput.h"
 
+#include "archive/ArchiveTexts.h"
 #include "archive/SaveFile.h"
+#include "archive/SystemError.h"
 #include "platform/Guarded.h"
 #include "platform/Platform.h"
 #include "reports/ReportPreview.h"
@@ -14,6 +16,7 @@
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -134,9 +137,10 @@ bool QtReportOutput::printToPdf(const PreparedReport &report, const QString &pat
 {
     // Drawn into a file of its own first, so that the file asked for is
     // written whole or not at all.
+    errno = 0;
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
-        setError(error, u"no temporary folder: %1"_s.arg(scratch.errorString()));
+        setError(error, u"no temporary folder: %1"_s.arg(SystemError::reason(errno)));
         return false;
     }
     const QString drawn = scratch.filePath(u"report.pdf"_s);
@@ -152,12 +156,12 @@ bool QtReportOutput::printToPdf(const PreparedReport &report, const QString &pat
     }
     QFile file(drawn);
     if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, u"%1: %2"_s.arg(drawn, file.errorString()));
+        setError(error, SystemError::onFile(file));
         return false;
     }
     QString reason;
     if (!SaveFile::write(path, file.readAll(), &reason)) {
-        setError(error, u"%1: %2"_s.arg(path, reason));
+        setError(error, ArchiveTexts::fileReason(path, reason));
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "reports/ReportRenderer.h"
 
+#include "archive/ArchiveTexts.h"
 #include "archive/SaveFile.h"
 #include "platform/Fonts.h"
 
@@ -223,7 +224,7 @@ bool renderToPdf(const PreparedReport &report, const QString &path, QString *err
         return false;
     QString reason;
     if (!SaveFile::write(path, pdf, &reason)) {
-        setError(error, u"%1: %2"_s.arg(path, reason));
+        setError(error, ArchiveTexts::fileReason(path, reason));
         return false;
     }
     return true;

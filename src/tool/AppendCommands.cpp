@@ -1,10 +1,12 @@
 #include "tool/AppendCommands.h"
 
 #include "archive/RecordFile.h"
+#include "archive/SystemError.h"
 #include "archive/TextRules.h"
 #include "archive/Windows1252.h"
 #include "tool/ToolCommands.h"
 
+#include <QFileDevice>
 #include <QList>
 #include <QStringDecoder>
 
@@ -157,8 +159,10 @@ int appendRecords(const RecordLayout &layout, const QString &path, QIODevice &in
                   QTextStream &err)
 {
     const QByteArray text = in.readAll();
+    const auto *input = qobject_cast<const QFileDevice *>(&in);
+    const QString reason = input ? SystemError::reasonOf(*input) : in.errorString(); // told only on failure
     if (!in.atEnd()) {
-        err << path << u": nothing appended: cannot read the input ("_s << in.errorString() << ")\n";
+        err << path << u": nothing appended: cannot read the input ("_s << reason << ")\n";
         return Failure;
     }
     const ParsedDump dump = parseDump(layout, text);

@@ -2,6 +2,7 @@
 
 #include "archive/EmployeeRecord.h"
 #include "archive/RecordFile.h"
+#include "archive/SystemError.h"
 #include "tool/AppendCommands.h"
 #include "tool/CheckCommands.h"
 #include "tool/RenderCommands.h"
@@ -154,7 +155,7 @@ int runVerb(const QStringList &arguments, QTextStream &out, QTextStream &err)
             return usage(err);
         QFile in;
         if (!in.open(stdin, QIODevice::ReadOnly)) {
-            err << u"cannot read the input: "_s << in.errorString() << '\n';
+            err << u"cannot read the input: "_s << SystemError::reasonOf(in) << '\n';
             return Failure;
         }
         return appendRecords(*layout, arguments[2], in, out, err);

@@ -39,9 +39,8 @@ private Q_SLOTS:
     void blankPasswordIsInert();
     void wrongPasswordEmptiesTheField();
     void storeIsReadAtEachAttempt();
-    void damagedStore_data();
-    void damagedStore();
-    void oddLengthStoreDropsTheLastDigit();
+    void unreadableStoreLetsNobodyIn_data();
+    void unreadableStoreLetsNobodyIn();
 
     void changeWindowOpensEmpty();
     void changeOkNeedsAllThreeFields_data();
@@ -52,11 +51,11 @@ private Q_SLOTS:
     void enterCyclesWithoutSubmitting();
     void successfulChange();
     void longestPasswordIsKept();
-    void damagedStoreStopsTheChange();
+    void unreadableStoreStopsTheChange_data();
+    void unreadableStoreStopsTheChange();
     void unwritableStoreKeepsTheOldPassword_data();
     void unwritableStoreKeepsTheOldPassword();
     void changeWhereNoFileCanBeMade();
-    void missingStoreRefusesEveryOldPassword();
     void closeReturnsToEmptyLogin();
 
 private:
@@ -88,6 +87,23 @@ private:
     static void clickChange(ShellFixture &shell)
     {
         QTest::mouseClick(shell.control<QPushButton>(u"frmCambiaPassword"_s, u"cmdOK"_s), Qt::LeftButton);
+    }
+    // The store a row of unreadableStoreLetsNobodyIn_data() describes: its
+    // content, none (a null content) or a folder in its place.
+    static void placeStore(ShellFixture &shell, const QByteArray &content, bool directory)
+    {
+        if (directory)
+            QVERIFY(QDir(shell.dir.path()).mkdir(u"unins000.dll"_s));
+        else if (!content.isNull())
+            shell.dir.writeFile(u"unins000.dll"_s, content);
+    }
+    static bool storeAsPlaced(ShellFixture &shell, const QByteArray &content, bool directory)
+    {
+        if (directory)
+            return QFileInfo(shell.dir.filePath(u"unins000.dll"_s)).isDir();
+        if (content.isNull())
+            return shell.dir.files().isEmpty();
+        return shell.dir.readFile(u"unins000.dll"_s) == content;
     }
 };
 
@@ -147,7 +163,7 @@ void TestLogin::typedPassword()
 
 void TestLogin::blankPasswordIsInert()
 {
-    ShellFixture shell(u""_s); // an empty store: a blank password must not match it
+    ShellFixture shell(u""_s); // an empty password stored: a blank one must not match it
     auto *field = shell.control<QLineEdit>(u"frmPassword"_s, u"txtPassword"_s);
     auto *ok = shell.control(u"frmPassword"_s, u"cmdOK"_s);
     QTest::keyClicks(field, u"   "_s);
@@ -163,10 +179,11 @@ void TestLogin::blankPasswordIsInert()
     QTest::keyClick(field, Qt::Key_Backspace);
     QVERIFY(!ok->isEnabled());
 
-    // Enter with a password runs the check, like OK.
+    // Enter with a password runs the check, like OK; an empty password is
+    // no store the program writes.
     QTest::keyClicks(field, u"x"_s);
     QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(shell.platform.messageTexts(), QStringList{kWrong});
+    QCOMPARE(shell.platform.messageTexts(), QStringList{kReadError});
 }
 
 void TestLogin::wrongPasswordEmptiesTheField()
@@ -194,50 +211,50 @@ void TestLogin::storeIsReadAtEachAttempt()
     QVERIFY(shell.window(u"frmAvvio"_s)->isVisible());
 }
 
-void TestLogin::damagedStore_data()
+// Every store that cannot be read whole: the right password is no more
+// right than any other, and the user is told the store failed.
+void TestLogin::unreadableStoreLetsNobodyIn_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("directory");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("not hexadecimal") << ShellFixture::storeContent(u"4C2F08ZZCFB03B"_s) << false
-                                     << kReadError;
-    QTest::newRow("last pair not hexadecimal")
-        << ShellFixture::storeContent(u"4C2F0840CFB0-B"_s) << false << kReadError;
-    QTest::newRow("missing file") << QByteArray() << false << kWrong;
-    QTest::newRow("directory in its place") << QByteArray() << true << kWrong;
-    QTest::newRow("missing section") << QByteArray("[Altro]\r\nValore=4C2F0840CFB03B\r\n") << false << kWrong;
-    QTest::newRow("missing key") << QByteArray("[Accesso]\r\nAltro=4C2F0840CFB03B\r\n") << false << kWrong;
-    QTest::newRow("binary junk") << QByteArray("\x00\xFF\xFE[Acc\x01", 8) << false << kWrong;
+    const QByteArray good = Crypt::Scramble(u"VALLORA"_s).toLatin1();
+    const auto store = [](const QByteArray &value) { return "[Accesso]\r\nValore=" + value + "\r\n"; };
+    QTest::newRow("missing file") << QByteArray() << false;
+    QTest::newRow("directory in its place") << QByteArray() << true;
+    QTest::newRow("empty file") << QByteArray("") << false;
+    QTest::newRow("no section") << QByteArray("[Altro]\r\nValore=" + good + "\r\n") << false;
+    QTest::newRow("no key") << QByteArray("[Accesso]\r\nAltro=" + good + "\r\n") << false;
+    QTest::newRow("empty value") << store("") << false;
+    QTest::newRow("random bytes") << QByteArray("\x00\xFF\xFE[Acc\x01\x93\xA7=\x10", 12) << false;
+    QTest::newRow("random bytes as the value") << store("\x93\xA7\x10\xC4") << false;
+    QTest::newRow("odd number of digits") << store("4C2F084") << false;
+    QTest::newRow("one digit cut from a good store") << store(good.chopped(1)) << false;
+    QTest::newRow("not hexadecimal") << store("4C2F08ZZCFB03B") << false;
+    QTest::newRow("last pair not hexadecimal") << store("4C2F0840CFB0-B") << false;
+    QTest::newRow("a character the store never takes")
+        << store(Crypt::Scramble(QStringView(u"VALL\0ORA", 8)).toLatin1()) << false;
+    QTest::newRow("a blank password") << store(Crypt::Scramble(u"   "_s).toLatin1()) << false;
 }
 
-void TestLogin::damagedStore()
+void TestLogin::unreadableStoreLetsNobodyIn()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, directory);
-    QFETCH(QString, message);
     ShellFixture shell(QString{});
-    if (directory)
-        QVERIFY(QDir(shell.dir.path()).mkdir(u"unins000.dll"_s));
-    else if (!content.isEmpty())
-        shell.dir.writeFile(u"unins000.dll"_s, content);
+    placeStore(shell, content, directory);
     login(shell, u"vallora"_s);
-    QCOMPARE(shell.platform.messageTexts(), QStringList{message});
+    QCOMPARE(shell.platform.messageTexts(), QStringList{kReadError});
+    QCOMPARE(shell.platform.lastMessage().kind, MessageKind::Plain);
     QVERIFY(shell.window(u"frmPassword"_s)->isVisible());
     QVERIFY(!shell.window(u"frmAvvio"_s)->isVisible());
-    // A read error leaves the window as it was; a wrong password empties it.
-    QCOMPARE(shell.control<QLineEdit>(u"frmPassword"_s, u"txtPassword"_s)->text(),
-             message == kReadError ? u"vallora"_s : QString());
-    // Nothing was created or repaired.
-    if (!directory)
-        QCOMPARE(shell.dir.readFile(u"unins000.dll"_s), content);
-}
-
-void TestLogin::oddLengthStoreDropsTheLastDigit()
-{
-    ShellFixture shell(QString{});
-    shell.writeStore(Crypt::Scramble(u"VALLORA"_s) + u'7');
+    // The login window is left as it was.
+    QCOMPARE(shell.control<QLineEdit>(u"frmPassword"_s, u"txtPassword"_s)->text(), u"vallora"_s);
+    QVERIFY(storeAsPlaced(shell, content, directory)); // nothing created or repaired
+    // Once the store is whole again, the password is right again.
+    QDir(shell.dir.filePath(u"unins000.dll"_s)).removeRecursively();
+    shell.writeStore(Crypt::Scramble(u"VALLORA"_s));
     login(shell, u"vallora"_s);
-    QVERIFY(shell.platform.messages.isEmpty());
+    QCOMPARE(shell.platform.messages.size(), 1);
     QVERIFY(shell.window(u"frmAvvio"_s)->isVisible());
 }
 
@@ -389,10 +406,19 @@ void TestLogin::longestPasswordIsKept()
     QVERIFY(shell.window(u"frmAvvio"_s)->isVisible());
 }
 
-void TestLogin::damagedStoreStopsTheChange()
+void TestLogin::unreadableStoreStopsTheChange_data()
 {
+    unreadableStoreLetsNobodyIn_data();
+}
+
+// A change never writes a new store over one it could not read: whoever
+// types an old password is no more right than at the login.
+void TestLogin::unreadableStoreStopsTheChange()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, directory);
     ShellFixture shell(QString{});
-    shell.writeStore(u"XY"_s);
+    placeStore(shell, content, directory);
     openChange(shell);
     fillChange(shell, u"vallora"_s, u"nuova"_s, u"nuova"_s);
     clickChange(shell);
@@ -401,7 +427,7 @@ void TestLogin::damagedStoreStopsTheChange()
     QCOMPARE(text(shell, u"txtPasswordOld"_s), u"vallora"_s);
     QCOMPARE(text(shell, u"txtPasswordNew"_s), u"nuova"_s);
     QCOMPARE(text(shell, u"txtConferma"_s), u"nuova"_s);
-    QCOMPARE(shell.store(), ShellFixture::storeContent(u"XY"_s));
+    QVERIFY(storeAsPlaced(shell, content, directory));
 }
 
 void TestLogin::unwritableStoreKeepsTheOldPassword_data()
@@ -455,17 +481,6 @@ void TestLogin::changeWhereNoFileCanBeMade()
     QCOMPARE(shell.dir.files(), QStringList{u"unins000.dll"_s});
     login(shell, u"nuova"_s);
     QVERIFY(shell.window(u"frmAvvio"_s)->isVisible());
-}
-
-void TestLogin::missingStoreRefusesEveryOldPassword()
-{
-    ShellFixture shell(QString{});
-    QVERIFY(QDir(shell.dir.path()).mkdir(u"unins000.dll"_s));
-    openChange(shell);
-    fillChange(shell, u"vallora"_s, u"nuova"_s, u"nuova"_s);
-    clickChange(shell);
-    QCOMPARE(shell.platform.messageTexts(), QStringList{kOldWrong});
-    QVERIFY(QFileInfo(shell.dir.filePath(u"unins000.dll"_s)).isDir());
 }
 
 void TestLogin::closeReturnsToEmptyLogin()

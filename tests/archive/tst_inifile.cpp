@@ -134,10 +134,13 @@ void TestIniFile::unwritablePath()
     IniFile ini(dir.filePath(u"Tesserini.ini"_s));
     QCOMPARE(ini.value(u"Margini Stampa"_s, u"Superiore"_s), QString());
     QVERIFY(!ini.setValue(u"Margini Stampa"_s, u"Superiore"_s, u"3"_s));
-    QVERIFY(!ini.errorString().isEmpty());
+    // The file once, and why.
+    QCOMPARE(ini.errorString(), dir.filePath(u"Tesserini.ini"_s) + u": è una cartella, non un file"_s);
 
     IniFile nowhere(u"/nonexistent-vallora-dir/unins000.dll"_s);
     QVERIFY(!nowhere.setValue(u"Accesso"_s, u"Valore"_s, u"00"_s));
+    QCOMPARE(nowhere.errorString(),
+             u"/nonexistent-vallora-dir/unins000.dll: il file o la cartella non esiste"_s);
 
     if (permissionsEnforced()) {
         dir.writeFile(u"unins000.dll"_s, "[Accesso]\r\nValore=4C\r\n");
@@ -180,7 +183,8 @@ void TestIniFile::failedWriteInPlaceKeepsTheStore()
         written = store.setValue(u"Accesso"_s, u"Valore"_s, u"4E554F5641"_s);
     }
     QVERIFY(!written);
-    QVERIFY(store.errorString().contains(u"unins000.dll: cannot write"_s));
+    QCOMPARE(store.errorString(), dir.filePath(u"unins000.dll"_s) + u": "_s +
+                                      u"il file ha raggiunto la dimensione massima consentita"_s);
     QCOMPARE(dir.readFile(u"unins000.dll"_s), before);
     QCOMPARE(store.value(u"Accesso"_s, u"Valore"_s), u"4C"_s);
 }

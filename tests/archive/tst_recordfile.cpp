@@ -8,8 +8,6 @@
 #include <QScopeGuard>
 #include <QTest>
 
-#include <cerrno>
-#include <cstring>
 #include <optional>
 
 #include <sys/mount.h>
@@ -198,7 +196,8 @@ void TestRecordFile::directoryInPlaceOfArchive()
     QVERIFY(QDir(dir.path()).mkdir(u"Archivio_Dipendenti.pro"_s));
     ArchiveFile file(DataFiles::archive());
     QVERIFY(!file.open());
-    QVERIFY(!file.errorString().isEmpty());
+    // The file once, and the system's reason in Italian.
+    QCOMPARE(file.errorString(), DataFiles::archive() + u": cannot open (è una cartella, non un file)"_s);
     EmployeeRecord r;
     QVERIFY(!file.read(1, r));
     QCOMPARE(file.append(r), qint64(0));
@@ -222,7 +221,8 @@ void TestRecordFile::missingDirectory()
 {
     ArchiveFile file(u"/nonexistent-vallora-dir/Archivio_Dipendenti.pro"_s);
     QVERIFY(!file.open());
-    QVERIFY(file.errorString().contains(u"nonexistent-vallora-dir"_s));
+    QCOMPARE(file.errorString(), u"/nonexistent-vallora-dir/Archivio_Dipendenti.pro: cannot open "
+                                 u"(il file o la cartella non esiste)"_s);
 }
 
 void TestRecordFile::failedAppendLeavesFileAsBefore()
@@ -301,7 +301,8 @@ void TestRecordFile::damagedEndIsKeptBesideTheFile()
         QCOMPARE(dir.readFile(name), "earlier " + name.toLatin1());
     if (keptName.isEmpty()) {
         QCOMPARE(number, qint64(0));
-        QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(error));
+        QVERIFY2(error.endsWith(u"("_s + u"il file ha raggiunto la dimensione massima consentita"_s + u")"_s),
+                 qPrintable(error));
         QCOMPARE(dir.readFile(u"Archivio_Dipendenti.pro"_s), before);
         QVERIFY(kept.isEmpty());
         QVERIFY(!QFile::exists(DataFiles::archive() + u".resto"_s));
@@ -330,7 +331,9 @@ void TestRecordFile::appendEncodedWritesAllOrNone()
         ArchiveFile file(DataFiles::archive());
         QVERIFY(file.open());
         QCOMPARE(file.appendEncoded(records), qint64(0));
-        QVERIFY(file.errorString().contains(QString::fromLocal8Bit(std::strerror(EFBIG))));
+        QVERIFY2(file.errorString().endsWith(
+                     u"("_s + u"il file ha raggiunto la dimensione massima consentita"_s + u")"_s),
+                 qPrintable(file.errorString()));
         QVERIFY(file.close());
     }
     QCOMPARE(dir.readFile(u"Archivio_Dipendenti.pro"_s), before);
@@ -396,10 +399,10 @@ void TestRecordFile::fullDiskTakesTheFileBack()
     ArchiveFile file(archive);
     QVERIFY(file.open());
     QCOMPARE(file.append(employee(u"Terzo"_s)), qint64(0));
-    QVERIFY2(file.errorString().contains(u"cannot write at byte"_s) &&
-                 file.errorString().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+    QVERIFY2(file.errorString().startsWith(archive + u": cannot write at byte"_s) &&
+                 file.errorString().endsWith(u"(il disco è pieno)"_s),
              qPrintable(file.errorString()));
-    QCOMPARE(file.systemError(), QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    QCOMPARE(file.systemError(), u"il disco è pieno"_s);
     QVERIFY(file.close());
     QVERIFY(before.open(QIODevice::ReadOnly));
     QCOMPARE(before.readAll(), bytes);

@@ -9,9 +9,6 @@
 #include <QDir>
 #include <QTest>
 
-#include <cerrno>
-#include <cstring>
-
 using namespace Qt::StringLiterals;
 
 class TestSaveFile : public QObject
@@ -56,7 +53,7 @@ void TestSaveFile::failedWriteKeepsOldFile()
     }
     QVERIFY(!written);
     // The system's reason, not an unknown error.
-    QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(error));
+    QCOMPARE(error, u"il file ha raggiunto la dimensione massima consentita"_s);
     QCOMPARE(dir.readFile(u"photo.jpg"_s), old);
     QCOMPARE(dir.files(), QStringList{u"photo.jpg"_s});
 }
@@ -67,7 +64,7 @@ void TestSaveFile::unwritablePath()
     QVERIFY(QDir(dir.path()).mkdir(u"photo.jpg"_s));
     QString error;
     QVERIFY(!SaveFile::write(dir.filePath(u"photo.jpg"_s), "new", &error));
-    QVERIFY(!error.isEmpty());
+    QCOMPARE(error, u"è una cartella, non un file"_s);
     QVERIFY(QDir(dir.filePath(u"photo.jpg"_s)).isEmpty());
     QVERIFY(!SaveFile::write(dir.filePath(u"missing/photo.jpg"_s), "new", &error));
     QVERIFY(!QFile::exists(dir.filePath(u"missing"_s)));
@@ -137,7 +134,7 @@ void TestSaveFile::failedInPlaceWriteKeepsOldFile()
         written = SaveFile::write(dir.filePath(u"unins000.dll"_s), QByteArray(newSize, 'N'), &error);
     }
     QVERIFY(!written);
-    QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(error));
+    QCOMPARE(error, u"il file ha raggiunto la dimensione massima consentita"_s);
     QCOMPARE(dir.readFile(u"unins000.dll"_s), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"unins000.dll"_s});
 }

@@ -126,7 +126,7 @@ void TestSharedWrites::lockHeldElsewhereIsWaitedForThenRefused()
     {
         const DataLock shortWait(DataLock::Kind::Exclusive, 100);
         QVERIFY(!shortWait.held());
-        QVERIFY(!shortWait.errorString().isEmpty());
+        QCOMPARE(shortWait.errorString(), u"i file condivisi sono in uso da un'altra postazione"_s);
         ArchiveFile archive(DataFiles::archive());
         // The record file waits as long as any lock, and gets it once the
         // other program lets go.

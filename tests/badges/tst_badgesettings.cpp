@@ -88,7 +88,7 @@ void TestBadgeSettings::companyDataWriteFailure()
     QVERIFY(QDir(dir.path()).mkdir(u"Vallora.ini"_s));
     QString error;
     QVERIFY(!CompanyData::write({u"A"_s, u"B"_s, u"C"_s, u"D"_s}, &error));
-    QVERIFY(error.contains(u"Vallora.ini"_s));
+    QCOMPARE(error, dir.filePath(u"Vallora.ini"_s) + u": è una cartella, non un file"_s);
 }
 
 void TestBadgeSettings::printSettingsRead_data()
@@ -134,7 +134,7 @@ void TestBadgeSettings::printSettingsWritten()
     QVERIFY(QDir(dir.path()).mkdir(u"Tesserini.ini"_s));
     QString error;
     QVERIFY(!PrintSettings::writeTop(u"0"_s, PrintSettings::Orientation::Portrait, &error));
-    QVERIFY(!error.isEmpty());
+    QCOMPARE(error, dir.filePath(u"Tesserini.ini"_s) + u": è una cartella, non un file"_s);
 }
 
 void TestBadgeSettings::printedMargin_data()

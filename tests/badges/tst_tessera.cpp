@@ -442,7 +442,9 @@ void TestTessera::leavingFailsWhenCompanyDataCannotBeWritten()
     QVERIFY(QDir(m_dir->path()).mkdir(u"Vallora.ini"_s));
     QSignalSpy closed(badges(), &frmTessera::closed);
     click(u"imgEsci"_s);
-    QCOMPARE(m_doubles->platform.messages.size(), 1);
+    // The file once, and the system's reason in Italian.
+    QCOMPARE(m_doubles->platform.messageTexts(),
+             QStringList{m_dir->filePath(u"Vallora.ini"_s) + u": è una cartella, non un file"_s});
     QCOMPARE(m_doubles->platform.lastMessage().kind, MessageKind::Error);
     QCOMPARE(closed.size(), 0);
     QVERIFY(badges()->isVisible());

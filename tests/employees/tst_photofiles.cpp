@@ -19,9 +19,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <cerrno>
-#include <cstring>
-
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -191,10 +188,10 @@ void TestPhotoFiles::failedArchiveWriteStoresNoPhoto()
         const FileSizeLimit limit(rlim_t(before.size() + 1000));
         click(u"cmdSalva"_s);
     }
-    // The system's reason for the refused write ends the message.
+    // The system's reason for the refused write, in Italian, ends the message.
     QCOMPARE(m_platform->messageTexts(),
-             QStringList{kArchiveError + u"\n\r\n\rCausa indicata dal sistema: "_s +
-                         QString::fromLocal8Bit(std::strerror(EFBIG)) + u'.'});
+             QStringList{kArchiveError + u"\n\r\n\rCausa indicata dal sistema: il file ha raggiunto la "
+                                         u"dimensione massima consentita."_s});
     QCOMPARE(int(m_platform->lastMessage().kind), int(MessageKind::Error));
     QCOMPARE(position(), QString());
     QCOMPARE(m_dir->readFile(u"Archivio_Dipendenti.pro"_s), before);

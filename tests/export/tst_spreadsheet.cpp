@@ -347,7 +347,7 @@ void TestSpreadsheet::fileNotWritable()
     grid.fill(DataFiles::archive());
     QString error;
     QVERIFY(!Spreadsheet::write(DataFiles::spreadsheet(), grid, &error));
-    QVERIFY(!error.isEmpty());
+    QCOMPARE(error, u"è una cartella, non un file"_s);
     QVERIFY(QFileInfo(DataFiles::spreadsheet()).isDir());
     // Nothing left beside it.
     QCOMPARE(m_dir->files(), QStringList{u"Archivio_Dipendenti.pro"_s});

@@ -27,6 +27,8 @@ namespace {
 
 const QString kOverwrite = u"Attenzione: nella cartella dei documenti allegati è presente un file con lo "
                            u"stesso nome.\r\n\r\nSi vuole sovrascrivere il file esistente?"_s;
+const QString kCopyFailed =
+    u"Attenzione: non è stato possibile copiare il file nella cartella dei documenti allegati.\r\n\r\n"_s;
 
 } // namespace
 
@@ -46,8 +48,8 @@ private Q_SLOTS:
     void overwriteQuestion_data();
     void overwriteQuestion();
     void fileFromTheFolderItself();
-    void copyFailuresAreSilent_data();
-    void copyFailuresAreSilent();
+    void copyFailureWarns_data();
+    void copyFailureWarns();
     void unstorableNames_data();
     void unstorableNames();
     void openFile_data();
@@ -238,39 +240,80 @@ void TestAllegaCartella::fileFromTheFolderItself()
     QCOMPARE(m_dir->readFile(u"Documenti_Allegati/Comune.pdf"_s), QByteArray("comune"));
 }
 
-void TestAllegaCartella::copyFailuresAreSilent_data()
+void TestAllegaCartella::copyFailureWarns_data()
 {
     QTest::addColumn<QString>("failure");
-    QTest::newRow("folder not to be made") << u"folder"_s;
-    QTest::newRow("copy fails part-way") << u"size limit"_s;
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("failedFile"); // relative to the program directory, or "source"
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a file in the folder's place") << u"file for folder"_s << false << u"Documenti_Allegati"_s
+                                                  << u"esiste già un file con questo nome"_s;
+    QTest::newRow("a size limit smaller than the file")
+        << u"size limit"_s << false << u"Documenti_Allegati/Grande.bin"_s
+        << u"il file ha raggiunto la dimensione massima consentita"_s;
+    QTest::newRow("a size limit, over the file the user agreed to replace")
+        << u"size limit, older file"_s << true << u"Documenti_Allegati/Grande.bin"_s
+        << u"il file ha raggiunto la dimensione massima consentita"_s;
+    QTest::newRow("a folder in place of the file")
+        << u"folder for file"_s << false << u"Documenti_Allegati/Grande.bin"_s
+        << u"è una cartella, non un file"_s;
+    QTest::newRow("the chosen file gone")
+        << u"source gone"_s << false << u"source"_s << u"il file o la cartella non esiste"_s;
 }
 
-void TestAllegaCartella::copyFailuresAreSilent()
+// A copy that fails says why, with the file it failed on, and changes
+// nothing: the slot keeps its name, the folder keeps what it had, and no
+// part of the copy is left in it.
+void TestAllegaCartella::copyFailureWarns()
 {
     QFETCH(QString, failure);
+    QFETCH(bool, asked);
+    QFETCH(QString, failedFile);
+    QFETCH(QString, reason);
     const QByteArray older(100, 'o');
-    if (failure == u"folder"_s)
+    if (failure == u"file for folder"_s)
         m_dir->writeFile(u"Documenti_Allegati"_s, "a file where the folder should be");
-    else
+    if (failure == u"size limit, older file"_s)
         m_dir->writeFile(u"Documenti_Allegati/Grande.bin"_s, older);
-    openWindow();
-    m_platform->queueOpenFile(outsideFile(u"Grande.bin"_s, QByteArray(512 * 1024, 'n')));
+    if (failure == u"folder for file"_s)
+        QVERIFY(QDir().mkpath(attached(u"Grande.bin"_s)));
+    const QString source = outsideFile(u"Grande.bin"_s, QByteArray(512 * 1024, 'n'));
+    if (failure == u"source gone"_s)
+        QVERIFY(QFile::remove(source));
+    const QStringList before = {u"Vecchio.pdf"_s, u"Contratto"_s, {}, {}, {}, {}};
+    openWindow(before);
+    m_platform->queueOpenFile(source);
+    if (asked)
+        m_platform->queueAnswer(Answer::Yes);
     {
-        const FileSizeLimit limit(failure == u"folder"_s ? RLIM_INFINITY : 64 * 1024);
+        const FileSizeLimit limit(failure.startsWith(u"size limit"_s) ? 64 * 1024 : RLIM_INFINITY);
         clickButton(u"btnSfoglia01"_s);
     }
-    // The name stays, the question came only where a file was there, and
-    // nothing else is said.
-    QCOMPARE(control<QLineEdit>(u"txtFile01"_s)->text(), u"Grande.bin"_s);
-    if (failure == u"folder"_s) {
-        QVERIFY(m_platform->messages.isEmpty());
+    const QString path = failedFile == u"source"_s ? source : m_dir->filePath(failedFile);
+    QStringList told;
+    if (asked)
+        told << kOverwrite;
+    told << kCopyFailed + path + u": "_s + reason + u'.';
+    QCOMPARE(m_platform->messageTexts(), told);
+    QCOMPARE(m_platform->lastMessage().kind, MessageKind::Warning);
+    QCOMPARE(control<QLineEdit>(u"txtFile01"_s)->text(), u"Vecchio.pdf"_s);
+    QVERIFY(control<QPushButton>(u"btnApri01"_s)->isEnabled());
+
+    if (failure == u"file for folder"_s) {
         QVERIFY(QFileInfo(m_dir->filePath(u"Documenti_Allegati"_s)).isFile());
     } else {
-        QCOMPARE(m_platform->messageTexts(), QStringList{kOverwrite});
-        QCOMPARE(m_dir->readFile(u"Documenti_Allegati/Grande.bin"_s), older);
-        QCOMPARE(QDir(m_dir->filePath(u"Documenti_Allegati"_s)).entryList(QDir::Files),
-                 QStringList{u"Grande.bin"_s});
+        const QDir folder(m_dir->filePath(u"Documenti_Allegati"_s));
+        const QStringList kept = failure == u"size limit, older file"_s || failure == u"folder for file"_s
+                                     ? QStringList{u"Grande.bin"_s}
+                                     : QStringList();
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), kept);
+        if (failure == u"size limit, older file"_s)
+            QCOMPARE(m_dir->readFile(u"Documenti_Allegati/Grande.bin"_s), older);
     }
+    // What the records window gets is what it had.
+    clickButton(u"btnApplica"_s);
+    QVERIFY(m_written);
+    QCOMPARE(*m_written, before);
 }
 
 void TestAllegaCartella::unstorableNames_data()

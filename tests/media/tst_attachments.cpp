@@ -117,7 +117,9 @@ void TestAttachments::copyReplacesWhole()
     dir.writeFile(u"target.bin"_s, "older and longer than nothing");
     QVERIFY(Attachments::copyFile(dir.filePath(u"source.bin"_s), dir.filePath(u"target.bin"_s)));
     QCOMPARE(dir.readFile(u"target.bin"_s), content);
-    QVERIFY(!Attachments::copyFile(dir.filePath(u"missing.bin"_s), dir.filePath(u"target.bin"_s)));
+    QString error;
+    QVERIFY(!Attachments::copyFile(dir.filePath(u"missing.bin"_s), dir.filePath(u"target.bin"_s), &error));
+    QCOMPARE(error, dir.filePath(u"missing.bin"_s) + u": il file o la cartella non esiste"_s);
     QCOMPARE(dir.readFile(u"target.bin"_s), content);
 }
 
@@ -127,10 +129,14 @@ void TestAttachments::failedCopyKeepsEarlierFile()
     dir.writeFile(u"source.bin"_s, QByteArray(256 * 1024, 'n'));
     const QByteArray older(1000, 'o');
     dir.writeFile(u"target.bin"_s, older);
+    QString error;
     {
         const FileSizeLimit limit(64 * 1024);
-        QVERIFY(!Attachments::copyFile(dir.filePath(u"source.bin"_s), dir.filePath(u"target.bin"_s)));
+        QVERIFY(!Attachments::copyFile(dir.filePath(u"source.bin"_s), dir.filePath(u"target.bin"_s), &error));
     }
+    // The file the user knows, not the temporary one.
+    QCOMPARE(error,
+             dir.filePath(u"target.bin"_s) + u": il file ha raggiunto la dimensione massima consentita"_s);
     QCOMPARE(dir.readFile(u"target.bin"_s), older);
     // No temporary file is left behind.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{u"source.bin"_s, u"target.bin"_s}));
@@ -144,8 +150,11 @@ void TestAttachments::copyIntoClosedFolderFails()
     {
         const ClosedFolder closed(dir.filePath(u"Documenti_Allegati"_s));
         QVERIFY(closed.active());
+        QString error;
         QVERIFY(!Attachments::copyFile(dir.filePath(u"source.bin"_s),
-                                       dir.filePath(u"Documenti_Allegati/target.bin"_s)));
+                                       dir.filePath(u"Documenti_Allegati/target.bin"_s), &error));
+        QCOMPARE(error, dir.filePath(u"Documenti_Allegati/target.bin"_s) +
+                            u": accesso negato: mancano i permessi necessari"_s);
     }
     QCOMPARE(dir.readFile(u"Documenti_Allegati/target.bin"_s), QByteArray("old"));
 }

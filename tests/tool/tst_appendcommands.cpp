@@ -15,9 +15,7 @@
 #include <QProcess>
 #include <QTest>
 
-#include <cerrno>
 #include <csignal>
-#include <cstring>
 
 #include <sys/resource.h>
 
@@ -309,7 +307,9 @@ void TestAppendCommands::sizeLimitTakesTheFileBack()
     QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
     QCOMPARE(tool.exitCode(), 2);
     const QString err = QString::fromUtf8(tool.readAllStandardError());
-    QVERIFY2(err.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(err));
+    QVERIFY2(err.startsWith(DataFiles::archive() + u": "_s) &&
+                 err.contains(u"(il file ha raggiunto la dimensione massima consentita)"_s),
+             qPrintable(err));
     QCOMPARE(err.count(u'\n'), 1);
     QCOMPARE(dir.readFile(u"Archivio_Dipendenti.pro"_s), before);
     QVERIFY(!QFileInfo::exists(DataFiles::archive() + u".resto"_s));

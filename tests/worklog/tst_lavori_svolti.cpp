@@ -29,9 +29,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <cerrno>
-#include <cstring>
-
 #include <memory>
 #include <optional>
 
@@ -616,9 +613,9 @@ void TestLavoriSvolti::saveFailureKeepsFileAndPanel()
         const FileSizeLimit limit(before.size() + 10);
         click(u"btnSalva"_s);
     }
-    // A write the system refused says why, in the system's words.
+    // A write the system refused says why, in Italian.
     const QString cause =
-        u"\n\r\n\rCausa indicata dal sistema: "_s + QString::fromLocal8Bit(std::strerror(EFBIG)) + u'.';
+        u"\n\r\n\rCausa indicata dal sistema: il file ha raggiunto la dimensione massima consentita."_s;
     QCOMPARE(m_doubles->platform.messageTexts(),
              QStringList{folderInPlace ? kAccessError : kAccessError + cause});
     QCOMPARE(m_doubles->platform.lastMessage().kind, MessageKind::Warning);
