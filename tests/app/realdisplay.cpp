@@ -467,24 +467,12 @@ void TestRealDisplay::exportOpens()
     const qsizetype before = m_desktop.received().size();
     QStringList said;
     QString problem;
-    std::unique_ptr<ModalVisit> exporting;
-    std::unique_ptr<ModalVisit> opening;
     ModalVisit visit(u"frmExpDipendenti"_s, [&](QWidget *w) {
-        exporting = std::make_unique<ModalVisit>(u"QMessageBox"_s, [&](QWidget *first) {
-            said.append(static_cast<QMessageBox *>(first)->text());
-            opening = std::make_unique<ModalVisit>(
-                u"QMessageBox"_s,
-                [&](QWidget *second) {
-                    said.append(static_cast<QMessageBox *>(second)->text());
-                    clickOn(static_cast<QMessageBox *>(second)->button(QMessageBox::Yes));
-                },
-                kWait, first);
-            clickOn(static_cast<QMessageBox *>(first)->button(QMessageBox::Yes));
-        });
+        AnsweredMessages answers({QMessageBox::Yes, QMessageBox::Yes}, kWait);
         clickOn(child(w, u"cmdEsporta"_s));
-        if (!QTest::qWaitFor([&] { return exporting->finished() && opening && opening->finished(); },
-                             3 * kWait))
-            problem = u"the questions were not answered"_s;
+        if (!QTest::qWaitFor([&] { return answers.finished(); }, 3 * kWait) || !answers.failure().isEmpty())
+            problem = u"the questions were not answered: "_s + answers.failure();
+        said = answers.said();
         clickOn(child(w, u"cmdEsci"_s));
     });
     clickOn(child(window(u"frmAvvio"_s), u"imgExport"_s));

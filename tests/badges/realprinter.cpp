@@ -20,6 +20,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -127,6 +129,26 @@ void printList(QWidget *owner)
     printReport(owner, list);
 }
 
+// The PDF that cups-pdf writes for what print sends through the print
+// dialog, accepted on the default queue with nothing said to the user.
+void printedPdf(const QString &folder, const std::function<void(QWidget *)> &print, QString *pdf)
+{
+    TempProgramDir dir;
+    FakePlatform platform;
+    QString printerName;
+    acceptPrintDialog(platform, &printerName);
+    const QStringList before = written(folder);
+    const int jobs = completedJobs(kQueue);
+    QWidget owner;
+    print(&owner);
+    QCOMPARE(platform.messageTexts(), QStringList());
+    QCOMPARE(printerName, kQueue);
+
+    *pdf = awaitPdf(folder, before);
+    QVERIFY2(!pdf->isEmpty(), "cups-pdf wrote no PDF");
+    QCOMPARE(completedJobs(kQueue), jobs + 1);
+}
+
 } // namespace
 
 class TestRealPrinter : public QObject
@@ -221,18 +243,10 @@ void TestRealPrinter::badge()
 
 void TestRealPrinter::employeeSheet()
 {
-    TempProgramDir dir;
-    FakePlatform platform;
-    QString printerName;
-    acceptPrintDialog(platform, &printerName);
-    const QStringList before = written(m_out);
-    QWidget owner;
-    printSheet(&owner);
-    QCOMPARE(platform.messageTexts(), QStringList());
-    QCOMPARE(printerName, kQueue);
-
-    const QString pdf = awaitPdf(m_out, before);
-    QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no PDF");
+    QString pdf;
+    printedPdf(m_out, printSheet, &pdf);
+    if (QTest::currentTestFailed())
+        return;
     const QImage page = PdfPicture::firstPage(pdf, PrintedBadge::kDpi);
     const QSizeF paper = PdfPicture::paperMm(page, PrintedBadge::kDpi);
     // The title bar shpTitolo: royal blue, 188 × 8 mm at (1, 1) mm from the
@@ -251,20 +265,10 @@ void TestRealPrinter::employeeSheet()
 
 void TestRealPrinter::summaryList()
 {
-    TempProgramDir dir;
-    FakePlatform platform;
-    QString printerName;
-    acceptPrintDialog(platform, &printerName);
-    const QStringList before = written(m_out);
-    const int jobs = completedJobs(kQueue);
-    QWidget owner;
-    printList(&owner);
-    QCOMPARE(platform.messageTexts(), QStringList());
-    QCOMPARE(printerName, kQueue);
-
-    const QString pdf = awaitPdf(m_out, before);
-    QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no PDF");
-    QCOMPARE(completedJobs(kQueue), jobs + 1);
+    QString pdf;
+    printedPdf(m_out, printList, &pdf);
+    if (QTest::currentTestFailed())
+        return;
     // The slate grey title and footer bars, 273 mm long, on the landscape
     // page turned onto the paper (its left edge at the paper's bottom):
     // from the title's top (margin 10 + 1 mm) to the footer's bottom, below
