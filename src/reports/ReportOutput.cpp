@@ -5,6 +5,7 @@
 #include "archive/SystemError.h"
 #include "platform/Guarded.h"
 #include "platform/Platform.h"
+#include "reports/PrintSystem.h"
 #include "reports/ReportPreview.h"
 #include "reports/ReportRenderer.h"
 #include "reports/ReportTexts.h"
@@ -119,6 +120,14 @@ PrintResult QtReportOutput::print(QWidget *parent, const PreparedReport &report,
     if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
         setError(error, u"the printer %1 reported an error"_s.arg(printer.printerName()));
         return PrintResult::Failed;
+    }
+    // A queue that does not accept jobs takes nothing, and the printer
+    // does not say so.
+    if (PrintSystem::sentToService(printer)) {
+        if (const QString refusal = PrintSystem::refusal(); !refusal.isEmpty()) {
+            setError(error, ReportTexts::Printing::refused(printer.printerName(), refusal));
+            return PrintResult::Failed;
+        }
     }
     return PrintResult::Printed;
 }

@@ -126,6 +126,11 @@ QString noPrinter()
            u"Installare una stampante e ripetere la stampa."_s;
 }
 
+QString refused(const QString &printer, const QString &reason)
+{
+    return u"Attenzione: la stampante \"%1\" ha rifiutato la stampa.\n\n%2"_s.arg(printer, reason);
+}
+
 } // namespace Printing
 
 namespace Sheet {

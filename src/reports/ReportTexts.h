@@ -37,6 +37,8 @@ QString saveFailed(const QString &path);
 // Printing, from any window.
 namespace Printing {
 QString noPrinter();
+// The printer refused the job; reason is the print service's own words.
+QString refused(const QString &printer, const QString &reason);
 } // namespace Printing
 
 // What the employee sheet's two windows share.

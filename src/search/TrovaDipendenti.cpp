@@ -13,7 +13,6 @@
 #include "platform/LineList.h"
 #include "platform/Platform.h"
 #include "platform/WindowParts.h"
-#include "reports/ReportLayout.h"
 #include "reports/ReportOutput.h"
 #include "reports/SummaryList.h"
 #include "search/EmployeeSearch.h"
@@ -25,8 +24,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using namespace WindowParts;
@@ -254,12 +251,7 @@ void frmTrovaDipendenti::lstRecordsDblClick()
 void frmTrovaDipendenti::btnStampaClick()
 {
     SummaryList::fill(m_summaryList, SearchTexts::printTitle(), m_lstRecords->lines());
-    QString error;
-    const auto prepared = Report::prepare(m_summaryList, Platform::instance().today(), &error);
-    const bool printed = prepared && ReportOutput::instance().print(this, *prepared, m_summaryList.print,
-                                                                    &error) != PrintResult::Failed;
-    if (!printed)
-        GeneralError::report(std::runtime_error(error.toStdString()));
+    printReport(this, m_summaryList);
 }
 
 void frmTrovaDipendenti::done(int result)

@@ -7,11 +7,16 @@
 // Run by tests/run-on-x on a virtual screen, without a window manager and
 // under one; the fixed dialogs' title-bar buttons are checked where the
 // window manager follows what a window asks for.
+//
+// The desktop's opener is the real one too (xdg-open), on a desktop of the
+// test's own: every command that opens a file, a web page or a new e-mail
+// must reach the program registered for it, with the right path or address.
 #include "app/Crypt.h"
 #include "app/Startup.h"
 #include "app/WindowRegistry.h"
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
+#include "export/ExportTexts.h"
 #include "platform/FixedDialog.h"
 #include "platform/MaximisedWindow.h"
 #include "platform/ValloraApplication.h"
@@ -20,12 +25,20 @@
 #include "support/TempProgramDir.h"
 #include "support/X11Display.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QWindow>
 
 #include <memory>
@@ -129,6 +142,82 @@ bool hiddenFromScreen(QWidget *window)
     return !window->isVisible() && !X11Display::facts(window).viewable;
 }
 
+// A desktop of the test's own, in temporary XDG_DATA_HOME and
+// XDG_CONFIG_HOME folders, as xdg-open finds it on a machine without a
+// known desktop environment: one program, a script that writes down what it
+// is given, is the default for PDF files, the .xls spreadsheet, web pages
+// and e-mail. Nothing of the machine's own settings changes.
+class PrivateDesktop
+{
+public:
+    // What is wrong with setting it up; empty when nothing.
+    QString setUp()
+    {
+        if (!m_root.isValid())
+            return u"no temporary folder"_s;
+        if (QStandardPaths::findExecutable(u"xdg-open"_s).isEmpty())
+            return u"xdg-open is missing (xdg-utils, scripts/setup)"_s;
+        // Which opener xdg-open uses depends on the desktop it believes it
+        // runs on: here none of the known ones.
+        for (const char *name : {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION",
+                                 "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID", "BROWSER"})
+            qunsetenv(name);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_root.filePath(u"data"_s)));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_root.filePath(u"config"_s)));
+        QDir().mkpath(m_root.filePath(u"data/applications"_s));
+        QDir().mkpath(m_root.filePath(u"config"_s));
+
+        const QString handler = m_root.filePath(u"handler"_s);
+        if (!write(handler, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >>'" +
+                                QFile::encodeName(log()) + "'; done\n") ||
+            !QFile::setPermissions(handler, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return u"the handler cannot be written"_s;
+        const QStringList types{u"application/pdf"_s, u"application/vnd.ms-excel"_s,
+                                u"x-scheme-handler/http"_s, u"x-scheme-handler/https"_s,
+                                u"x-scheme-handler/mailto"_s};
+        if (!write(m_root.filePath(u"data/applications/vallora-opened.desktop"_s),
+                   "[Desktop Entry]\nType=Application\nName=Opened\nNoDisplay=true\nExec=" +
+                       QFile::encodeName(handler) + " %u\nMimeType=" + types.join(u';').toUtf8() + ";\n"))
+            return u"the desktop file cannot be written"_s;
+        for (const QString &type : types) {
+            QProcess mime;
+            mime.start(u"xdg-mime"_s, {u"default"_s, u"vallora-opened.desktop"_s, type});
+            if (!mime.waitForFinished(10000) || mime.exitCode() != 0)
+                return u"xdg-mime default failed for %1: %2"_s.arg(
+                    type, QString::fromLocal8Bit(mime.readAllStandardError()));
+        }
+        return {};
+    }
+
+    // Everything the program has been given so far, in order.
+    QStringList received() const
+    {
+        QFile file(log());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    QString log() const { return m_root.filePath(u"received"_s); }
+    static bool write(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    }
+
+    QTemporaryDir m_root;
+};
+
+// A path as it is, an address with its escapes decoded: "Software%20Vallora"
+// and "Software Vallora" read alike, a doubly escaped "%2520" does not.
+QString readable(const QString &received)
+{
+    return received.startsWith(u'/') ? received : QUrl::fromPercentEncoding(received.toUtf8());
+}
+
+const QString kAttachment = u"Contratto 2026.pdf"_s;
+
 } // namespace
 
 class TestRealDisplay : public QObject
@@ -142,10 +231,15 @@ private Q_SLOTS:
     void loginByKeyboard();
     void launcherWindows_data();
     void launcherWindows();
+    void launcherOpens_data();
+    void launcherOpens();
     void exportWindow();
+    void exportOpens();
     void recordsWindow();
     void recordsWindows_data();
     void recordsWindows();
+    void recordsOpens_data();
+    void recordsOpens();
     void webcamWithoutCamera();
     void photoWindows_data();
     void photoWindows();
@@ -166,6 +260,13 @@ private:
     static void addVisitColumns();
     void visitRow(const QString &from);
     void visit(QWidget *opener, const QString &name, const QString &caption, const QString &close);
+    // A click on the opener in the window named from, and on the link of
+    // the per-use window it opens (none: the opener is the link), hands
+    // the desktop's program what is expected.
+    static void addOpenColumns();
+    void openRow(const QString &from);
+    // Whatever the desktop's program receives from now on.
+    QStringList receivedSince(qsizetype count) const { return m_desktop.received().mid(count); }
     // A click on the command of one persistent window brings another in its
     // place: the new one maximised on the screen with its caption and size,
     // the old one gone from it. The caller stops when this failed.
@@ -175,6 +276,7 @@ private:
     void showFirstRecord(const QString &in);
 
     TempProgramDir m_dir;
+    PrivateDesktop m_desktop;
     std::unique_ptr<WindowRegistry> m_windows;
 };
 
@@ -186,10 +288,17 @@ void TestRealDisplay::initTestCase()
         qPrintable(X11Display::windowManagerName().isEmpty() ? u"none"_s : X11Display::windowManagerName()));
     m_dir.writeFile(u"unins000.dll"_s,
                     "[Accesso]\r\nValore=" + Crypt::Scramble(u"VALLORA"_s).toLatin1() + "\r\n");
+    EmployeeRecord employee = SampleEmployees::complete();
+    employee[EmployeeField::File01] = kAttachment;
     ArchiveFile archive(DataFiles::archive());
     QVERIFY(archive.open());
-    QCOMPARE(archive.append(SampleEmployees::complete()), 1);
+    QCOMPARE(archive.append(employee), 1);
     QVERIFY(archive.close());
+    // What the help window and the attachment open: PDF files.
+    m_dir.writeFile(u"Guida.pdf"_s, "%PDF-1.4\n%%EOF\n");
+    m_dir.writeFile(u"Documenti_Allegati/"_s + kAttachment, "%PDF-1.4\n%%EOF\n");
+    const QString desktop = m_desktop.setUp();
+    QVERIFY2(desktop.isEmpty(), qPrintable(desktop));
 
     m_windows = std::make_unique<WindowRegistry>();
     m_windows->setQuitsApplication(false);
@@ -281,6 +390,63 @@ void TestRealDisplay::launcherWindows()
     visitRow(u"frmAvvio"_s);
 }
 
+void TestRealDisplay::addOpenColumns()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<QString>("expected");
+}
+
+void TestRealDisplay::openRow(const QString &from)
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, name);
+    QFETCH(QString, link);
+    QFETCH(QString, close);
+    QFETCH(QString, expected);
+    const qsizetype before = m_desktop.received().size();
+    if (name.isEmpty()) {
+        clickOn(child(window(from), opener));
+    } else {
+        ModalVisit visit(name, [&](QWidget *w) {
+            clickOn(child(w, link));
+            // The window closes whether or not anything came.
+            (void)QTest::qWaitFor([&] { return !receivedSince(before).isEmpty(); }, kWait);
+            clickOn(child(w, close));
+        });
+        clickOn(child(window(from), opener));
+        QTRY_VERIFY_WITH_TIMEOUT(visit.finished(), 3 * kWait);
+        QVERIFY2(visit.failure().isEmpty(), qPrintable(visit.failure()));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!receivedSince(before).isEmpty(), kWait);
+    QTest::qWait(200); // nothing more comes
+    const QStringList received = receivedSince(before);
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(readable(received.first()), expected);
+}
+
+void TestRealDisplay::launcherOpens_data()
+{
+    addOpenColumns();
+    const QString site = u"https://www.vallora.it"_s;
+    QTest::newRow("launcher web site") << u"imgSito"_s << QString() << QString() << QString() << site;
+    QTest::newRow("information e-mail")
+        << u"imgInfo"_s << u"frmInfo"_s << u"imgEmail"_s << u"btnChiudi"_s
+        << u"mailto:assistenza@vallora.it?subject=Software Vallora&body=Salve, desidererei avere le "
+           u"seguenti informazioni sul software in oggetto:"_s;
+    QTest::newRow("help guide") << u"imgGuida"_s << u"frmGuida"_s << u"imgPDF"_s << u"btnChiudi"_s
+                                << m_dir.filePath(u"Guida.pdf"_s);
+    QTest::newRow("splash web site") << u"imgCopyright"_s << u"frmSplash"_s << u"imgWeb"_s << u"btnChiudi"_s
+                                     << site;
+}
+
+void TestRealDisplay::launcherOpens()
+{
+    openRow(u"frmAvvio"_s);
+}
+
 void TestRealDisplay::exportWindow()
 {
     // Maximised over the launcher, closed by its exit command.
@@ -293,6 +459,29 @@ void TestRealDisplay::exportWindow()
     QTRY_VERIFY_WITH_TIMEOUT(visit.finished(), 3 * kWait);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY2(visit.failure().isEmpty(), qPrintable(visit.failure()));
+}
+
+void TestRealDisplay::exportOpens()
+{
+    // Export? Yes. Open the file? Yes: the spreadsheet goes to the desktop.
+    const qsizetype before = m_desktop.received().size();
+    QStringList said;
+    QString problem;
+    ModalVisit visit(u"frmExpDipendenti"_s, [&](QWidget *w) {
+        AnsweredMessages answers({QMessageBox::Yes, QMessageBox::Yes}, kWait);
+        clickOn(child(w, u"cmdEsporta"_s));
+        if (!QTest::qWaitFor([&] { return answers.finished(); }, 3 * kWait) || !answers.failure().isEmpty())
+            problem = u"the questions were not answered: "_s + answers.failure();
+        said = answers.said();
+        clickOn(child(w, u"cmdEsci"_s));
+    });
+    clickOn(child(window(u"frmAvvio"_s), u"imgExport"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(visit.finished(), 6 * kWait);
+    QVERIFY2(visit.failure().isEmpty(), qPrintable(visit.failure()));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(said, (QStringList{ExportTexts::confirmExport(), ExportTexts::confirmOpen()}));
+    QTRY_COMPARE_WITH_TIMEOUT(receivedSince(before),
+                              QStringList{m_dir.filePath(u"Archivio_Dipendenti.xls"_s)}, kWait);
 }
 
 void TestRealDisplay::replace(const QString &from, const QString &command, const QString &to,
@@ -348,6 +537,20 @@ void TestRealDisplay::recordsWindows_data()
 void TestRealDisplay::recordsWindows()
 {
     visitRow(u"frmDipendenti"_s);
+}
+
+void TestRealDisplay::recordsOpens_data()
+{
+    addOpenColumns();
+    QTest::newRow("employee e-mail") << u"btnEmail"_s << QString() << QString() << QString()
+                                     << u"mailto:giulia.ferretti@example.it"_s;
+    QTest::newRow("attachment") << u"cmdFile"_s << u"frmAllegaCartella"_s << u"btnApri01"_s << u"btnAnnulla"_s
+                                << m_dir.filePath(u"Documenti_Allegati/"_s + kAttachment);
+}
+
+void TestRealDisplay::recordsOpens()
+{
+    openRow(u"frmDipendenti"_s);
 }
 
 void TestRealDisplay::webcamWithoutCamera()

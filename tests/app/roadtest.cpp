@@ -727,21 +727,12 @@ void TestRoad::exportArchive()
     QString inner;
     const QString problem = visit(child(launcher, u"imgExport"_s), u"frmExpDipendenti"_s, [&](QWidget *w) {
         // Export? Yes. Open the file? Yes: the desktop gets it.
-        std::unique_ptr<ModalVisit> openIt;
-        inner = visit(child(w, u"cmdEsporta"_s), u"QMessageBox"_s, [&](QWidget *first) {
-            said.append(static_cast<QMessageBox *>(first)->text());
-            openIt = std::make_unique<ModalVisit>(
-                u"QMessageBox"_s,
-                [&](QWidget *second) {
-                    said.append(static_cast<QMessageBox *>(second)->text());
-                    clickOn(static_cast<QMessageBox *>(second)->button(QMessageBox::Yes));
-                },
-                kWait, first);
-            clickOn(static_cast<QMessageBox *>(first)->button(QMessageBox::Yes));
-        });
-        if (!openIt || !QTest::qWaitFor([&] { return openIt->finished(); }, kWait) ||
-            !openIt->failure().isEmpty())
-            inner += u" the question to open the file was not answered"_s;
+        AnsweredMessages answers({QMessageBox::Yes, QMessageBox::Yes}, kWait);
+        clickOn(child(w, u"cmdEsporta"_s));
+        if (!QTest::qWaitFor([&] { return answers.finished(); }, 3 * kWait) || !answers.failure().isEmpty())
+            inner = u"the questions were not answered: "_s + answers.failure();
+        said = answers.said();
+        settle(w);
         clickOn(child(w, u"cmdEsci"_s));
     });
     QVERIFY2(problem.isEmpty(), qPrintable(problem));

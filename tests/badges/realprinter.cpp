@@ -1,13 +1,14 @@
-// The badge and the employee sheet printed for real: a CUPS scheduler of
-// the test's own (tests/run-with-cups) whose default queue is the cups-pdf
-// virtual printer, reached through the print windows, the real print
-// dialog accepted as it opens and the program's printer. The PDF that
-// cups-pdf writes tells where the card and the sheet's title bar landed on
-// the paper.
+// The badge, the employee sheet and the summary list printed for real: a
+// CUPS scheduler of the test's own (tests/run-with-cups) whose default queue
+// is the cups-pdf virtual printer, reached through the print windows, the
+// real print dialog accepted as it opens and the program's printer. The PDF
+// that cups-pdf writes tells where the card and the sheet's title bar landed
+// on the paper. A queue that refuses jobs must be told to the user.
 #include "badges/PrintedBadge.h"
 #include "platform/Fonts.h"
 #include "reports/ReportOutput.h"
 #include "reports/StampaDipendenti.h"
+#include "reports/SummaryList.h"
 #include "resources/Resources.h"
 #include "support/FakePlatform.h"
 
@@ -18,6 +19,8 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTest>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -83,6 +86,69 @@ void acceptPrintDialog(FakePlatform &platform, QString *printerName, const QStri
     });
 }
 
+// The queue refuses new jobs while this lives, as after cupsreject.
+class RefusingQueue
+{
+public:
+    explicit RefusingQueue(QString queue) : m_queue(std::move(queue)) { m_refusing = run(u"cupsreject"_s); }
+    ~RefusingQueue() { run(u"cupsaccept"_s); }
+    bool refusing() const { return m_refusing; }
+
+private:
+    bool run(const QString &command)
+    {
+        QProcess process;
+        process.start(u"/usr/sbin/"_s + command, {m_queue});
+        return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
+    }
+
+    QString m_queue;
+    bool m_refusing = false;
+};
+
+// The employee sheet through its print window, over owner.
+void printSheet(QWidget *owner)
+{
+    EmployeeRecord record;
+    record[EmployeeField::Dipendente] = u"Bianchi Giulia"_s;
+    record[EmployeeField::Reparto] = u"Amministrazione"_s;
+    frmStampaDipendenti window(owner);
+    window.setRecordsWindow(record, SamplePhotos::portrait());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.findChild<QPushButton *>(u"btnStampa"_s), Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+}
+
+// The summary list as the search and work-log windows print it.
+void printList(QWidget *owner)
+{
+    Report::Template list = SummaryList::listTemplate();
+    SummaryList::fill(list, u"Elenco di prova"_s, {u"Bianchi Giulia"_s, u"Rossi Mario"_s});
+    printReport(owner, list);
+}
+
+// The PDF that cups-pdf writes for what print sends through the print
+// dialog, accepted on the default queue with nothing said to the user.
+void printedPdf(const QString &folder, const std::function<void(QWidget *)> &print, QString *pdf)
+{
+    TempProgramDir dir;
+    FakePlatform platform;
+    QString printerName;
+    acceptPrintDialog(platform, &printerName);
+    const QStringList before = written(folder);
+    const int jobs = completedJobs(kQueue);
+    QWidget owner;
+    print(&owner);
+    QCOMPARE(platform.messageTexts(), QStringList());
+    QCOMPARE(printerName, kQueue);
+
+    *pdf = awaitPdf(folder, before);
+    QVERIFY2(!pdf->isEmpty(), "cups-pdf wrote no PDF");
+    QCOMPARE(completedJobs(kQueue), jobs + 1);
+}
+
 } // namespace
 
 class TestRealPrinter : public QObject
@@ -94,6 +160,9 @@ private Q_SLOTS:
     void badge_data();
     void badge();
     void employeeSheet();
+    void summaryList();
+    void refusedJob_data();
+    void refusedJob();
 
 private:
     QString m_out;
@@ -174,27 +243,10 @@ void TestRealPrinter::badge()
 
 void TestRealPrinter::employeeSheet()
 {
-    TempProgramDir dir;
-    FakePlatform platform;
-    QString printerName;
-    acceptPrintDialog(platform, &printerName);
-    const QStringList before = written(m_out);
-    {
-        QWidget owner;
-        EmployeeRecord record;
-        record[EmployeeField::Dipendente] = u"Bianchi Giulia"_s;
-        record[EmployeeField::Reparto] = u"Amministrazione"_s;
-        frmStampaDipendenti window(&owner);
-        window.setRecordsWindow(record, SamplePhotos::portrait());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::mouseClick(window.findChild<QPushButton *>(u"btnStampa"_s), Qt::LeftButton);
-    }
-    QCOMPARE(platform.messageTexts(), QStringList());
-    QCOMPARE(printerName, kQueue);
-
-    const QString pdf = awaitPdf(m_out, before);
-    QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no PDF");
+    QString pdf;
+    printedPdf(m_out, printSheet, &pdf);
+    if (QTest::currentTestFailed())
+        return;
     const QImage page = PdfPicture::firstPage(pdf, PrintedBadge::kDpi);
     const QSizeF paper = PdfPicture::paperMm(page, PrintedBadge::kDpi);
     // The title bar shpTitolo: royal blue, 188 × 8 mm at (1, 1) mm from the
@@ -209,6 +261,85 @@ void TestRealPrinter::employeeSheet()
     const double halfPen = 25.4 / 96 / 2;
     const QRectF expected = QRectF(11, 11, 188, 8).adjusted(-halfPen, -halfPen, halfPen, halfPen);
     QVERIFY2(PrintedBadge::near(*bar, expected), qPrintable(PrintedBadge::describe(*bar)));
+}
+
+void TestRealPrinter::summaryList()
+{
+    QString pdf;
+    printedPdf(m_out, printList, &pdf);
+    if (QTest::currentTestFailed())
+        return;
+    // The slate grey title and footer bars, 273 mm long, on the landscape
+    // page turned onto the paper (its left edge at the paper's bottom):
+    // from the title's top (margin 10 + 1 mm) to the footer's bottom, below
+    // the title band (8 mm), the band of two lines (2 × 12.822 + 10 units)
+    // and the footer's own 2 + 5 mm; lengthwise from margin 10 + 2 mm.
+    const QImage page = PdfPicture::firstPage(pdf, PrintedBadge::kDpi);
+    const auto bars = PdfPicture::rectangleMm(page, PrintedBadge::kDpi, QColor(112, 128, 144), QSizeF(4, 200),
+                                              PdfPicture::Measure::Bar);
+    QVERIFY2(bars, "no slate grey bars on the page");
+    qInfo("list: bars %s", qPrintable(PrintedBadge::describe(*bars)));
+    const double footerEnd = 10 + 8 + (2 * 12.822 + 10) / 3.7795 + 2 + 5;
+    QVERIFY2(PrintedBadge::near(*bars, QRectF(11, 12, footerEnd - 11, 273)),
+             qPrintable(PrintedBadge::describe(*bars)));
+}
+
+void TestRealPrinter::refusedJob_data()
+{
+    QTest::addColumn<QString>("printout");
+    QTest::addColumn<MessageKind>("kind");
+    QTest::addColumn<QString>("message"); // the whole text, or how the list's begins
+    QTest::newRow("badge") << u"badge"_s << MessageKind::Warning
+                           << u"Attenzione: la stampa non è andata a buon fine.\n\r\n\r"
+                              u"Accertarsi che la stampante sia configurata correttamente."_s;
+    QTest::newRow("sheet") << u"sheet"_s << MessageKind::Warning
+                           << u"Attenzione: la stampa della scheda non è andata a buon fine.\n\r\n\r"
+                              u"Si consiglia di ridurre le dimensioni della foto."_s;
+    // The list windows leave the failure to the general error report,
+    // which shows the error's own text: here CUPS's reason follows.
+    QTest::newRow("list") << u"list"_s << MessageKind::Error
+                          << u"Attenzione: la stampante \"Vallora-PDF\" ha rifiutato la stampa.\n\n"_s;
+}
+
+void TestRealPrinter::refusedJob()
+{
+    QFETCH(QString, printout);
+    QFETCH(MessageKind, kind);
+    QFETCH(QString, message);
+    TempProgramDir dir;
+    PrintedBadge::storeSettings(dir, u"0"_s, u"0"_s, false);
+    FakePlatform platform;
+    QString printerName;
+    acceptPrintDialog(platform, &printerName);
+    const QStringList before = written(m_out);
+    const int jobs = completedJobs(kQueue);
+    {
+        RefusingQueue refusing(kQueue);
+        QVERIFY2(refusing.refusing(), "cupsreject failed");
+        QWidget owner;
+        if (printout == u"badge"_s)
+            PrintedBadge::print(&owner, u"0"_s, u"0"_s);
+        else if (printout == u"sheet"_s)
+            printSheet(&owner);
+        else
+            printList(&owner);
+    }
+    QCOMPARE(printerName, kQueue);
+    QCOMPARE(platform.messages.size(), 1);
+    const FakePlatform::Shown shown = platform.messages.first();
+    qInfo("%s: %s", QTest::currentDataTag(), qPrintable(shown.text));
+    QCOMPARE(shown.kind, kind);
+    if (printout == u"list"_s)
+        QVERIFY2(shown.text.startsWith(message) && shown.text.size() > message.size(),
+                 qPrintable(shown.text));
+    else
+        QCOMPARE(shown.text, message);
+
+    // Nothing went to the printer, not even later.
+    QVERIFY(queueEmpty());
+    QTest::qWait(1000);
+    QCOMPARE(completedJobs(kQueue), jobs);
+    QCOMPARE(written(m_out), before);
 }
 
 QTEST_MAIN(TestRealPrinter)

@@ -2,6 +2,7 @@
 
 #include "support/X11Display.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QWidget>
@@ -82,4 +83,46 @@ void ModalVisit::finish()
 {
     m_poll.stop();
     m_finished = true;
+}
+
+AnsweredMessages::AnsweredMessages(QList<QMessageBox::StandardButton> answers, int timeout)
+    : m_answers(std::move(answers)), m_timeout(timeout)
+{
+    if (!m_answers.isEmpty())
+        await(0, nullptr);
+}
+
+void AnsweredMessages::await(qsizetype index, QWidget *besides)
+{
+    // Each box awaits the next before it is answered: the next may come
+    // while the click on this one is still being handled.
+    m_visits.push_back(std::make_unique<ModalVisit>(
+        u"QMessageBox"_s,
+        [this, index](QWidget *window) {
+            auto *box = static_cast<QMessageBox *>(window);
+            m_said.append(box->text());
+            if (index + 1 < m_answers.size())
+                await(index + 1, box);
+            if (QAbstractButton *button = box->button(m_answers.at(index)))
+                clickOn(button);
+        },
+        m_timeout, besides));
+}
+
+bool AnsweredMessages::finished() const
+{
+    for (const auto &visit : m_visits) {
+        if (!visit->finished())
+            return false;
+    }
+    return m_visits.size() == size_t(m_answers.size()) || !failure().isEmpty();
+}
+
+QString AnsweredMessages::failure() const
+{
+    for (const auto &visit : m_visits) {
+        if (!visit->failure().isEmpty())
+            return visit->failure();
+    }
+    return {};
 }

@@ -4,12 +4,16 @@
 #pragma once
 
 #include <QDeadlineTimer>
+#include <QList>
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -49,4 +53,27 @@ private:
     QDeadlineTimer m_deadline;
     bool m_finished = false;
     QString m_failure;
+};
+
+// The message boxes that come one after another from one command, each
+// answered in turn with its button of answers, through the X server. Made
+// before the command is clicked.
+class AnsweredMessages
+{
+public:
+    explicit AnsweredMessages(QList<QMessageBox::StandardButton> answers, int timeout = 10000);
+
+    // Every box came and went, or one never came.
+    bool finished() const;
+    QString failure() const;
+    // The texts of the boxes, in the order they came.
+    QStringList said() const { return m_said; }
+
+private:
+    void await(qsizetype index, QWidget *besides);
+
+    QList<QMessageBox::StandardButton> m_answers;
+    int m_timeout;
+    QStringList m_said;
+    std::vector<std::unique_ptr<ModalVisit>> m_visits;
 };
