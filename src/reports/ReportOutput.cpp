@@ -80,7 +80,7 @@ PrintResult QtReportOutput::print(QWidget *parent, const PreparedReport &report,
                                   QString *error)
 {
     if (report.pages.isEmpty()) {
-        setError(error, u"the report has no pages"_s);
+        setError(error, ReportTexts::Printing::noPages());
         return PrintResult::Failed;
     }
     if (!printerInstalled()) {
@@ -118,7 +118,7 @@ PrintResult QtReportOutput::print(QWidget *parent, const PreparedReport &report,
     if (!render(chosenPages(report, printer), printer, error))
         return PrintResult::Failed;
     if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
-        setError(error, u"the printer %1 reported an error"_s.arg(printer.printerName()));
+        setError(error, ReportTexts::Printing::printerError(printer.printerName()));
         return PrintResult::Failed;
     }
     // A queue that does not accept jobs takes nothing, and the printer
@@ -149,7 +149,7 @@ bool QtReportOutput::printToPdf(const PreparedReport &report, const QString &pat
     errno = 0;
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
-        setError(error, u"no temporary folder: %1"_s.arg(SystemError::reason(errno)));
+        setError(error, ReportTexts::Printing::noScratchFolder(SystemError::reason(errno)));
         return false;
     }
     const QString drawn = scratch.filePath(u"report.pdf"_s);

@@ -3,6 +3,7 @@
 #include "archive/ArchiveTexts.h"
 #include "archive/SaveFile.h"
 #include "platform/Fonts.h"
+#include "reports/ReportTexts.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -166,14 +167,14 @@ void paintPage(QPainter &painter, const PreparedPage &page, double scale)
 bool render(const PreparedReport &report, QPagedPaintDevice &device, QString *error)
 {
     if (report.pages.isEmpty()) {
-        setError(error, u"the report has no pages"_s);
+        setError(error, ReportTexts::Printing::noPages());
         return false;
     }
     QPageLayout current = pageLayout(report.pages.first());
     device.setPageLayout(current);
     QPainter painter;
     if (!painter.begin(&device)) {
-        setError(error, u"the output cannot be opened for drawing"_s);
+        setError(error, ReportTexts::Printing::outputNotOpened());
         return false;
     }
     for (qsizetype i = 0; i < report.pages.size(); ++i) {
@@ -186,7 +187,7 @@ bool render(const PreparedReport &report, QPagedPaintDevice &device, QString *er
                 current = next;
             }
             if (!device.newPage()) {
-                setError(error, u"the output refused page %1"_s.arg(i + 1));
+                setError(error, ReportTexts::Printing::pageRefused(i + 1));
                 painter.end();
                 return false;
             }
@@ -201,7 +202,7 @@ bool render(const PreparedReport &report, QPagedPaintDevice &device, QString *er
         paintPage(painter, page, dpi / 96.0);
     }
     if (!painter.end()) {
-        setError(error, u"the output could not be completed"_s);
+        setError(error, ReportTexts::Printing::outputNotCompleted());
         return false;
     }
     return true;

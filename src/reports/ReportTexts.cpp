@@ -131,6 +131,36 @@ QString refused(const QString &printer, const QString &reason)
     return u"Attenzione: la stampante \"%1\" ha rifiutato la stampa.\n\n%2"_s.arg(printer, reason);
 }
 
+QString noPages()
+{
+    return u"il rapporto da stampare non contiene nessuna pagina"_s;
+}
+
+QString outputNotOpened()
+{
+    return u"non è stato possibile iniziare a disegnare le pagine"_s;
+}
+
+QString pageRefused(qsizetype page)
+{
+    return u"la pagina %1 non è stata accettata"_s.arg(page);
+}
+
+QString outputNotCompleted()
+{
+    return u"non è stato possibile completare le pagine"_s;
+}
+
+QString printerError(const QString &printer)
+{
+    return u"la stampante \"%1\" ha segnalato un errore"_s.arg(printer);
+}
+
+QString noScratchFolder(const QString &reason)
+{
+    return u"non è stato possibile creare una cartella temporanea: %1"_s.arg(reason);
+}
+
 } // namespace Printing
 
 namespace Sheet {

@@ -39,6 +39,13 @@ namespace Printing {
 QString noPrinter();
 // The printer refused the job; reason is the print service's own words.
 QString refused(const QString &printer, const QString &reason);
+// Why a report could not be drawn or printed.
+QString noPages();
+QString outputNotOpened();
+QString pageRefused(qsizetype page); // 1-based
+QString outputNotCompleted();
+QString printerError(const QString &printer);
+QString noScratchFolder(const QString &reason);
 } // namespace Printing
 
 // What the employee sheet's two windows share.
