@@ -142,6 +142,8 @@ void TestPhotoScreens::clickCloses_data()
     QTest::newRow("zoom, panel") << u"frmZoom"_s << u"panContainer"_s;
     QTest::newRow("slideshow, photo") << u"frmSlideshow_Dipendenti"_s << u"imgFoto"_s;
     QTest::newRow("slideshow, panel") << u"frmSlideshow_Dipendenti"_s << u"panContainer"_s;
+    QTest::newRow("zoom, margin") << u"frmZoom"_s << u"bkgFoto"_s;
+    QTest::newRow("slideshow, margin") << u"frmSlideshow_Dipendenti"_s << u"bkgFoto"_s;
 }
 
 void TestPhotoScreens::clickCloses()
@@ -160,7 +162,11 @@ void TestPhotoScreens::clickCloses()
     if (target == u"panContainer"_s)
         photo->setFixedSize(10, 10);
     QWidget *clicked = screen->findChild<QWidget *>(target);
-    QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(clicked->width() - 2, clicked->height() - 2));
+    // On the margin: the window's background above and left of the panel.
+    const QPoint at =
+        target == u"bkgFoto"_s ? QPoint(5, 5) : QPoint(clicked->width() - 2, clicked->height() - 2);
+    QVERIFY(!clicked->childAt(at));
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, at);
     QVERIFY(!screen->isVisible());
     if (auto *slideshow = qobject_cast<frmSlideshow_Dipendenti *>(screen.get()))
         QVERIFY(!slideshow->Timer()->isActive());
