@@ -9,9 +9,104 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <cstring>
+
 namespace PictureFile {
 
 namespace {
+
+// JPEG markers without a length: the restart markers RST0–RST7, the start
+// of the image and TEM.
+bool standalone(uchar marker)
+{
+    return (marker >= 0xD0 && marker <= 0xD8) || marker == 0x01;
+}
+
+// Whether the JPEG in these bytes goes on to its end-of-image marker. The
+// JPEG decoder meets data that stop short with a warning only, and hands
+// back a picture of the full size whose missing part is grey: a file cut
+// off, wherever the cut lies, is told here by walking its segments. A
+// segment's length is skipped whole; after each start of scan the entropy-
+// coded data run to the next marker that is neither a stuffed FF 00 nor a
+// restart marker (a progressive picture has several scans). Bytes where a
+// marker should be are skipped, as the decoder skips them; whatever follows
+// the end of the image does not matter.
+bool reachesEnd(const uchar *data, qsizetype size)
+{
+    if (size < 2 || data[0] != 0xFF || data[1] != 0xD8)
+        return false;
+    const auto nextFF = [&](qsizetype from) -> qsizetype {
+        if (from >= size)
+            return -1;
+        const void *found = std::memchr(data + from, 0xFF, size_t(size - from));
+        return found ? static_cast<const uchar *>(found) - data : -1;
+    };
+    qsizetype at = 2;
+    for (;;) {
+        // The marker: FF, any fill bytes FF, then its code.
+        at = nextFF(at);
+        if (at < 0)
+            return false;
+        while (at < size && data[at] == 0xFF)
+            ++at;
+        if (at >= size)
+            return false;
+        const uchar marker = data[at++];
+        if (marker == 0xD9)
+            return true;
+        if (marker == 0x00 || standalone(marker))
+            continue;
+        if (size - at < 2)
+            return false;
+        const int length = (data[at] << 8) | data[at + 1];
+        if (length < 2 || size - at < length)
+            return false;
+        at += length;
+        if (marker != 0xDA)
+            continue;
+        // Entropy-coded data, up to the next true marker.
+        for (;;) {
+            const qsizetype ff = nextFF(at);
+            if (ff < 0)
+                return false;
+            qsizetype code = ff + 1;
+            while (code < size && data[code] == 0xFF)
+                ++code;
+            if (code >= size)
+                return false;
+            if (data[code] != 0x00 && !(data[code] >= 0xD0 && data[code] <= 0xD7)) {
+                at = ff;
+                break;
+            }
+            at = code + 1;
+        }
+    }
+}
+
+bool reachesEnd(QFile &file)
+{
+    const qint64 size = file.size();
+    if (uchar *mapped = size > 0 ? file.map(0, size) : nullptr) {
+        const bool whole = reachesEnd(mapped, size);
+        file.unmap(mapped);
+        return whole;
+    }
+    // A file that cannot be mapped is read; the reader's place in it stays.
+    const qint64 position = file.pos();
+    const QByteArray bytes = file.seek(0) ? file.readAll() : QByteArray();
+    file.seek(position);
+    return reachesEnd(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
+}
+
+// Refuses a JPEG file that stops before its end of image, saying why.
+bool refuseCutShort(QFile &file, QImageReader &reader, QString *error)
+{
+    if (reader.format() != "jpeg" || reachesEnd(file))
+        return false;
+    if (error)
+        *error = QString::fromLatin1("Premature end of JPEG file");
+    return true;
+}
 
 void raiseLimit()
 {
@@ -67,6 +162,8 @@ QImage read(const QString &path, QString *error)
         return QImage();
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
+    if (refuseCutShort(file, reader, error))
+        return QImage();
     return readFrom(reader, error);
 }
 
@@ -78,6 +175,8 @@ QImage read(const QString &path, QSize within, QString *error)
         return QImage();
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
+    if (refuseCutShort(file, reader, error))
+        return QImage();
     const QSize size = reader.size();
     if (size.isValid() && within.isValid() && exceeds(size, within))
         reader.setScaledSize(fitted(size, within));

@@ -84,6 +84,10 @@ PhotoScreen::PhotoScreen(QWidget *parent, const QString &objectName, const QStri
     m_imgFoto = new PhotoView(m_panContainer);
     m_imgFoto->setObjectName(u"imgFoto"_s);
     m_imgFoto->setGeometry(QRect(QPoint(0, 0), photoArea()));
+    // A click anywhere closes the window: on the photo, on the panel beside
+    // a smaller photo, and on the margin around the panel.
+    m_background = background;
+    m_background->installEventFilter(this);
     m_panContainer->installEventFilter(this);
     m_imgFoto->installEventFilter(this);
 
@@ -142,7 +146,7 @@ bool PhotoScreen::eventFilter(QObject *watched, QEvent *event)
             imgFotoClick();
             return true;
         }
-        if (watched == m_panContainer) {
+        if (watched == m_panContainer || watched == m_background) {
             panContainerClick();
             return true;
         }

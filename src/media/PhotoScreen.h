@@ -2,7 +2,7 @@
 // full-size view and the slideshow: opened maximised over a vertical
 // gradient from steel blue to white, with the centred panel panContainer
 // and the photo imgFoto in it, both the screen's size less a border of 60
-// pixels across and 90 down. A click on either closes the window. A photo
+// pixels across and 90 down. A click anywhere on the window closes it. A photo
 // larger than that area is shown fitted to it, never refused.
 #pragma once
 
@@ -40,6 +40,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QWidget *m_background;
     CentredPanel *m_panContainer;
     PhotoView *m_imgFoto;
 };

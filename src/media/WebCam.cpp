@@ -169,13 +169,20 @@ void frmWebCam::showLatestFrame()
 {
     m_framePosted = false;
     const QImage frame = shownFrame(m_camera->latestFrame());
-    if (!frame.isNull())
-        m_imgCamera->setPicture(frame);
+    if (frame.isNull())
+        return;
+    m_imgCamera->setPicture(frame);
+    m_liveFrame = true;
 }
 
 void frmWebCam::btnCatturaClick()
 {
+    // Before the first frame the live picture is the drawing of a camera,
+    // no photo of anyone.
+    if (!m_liveFrame)
+        return;
     m_imgTarget->setPicture(m_imgCamera->picture());
+    m_capturedFrame = true;
 }
 
 void frmWebCam::btnSalvaFotogrammaClick()
@@ -189,14 +196,20 @@ void frmWebCam::btnSalvaFotogrammaClick()
     const QString path = Platform::instance().saveFileName(this, options);
     if (path.isEmpty())
         return;
-    if (!writePicture(path, m_imgTarget->picture()))
+    if (!writePicture(path, m_imgTarget->picture())) {
         m_imgTarget->setPicture(m_imgBianco->picture());
+        m_capturedFrame = false;
+    }
 }
 
 void frmWebCam::btnImportaFotoClick()
 {
     m_camera->deactivate();
     if (TextRules::trimmed(m_lblMemory->text()) != kMemoryRecords)
+        return;
+    // Nothing captured: the record keeps its photo, and the window stays
+    // open for a capture.
+    if (!m_capturedFrame)
         return;
     if (m_target)
         m_target(m_imgTarget->picture());

@@ -2,7 +2,9 @@
 // frame captured from it on the right, saved to a JPEG file or put into the
 // records window's photo. Per use: its opener sets the memory label and the
 // target that receives the imported picture. The camera starts stopped and
-// is always stopped when the window closes.
+// is always stopped when the window closes. Only a frame that came from the
+// camera is captured and imported: without one the placeholders stay where
+// they are and the records window keeps its photo.
 //
 // Frames arrive on the camera's thread, which only posts the news to the
 // window's thread and goes on: the pictures are touched on the window's
@@ -65,5 +67,9 @@ private:
     PhotoView *m_imgTarget;
     PhotoView *m_imgBianco;
     QLabel *m_lblMemory;
+    // Whether the live picture holds a frame of the camera, and the captured
+    // picture a frame captured from it, rather than their placeholders.
+    bool m_liveFrame = false;
+    bool m_capturedFrame = false;
     std::atomic_bool m_framePosted{false};
 };

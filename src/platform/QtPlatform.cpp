@@ -7,8 +7,10 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -53,6 +55,36 @@ QString filterFor(const FileDialogOptions &options)
     return {};
 }
 
+// Whether a filter such as "Tutti i file (*.*)" names every file: "*.*"
+// means every file to the users of the program, with or without a dot in
+// its name.
+bool namesEveryFile(const QString &filter)
+{
+    const qsizetype open = filter.lastIndexOf(u'(');
+    const qsizetype close = filter.lastIndexOf(u')');
+    if (open < 0 || close < open)
+        return false;
+    static const QRegularExpression separators(u"[ ;]+"_s);
+    const QStringList patterns = filter.mid(open + 1, close - open - 1).split(separators, Qt::SkipEmptyParts);
+    return patterns.contains(u"*.*"_s);
+}
+
+// Qt's own dialog takes "*.*" literally and hides every name without a dot:
+// while a filter naming every file is chosen, its list shows every file,
+// the filter's text staying as the user reads it.
+void showEveryFileFor(QFileDialog *dialog)
+{
+    const auto apply = [dialog](const QString &filter) {
+        if (!namesEveryFile(filter))
+            return;
+        if (auto *model = dialog->findChild<QFileSystemModel *>())
+            model->setNameFilters({u"*"_s});
+    };
+    // The dialog applies a chosen filter's patterns first.
+    QObject::connect(dialog, &QFileDialog::filterSelected, dialog, apply);
+    apply(dialog->selectedNameFilter());
+}
+
 QString runFileDialog(QWidget *parent, const FileDialogOptions &options, FileDialogMode mode)
 {
     QPointer<QFileDialog> dialog = new QFileDialog(parent, options.title, options.directory);
@@ -69,6 +101,7 @@ QString runFileDialog(QWidget *parent, const FileDialogOptions &options, FileDia
         const QString filter = filterFor(options);
         if (!filter.isEmpty())
             dialog->selectNameFilter(filter);
+        showEveryFileFor(dialog);
     }
     if (!options.defaultExtension.isEmpty())
         dialog->setDefaultSuffix(options.defaultExtension);

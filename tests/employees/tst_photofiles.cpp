@@ -106,6 +106,10 @@ void TestPhotoFiles::unreadablePhotoFileOutlivesSave_data()
     QTest::addColumn<QByteArray>("photo");
     const QByteArray whole = jpeg(SamplePhotos::solid(QSize(300, 400), Qt::green));
     QTest::newRow("truncated") << whole.left(100);
+    // The JPEG decoder reads these as a whole picture, grey below the cut.
+    const QByteArray portrait = jpeg(SamplePhotos::portrait());
+    QTest::newRow("cut in its scan") << portrait.left(portrait.size() / 2);
+    QTest::newRow("cut just before its end") << portrait.chopped(2);
     QTest::newRow("not a picture") << QByteArray("Scheda di Dipendente 2");
     QTest::newRow("too large") << jpegClaimingHugeSize();
 }

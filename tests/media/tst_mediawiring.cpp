@@ -39,6 +39,7 @@ private Q_SLOTS:
     void attachmentsSavedWithRecord();
     void attachmentsCancelled();
     void webcamPhotoIntoRecord();
+    void webcamWithoutFrameKeepsPhoto();
     void fullSizeShowsRecordPhoto();
     void slideshowFromRecords();
 
@@ -171,6 +172,36 @@ void TestMediaWiring::webcamPhotoIntoRecord()
     QVERIFY(!QFile::exists(DataFiles::photo(1)));
     records->cmdSalvaClick();
     QVERIFY(QFile::exists(DataFiles::photo(1)));
+}
+
+// With no camera, capturing and importing give the record no picture of a
+// camera: its photo stays in the form and, through the next Save, on disk.
+void TestMediaWiring::webcamWithoutFrameKeepsPhoto()
+{
+    m_platform->cameraPresent = false;
+    QVERIFY(SamplePhotos::write(DataFiles::photo(1), SamplePhotos::solid(QSize(200, 300), Qt::cyan), "jpg"));
+    frmDipendenti *records = openRecords();
+    const QImage before = records->imgFoto()->picture();
+    QVERIFY(SamplePhotos::looksLike(before, Qt::cyan));
+    bool stayedOpen = false;
+    m_platform->queueModal([&](QDialog *dialog) {
+        const auto click = [dialog](const QString &name) {
+            QTest::mouseClick(dialog->findChild<QPushButton *>(name), Qt::LeftButton);
+        };
+        click(u"btnAccendi"_s);
+        click(u"btnCattura"_s);
+        click(u"btnImportaFoto"_s);
+        stayedOpen = dialog->isVisible();
+        click(u"btnClose"_s);
+        return dialog->result();
+    });
+    records->btnWebcamClick();
+    QVERIFY(stayedOpen);
+    QCOMPARE(records->imgFoto()->picture(), before);
+    records->cmdSalvaClick();
+    const QImage stored(DataFiles::photo(1));
+    QCOMPARE(stored.size(), QSize(200, 300));
+    QVERIFY(SamplePhotos::looksLike(stored, Qt::cyan));
 }
 
 void TestMediaWiring::fullSizeShowsRecordPhoto()

@@ -17,6 +17,7 @@
 #include "support/TempProgramDir.h"
 
 #include <QAccessible>
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void screenReaderPressCloses();
     void slideshowOpening();
     void slideshowWalksArchive();
+    void slideshowPhotoCutShort();
     void slideshowOneRecord();
     void slideshowEmptyArchive_data();
     void slideshowEmptyArchive();
@@ -142,6 +144,8 @@ void TestPhotoScreens::clickCloses_data()
     QTest::newRow("zoom, panel") << u"frmZoom"_s << u"panContainer"_s;
     QTest::newRow("slideshow, photo") << u"frmSlideshow_Dipendenti"_s << u"imgFoto"_s;
     QTest::newRow("slideshow, panel") << u"frmSlideshow_Dipendenti"_s << u"panContainer"_s;
+    QTest::newRow("zoom, margin") << u"frmZoom"_s << u"bkgFoto"_s;
+    QTest::newRow("slideshow, margin") << u"frmSlideshow_Dipendenti"_s << u"bkgFoto"_s;
 }
 
 void TestPhotoScreens::clickCloses()
@@ -160,7 +164,11 @@ void TestPhotoScreens::clickCloses()
     if (target == u"panContainer"_s)
         photo->setFixedSize(10, 10);
     QWidget *clicked = screen->findChild<QWidget *>(target);
-    QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(clicked->width() - 2, clicked->height() - 2));
+    // On the margin: the window's background above and left of the panel.
+    const QPoint at =
+        target == u"bkgFoto"_s ? QPoint(5, 5) : QPoint(clicked->width() - 2, clicked->height() - 2);
+    QVERIFY(!clicked->childAt(at));
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, at);
     QVERIFY(!screen->isVisible());
     if (auto *slideshow = qobject_cast<frmSlideshow_Dipendenti *>(screen.get()))
         QVERIFY(!slideshow->Timer()->isActive());
@@ -243,6 +251,24 @@ void TestPhotoScreens::slideshowWalksArchive()
     QVERIFY(window->isVisible());
     // The damaged photo is left as it was.
     QCOMPARE(m_dir->readFile(u"Anagrafica/Scheda_Dipendente_4.jpg"_s), QByteArray("not a picture"));
+}
+
+// A photo cut short shows the placeholder, not its upper part over grey,
+// and stays on disk as it is.
+void TestPhotoScreens::slideshowPhotoCutShort()
+{
+    QVERIFY(SampleArchive::write(DataFiles::archive(), 1));
+    QByteArray photo;
+    QBuffer buffer(&photo);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(SamplePhotos::solid(QSize(300, 400), kColours[0]).save(&buffer, "jpg"));
+    photo.chop(photo.size() / 3);
+    m_dir->writeFile(u"Anagrafica/Scheda_Dipendente_1.jpg"_s, photo);
+    const auto window = openSlideshow();
+    window->cmdAvantiClick();
+    QCOMPARE(window->lblPosizione()->text(), u"1"_s);
+    QCOMPARE(shownRecord(*window), 0);
+    QCOMPARE(m_dir->readFile(u"Anagrafica/Scheda_Dipendente_1.jpg"_s), photo);
 }
 
 void TestPhotoScreens::slideshowOneRecord()

@@ -31,6 +31,7 @@ private Q_SLOTS:
     void cleanup();
     void openingState();
     void framesReachLivePicture();
+    void captureBeforeAnyFrame_data();
     void captureBeforeAnyFrame();
     void captureAfterSwitchingOff();
     void noCameraDoesNothing();
@@ -144,11 +145,39 @@ void TestWebCam::framesReachLivePicture()
     QCOMPARE(captured(), live());
 }
 
+void TestWebCam::captureBeforeAnyFrame_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<bool>("switchOn");
+    QTest::addColumn<QImage>("frame");
+
+    QTest::newRow("camera never started") << true << false << QImage();
+    QTest::newRow("no camera") << false << true << SamplePhotos::solid(QSize(64, 48), Qt::red);
+    QTest::newRow("started, no frame yet") << true << true << QImage();
+    QTest::newRow("started, only a null frame") << true << true << QImage(64, 48, QImage::Format_Invalid);
+}
+
+// The live picture's drawing of a camera is no photo: without a frame from
+// the camera neither the captured picture nor the records window changes.
 void TestWebCam::captureBeforeAnyFrame()
 {
+    QFETCH(bool, present);
+    QFETCH(bool, switchOn);
+    QFETCH(QImage, frame);
+    m_platform->cameraPresent = present;
     openWindow();
+    const QImage before = captured();
+    if (switchOn)
+        click(u"btnAccendi"_s);
+    deliver(frame);
+    QCOMPARE(live(), frmWebCam::cameraPlaceholder());
     click(u"btnCattura"_s);
-    QCOMPARE(captured(), frmWebCam::cameraPlaceholder());
+    QCOMPARE(captured(), before);
+    click(u"btnImportaFoto"_s);
+    QVERIFY(!m_imported);
+    QVERIFY(!camera()->isActive());
+    QVERIFY(m_window->isVisible());
+    QVERIFY(m_platform->messages.isEmpty());
 }
 
 void TestWebCam::captureAfterSwitchingOff()
@@ -285,6 +314,10 @@ void TestWebCam::saveFailureShowsPlaceholder()
     click(u"btnSalvaFotogramma"_s);
     QCOMPARE(captured(), frmWebCam::cameraPlaceholder());
     QVERIFY(m_platform->messages.isEmpty());
+    // The frame is lost: there is nothing left to import.
+    click(u"btnImportaFoto"_s);
+    QVERIFY(!m_imported);
+    QVERIFY(m_window->isVisible());
 }
 
 void TestWebCam::importPhoto_data()
@@ -294,7 +327,7 @@ void TestWebCam::importPhoto_data()
     QTest::addColumn<bool>("imports");
 
     QTest::newRow("captured frame") << u"euro_01"_s << true << true;
-    QTest::newRow("nothing captured: the photo placeholder") << u"euro_01"_s << false << true;
+    QTest::newRow("nothing captured: nothing imported") << u"euro_01"_s << false << false;
     QTest::newRow("another memory") << u"dipendenti"_s << true << false;
     QTest::newRow("no memory") << QString() << true << false;
 }
@@ -316,7 +349,9 @@ void TestWebCam::importPhoto()
     QCOMPARE(m_window->isVisible(), !imports);
     QCOMPARE(m_imported.has_value(), imports);
     if (imports)
-        QCOMPARE(*m_imported, captures ? live() : placeholder);
+        QCOMPARE(*m_imported, live());
+    else
+        QCOMPARE(captured(), captures ? live() : placeholder);
 }
 
 void TestWebCam::closeStopsCamera()

@@ -4,7 +4,9 @@
 #include "platform/Translations.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -49,6 +51,8 @@ private Q_SLOTS:
     void answers();
     void saveDialogHonoursOptions();
     void cancelledOpenDialogGivesEmpty();
+    void everyFileFilter_data();
+    void everyFileFilter();
 };
 
 void TestQtPlatform::initTestCase()
@@ -182,6 +186,95 @@ void TestQtPlatform::cancelledOpenDialogGivesEmpty()
     FileDialogOptions options;
     options.title = u"Apri"_s;
     QVERIFY(platform.openFileName(nullptr, options).isEmpty());
+}
+
+namespace {
+
+// The names the dialog's list shows, sorted.
+QStringList listed(QFileDialog *dialog)
+{
+    auto *view = dialog->findChild<QListView *>(u"listView"_s);
+    if (!view)
+        return {u"no list"_s};
+    QStringList names;
+    const QModelIndex root = view->rootIndex();
+    for (int row = 0; row < view->model()->rowCount(root); ++row)
+        names.append(view->model()->index(row, 0, root).data().toString());
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+void TestQtPlatform::everyFileFilter_data()
+{
+    QTest::addColumn<QStringList>("filters");
+    QTest::addColumn<QStringList>("first");
+    // After the user picked the next filter in the list; empty for none.
+    QTest::addColumn<QStringList>("next");
+
+    const QStringList everyFile{u"contratto"_s, u"foto.jpg"_s, u"note.txt"_s};
+    QTest::newRow("every file") << QStringList{u"Tutti i file (*.*)"_s} << everyFile << QStringList();
+    QTest::newRow("pictures, then every file")
+        << QStringList{u"Immagine JPEG (*.jpg *.jpeg)"_s, u"Tutti i file (*.*)"_s}
+        << QStringList{u"foto.jpg"_s} << everyFile;
+    QTest::newRow("every file, then pictures")
+        << QStringList{u"Tutti i file (*.*)"_s, u"Immagine JPEG (*.jpg *.jpeg)"_s} << everyFile
+        << QStringList{u"foto.jpg"_s};
+    QTest::newRow("names with a dot") << QStringList{u"File con estensione (*.?*)"_s}
+                                      << QStringList{u"foto.jpg"_s, u"note.txt"_s} << QStringList();
+}
+
+// "*.*" is every file, also one whose name has no dot, while the filter's
+// text stays as the caller wrote it.
+void TestQtPlatform::everyFileFilter()
+{
+    QFETCH(QStringList, filters);
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, next);
+    QTemporaryDir dir;
+    for (const QString &name : {u"contratto"_s, u"foto.jpg"_s, u"note.txt"_s}) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    FileDialogOptions options;
+    options.title = u"Selezionare il file da allegare:"_s;
+    options.filters = filters;
+    options.directory = dir.path();
+
+    bool checked = false;
+    whenModalShown([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        // A failed check leaves the dialog to be closed here.
+        [&] {
+            QVERIFY(dialog);
+            QCOMPARE(dialog->nameFilters(), filters);
+            QCOMPARE(dialog->selectedNameFilter(), filters.first());
+            QTRY_COMPARE(listed(dialog), first);
+            if (!next.isEmpty()) {
+                auto *types = dialog->findChild<QComboBox *>(u"fileTypeCombo"_s);
+                QVERIFY(types);
+                types->setFocus();
+                QTest::keyClick(types, Qt::Key_Down);
+                QCOMPARE(dialog->selectedNameFilter(), filters.at(1));
+                QTRY_COMPARE(listed(dialog), next);
+            }
+            // The user clicks the first file listed.
+            auto *view = dialog->findChild<QListView *>(u"listView"_s);
+            const QModelIndex shown = view->model()->index(0, 0, view->rootIndex());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(shown).center());
+            QCOMPARE(dialog->selectedFiles().size(), 1);
+            checked = true;
+        }();
+        if (dialog)
+            checked ? static_cast<QDialog *>(dialog)->accept() : dialog->reject();
+        else
+            modal->close();
+    });
+    QtPlatform platform;
+    const QString chosen = platform.openFileName(nullptr, options);
+    QVERIFY(checked);
+    QCOMPARE(QFileInfo(chosen).fileName(), (next.isEmpty() ? first : next).first());
 }
 
 QTEST_MAIN(TestQtPlatform)

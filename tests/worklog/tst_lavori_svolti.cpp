@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -74,6 +75,7 @@ private Q_SLOTS:
     void entryFields();
     void enterOrderAndHighlight();
     void listsEntriesInFileOrder();
+    void longLinesShowFromTheirStart();
     void damagedLogIsListed();
     void noRecordNoFile_data();
     void noRecordNoFile();
@@ -330,6 +332,33 @@ void TestLavoriSvolti::listsEntriesInFileOrder()
     QVERIFY(list()->lineWidth() >= 1600);
     QCOMPARE(list()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(list()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+// Lines wider than the list show from their first column, with the bar's
+// thumb at its start; also when the list is filled again after the user
+// scrolled it sideways.
+void TestLavoriSvolti::longLinesShowFromTheirStart()
+{
+    QVERIFY(SampleWorkLog::write(logPath(), 3));
+    openWindow();
+    QScrollBar *bar = list()->horizontalScrollBar();
+    const auto showsStart = [&] {
+        QCoreApplication::processEvents();
+        QVERIFY(bar->maximum() > bar->minimum());
+        QCOMPARE(bar->value(), bar->minimum());
+        QCOMPARE(bar->sliderPosition(), bar->minimum());
+        QCOMPARE(list()->visualRect(list()->model()->index(0, 0)).left(), 0);
+        QCOMPARE(list()->indexAt(QPoint(1, 1)).row(), 0);
+    };
+    showsStart();
+
+    bar->setValue(bar->maximum());
+    QVERIFY(list()->visualRect(list()->model()->index(0, 0)).left() < 0);
+    m_window->hide();
+    m_window->show(); // lists the log again
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QCOMPARE(listLines().size(), 3);
+    showsStart();
 }
 
 void TestLavoriSvolti::damagedLogIsListed()
