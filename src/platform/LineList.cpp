@@ -3,7 +3,10 @@
 #include <QAbstractListModel>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 
 class LineListModel : public QAbstractListModel
 {
@@ -45,8 +48,47 @@ private:
     QSize m_lineSize;
 };
 
+namespace {
+
+// The desktop's own style may draw a scroll bar's thumb lighter than its
+// track (Fusion does): a list shown from its first column then looks
+// scrolled to its far end, the track read as the thumb. The lists' bars keep
+// the style's arrows and sizes but show a light track and a grey thumb, as
+// the office programs their users know.
+class ScrollBarStyle : public QProxyStyle
+{
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
+        if (control != CC_ScrollBar || !bar || bar->minimum == bar->maximum)
+            return;
+        const QRect track = subControlRect(control, option, SC_ScrollBarGroove, widget);
+        const QRect thumb = subControlRect(control, option, SC_ScrollBarSlider, widget);
+        painter->save();
+        painter->fillRect(track, QColor(0xF0, 0xF0, 0xF0));
+        const bool pressed = (bar->state & State_Sunken) && (bar->activeSubControls & SC_ScrollBarSlider);
+        const bool hovered = (bar->state & State_MouseOver) && (bar->activeSubControls & SC_ScrollBarSlider);
+        const QColor fill = pressed   ? QColor(0x78, 0x78, 0x78)
+                            : hovered ? QColor(0xA0, 0xA0, 0xA0)
+                                      : QColor(0xC0, 0xC0, 0xC0);
+        const QRect inner =
+            bar->orientation == Qt::Horizontal ? thumb.adjusted(0, 3, 0, -3) : thumb.adjusted(3, 0, -3, 0);
+        painter->fillRect(inner, fill);
+        painter->restore();
+    }
+};
+
+} // namespace
+
 LineList::LineList(QWidget *parent) : QListView(parent), m_model(new LineListModel(this))
 {
+    auto *barStyle = new ScrollBarStyle;
+    barStyle->setParent(this);
+    horizontalScrollBar()->setStyle(barStyle);
+    verticalScrollBar()->setStyle(barStyle);
     setModel(m_model);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);

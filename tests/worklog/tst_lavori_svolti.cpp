@@ -351,8 +351,19 @@ void TestLavoriSvolti::longLinesShowFromTheirStart()
         QCOMPARE(list()->indexAt(QPoint(1, 1)).row(), 0);
     };
     showsStart();
+    // The thumb is drawn where the lines are: darker than the track, at the
+    // start of the bar and then at its end.
+    const auto thumbAtStart = [&] {
+        const QImage drawn = bar->grab().toImage();
+        const int y = drawn.height() / 2;
+        const int nearStart = qGray(drawn.pixel(drawn.width() / 5, y));
+        const int nearEnd = qGray(drawn.pixel(drawn.width() * 4 / 5, y));
+        return nearStart < nearEnd ? 1 : nearStart > nearEnd ? -1 : 0;
+    };
+    QCOMPARE(thumbAtStart(), 1);
 
     bar->setValue(bar->maximum());
+    QCOMPARE(thumbAtStart(), -1);
     QVERIFY(list()->visualRect(list()->model()->index(0, 0)).left() < 0);
     m_window->hide();
     m_window->show(); // lists the log again
