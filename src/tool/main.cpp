@@ -8,6 +8,21 @@
 #include <cstring>
 #include <memory>
 
+namespace {
+
+// Standard error holds the tool's own line and nothing else: Qt's remarks on
+// its surroundings (no runtime folder for a root shell, say) are not for the
+// maintainer running a verb. Its critical and fatal messages still go out.
+QtMessageHandler qtOutput = nullptr;
+
+void keepQtQuiet(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (qtOutput && (type == QtCriticalMsg || type == QtFatalMsg))
+        qtOutput(type, context, message);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // A file that may grow no further (a size limit) makes the write fail,
@@ -18,6 +33,7 @@ int main(int argc, char *argv[])
     std::signal(SIGPIPE, SIG_IGN);
     // Before Qt opens anything of its own.
     const Tool::ClosedStreams closed = Tool::plugClosedStreams();
+    qtOutput = qInstallMessageHandler(keepQtQuiet);
     // Drawing text needs the GUI side of Qt, but never a display: the render
     // verbs draw offscreen unless told otherwise.
     std::unique_ptr<QCoreApplication> app;

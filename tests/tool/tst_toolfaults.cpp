@@ -166,6 +166,10 @@ void TestToolFaults::faults()
     QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
 
     QProcess tool;
+    // As in a root shell, where Qt would remark on it: the error line stays alone.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"XDG_RUNTIME_DIR"_s);
+    tool.setProcessEnvironment(environment);
     if (!input.isEmpty())
         tool.setStandardInputFile(dir.filePath(input));
     else
