@@ -162,7 +162,8 @@ int checkValues(const QString &kind, QTextStream &in, QTextStream &out, QTextStr
         value = ValueStart();
         lineStarted = heldReturn = false;
     };
-    for (QString part; !(part = in.read(partLength)).isEmpty();) {
+    // Once the output fails the rest of the input is of no use.
+    for (QString part; out.status() == QTextStream::Ok && !(part = in.read(partLength)).isEmpty();) {
         QStringView rest(part);
         for (qsizetype feed; (feed = rest.indexOf(u'\n')) >= 0; rest = rest.sliced(feed + 1)) {
             addText(rest.first(feed));

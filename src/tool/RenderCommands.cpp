@@ -2,6 +2,7 @@
 
 #include "tool/ToolCommands.h"
 
+#include "archive/ArchiveTexts.h"
 #include "archive/EmployeeRecord.h"
 #include "archive/PictureFile.h"
 #include "archive/TextRules.h"
@@ -48,6 +49,10 @@ enum class Through
 int write(const Report::Template &report, const QString &path, QTextStream &out, QTextStream &err,
           Through through = Through::PdfWriter)
 {
+    // A device, a FIFO or a folder named as the output is never replaced by
+    // a file.
+    if (const QFileInfo target(path); target.exists() && !target.isFile())
+        return fail(err, ArchiveTexts::fileReason(path, u"not a regular file, left as it is"_s));
     QString error;
     const auto prepared = Report::prepare(report, QDate::currentDate(), &error);
     if (!prepared)

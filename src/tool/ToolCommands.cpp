@@ -6,12 +6,13 @@
 #include "tool/AppendCommands.h"
 #include "tool/CheckCommands.h"
 #include "tool/RenderCommands.h"
+#include "tool/StandardStreams.h"
 #include "worklog/WorkLogRecord.h"
 
-#include <QFile>
 #include <QList>
 #include <QStringConverter>
 
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <new>
@@ -41,6 +42,17 @@ int usage(QTextStream &err)
     return Failure;
 }
 
+bool isHelp(const QStringList &arguments)
+{
+    return arguments.size() == 1 &&
+           (arguments[0] == u"--help"_s || arguments[0] == u"-h"_s || arguments[0] == u"help"_s);
+}
+
+QString outputFailure(int code)
+{
+    return u"cannot write the standard output: "_s + SystemError::reason(code);
+}
+
 int dump(const RecordLayout &layout, const QString &path, QTextStream &out, QTextStream &err)
 {
     RecordFile file(path, layout);
@@ -53,7 +65,8 @@ int dump(const RecordLayout &layout, const QString &path, QTextStream &out, QTex
         header << QString::fromLatin1(layout.field(i).name);
     out << header.join(u'\t') << '\n';
     QList<QString> values(layout.fieldCount());
-    while (file.readNext(values)) {
+    // Once the output fails the rest of the file is of no use.
+    while (out.status() == QTextStream::Ok && file.readNext(values)) {
         for (int i = 0; i < values.size(); ++i) {
             if (i > 0)
                 out << '\t';
@@ -140,8 +153,17 @@ void reportPartialTail(const RecordFile &file, QTextStream &err)
 
 namespace {
 
-int runVerb(const QStringList &arguments, QTextStream &out, QTextStream &err)
+int runVerb(const QStringList &arguments, QIODevice &in, QTextStream &out, QTextStream &err)
 {
+    if (isHelp(arguments)) {
+        out << QString::fromLatin1(kUsage) << checkUsage() << renderUsage();
+        return Ok;
+    }
+    // Every argument names a file, a kind or a number: none is empty.
+    if (const qsizetype empty = arguments.indexOf(QString()); empty >= 0) {
+        err << u"argument %1 is empty: no file, kind or number has an empty name"_s.arg(empty + 1) << '\n';
+        return Failure;
+    }
     if (arguments.size() == 3 && (arguments[0] == u"dump"_s || arguments[0] == u"verify"_s)) {
         const RecordLayout *layout = layoutFor(arguments[1]);
         if (!layout)
@@ -153,17 +175,19 @@ int runVerb(const QStringList &arguments, QTextStream &out, QTextStream &err)
         const RecordLayout *layout = layoutFor(arguments[1]);
         if (!layout)
             return usage(err);
-        QFile in;
-        if (!in.open(stdin, QIODevice::ReadOnly)) {
-            err << u"cannot read the input: "_s << SystemError::reasonOf(in) << '\n';
-            return Failure;
-        }
         return appendRecords(*layout, arguments[2], in, out, err);
     }
     if (!arguments.isEmpty() && arguments[0] == u"check"_s) {
-        QTextStream in(stdin);
-        in.setEncoding(QStringConverter::Utf8);
-        return check(arguments.mid(1), in, out, err);
+        QTextStream values(&in);
+        values.setEncoding(QStringConverter::Utf8);
+        const int code = check(arguments.mid(1), values, out, err);
+        // The values are read to their end unless the output failed first.
+        if (code != Failure && out.status() == QTextStream::Ok && !in.atEnd() && arguments.size() == 2 &&
+            arguments[1] != u"archive"_s) {
+            err << u"cannot read the values from standard input: "_s << in.errorString() << '\n';
+            return Failure;
+        }
+        return code;
     }
     if (!arguments.isEmpty() && arguments[0] == u"render"_s)
         return render(arguments.mid(1), out, err);
@@ -172,12 +196,12 @@ int runVerb(const QStringList &arguments, QTextStream &out, QTextStream &err)
 
 } // namespace
 
-int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+int run(const QStringList &arguments, QIODevice &in, QTextStream &out, QTextStream &err)
 {
     // Whatever goes wrong ends the verb with one line and the failure code,
     // never with an abort.
     try {
-        return runVerb(arguments, out, err);
+        return runVerb(arguments, in, out, err);
     } catch (const std::bad_alloc &) {
         err << "out of memory\n";
     } catch (const std::exception &e) {
@@ -186,6 +210,32 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         err << "unexpected failure\n";
     }
     return Failure;
+}
+
+int runOnStandardStreams(const QStringList &arguments, const ClosedStreams &closed)
+{
+    StandardStream input(0, QIODevice::ReadOnly, closed.input);
+    StandardStream output(1, QIODevice::WriteOnly, closed.output);
+    QTextStream out(&output);
+    out.setEncoding(QStringConverter::Utf8);
+    // Held until the end: a failed output replaces whatever the verb said.
+    QString complaints;
+    QTextStream err(&complaints);
+    int code = Failure;
+    if (closed.output)
+        err << outputFailure(EBADF) << '\n';
+    else
+        code = run(arguments, input, out, err);
+    out.flush();
+    err.flush();
+    if (!closed.output && !output.finish()) {
+        complaints = outputFailure(output.failure()) + u'\n';
+        code = Failure;
+    }
+    QTextStream standardError(stderr);
+    standardError.setEncoding(QStringConverter::Utf8);
+    standardError << complaints;
+    return code;
 }
 
 } // namespace Tool

@@ -2,6 +2,7 @@
 // writes its report to out, its complaints to err, and returns the exit code.
 #pragma once
 
+#include <QIODevice>
 #include <QStringList>
 #include <QTextStream>
 
@@ -16,9 +17,20 @@ enum ExitCode
     Failure = 2
 };
 
-// Runs the verb the arguments name. Any failure ends it with Failure and one
-// line on err; arguments not understood give the usage lines instead.
-int run(const QStringList &arguments, QTextStream &out, QTextStream &err);
+struct ClosedStreams;
+
+// Runs the verb the arguments name, reading standard input from in where it
+// needs one. Any failure ends it with Failure and one line on err; arguments
+// not understood give the usage lines instead, and --help, -h or help alone
+// gives them on out with Ok.
+int run(const QStringList &arguments, QIODevice &in, QTextStream &out, QTextStream &err);
+
+// The whole tool on the process's standard streams, as main() runs it. The
+// verb's report is written as it goes; when standard output cannot be
+// written whole (or was closed, or standard input was and the verb reads
+// it) the one line on standard error says so instead of anything the verb
+// said there, and the exit code is Failure.
+int runOnStandardStreams(const QStringList &arguments, const ClosedStreams &closed);
 
 // Tab, line feed, carriage return and backslash are written as backslash
 // escapes (t, n, r and a doubled backslash)

@@ -38,6 +38,7 @@ void TestSystemError::reasons_data()
     QTest::newRow("EPERM") << EPERM << u"operazione non consentita dal sistema"_s;
     QTest::newRow("ENOENT") << ENOENT << u"il file o la cartella non esiste"_s;
     QTest::newRow("EIO") << EIO << u"errore di lettura o scrittura sul disco"_s;
+    QTest::newRow("EBADF") << EBADF << u"il file non è aperto per questa operazione"_s;
     QTest::newRow("EAGAIN") << EAGAIN << u"il file è momentaneamente bloccato da un altro programma"_s;
     QTest::newRow("EWOULDBLOCK") << EWOULDBLOCK
                                  << u"il file è momentaneamente bloccato da un altro programma"_s;
@@ -55,6 +56,7 @@ void TestSystemError::reasons_data()
     QTest::newRow("EFBIG") << EFBIG << u"il file ha raggiunto la dimensione massima consentita"_s;
     QTest::newRow("ENOSPC") << ENOSPC << u"il disco è pieno"_s;
     QTest::newRow("EROFS") << EROFS << u"il disco è di sola lettura"_s;
+    QTest::newRow("EPIPE") << EPIPE << u"il programma che riceveva i dati ha smesso di leggerli"_s;
     QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << u"il nome del file è troppo lungo"_s;
     QTest::newRow("ENOLCK") << ENOLCK << u"il sistema non permette di bloccare il file"_s;
     QTest::newRow("ELOOP") << ELOOP << u"il percorso contiene troppi collegamenti simbolici"_s;

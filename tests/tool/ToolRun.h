@@ -3,6 +3,7 @@
 
 #include "tool/ToolCommands.h"
 
+#include <QBuffer>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -26,8 +27,10 @@ template <class Command> ToolResult capture(Command command)
     return r;
 }
 
-// The whole tool, as its main() runs it.
+// The whole tool, as its main() runs it, with an empty standard input.
 inline ToolResult runTool(const QStringList &arguments)
 {
-    return capture([&](QTextStream &out, QTextStream &err) { return Tool::run(arguments, out, err); });
+    QBuffer in;
+    in.open(QIODevice::ReadOnly);
+    return capture([&](QTextStream &out, QTextStream &err) { return Tool::run(arguments, in, out, err); });
 }
