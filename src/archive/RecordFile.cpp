@@ -1,12 +1,16 @@
 #include "archive/RecordFile.h"
 
 #include "archive/ArchiveTexts.h"
+#include "archive/SaveFile.h"
 #include "archive/SystemError.h"
 
+#include <QFileInfo>
 #include <QStringLiteral>
 
+#include <algorithm>
 #include <cerrno>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -15,6 +19,39 @@ namespace {
 // archive), unless a test asked for fewer.
 constexpr qint64 kChunkRecords = 256;
 qint64 chunkRecords = kChunkRecords;
+
+// Bytes moved at a time when a cut end is kept beside the file.
+constexpr qint64 kCopyChunk = qint64(1) << 20;
+
+// Makes the names in the folder of path (a file made, renamed or removed)
+// reach the disk, so that a power cut cannot undo them after later writes.
+bool syncFolder(const QString &path)
+{
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    const bool synced = ::fsync(folder) == 0 || errno == EINVAL; // some file systems cannot
+    ::close(folder);
+    return synced;
+}
+
+// The length a note of an unfinished append holds: its decimal digits and a
+// line feed. -1 when there is no note, -2 when it holds anything else.
+qint64 readNote(const QString &path)
+{
+    QFile note(path);
+    if (!note.open(QIODevice::ReadOnly))
+        return note.exists() ? -2 : -1;
+    QByteArray text = note.read(32);
+    if (!text.endsWith('\n'))
+        return -2;
+    text.chop(1);
+    bool ok = false;
+    const qint64 length = text.toLongLong(&ok);
+    const bool digits = std::all_of(text.cbegin(), text.cend(), [](char c) { return c >= '0' && c <= '9'; });
+    return ok && digits && !text.isEmpty() ? length : -2;
+}
 
 } // namespace
 
@@ -61,6 +98,8 @@ bool RecordFile::open(Mode mode)
     m_bufferCount = 0;
     m_busy = false;
     m_written = false;
+    m_noteLength = -1;
+    m_appendFirst = -1;
     m_lock = std::make_unique<DataLock>(mode == Mode::ReadWrite ? DataLock::Kind::Exclusive
                                                                 : DataLock::Kind::Shared);
     if (!m_lock->held()) {
@@ -78,7 +117,59 @@ bool RecordFile::open(Mode mode)
         m_lock.reset();
         return false;
     }
+    if (!settleUnfinishedAppend(mode)) {
+        m_file.close();
+        m_lock.reset();
+        return false;
+    }
     return true;
+}
+
+QString RecordFile::notePath(const QString &path)
+{
+    return path + QStringLiteral(".annulla");
+}
+
+// An append that a program could not finish (it was ended, the machine
+// stopped) left its note. Under the shared lock the file cannot be changed:
+// what lies beyond the noted length is not read. Under the exclusive lock
+// the file is taken back to it, the bytes cut kept beside it first. A note
+// that holds no length cannot say what to take back, so the file stays as
+// it is and the note goes; a note being written when its program ended
+// never took its name and is only a leftover.
+bool RecordFile::settleUnfinishedAppend(Mode mode)
+{
+    const QString note = notePath(m_path);
+    const qint64 length = readNote(note);
+    if (mode == Mode::ReadOnly) {
+        m_noteLength = length >= 0 ? length : -1;
+        return true;
+    }
+    QFile::remove(note + QStringLiteral(".tmp"));
+    if (length == -1)
+        return true;
+    const qint64 size = m_file.size();
+    if (length >= 0 && size > length) {
+        if (!keepTail(length, size))
+            return false;
+        if (::ftruncate(m_file.handle(), off_t(length)) != 0 || ::fsync(m_file.handle()) != 0)
+            return failWithCode(QStringLiteral("cannot take back an unfinished append"), errno);
+    }
+    if (!QFile::remove(note) && QFile::exists(note))
+        return failWithCode(QStringLiteral("cannot remove %1").arg(note), errno);
+    syncFolder(m_path);
+    return true;
+}
+
+qint64 RecordFile::visibleSize() const
+{
+    const qint64 size = m_file.size();
+    return m_noteLength >= 0 ? std::min(size, m_noteLength) : size;
+}
+
+qint64 RecordFile::byteSize() const
+{
+    return visibleSize();
 }
 
 bool RecordFile::close()
@@ -104,7 +195,7 @@ bool RecordFile::close()
 
 qint64 RecordFile::count() const
 {
-    return m_file.size() / m_layout.recordSize();
+    return visibleSize() / m_layout.recordSize();
 }
 
 QByteArray RecordFile::readRaw(qint64 number)
@@ -225,7 +316,7 @@ bool RecordFile::overwrite(qint64 number, std::span<const QString> values)
     return writeAt(number - 1, m_layout.encode(values));
 }
 
-bool RecordFile::keepTail(const QByteArray &tail)
+bool RecordFile::keepTail(qint64 from, qint64 to)
 {
     // A new file each time: an earlier kept end may be all that is left of
     // another record, and adding to it would blur where each one starts.
@@ -235,7 +326,7 @@ bool RecordFile::keepTail(const QByteArray &tail)
         QFile kept(name);
         if (kept.exists())
             continue;
-        if (!kept.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (!kept.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
             const QString reason = SystemError::reasonOf(kept);
             if (kept.exists())
                 continue;
@@ -244,10 +335,21 @@ bool RecordFile::keepTail(const QByteArray &tail)
                 name, QStringLiteral("cannot keep the damaged end (%1)").arg(reason));
             return false;
         }
+        // In pieces: what an unfinished append left may be any size.
         QString error;
-        if (kept.write(tail) != tail.size() || !kept.flush())
-            error = SystemError::reasonOf(kept);
-        else if (::fsync(kept.handle()) != 0)
+        QByteArray piece;
+        for (qint64 at = from; at < to && error.isEmpty(); at += piece.size()) {
+            piece.resize(std::min(kCopyChunk, to - at));
+            const ssize_t got = ::pread(m_file.handle(), piece.data(), std::size_t(piece.size()), off_t(at));
+            if (got <= 0) {
+                error = got < 0 ? SystemError::reason(errno) : SystemError::reason(EIO);
+                break;
+            }
+            piece.resize(got);
+            if (!SaveFile::writeAll(kept, piece))
+                error = SystemError::reasonOf(kept);
+        }
+        if (error.isEmpty() && ::fsync(kept.handle()) != 0)
             error = SystemError::reason(errno);
         kept.close();
         if (!error.isEmpty()) {
@@ -257,10 +359,39 @@ bool RecordFile::keepTail(const QByteArray &tail)
                 ArchiveTexts::fileReason(name, QStringLiteral("cannot keep the damaged end (%1)").arg(error));
             return false;
         }
+        syncFolder(name);
         m_keptTail = name;
         return true;
     }
     return setError(QStringLiteral("cannot keep the damaged end (too many kept ends)"), QString());
+}
+
+// Written whole under a temporary name, on the disk, then renamed: a note
+// is either complete or absent, never a part of one.
+bool RecordFile::writeNote(qint64 length)
+{
+    const QString name = notePath(m_path);
+    QFile note(name + QStringLiteral(".tmp"));
+    QString error;
+    if (!note.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        error = SystemError::reasonOf(note);
+    else if (!SaveFile::writeAll(note, QByteArray::number(length) + '\n'))
+        error = SystemError::reasonOf(note);
+    else if (::fsync(note.handle()) != 0)
+        error = SystemError::reason(errno);
+    note.close();
+    if (error.isEmpty() && !note.rename(name))
+        error = SystemError::reasonOf(note);
+    if (error.isEmpty() && !syncFolder(name))
+        error = SystemError::reason(errno);
+    if (error.isEmpty())
+        return true;
+    QFile::remove(note.fileName());
+    QFile::remove(name);
+    m_systemError = error;
+    m_error =
+        ArchiveTexts::fileReason(name, QStringLiteral("cannot write the note of the append (%1)").arg(error));
+    return false;
 }
 
 qint64 RecordFile::append(std::span<const QString> values)
@@ -272,35 +403,106 @@ qint64 RecordFile::appendEncoded(const QByteArray &records)
 {
     if (!m_file.isOpen())
         return fail(QStringLiteral("not open")), 0;
-    const qint64 size = m_layout.recordSize();
-    Q_ASSERT(records.size() % size == 0);
+    Q_ASSERT(records.size() % m_layout.recordSize() == 0);
     if (records.isEmpty())
         return count() + 1;
+    if (!beginAppend() || !appendMore(records))
+        return 0;
+    return finishAppend();
+}
+
+bool RecordFile::beginAppend()
+{
+    if (!m_file.isOpen())
+        return fail(QStringLiteral("not open"));
     // Appending after whole records only: a damaged partial tail is replaced
     // instead of shifting every later record out of step, once its bytes
     // are safe beside the file.
     const qint64 index = count();
-    const qint64 whole = index * size;
+    const qint64 whole = index * m_layout.recordSize();
     const qint64 oldSize = m_file.size();
-    QByteArray tail;
+    m_replacedTail.clear();
+    m_keptBefore = m_keptTail;
     if (oldSize > whole) {
-        if (!m_file.seek(whole) || (tail = m_file.read(oldSize - whole)).size() != oldSize - whole)
-            return fail(QStringLiteral("cannot read the damaged end")), 0;
-        if (!keepTail(tail))
-            return 0;
+        if (!m_file.seek(whole) || (m_replacedTail = m_file.read(oldSize - whole)).size() != oldSize - whole)
+            return fail(QStringLiteral("cannot read the damaged end"));
+        if (!keepTail(whole, oldSize))
+            return false;
     }
-    if (!writeAt(index, records)) {
-        // Back to the bytes the file had: first its old length (never more
-        // room than it took), then the damaged end over what was written.
-        const QString error = m_error;
-        const QString systemError = m_systemError;
-        if (::ftruncate(m_file.handle(), off_t(oldSize)) == 0 && !tail.isEmpty() && writeFully(whole, tail)) {
-            QFile::remove(m_keptTail);
-            m_keptTail.clear();
-        }
-        m_error = error;
-        m_systemError = systemError;
+    if (!writeNote(whole)) {
+        forgetReplacedTail();
+        return false;
+    }
+    m_appendFirst = index;
+    m_appendEnd = whole;
+    m_bufferCount = 0;
+    return true;
+}
+
+bool RecordFile::appendMore(QByteArrayView records)
+{
+    Q_ASSERT(m_appendFirst >= 0 && records.size() % m_layout.recordSize() == 0);
+    m_written = true;
+    if (!writeFully(m_appendEnd, records)) {
+        cancelAppend();
+        return false;
+    }
+    m_appendEnd += records.size();
+    m_position = m_appendEnd / m_layout.recordSize();
+    return true;
+}
+
+qint64 RecordFile::finishAppend()
+{
+    Q_ASSERT(m_appendFirst >= 0);
+    // Every byte on the disk before the note goes: without the note the
+    // next program takes the file as it is.
+    if (::fsync(m_file.handle()) != 0) {
+        failWithCode(QStringLiteral("cannot complete the write"), errno);
+        cancelAppend();
         return 0;
     }
-    return index + 1;
+    const QString note = notePath(m_path);
+    if (::unlink(QFile::encodeName(note).constData()) != 0) {
+        failWithCode(QStringLiteral("cannot remove %1").arg(note), errno);
+        cancelAppend();
+        return 0;
+    }
+    // Should this fail, only a power cut in the next moments could bring the
+    // note back, and it would take back the whole append, never a part.
+    syncFolder(m_path);
+    const qint64 first = m_appendFirst + 1;
+    m_appendFirst = -1;
+    return first;
+}
+
+// The damaged end this append replaced is in the file again: its kept copy
+// goes (not the bytes an earlier unfinished append left, kept at open).
+void RecordFile::forgetReplacedTail()
+{
+    if (m_keptTail != m_keptBefore)
+        QFile::remove(m_keptTail);
+    m_keptTail = m_keptBefore;
+}
+
+void RecordFile::cancelAppend()
+{
+    if (m_appendFirst < 0)
+        return;
+    // Back to the bytes the file had: its whole records, then the damaged
+    // end over what was written. The note goes only once they are on the
+    // disk; until then it takes the file back for the next program.
+    const QString error = m_error;
+    const QString systemError = m_systemError;
+    const qint64 whole = m_appendFirst * m_layout.recordSize();
+    m_appendFirst = -1;
+    m_bufferCount = 0;
+    if (::ftruncate(m_file.handle(), off_t(whole)) == 0 &&
+        (m_replacedTail.isEmpty() || writeFully(whole, m_replacedTail)) && ::fsync(m_file.handle()) == 0) {
+        forgetReplacedTail();
+        QFile::remove(notePath(m_path));
+        syncFolder(m_path);
+    }
+    m_error = error;
+    m_systemError = systemError;
 }

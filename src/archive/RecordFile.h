@@ -46,7 +46,7 @@ public:
 
     // Whole records only: a trailing partial record is not counted.
     qint64 count() const;
-    qint64 byteSize() const { return m_file.size(); }
+    qint64 byteSize() const;
 
     // Reads record n into values (one per field); positions after it.
     bool read(qint64 number, std::span<QString> values);
@@ -72,10 +72,33 @@ public:
     // Appends at the end; returns the new record's number, 0 on failure. A
     // failed append takes the file back to the bytes it had.
     qint64 append(std::span<const QString> values);
-    // Appends records already encoded (a whole number of them) in one write:
-    // all of them or, on failure, none. Returns the first new record's
-    // number, 0 on failure.
+    // Appends records already encoded (a whole number of them): all of them
+    // or, on failure, none. Returns the first new record's number, 0 on
+    // failure.
     qint64 appendEncoded(const QByteArray &records);
+
+    // An append of any size, written in pieces, that every program after
+    // this one sees whole or not at all, however this one ends (a crash, a
+    // kill, a power cut). Before its first byte a note beside the file,
+    // FILE.annulla, says how long the file was, and it goes only once every
+    // byte is on the disk. A program that finds the note reads the file no
+    // further than that length; the next one to open it for writing takes
+    // the file back to it, keeping the bytes it cuts in FILE.resto (.2, .3
+    // …) like a damaged end (keptTail()).
+    //
+    // beginAppend() writes the note; false when it could not, and then
+    // nothing was written.
+    bool beginAppend();
+    // Whole encoded records after those already appended. On failure the
+    // file is taken back at once and the append is over.
+    bool appendMore(QByteArrayView records);
+    // Makes the append lasting: the first new record's number, or 0 when it
+    // failed and the file was taken back.
+    qint64 finishAppend();
+    // Takes the file back to the bytes it had before beginAppend().
+    void cancelAppend();
+    // The note of an unfinished append to the file at path.
+    static QString notePath(const QString &path);
     // Appending goes on after the whole records: a damaged partial record at
     // the end is replaced. Its bytes are first kept beside the file, in
     // FILE.resto (FILE.resto.2, .3 … when earlier ones are there, each
@@ -98,8 +121,15 @@ private:
     bool setError(const QString &what, const QString &reason);
     bool writeAt(qint64 index, const QByteArray &bytes);
     bool writeFully(qint64 offset, QByteArrayView bytes);
-    bool keepTail(const QByteArray &tail);
+    bool keepTail(qint64 from, qint64 to);
     bool fillBuffer();
+    bool writeNote(qint64 length);
+    bool settleUnfinishedAppend(Mode mode);
+    void forgetReplacedTail();
+
+    // The file as the programs reading it see it: up to the length in the
+    // note of an unfinished append, when there is one.
+    qint64 visibleSize() const;
 
     QString m_path;
     const RecordLayout &m_layout;
@@ -114,6 +144,13 @@ private:
     QByteArray m_buffer;
     qint64 m_bufferFirst = 0; // index of the first record held in m_buffer
     qint64 m_bufferCount = 0;
+    qint64 m_noteLength = -1; // an unfinished append's note read by a reader, or -1
+    // The append under way: where its records start and the next one goes,
+    // and the damaged end it replaced (shorter than a record).
+    qint64 m_appendFirst = -1;
+    qint64 m_appendEnd = 0;
+    QByteArray m_replacedTail;
+    QString m_keptBefore; // keptTail() before the append
 };
 
 // A record file of one record kind (EmployeeRecord, WorkLogRecord).

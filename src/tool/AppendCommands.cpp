@@ -1,18 +1,24 @@
 #include "tool/AppendCommands.h"
 
 #include "archive/RecordFile.h"
+#include "archive/SaveFile.h"
 #include "archive/SystemError.h"
 #include "archive/TextRules.h"
 #include "archive/Windows1252.h"
 #include "tool/ToolCommands.h"
 
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QList>
 #include <QStringDecoder>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -24,10 +30,33 @@ namespace {
 constexpr char16_t kEscaped[] = {u't', u'n', u'r', u'\\'};
 constexpr char16_t kMeant[] = {u'\t', u'\n', u'\r', u'\\'};
 
+// The lines of a dump, one after the other: the header, then the rows, each
+// checked against the layout; values() holds the last row's values.
 class DumpParser
 {
 public:
-    DumpParser(const RecordLayout &layout, ParsedDump &result) : m_layout(layout), m_result(result) {}
+    explicit DumpParser(const RecordLayout &layout) : m_layout(layout) {}
+
+    // The next line, without its line feed (a carriage return before it is
+    // dropped here).
+    bool line(QByteArrayView line)
+    {
+        ++m_line;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = utf8.decode(line);
+        if (utf8.hasError())
+            return fail(u"not UTF-8 text"_s);
+        return m_line == 1 ? header(decoded) : row(decoded);
+    }
+    // After the last line: an input without a single line has no header.
+    bool end() { return m_line > 0 || (++m_line, fail(u"no header line"_s)); }
+
+    bool isRow() const { return m_line > 1; }
+    const QList<QString> &values() const { return m_values; }
+    qint64 lineNumber() const { return m_line; }
+    const QString &error() const { return m_error; }
 
     bool header(QStringView line)
     {
@@ -59,21 +88,16 @@ public:
         }
         if (column != qsizetype(m_columns.size()))
             return fail(u"%1 values for the %2 columns of the header"_s.arg(column).arg(m_columns.size()));
-        m_result.records += m_layout.encode(m_values);
-        ++m_result.count;
         return true;
     }
 
-    void setLine(qint64 line) { m_line = line; }
-
+private:
     bool fail(const QString &why)
     {
-        m_result.errorLine = m_line;
-        m_result.error = u"line %1: %2"_s.arg(m_line).arg(why);
+        m_error = u"line %1: %2"_s.arg(m_line).arg(why);
         return false;
     }
 
-private:
     bool failField(int field, const QString &why)
     {
         return fail(u"%1: %2"_s.arg(QLatin1StringView(m_layout.field(field).name), why));
@@ -115,81 +139,195 @@ private:
     }
 
     const RecordLayout &m_layout;
-    ParsedDump &m_result;
     std::vector<int> m_columns;
     QList<QString> m_values;
-    qint64 m_line = 1;
+    qint64 m_line = 0;
+    QString m_error;
 };
+
+// The lines of a device read in pieces of bounded size, so that an input of
+// any length takes no more memory than its longest line; each piece read is
+// also copied to copy when there is one.
+class LineReader
+{
+public:
+    explicit LineReader(QIODevice &in, QFileDevice *copy = nullptr) : m_in(in), m_copy(copy) {}
+
+    // The next line without its line feed; false at the end of the input or
+    // when reading (or copying) failed: failed() tells.
+    bool next(QByteArrayView &line)
+    {
+        for (;;) {
+            const qsizetype feed = m_buffer.indexOf('\n', m_start);
+            if (feed >= 0) {
+                line = QByteArrayView(m_buffer).sliced(m_start, feed - m_start);
+                m_start = feed + 1;
+                return true;
+            }
+            if (m_ended) {
+                // The last line, when the input does not end in a line feed.
+                line = QByteArrayView(m_buffer).sliced(m_start);
+                m_start = m_buffer.size();
+                return !line.isEmpty();
+            }
+            readPiece();
+        }
+    }
+    bool failed() const { return m_failed; }
+    bool copyFailed() const { return m_copyFailed; }
+
+private:
+    void readPiece()
+    {
+        m_buffer.remove(0, m_start);
+        m_start = 0;
+        const qsizetype had = m_buffer.size();
+        m_buffer.resize(had + kPiece);
+        const qint64 got = m_in.read(m_buffer.data() + had, kPiece);
+        m_buffer.resize(had + std::max<qint64>(got, 0));
+        if (got <= 0) {
+            m_failed = got < 0;
+            m_ended = true;
+        } else if (m_copy && !SaveFile::writeAll(*m_copy, QByteArrayView(m_buffer).sliced(had))) {
+            m_failed = m_copyFailed = m_ended = true;
+        }
+    }
+
+    static constexpr qsizetype kPiece = qsizetype(1) << 20;
+    QIODevice &m_in;
+    QFileDevice *m_copy;
+    QByteArray m_buffer;
+    qsizetype m_start = 0;
+    bool m_ended = false;
+    bool m_failed = false;
+    bool m_copyFailed = false;
+};
+
+// Encoded records are written this much at a time.
+constexpr qsizetype kWritePiece = qsizetype(4) << 20;
+
+// The records of the checked copy of the input appended to file, open.
+// Returns the first new record's number, or 0 when nothing was appended:
+// then error says why when the copy failed, else file.errorString() does.
+qint64 appendCopy(const RecordLayout &layout, QFileDevice &copy, RecordFile &file, QString &error)
+{
+    if (!copy.seek(0) || !file.beginAppend())
+        return 0;
+    DumpParser parser(layout);
+    LineReader lines(copy);
+    QByteArray piece;
+    piece.reserve(kWritePiece + layout.recordSize());
+    QByteArrayView line;
+    bool fits = true;
+    while (fits && lines.next(line)) {
+        fits = parser.line(line); // false only if the copy changed meanwhile
+        if (fits && parser.isRow()) {
+            piece += layout.encode(parser.values());
+            if (piece.size() >= kWritePiece && !file.appendMore(std::exchange(piece, QByteArray())))
+                return 0;
+        }
+    }
+    if (lines.failed() || !fits) {
+        error = file.path() + u": nothing appended: cannot read the copy of the input ("_s +
+                (lines.failed() ? SystemError::reasonOf(copy) : parser.error()) + u')';
+        file.cancelAppend();
+        return 0;
+    }
+    if (!piece.isEmpty() && !file.appendMore(piece))
+        return 0;
+    return file.finishAppend();
+}
 
 } // namespace
 
 ParsedDump parseDump(const RecordLayout &layout, QByteArrayView text)
 {
     ParsedDump result;
-    DumpParser parser(layout, result);
-    if (text.isEmpty()) {
-        parser.fail(u"no header line"_s);
-        return result;
-    }
-    qint64 number = 0;
-    while (!text.isEmpty()) {
+    DumpParser parser(layout);
+    bool fits = true;
+    while (fits && !text.isEmpty()) {
         const qsizetype feed = text.indexOf('\n');
-        QByteArrayView line = feed < 0 ? text : text.first(feed);
+        fits = parser.line(feed < 0 ? text : text.first(feed));
         text = feed < 0 ? QByteArrayView() : text.sliced(feed + 1);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        parser.setLine(++number);
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString decoded = utf8.decode(line);
-        if (utf8.hasError()) {
-            parser.fail(u"not UTF-8 text"_s);
-            break;
+        if (fits && parser.isRow()) {
+            result.records += layout.encode(parser.values());
+            ++result.count;
         }
-        if (!(number == 1 ? parser.header(decoded) : parser.row(decoded)))
-            break;
     }
-    if (!result.ok()) {
+    if (!fits || !parser.end()) {
+        result.errorLine = parser.lineNumber();
+        result.error = parser.error();
         result.records.clear();
         result.count = 0;
     }
     return result;
 }
 
+// The input is read twice. First every line is checked, without the lock,
+// while a copy of the input goes to a temporary file beside the file (a
+// pipe cannot be read again): a slow input never keeps other programs from
+// the shared files, and a line that does not fit is found before anything
+// is written. Then, under the lock, the copy is read again and its records
+// are written in pieces of bounded size as one append that stays all or
+// none whatever happens to the program (RecordFile::beginAppend).
 int appendRecords(const RecordLayout &layout, const QString &path, QIODevice &in, QTextStream &out,
                   QTextStream &err)
 {
-    const QByteArray text = in.readAll();
-    const auto *input = qobject_cast<const QFileDevice *>(&in);
-    const QString reason = input ? SystemError::reasonOf(*input) : in.errorString(); // told only on failure
-    if (!in.atEnd()) {
-        err << path << u": nothing appended: cannot read the input ("_s << reason << ")\n";
+    QTemporaryFile copy(QFileInfo(path).absolutePath() + u"/.vallora-append-XXXXXX"_s);
+    if (!copy.open()) {
+        err << path << u": nothing appended: cannot keep a copy of the input beside the file ("_s
+            << SystemError::reasonOf(copy) << ")\n";
         return Failure;
     }
-    const ParsedDump dump = parseDump(layout, text);
-    if (!dump.ok()) {
-        err << path << u": nothing appended: "_s << dump.error << '\n';
-        return Failure;
+    // Gone with the program, however it ends.
+    ::unlink(QFile::encodeName(copy.fileName()).constData());
+
+    qint64 count = 0;
+    {
+        DumpParser parser(layout);
+        LineReader lines(in, &copy);
+        QByteArrayView line;
+        bool fits = true;
+        while (fits && lines.next(line))
+            fits = parser.line(line);
+        if (lines.failed()) {
+            const auto *input = qobject_cast<const QFileDevice *>(&in);
+            const QString reason = lines.copyFailed() ? SystemError::reasonOf(copy)
+                                   : input            ? SystemError::reasonOf(*input)
+                                                      : in.errorString();
+            err << path
+                << (lines.copyFailed()
+                        ? u": nothing appended: cannot keep a copy of the input beside the file ("_s
+                        : u": nothing appended: cannot read the input ("_s)
+                << reason << ")\n";
+            return Failure;
+        }
+        if (!fits || !parser.end()) {
+            err << path << u": nothing appended: "_s << parser.error() << '\n';
+            return Failure;
+        }
+        count = parser.lineNumber() - 1;
     }
+
     RecordFile file(path, layout);
     if (!file.open()) {
         err << file.errorString() << '\n';
         return Failure;
     }
-    const qint64 first = file.appendEncoded(dump.records);
+    QString copyError;
+    const qint64 first = count > 0 ? appendCopy(layout, copy, file, copyError) : file.count() + 1;
     const QString kept = file.keptTail();
     const bool closed = file.close();
     if (first == 0 || !closed) {
-        err << file.errorString() << '\n';
+        err << (copyError.isEmpty() ? file.errorString() : copyError) << '\n';
         return Failure;
     }
     if (!kept.isEmpty())
         err << path << u": the damaged end of the file was kept in "_s << kept << '\n';
-    if (dump.count == 0)
+    if (count == 0)
         out << "no records appended\n";
     else
-        out << u"%1 records appended, numbers %2 to %3"_s.arg(dump.count)
-                   .arg(first)
-                   .arg(first + dump.count - 1)
+        out << u"%1 records appended, numbers %2 to %3"_s.arg(count).arg(first).arg(first + count - 1)
             << '\n';
     return Ok;
 }

@@ -35,8 +35,11 @@ struct ParsedDump
 ParsedDump parseDump(const RecordLayout &layout, QByteArrayView text);
 
 // Appends the records of the dump text read from in to the record file at
-// path, under one lock and in one write: nothing of them when any line does
-// not fit or the write fails. Exit code Ok, or Failure with one line on err.
+// path, under one lock and as one append (RecordFile::beginAppend): nothing
+// of them when any line does not fit, the write fails or the program is
+// ended part-way. The input is read in pieces, and the records written in
+// pieces, so that memory stays small for any number of lines. Exit code Ok,
+// or Failure with one line on err.
 int appendRecords(const RecordLayout &layout, const QString &path, QIODevice &in, QTextStream &out,
                   QTextStream &err);
 

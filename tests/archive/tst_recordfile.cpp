@@ -56,6 +56,10 @@ private Q_SLOTS:
     void appendEncodedWritesAllOrNone();
     void fullDiskTakesTheFileBack();
     void dataFileNames();
+    void unfinishedAppendIsTakenBack_data();
+    void unfinishedAppendIsTakenBack();
+    void noRoomLeavesNoNote_data();
+    void noRoomLeavesNoNote();
 };
 
 void TestRecordFile::openCreatesMissingArchive()
@@ -386,14 +390,14 @@ void TestRecordFile::fullDiskTakesTheFileBack()
     QVERIFY(before.open(QIODevice::ReadOnly));
     const QByteArray bytes = before.readAll();
     before.close();
-    // Everything else filled, then one page given back: room for the kept
-    // end, not for the record.
+    // Everything else filled, then two pages given back: room for the kept
+    // end and the note of the append, not for the record.
     QFile filler(disk + u"/filler"_s);
     QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     const QByteArray page(4096, 'f');
     while (filler.write(page) == page.size()) {
     }
-    QVERIFY(filler.resize(filler.size() - page.size()));
+    QVERIFY(filler.resize(filler.size() - 2 * page.size()));
     filler.close();
 
     ArchiveFile file(archive);
@@ -407,6 +411,110 @@ void TestRecordFile::fullDiskTakesTheFileBack()
     QVERIFY(before.open(QIODevice::ReadOnly));
     QCOMPARE(before.readAll(), bytes);
     QVERIFY(!QFile::exists(archive + u".resto"_s));
+    QVERIFY(!QFile::exists(RecordFile::notePath(archive)));
+}
+
+// What an append ended at any moment leaves (its note, part of its bytes or
+// all of them) is taken back by the next program that opens the file to
+// write, the bytes cut kept beside it; until then readers see the file as
+// it was before the append.
+void TestRecordFile::unfinishedAppendIsTakenBack_data()
+{
+    QTest::addColumn<QByteArray>("note");     // FILE.annulla, if any; "-" none
+    QTest::addColumn<QByteArray>("notePart"); // FILE.annulla.tmp, if any; "-" none
+    QTest::addColumn<qint64>("written");      // bytes appended before the end
+    QTest::addColumn<bool>("keptCut");        // the bytes cut are kept in FILE.resto
+
+    const QByteArray length = QByteArray::number(2 * 3257) + '\n';
+    QTest::newRow("note being written") << QByteArray("-") << QByteArray("65") << qint64(0) << false;
+    QTest::newRow("note, no byte yet") << length << QByteArray("-") << qint64(0) << false;
+    QTest::newRow("part of a record") << length << QByteArray("-") << qint64(1000) << true;
+    QTest::newRow("some records") << length << QByteArray("-") << qint64(3 * 3257 + 12) << true;
+    QTest::newRow("every byte, note still there") << length << QByteArray("-") << qint64(5 * 3257) << true;
+    QTest::newRow("note without a length") << QByteArray("65") << QByteArray("-") << qint64(0) << false;
+}
+
+void TestRecordFile::unfinishedAppendIsTakenBack()
+{
+    QFETCH(QByteArray, note);
+    QFETCH(QByteArray, notePart);
+    QFETCH(qint64, written);
+    QFETCH(bool, keptCut);
+    TempProgramDir dir;
+    appendEmployees(DataFiles::archive(), 2);
+    const QByteArray before = dir.readFile(u"Archivio_Dipendenti.pro"_s);
+    QByteArray appended;
+    for (int i = 0; appended.size() < written; ++i)
+        appended += EmployeeRecord::layout().encode(employee(u"Nuovo %1"_s.arg(i)).values);
+    appended.truncate(written);
+    dir.writeFile(u"Archivio_Dipendenti.pro"_s, before + appended);
+    const QString notePath = RecordFile::notePath(DataFiles::archive());
+    if (note != "-")
+        dir.writeFile(u"Archivio_Dipendenti.pro.annulla"_s, note);
+    if (notePart != "-")
+        dir.writeFile(u"Archivio_Dipendenti.pro.annulla.tmp"_s, notePart);
+
+    {
+        // A reader changes nothing and reads no further than the note says.
+        ArchiveFile file(DataFiles::archive());
+        QVERIFY(file.open(RecordFile::Mode::ReadOnly));
+        QCOMPARE(file.byteSize(),
+                 note == "-" || !note.endsWith('\n') ? before.size() + written : before.size());
+        QCOMPARE(file.count(), file.byteSize() / 3257);
+        QVERIFY(file.close());
+        QCOMPARE(dir.readFile(u"Archivio_Dipendenti.pro"_s), before + appended);
+    }
+
+    ArchiveFile file(DataFiles::archive());
+    QVERIFY2(file.open(), qPrintable(file.errorString()));
+    QCOMPARE(file.count(), qint64(2));
+    QCOMPARE(file.keptTail().isEmpty(), !keptCut);
+    QCOMPARE(file.append(employee(u"Terzo"_s)), qint64(3));
+    QVERIFY(file.close());
+    QCOMPARE(dir.readFile(u"Archivio_Dipendenti.pro"_s),
+             before + EmployeeRecord::layout().encode(employee(u"Terzo"_s).values));
+    QVERIFY(!QFile::exists(notePath));
+    QVERIFY(!QFile::exists(notePath + u".tmp"_s));
+    QCOMPARE(QFile::exists(DataFiles::archive() + u".resto"_s), keptCut);
+    if (keptCut)
+        QCOMPARE(dir.readFile(u"Archivio_Dipendenti.pro.resto"_s), appended);
+}
+
+// No room for the note: nothing is appended, nothing is left behind, and
+// the reason is the system's. No room for the records: the same.
+void TestRecordFile::noRoomLeavesNoNote_data()
+{
+    QTest::addColumn<qint64>("room"); // bytes the files may grow by
+    QTest::addColumn<QString>("failed");
+    QTest::newRow("for the note") << qint64(-2 * 3257 + 3)
+                                  << u"Archivio_Dipendenti.pro.annulla: cannot write the note"_s;
+    QTest::newRow("for the records") << qint64(1000) << u"Archivio_Dipendenti.pro: cannot write at byte"_s;
+}
+
+void TestRecordFile::noRoomLeavesNoNote()
+{
+    QFETCH(qint64, room);
+    QFETCH(QString, failed);
+    TempProgramDir dir;
+    appendEmployees(DataFiles::archive(), 2);
+    const QByteArray before = dir.readFile(u"Archivio_Dipendenti.pro"_s);
+    const QByteArray records = EmployeeRecord::layout().encode(employee(u"Terzo"_s).values) +
+                               EmployeeRecord::layout().encode(employee(u"Quarto"_s).values);
+    {
+        const FileSizeLimit limit(rlim_t(before.size() + room));
+        ArchiveFile file(DataFiles::archive());
+        QVERIFY(file.open());
+        QCOMPARE(file.appendEncoded(records), qint64(0));
+        QVERIFY2(
+            file.errorString().startsWith(dir.path() + u'/' + failed) &&
+                file.errorString().endsWith(u"(il file ha raggiunto la dimensione massima consentita)"_s),
+            qPrintable(file.errorString()));
+        QVERIFY(file.close());
+    }
+    QCOMPARE(dir.readFile(u"Archivio_Dipendenti.pro"_s), before);
+    QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    files.removeAll(DataLock::fileName());
+    QCOMPARE(files, QStringList{u"Archivio_Dipendenti.pro"_s});
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)

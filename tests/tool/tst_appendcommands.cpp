@@ -11,8 +11,11 @@
 #include "worklog/WorkLogRecord.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <csignal>
@@ -83,6 +86,7 @@ private Q_SLOTS:
     void appendAfterDamagedEnd();
     void throughTheToolItself();
     void sizeLimitTakesTheFileBack();
+    void killedAppendIsAllOrNone();
 };
 
 void TestAppendCommands::dumpThenAppendRoundTrips_data()
@@ -313,6 +317,92 @@ void TestAppendCommands::sizeLimitTakesTheFileBack()
     QCOMPARE(err.count(u'\n'), 1);
     QCOMPARE(dir.readFile(u"Archivio_Dipendenti.pro"_s), before);
     QVERIFY(!QFileInfo::exists(DataFiles::archive() + u".resto"_s));
+}
+
+// The tool killed at random moments of a large append (reading its input,
+// writing the note, the records, making them last): the next program finds
+// the archive as it was or with the whole batch, never a part of it, so
+// that running the append again never doubles records.
+void TestAppendCommands::killedAppendIsAllOrNone()
+{
+    if (!QFileInfo::exists(toolProgram()))
+        QSKIP("vallora-tool has not been built");
+    TempProgramDir dir;
+    const QByteArray before = SampleArchive::bytes(3);
+    constexpr int kRows = 20000;
+    QByteArray input = archiveHeader();
+    for (int i = 0; i < kRows; ++i)
+        input += archiveRow({"Dipendente " + QByteArray::number(i), "M"});
+    const qint64 batch = qint64(kRows) * 3257;
+
+    // From a file: the test's own loop below runs no events that would feed a pipe.
+    dir.writeFile(u"input.txt"_s, input);
+    const auto start = [&](QProcess &tool) {
+        tool.setStandardInputFile(dir.filePath(u"input.txt"_s));
+        tool.start(toolProgram(), {u"append"_s, u"archive"_s, DataFiles::archive()});
+        QVERIFY(tool.waitForStarted());
+    };
+    const quint32 seed = QRandomGenerator::global()->generate();
+    qInfo("seed %u", seed);
+    QRandomGenerator random(seed);
+    QByteArray whole;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        dir.writeFile(u"Archivio_Dipendenti.pro"_s, before);
+        QProcess tool;
+        start(tool);
+        // Half the kills when the archive has grown past a random size, the
+        // others after a random time (which may fall before any writing).
+        const qint64 grown = attempt % 2 == 0 ? qint64(random.bounded(quint32(batch))) : -1;
+        QElapsedTimer timer;
+        timer.start();
+        const qint64 delayMs = random.bounded(400);
+        while ((grown >= 0 ? QFileInfo(DataFiles::archive()).size() < before.size() + grown
+                           : timer.elapsed() < delayMs) &&
+               !tool.waitForFinished(1)) {
+        }
+        if (tool.state() == QProcess::Running && tool.processId() > 0) {
+            ::kill(pid_t(tool.processId()), SIGKILL);
+            QVERIFY(tool.waitForFinished());
+        } else {
+            QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());
+        }
+
+        // A reader first, then a writer that takes back what was unfinished.
+        const ToolResult verified = runTool({u"verify"_s, u"archive"_s, DataFiles::archive()});
+        QCOMPARE(verified.code, 0);
+        const bool none = verified.out.startsWith(u"records: 3 of"_s);
+        QVERIFY2(none || verified.out.startsWith(u"records: %1 of"_s.arg(3 + kRows)),
+                 qPrintable(verified.out));
+        ArchiveFile file(DataFiles::archive());
+        QVERIFY(file.open());
+        QVERIFY(file.close());
+        const QByteArray after = dir.readFile(u"Archivio_Dipendenti.pro"_s);
+        qInfo("attempt %d: %s", attempt, none ? "none" : "all");
+        if (none) {
+            QCOMPARE(after, before);
+        } else {
+            QCOMPARE(after.size(), before.size() + batch);
+            QCOMPARE(after.first(before.size()), before);
+            if (whole.isEmpty())
+                whole = after;
+            QCOMPARE(after, whole);
+        }
+        QVERIFY(!QFileInfo::exists(RecordFile::notePath(DataFiles::archive())));
+        for (const QString &name :
+             QDir(dir.path()).entryList({u".vallora-append-*"_s}, QDir::Files | QDir::Hidden))
+            QFAIL(qPrintable(u"left behind: "_s + name));
+    }
+
+    // Run to its end, once: the whole batch, once.
+    dir.writeFile(u"Archivio_Dipendenti.pro"_s, before);
+    QProcess tool;
+    start(tool);
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(tool.exitCode(), 0);
+    const QByteArray after = dir.readFile(u"Archivio_Dipendenti.pro"_s);
+    QCOMPARE(after.size(), before.size() + batch);
+    if (!whole.isEmpty())
+        QCOMPARE(after, whole);
 }
 
 QTEST_GUILESS_MAIN(TestAppendCommands)
