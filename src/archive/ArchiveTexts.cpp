@@ -95,6 +95,11 @@ QString unspecifiedReason()
     return u"il sistema non ha indicato la causa"_s;
 }
 
+QString notRegularFile()
+{
+    return u"non è un file di dati ma una pipe, un dispositivo o un socket"_s;
+}
+
 QString sharedFilesBusy()
 {
     return u"i file condivisi sono in uso da un'altra postazione"_s;

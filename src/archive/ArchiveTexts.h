@@ -33,6 +33,8 @@ QString unspecifiedReason();
 // Another program sharing the installation kept the shared files' lock
 // beyond the wait.
 QString sharedFilesBusy();
+// A data file's name that stands for a pipe, a device or a socket.
+QString notRegularFile();
 // A reason with the file it is about: "path: reason". Every reason that
 // names its file is put so, once.
 QString fileReason(const QString &path, const QString &reason);

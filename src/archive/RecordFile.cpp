@@ -4,13 +4,16 @@
 #include "archive/SaveFile.h"
 #include "archive/SystemError.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringLiteral>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -19,6 +22,16 @@ namespace {
 // archive), unless a test asked for fewer.
 constexpr qint64 kChunkRecords = 256;
 qint64 chunkRecords = kChunkRecords;
+
+// A name that stands for a pipe, a device or a socket: opening it may wait
+// for another program, and reading it may never end.
+bool isSpecial(const QString &path)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+}
 
 // Bytes moved at a time when a cut end is kept beside the file.
 constexpr qint64 kCopyChunk = qint64(1) << 20;
@@ -108,6 +121,11 @@ bool RecordFile::open(Mode mode)
         m_lock.reset();
         return false;
     }
+    if (isSpecial(m_path)) {
+        setError(QStringLiteral("cannot open"), ArchiveTexts::notRegularFile());
+        m_lock.reset();
+        return false;
+    }
     // ReadWrite creates a missing file and never truncates an existing one.
     // Unbuffered: reads are chunked here already, and a write that fails
     // must fail at once so that the file can be taken back.
@@ -122,7 +140,48 @@ bool RecordFile::open(Mode mode)
         m_lock.reset();
         return false;
     }
+    if (mode == Mode::Snapshot) {
+        const bool taken = takeSnapshot();
+        m_lock.reset();
+        return taken;
+    }
     return true;
+}
+
+// Copies the open file into a temporary file, which is read from then on.
+// The copy has no name left once open: nothing remains of it after close,
+// however the program ends.
+bool RecordFile::takeSnapshot()
+{
+    QTemporaryFile copy(QDir::temp().filePath(QStringLiteral("vallora-XXXXXX")));
+    if (!copy.open()) {
+        setError(QStringLiteral("cannot make a copy to read"), SystemError::reasonOf(copy));
+        m_file.close();
+        return false;
+    }
+    // What an unfinished append added is left out of the copy as well.
+    constexpr qint64 kChunk = 4 << 20;
+    QByteArray chunk;
+    for (qint64 left = visibleSize(); left > 0; left -= chunk.size()) {
+        chunk = m_file.read(std::min(kChunk, left));
+        if (chunk.isEmpty()) {
+            fail(QStringLiteral("cannot read"));
+            m_file.close();
+            return false;
+        }
+        if (copy.write(chunk) != chunk.size() || !copy.flush()) {
+            setError(QStringLiteral("cannot make a copy to read"), SystemError::reasonOf(copy));
+            m_file.close();
+            return false;
+        }
+    }
+    m_file.close();
+    m_noteLength = -1;
+    m_file.setFileName(copy.fileName());
+    const bool opened = m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    if (!opened)
+        fail(QStringLiteral("cannot read the copy"));
+    return opened;
 }
 
 QString RecordFile::notePath(const QString &path)
@@ -141,7 +200,7 @@ bool RecordFile::settleUnfinishedAppend(Mode mode)
 {
     const QString note = notePath(m_path);
     const qint64 length = readNote(note);
-    if (mode == Mode::ReadOnly) {
+    if (mode != Mode::ReadWrite) {
         m_noteLength = length >= 0 ? length : -1;
         return true;
     }
@@ -188,6 +247,7 @@ bool RecordFile::close()
     m_file.close();
     if (completed && m_file.error() != QFileDevice::NoError)
         completed = fail(QStringLiteral("cannot complete the write"));
+    m_file.setFileName(m_path); // after a snapshot's copy
     m_lock.reset();
     m_bufferCount = 0;
     return completed;

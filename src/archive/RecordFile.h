@@ -28,7 +28,8 @@ public:
     enum class Mode
     {
         ReadWrite,
-        ReadOnly
+        ReadOnly,
+        Snapshot
     };
     // ReadWrite: a missing file is created empty; an existing file that
     // cannot be opened is an error and is never replaced. ReadOnly (for
@@ -36,7 +37,12 @@ public:
     // open to close the program holds the shared files' lock (DataLock),
     // exclusive for ReadWrite: what it counts and reads stays so until it
     // has written. A lock another program keeps beyond the wait is an error
-    // too (isBusy()).
+    // too (isBusy()). Snapshot (for readers whose output may wait, such as
+    // vallora-tool dump into a pager): as ReadOnly, but the file is copied
+    // into a temporary file under the shared lock and read from the copy,
+    // so that the lock is let go at once. A name that stands for something
+    // other than a file or a folder (a pipe, a device) is refused in every
+    // mode: reading it could wait for ever, holding the lock.
     bool open(Mode mode = Mode::ReadWrite);
     // Flushes, makes what was written reach the disk, and closes; false
     // when the last writes could not be completed.
@@ -123,6 +129,7 @@ private:
     bool writeFully(qint64 offset, QByteArrayView bytes);
     bool keepTail(qint64 from, qint64 to);
     bool fillBuffer();
+    bool takeSnapshot();
     bool writeNote(qint64 length);
     bool settleUnfinishedAppend(Mode mode);
     void forgetReplacedTail();

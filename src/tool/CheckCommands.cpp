@@ -183,7 +183,7 @@ int checkValues(const QString &kind, QTextStream &in, QTextStream &out, QTextStr
 int checkArchive(const QString &path, QTextStream &out, QTextStream &err)
 {
     ArchiveFile file(path);
-    if (!file.open(RecordFile::Mode::ReadOnly)) {
+    if (!file.open(RecordFile::Mode::Snapshot)) {
         err << file.errorString() << '\n';
         return Failure;
     }

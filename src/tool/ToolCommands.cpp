@@ -56,7 +56,7 @@ QString outputFailure(int code)
 int dump(const RecordLayout &layout, const QString &path, QTextStream &out, QTextStream &err)
 {
     RecordFile file(path, layout);
-    if (!file.open(RecordFile::Mode::ReadOnly)) {
+    if (!file.open(RecordFile::Mode::Snapshot)) {
         err << file.errorString() << '\n';
         return Failure;
     }
@@ -85,7 +85,7 @@ int dump(const RecordLayout &layout, const QString &path, QTextStream &out, QTex
 int verify(const RecordLayout &layout, const QString &path, QTextStream &out, QTextStream &err)
 {
     RecordFile file(path, layout);
-    if (!file.open(RecordFile::Mode::ReadOnly)) {
+    if (!file.open(RecordFile::Mode::Snapshot)) {
         err << file.errorString() << '\n';
         return Failure;
     }
