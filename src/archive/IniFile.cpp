@@ -181,7 +181,7 @@ QString IniFile::value(const QString &section, const QString &key) const
 {
     // Never a half-written file: a change in place by another program
     // finishes first. A lock that cannot be had leaves the read as it is.
-    const DataLock lock(DataLock::Kind::Shared);
+    const DataLock lock(m_path, DataLock::Kind::Shared);
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
@@ -190,7 +190,7 @@ QString IniFile::value(const QString &section, const QString &key) const
 
 std::optional<QString> IniFile::find(const QString &section, const QString &key) const
 {
-    const DataLock lock(DataLock::Kind::Shared);
+    const DataLock lock(m_path, DataLock::Kind::Shared);
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -205,7 +205,7 @@ bool IniFile::setValue(const QString &section, const QString &key, const QString
     m_error.clear();
     // From reading the old content to writing the new one, no other program
     // changes the file: both programs' keys are kept.
-    const DataLock lock(DataLock::Kind::Exclusive);
+    const DataLock lock(m_path, DataLock::Kind::Exclusive);
     if (!lock.held()) {
         m_error = ArchiveTexts::fileReason(m_path, lock.errorString());
         return false;

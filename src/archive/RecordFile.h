@@ -33,10 +33,11 @@ public:
     // ReadWrite: a missing file is created empty; an existing file that
     // cannot be opened is an error and is never replaced. ReadOnly (for
     // maintenance tools): the file must exist and is never changed. From
-    // open to close the program holds the shared files' lock (DataLock),
+    // open to close the program holds the lock guarding the file (DataLock),
     // exclusive for ReadWrite: what it counts and reads stays so until it
     // has written. A lock another program keeps beyond the wait is an error
-    // too (isBusy()).
+    // too (isBusy()), and so is one the system refuses (systemError() says
+    // why).
     bool open(Mode mode = Mode::ReadWrite);
     // Flushes, makes what was written reach the disk, and closes; false
     // when the last writes could not be completed.
