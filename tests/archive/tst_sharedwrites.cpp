@@ -26,7 +26,6 @@
 #include <cstring>
 #include <optional>
 
-#include <fcntl.h>
 #include <grp.h>
 #include <unistd.h>
 
@@ -37,33 +36,8 @@ namespace {
 constexpr int kRecordsEach = 300;
 constexpr int kKeysEach = 150;
 constexpr int kFolderAppendsEach = 200;
-
-// Another program's lock on a data file itself, as every program takes it
-// in a folder where no lock file can be made.
-class DataFileHeld
-{
-public:
-    explicit DataFileHeld(const QString &path)
-        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC))
-    {
-        struct flock whole = {};
-        whole.l_type = F_WRLCK;
-        whole.l_whence = SEEK_SET;
-        m_held = m_fd >= 0 && ::fcntl(m_fd, F_OFD_SETLK, &whole) == 0;
-    }
-    ~DataFileHeld()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    DataFileHeld(const DataFileHeld &) = delete;
-    DataFileHeld &operator=(const DataFileHeld &) = delete;
-    bool held() const { return m_held; }
-
-private:
-    int m_fd;
-    bool m_held = false;
-};
+constexpr int kSavesEach = 2000;
+const QStringList kCompanyKeys = {u"Denominazione"_s, u"Indirizzo"_s, u"Recapiti"_s, u"Note"_s};
 
 // The work of one program: appends records "<tag> <i>" one Save at a time,
 // or sets keys "<tag><i>" of Vallora.ini. Returns the exit code.
@@ -115,6 +89,18 @@ int child(const QString &what, const QString &tag, const QString &directory)
         return 0;
     }
     IniFile file(DataFiles::companyData());
+    if (what == u"company") {
+        // Saves of four keys at a time, each key naming the program and
+        // the save.
+        for (int i = 1; i <= kSavesEach; ++i) {
+            QList<IniFile::Entry> entries;
+            for (const QString &key : kCompanyKeys)
+                entries.append({u"Azienda"_s, key, u"%1 %2"_s.arg(tag).arg(i)});
+            if (!file.setValues(entries))
+                return 6;
+        }
+        return 0;
+    }
     for (int i = 1; i <= kKeysEach; ++i) {
         if (!file.setValue(u"Azienda"_s, u"%1%2"_s.arg(tag).arg(i), QString::number(i)))
             return 6;
@@ -131,6 +117,7 @@ class TestSharedWrites : public QObject
 private Q_SLOTS:
     void twoProgramsAppend();
     void twoProgramsChangeOneIniFile();
+    void twoProgramsSaveSeveralKeys();
     void lockHeldElsewhereIsWaitedForThenRefused();
     void locksNestWithinOneProgram();
     void appendsFromTwoFolders_data();
@@ -183,6 +170,33 @@ void TestSharedWrites::twoProgramsChangeOneIniFile()
         QCOMPARE(file.value(u"Azienda"_s, u"A%1"_s.arg(i)), QString::number(i));
         QCOMPARE(file.value(u"Azienda"_s, u"B%1"_s.arg(i)), QString::number(i));
     }
+}
+
+// Several keys saved as one by two programs at once: whenever read, the
+// keys are all of one save.
+void TestSharedWrites::twoProgramsSaveSeveralKeys()
+{
+    TempProgramDir dir;
+    QProcess first;
+    QProcess second;
+    const QString self = QCoreApplication::applicationFilePath();
+    first.start(self, {u"--child"_s, u"company"_s, u"A"_s, dir.path()});
+    second.start(self, {u"--child"_s, u"company"_s, u"B"_s, dir.path()});
+    const IniFile file(DataFiles::companyData());
+    int reads = 0;
+    while (first.state() != QProcess::NotRunning || second.state() != QProcess::NotRunning) {
+        const QByteArray content = file.content();
+        const QString name = IniFile::valueIn(content, u"Azienda"_s, kCompanyKeys[0]);
+        for (const QString &key : kCompanyKeys)
+            QCOMPARE(IniFile::valueIn(content, u"Azienda"_s, key), name);
+        ++reads;
+        QCoreApplication::processEvents();
+    }
+    for (QProcess *p : {&first, &second}) {
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
+    }
+    QVERIFY(reads > 10);
 }
 
 void TestSharedWrites::lockHeldElsewhereIsWaitedForThenRefused()
@@ -375,7 +389,7 @@ void TestSharedWrites::noLockFileLocksTheDataFile()
     {
         const ClosedFolder closed(dir.path());
         QVERIFY(closed.active());
-        std::optional<DataFileHeld> other;
+        std::optional<ForeignLock> other; // on the archive, as locked in such a folder
         if (heldElsewhere) {
             other.emplace(DataFiles::archive());
             QVERIFY(other->held());
