@@ -5,35 +5,45 @@
 #include "archive/SystemError.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QThread>
 
 #include <atomic>
 #include <cerrno>
+#include <map>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The program's one hold on the lock file: its descriptor and how many
-// locks of each kind are alive in the program.
+// The program's hold on one locked file (a Vallora.lock, or a data file
+// itself where no Vallora.lock can be made): its descriptor and how many
+// locks of each kind on it are alive in the program.
 struct Holder
 {
-    QMutex mutex;
-    QString path;
     int fd = -1;
-    bool unlocked = false; // the lock file could not be made: work goes on without
+    bool writable = false;
     int shared = 0;
     int exclusive = 0;
 };
 
-Holder &holder()
+QMutex &holdersMutex()
 {
-    static Holder h;
+    static QMutex m;
+    return m;
+}
+
+// By the locked file's absolute path; a file is open while a lock on it lives.
+std::map<QString, Holder> &holders()
+{
+    static std::map<QString, Holder> h;
     return h;
 }
 
@@ -49,7 +59,7 @@ bool tryLock(int fd, short type)
 }
 
 // Tries again until the deadline while another program holds the lock.
-bool lockUntil(int fd, short type, int timeoutMs, QString *error)
+bool lockUntil(int fd, short type, int timeoutMs, QString *error, bool *busy)
 {
     QDeadlineTimer deadline(timeoutMs);
     int wait = 1;
@@ -63,6 +73,7 @@ bool lockUntil(int fd, short type, int timeoutMs, QString *error)
         }
         if (deadline.hasExpired()) {
             *error = ArchiveTexts::sharedFilesBusy();
+            *busy = true;
             return false;
         }
         QThread::msleep(std::min<qint64>(wait, std::max<qint64>(1, deadline.remainingTime())));
@@ -70,18 +81,47 @@ bool lockUntil(int fd, short type, int timeoutMs, QString *error)
     }
 }
 
-// Opens the lock file of the current program directory, once per directory.
-void openLockFile(Holder &h)
+int openFile(const QString &path, int flags, mode_t mode = 0)
 {
-    const QString path = ProgramDir::filePath(DataLock::fileName());
-    if (h.fd >= 0 && h.path == path)
-        return;
-    if (h.fd >= 0)
-        ::close(h.fd);
-    h.path = path;
     const QByteArray native = QFile::encodeName(path);
-    h.fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    h.unlocked = h.fd < 0;
+    return ::open(native.constData(), flags | O_CLOEXEC, mode);
+}
+
+// Opens a file to lock: for writing where it may be, else for reading where
+// a shared lock is all that is wanted. -1 with errno set on failure.
+int openToLock(const QString &path, DataLock::Kind kind, bool *writable)
+{
+    int fd = openFile(path, O_RDWR);
+    *writable = fd >= 0;
+    if (fd < 0 && errno != ENOENT && kind == DataLock::Kind::Shared)
+        fd = openFile(path, O_RDONLY);
+    return fd;
+}
+
+// Opens Vallora.lock, made when missing: made by any program, locked by all,
+// so it must be writable by every user and not only by the one who made it.
+// -1 with errno set on failure; missing tells that it is not there at all.
+int openLockFile(const QString &path, DataLock::Kind kind, bool *writable, bool *missing)
+{
+    *missing = false;
+    int fd = openToLock(path, kind, writable);
+    if (fd >= 0 || errno != ENOENT)
+        return fd;
+    fd = openFile(path, O_RDWR | O_CREAT | O_EXCL, 0666);
+    if (fd >= 0) {
+        ::fchmod(fd, 0666); // whatever the program's umask
+        *writable = true;
+        return fd;
+    }
+    if (errno == EEXIST) // made meanwhile by another program
+        return openToLock(path, kind, writable);
+    *missing = true;
+    return -1;
+}
+
+QString absolute(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace
@@ -105,50 +145,110 @@ QString DataLock::fileName()
     return u"Vallora.lock"_s;
 }
 
+QString DataLock::folderOf(const QString &dataFile)
+{
+    const QString folder = QFileInfo(absolute(dataFile)).path();
+    const QString name = QFileInfo(folder).fileName();
+    for (const QString &own :
+         {DataFiles::photoDirectory(), DataFiles::workLogDirectory(), DataFiles::attachmentsDirectory()}) {
+        // Names as a Windows share gives them, in any case.
+        if (name.compare(QFileInfo(own).fileName(), Qt::CaseInsensitive) == 0)
+            return QFileInfo(folder).path();
+    }
+    return folder;
+}
+
+DataLock::DataLock(const QString &dataFile, Kind kind, int timeoutMs) : m_kind(kind)
+{
+    take(QDir(folderOf(dataFile)).filePath(fileName()), absolute(dataFile), kind, timeoutMs);
+}
+
 DataLock::DataLock(Kind kind, int timeoutMs) : m_kind(kind)
+{
+    take(absolute(ProgramDir::filePath(fileName())), QString(), kind, timeoutMs);
+}
+
+void DataLock::take(const QString &lockFile, const QString &dataFile, Kind kind, int timeoutMs)
 {
     if (timeoutMs < 0)
         timeoutMs = defaultTimeout();
-    Holder &h = holder();
-    QMutexLocker guard(&h.mutex);
-    if (h.shared == 0 && h.exclusive == 0)
-        openLockFile(h);
-    if (h.unlocked) {
-        m_held = true;
-        m_kind = Kind::Shared; // nothing to give back
-        ++h.shared;
-        return;
+    QMutexLocker guard(&holdersMutex());
+    auto &all = holders();
+    // A lock this program holds already, on Vallora.lock or on the data file.
+    auto it = all.find(lockFile);
+    if (it == all.end() && !dataFile.isEmpty())
+        it = all.find(dataFile);
+    if (it == all.end()) {
+        Holder fresh;
+        bool missing = false;
+        QString key = lockFile;
+        fresh.fd = openLockFile(lockFile, kind, &fresh.writable, &missing);
+        const int lockFileCause = errno;
+        if (fresh.fd < 0 && missing && !dataFile.isEmpty()) {
+            key = dataFile;
+            fresh.fd = openToLock(dataFile, kind, &fresh.writable);
+            if (fresh.fd < 0 && errno == ENOENT)
+                errno = lockFileCause; // nothing to lock: why Vallora.lock is not there
+        }
+        if (fresh.fd < 0) {
+            if (missing && kind == Kind::Shared) {
+                // Nothing in the folder can be changed without a lock, and the
+                // data file is not there to be locked: the read finds that.
+                m_held = true;
+                return;
+            }
+            m_error = SystemError::reason(errno);
+            return;
+        }
+        it = all.emplace(key, fresh).first;
     }
+    Holder &h = it->second;
+    const bool fresh = h.shared == 0 && h.exclusive == 0;
     if (kind == Kind::Exclusive) {
         if (h.exclusive == 0) {
             // Fresh, or a shared lock held by this program becoming exclusive.
-            if (!lockUntil(h.fd, F_WRLCK, timeoutMs, &m_error))
-                return;
-            m_upgraded = h.shared > 0;
+            if (!h.writable) {
+                m_error = SystemError::reason(EACCES);
+            } else if (lockUntil(h.fd, F_WRLCK, timeoutMs, &m_error, &m_busy)) {
+                m_upgraded = h.shared > 0;
+                m_held = true;
+            }
+        } else {
+            m_held = true;
         }
-        ++h.exclusive;
+        if (m_held)
+            ++h.exclusive;
     } else {
-        if (h.shared == 0 && h.exclusive == 0 && !lockUntil(h.fd, F_RDLCK, timeoutMs, &m_error))
-            return;
-        ++h.shared;
+        m_held = !fresh || lockUntil(h.fd, F_RDLCK, timeoutMs, &m_error, &m_busy);
+        if (m_held)
+            ++h.shared;
     }
-    m_held = true;
+    if (m_held) {
+        m_key = it->first;
+    } else if (fresh) {
+        ::close(h.fd);
+        all.erase(it);
+    }
 }
 
 DataLock::~DataLock()
 {
-    if (!m_held)
+    if (!m_held || m_key.isEmpty())
         return;
-    Holder &h = holder();
-    QMutexLocker guard(&h.mutex);
+    QMutexLocker guard(&holdersMutex());
+    auto &all = holders();
+    const auto it = all.find(m_key);
+    if (it == all.end())
+        return;
+    Holder &h = it->second;
     if (m_kind == Kind::Exclusive)
         --h.exclusive;
     else
         --h.shared;
-    if (h.unlocked || h.fd < 0)
-        return;
     if (h.exclusive == 0 && h.shared == 0) {
         tryLock(h.fd, F_UNLCK);
+        ::close(h.fd);
+        all.erase(it);
     } else if (m_kind == Kind::Exclusive && h.exclusive == 0 && m_upgraded) {
         // Back to the shared lock the program held before.
         tryLock(h.fd, F_RDLCK);

@@ -179,18 +179,12 @@ QByteArray IniFile::withValue(const QByteArray &content, const QString &section,
 
 QString IniFile::value(const QString &section, const QString &key) const
 {
-    // Never a half-written file: a change in place by another program
-    // finishes first. A lock that cannot be had leaves the read as it is.
-    const DataLock lock(DataLock::Kind::Shared);
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return valueIn(file.readAll(), section, key);
+    return valueIn(content(), section, key);
 }
 
 std::optional<QString> IniFile::find(const QString &section, const QString &key) const
 {
-    const DataLock lock(DataLock::Kind::Shared);
+    const DataLock lock(m_path, DataLock::Kind::Shared);
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -200,12 +194,28 @@ std::optional<QString> IniFile::find(const QString &section, const QString &key)
     return findIn(content, section, key);
 }
 
+QByteArray IniFile::content() const
+{
+    // Never a half-written file: a change in place by another program
+    // finishes first. A lock that cannot be had leaves the read as it is.
+    const DataLock lock(m_path, DataLock::Kind::Shared);
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
 bool IniFile::setValue(const QString &section, const QString &key, const QString &value)
+{
+    return setValues({{section, key, value}});
+}
+
+bool IniFile::setValues(const QList<Entry> &entries)
 {
     m_error.clear();
     // From reading the old content to writing the new one, no other program
     // changes the file: both programs' keys are kept.
-    const DataLock lock(DataLock::Kind::Exclusive);
+    const DataLock lock(m_path, DataLock::Kind::Exclusive);
     if (!lock.held()) {
         m_error = ArchiveTexts::fileReason(m_path, lock.errorString());
         return false;
@@ -225,8 +235,10 @@ bool IniFile::setValue(const QString &section, const QString &key, const QString
         }
         existing.close();
     }
+    for (const Entry &entry : entries)
+        content = withValue(content, entry.section, entry.key, entry.value);
     QString reason;
-    if (!SaveFile::write(m_path, withValue(content, section, key, value), &reason)) {
+    if (!SaveFile::write(m_path, content, &reason)) {
         m_error = ArchiveTexts::fileReason(m_path, reason);
         return false;
     }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -28,7 +29,21 @@ public:
     // Writes the file in place of the old one only once the new content is
     // complete: a failed write leaves the earlier file untouched.
     bool setValue(const QString &section, const QString &key, const QString &value);
-    // Why the last setValue failed: the file and the system's reason.
+    // Several keys changed as one: read once, written once in place of the
+    // old file, under one lock, so that another program's change never comes
+    // between them and a failure leaves every one of them as it was.
+    struct Entry
+    {
+        QString section;
+        QString key;
+        QString value;
+    };
+    bool setValues(const QList<Entry> &entries);
+    // The whole file as read under the lock (empty when missing or
+    // unreadable), for reading several keys of one state with valueIn().
+    QByteArray content() const;
+    // Why the last setValue or setValues failed: the file and the system's
+    // reason.
     QString errorString() const { return m_error; }
 
     // The same on file contents, for callers and tests that hold the bytes.

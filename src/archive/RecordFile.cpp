@@ -113,11 +113,18 @@ bool RecordFile::open(Mode mode)
     m_written = false;
     m_noteLength = -1;
     m_appendFirst = -1;
-    m_lock = std::make_unique<DataLock>(mode == Mode::ReadWrite ? DataLock::Kind::Exclusive
-                                                                : DataLock::Kind::Shared);
+    m_lock = std::make_unique<DataLock>(m_path, mode == Mode::ReadWrite ? DataLock::Kind::Exclusive
+                                                                        : DataLock::Kind::Shared);
     if (!m_lock->held()) {
-        m_busy = true;
-        m_error = ArchiveTexts::fileReason(m_path, m_lock->errorString());
+        // Another program kept it, or the system refused it: never worked
+        // on unlocked.
+        m_busy = m_lock->busy();
+        if (m_busy) {
+            m_error = ArchiveTexts::fileReason(m_path, m_lock->errorString());
+        } else {
+            m_systemError = m_lock->errorString();
+            setError(QStringLiteral("cannot open"), m_systemError);
+        }
         m_lock.reset();
         return false;
     }

@@ -34,10 +34,11 @@ public:
     // ReadWrite: a missing file is created empty; an existing file that
     // cannot be opened is an error and is never replaced. ReadOnly (for
     // maintenance tools): the file must exist and is never changed. From
-    // open to close the program holds the shared files' lock (DataLock),
+    // open to close the program holds the lock guarding the file (DataLock),
     // exclusive for ReadWrite: what it counts and reads stays so until it
     // has written. A lock another program keeps beyond the wait is an error
-    // too (isBusy()). Snapshot (for readers whose output may wait, such as
+    // too (isBusy()), and so is one the system refuses (systemError() says
+    // why). Snapshot (for readers whose output may wait, such as
     // vallora-tool dump into a pager): as ReadOnly, but the file is copied
     // into a temporary file under the shared lock and read from the copy,
     // so that the lock is let go at once. A name that stands for something

@@ -77,13 +77,8 @@ bool writeInPlace(const QString &path, const QByteArray &content, QString *error
     return true;
 }
 
-} // namespace
-
-bool write(const QString &path, const QByteArray &content, QString *error)
+bool replace(const QString &path, const QByteArray &content, QString *error)
 {
-    const DataLock lock(DataLock::Kind::Exclusive);
-    if (!lock.held())
-        return fail(error, lock.errorString());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const QString reason = SystemError::reasonOf(file);
@@ -99,6 +94,21 @@ bool write(const QString &path, const QByteArray &content, QString *error)
     if (!writeAll(file, content) || !file.commit())
         return fail(error, SystemError::reasonOf(file));
     return true;
+}
+
+} // namespace
+
+bool write(const QString &path, const QByteArray &content, QString *error)
+{
+    const DataLock lock(path, DataLock::Kind::Exclusive);
+    if (!lock.held())
+        return fail(error, lock.errorString());
+    return replace(path, content, error);
+}
+
+bool writeOutput(const QString &path, const QByteArray &content, QString *error)
+{
+    return replace(path, content, error);
 }
 
 } // namespace SaveFile

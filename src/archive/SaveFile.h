@@ -17,7 +17,12 @@ namespace SaveFile {
 // order that keeps its old content whole if the write fails. False when the
 // file could not be written, with error set to why; the earlier file is then
 // as it was.
+// The write takes the lock guarding the data file (DataLock).
 bool write(const QString &path, const QByteArray &content, QString *error = nullptr);
+// The same for a file the program makes for the user wherever the user
+// wants it (a PDF, a picture), none of the shared data files: no lock, and
+// so no lock file left beside it.
+bool writeOutput(const QString &path, const QByteArray &content, QString *error = nullptr);
 
 // Writes on until every byte is in or the system refuses, so that a failure
 // leaves the system's reason behind (SystemError::reasonOf): a write that

@@ -22,10 +22,11 @@ const QString kOrientationKey = u"Orientamento"_s;
 const QString kPortrait = u"Verticale"_s;
 const QString kLandscape = u"Orizzontale"_s;
 
-bool writeValue(IniFile &file, const QString &section, const QString &key, const QString &value,
-                QString *error)
+// The entries written as one: all of them, or on failure none.
+bool writeValues(const QString &path, const QList<IniFile::Entry> &entries, QString *error)
 {
-    if (file.setValue(section, key, value))
+    IniFile file(path);
+    if (file.setValues(entries))
         return true;
     if (error)
         *error = file.errorString();
@@ -35,10 +36,10 @@ bool writeValue(IniFile &file, const QString &section, const QString &key, const
 bool writeMargin(const QString &key, const QString &value, PrintSettings::Orientation orientation,
                  QString *error)
 {
-    IniFile file(DataFiles::badgeSettings());
     const QString stored = orientation == PrintSettings::Orientation::Portrait ? kPortrait : kLandscape;
-    return writeValue(file, kMarginsSection, key, TextRules::trimmed(value), error) &&
-           writeValue(file, kPrintSection, kOrientationKey, stored, error);
+    return writeValues(
+        DataFiles::badgeSettings(),
+        {{kMarginsSection, key, TextRules::trimmed(value)}, {kPrintSection, kOrientationKey, stored}}, error);
 }
 
 } // namespace
@@ -52,21 +53,20 @@ Texts read()
 
 Texts read(const QString &path)
 {
-    const IniFile file(path);
+    // The four of one save, read at once.
+    const QByteArray content = IniFile(path).content();
     Texts texts;
     for (size_t i = 0; i < texts.size(); ++i)
-        texts[i] = file.value(kCompanySection, kCompanyKeys[i]);
+        texts[i] = IniFile::valueIn(content, kCompanySection, kCompanyKeys[i]);
     return texts;
 }
 
 bool write(const Texts &texts, QString *error)
 {
-    IniFile file(DataFiles::companyData());
-    for (size_t i = 0; i < texts.size(); ++i) {
-        if (!writeValue(file, kCompanySection, kCompanyKeys[i], TextRules::trimmed(texts[i]), error))
-            return false;
-    }
-    return true;
+    QList<IniFile::Entry> entries;
+    for (size_t i = 0; i < texts.size(); ++i)
+        entries.append({kCompanySection, kCompanyKeys[i], TextRules::trimmed(texts[i])});
+    return writeValues(DataFiles::companyData(), entries, error);
 }
 
 } // namespace CompanyData

@@ -20,8 +20,8 @@ using Texts = std::array<QString, 4>;
 Texts read();
 // The same from a company data file elsewhere.
 Texts read(const QString &path);
-// Writes the four texts, each trimmed, in their order; false with the
-// reason in error at the first that cannot be written.
+// Writes the four texts, each trimmed, in their order, as one change of the
+// file: all four or, on failure, none; false with the reason in error.
 bool write(const Texts &texts, QString *error = nullptr);
 
 } // namespace CompanyData
@@ -57,8 +57,8 @@ struct Stored
 };
 Stored read();
 
-// Superiore (or Sinistro) trimmed, then Orientamento; false with the reason
-// in error when the file cannot be written.
+// Superiore (or Sinistro) trimmed, then Orientamento, as one change of the
+// file; false with the reason in error when the file cannot be written.
 bool writeTop(const QString &top, Orientation orientation, QString *error = nullptr);
 bool writeLeft(const QString &left, Orientation orientation, QString *error = nullptr);
 

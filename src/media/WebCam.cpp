@@ -40,7 +40,7 @@ bool writePicture(const QString &path, const QImage &picture)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, suffix.toLatin1());
-    return !suffix.isEmpty() && writer.write(picture) && SaveFile::write(path, bytes);
+    return !suffix.isEmpty() && writer.write(picture) && SaveFile::writeOutput(path, bytes);
 }
 
 // A camera frame as the pictures keep it: 32 bits a pixel, whatever the

@@ -169,7 +169,7 @@ bool QtReportOutput::printToPdf(const PreparedReport &report, const QString &pat
         return false;
     }
     QString reason;
-    if (!SaveFile::write(path, file.readAll(), &reason)) {
+    if (!SaveFile::writeOutput(path, file.readAll(), &reason)) {
         setError(error, ArchiveTexts::fileReason(path, reason));
         return false;
     }

@@ -224,7 +224,7 @@ bool renderToPdf(const PreparedReport &report, const QString &path, QString *err
     if (!renderToPdf(report, buffer, error))
         return false;
     QString reason;
-    if (!SaveFile::write(path, pdf, &reason)) {
+    if (!SaveFile::writeOutput(path, pdf, &reason)) {
         setError(error, ArchiveTexts::fileReason(path, reason));
         return false;
     }

@@ -5,6 +5,7 @@
 #include "archive/ProgramDir.h"
 #include "archive/Windows1252.h"
 #include "badges/BadgeSettings.h"
+#include "support/FileSizeLimit.h"
 #include "support/SamplePhotos.h"
 #include "support/TempProgramDir.h"
 
@@ -29,6 +30,9 @@ private Q_SLOTS:
     void companyDataDefaults_data();
     void companyDataDefaults();
     void companyDataWriteFailure();
+    void companyDataSavedAsOne_data();
+    void companyDataSavedAsOne();
+    void companyDataFailurePartWayKeepsAllFour();
     void printSettingsRead_data();
     void printSettingsRead();
     void printSettingsWritten();
@@ -89,6 +93,64 @@ void TestBadgeSettings::companyDataWriteFailure()
     QString error;
     QVERIFY(!CompanyData::write({u"A"_s, u"B"_s, u"C"_s, u"D"_s}, &error));
     QCOMPARE(error, dir.filePath(u"Vallora.ini"_s) + u": è una cartella, non un file"_s);
+}
+
+// The four keys land in one change of the file, the other lines as they
+// were, byte for byte.
+void TestBadgeSettings::companyDataSavedAsOne_data()
+{
+    QTest::addColumn<QByteArray>("before"); // empty: no file at all
+    QTest::addColumn<QByteArray>("after");
+    const CompanyData::Texts texts = {u"Nuova"_s, u"Via Nuova 1"_s, u"222"_s, u"Nota nuova"_s};
+    QTest::newRow("no file") << QByteArray()
+                             << QByteArray("[Azienda]\r\nDenominazione=Nuova\r\nIndirizzo=Via Nuova 1\r\n"
+                                           "Recapiti=222\r\nNote=Nota nuova\r\n");
+    QTest::newRow("some keys there, others kept")
+        << QByteArray("; consegnato\r\n[Altro]\r\nX=1\r\n\r\n[azienda]\r\nNote=vecchia\r\n"
+                      "Denominazione = Vecchia\r\nLogo=si\r\n")
+        << QByteArray("; consegnato\r\n[Altro]\r\nX=1\r\n\r\n[azienda]\r\nNote=Nota nuova\r\n"
+                      "Denominazione=Nuova\r\nLogo=si\r\nIndirizzo=Via Nuova 1\r\nRecapiti=222\r\n");
+    QTest::newRow("all four there")
+        << QByteArray(
+               "[Azienda]\r\nDenominazione=A\r\nIndirizzo=B\r\nRecapiti=C\r\nNote=D\r\n[Dopo]\r\nY=2\r\n")
+        << QByteArray("[Azienda]\r\nDenominazione=Nuova\r\nIndirizzo=Via Nuova 1\r\nRecapiti=222\r\n"
+                      "Note=Nota nuova\r\n[Dopo]\r\nY=2\r\n");
+}
+
+void TestBadgeSettings::companyDataSavedAsOne()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    TempProgramDir dir;
+    if (!before.isEmpty())
+        dir.writeFile(u"Vallora.ini"_s, before);
+    QString error;
+    QVERIFY2(CompanyData::write({u"Nuova"_s, u"Via Nuova 1"_s, u" 222 "_s, u"Nota nuova"_s}, &error),
+             qPrintable(error));
+    QCOMPARE(dir.readFile(u"Vallora.ini"_s), after);
+    const CompanyData::Texts read = CompanyData::read();
+    QCOMPARE(read, (CompanyData::Texts{u"Nuova"_s, u"Via Nuova 1"_s, u"222"_s, u"Nota nuova"_s}));
+}
+
+// A save that fails part of the way (the file may not grow that much): the
+// first key would fit, the second not; all four stay as they were.
+void TestBadgeSettings::companyDataFailurePartWayKeepsAllFour()
+{
+    TempProgramDir dir;
+    const QByteArray before = "[Azienda]\r\nDenominazione=Vecchia ditta\r\nIndirizzo=Via Vecchia\r\n"
+                              "Recapiti=111\r\nNote=n\r\n";
+    dir.writeFile(u"Vallora.ini"_s, before);
+    QString error;
+    bool written = true;
+    {
+        const FileSizeLimit limit(before.size() + 40);
+        written = CompanyData::write({u"Nuova"_s, QString(200, u'x'), u"222"_s, u"Nota"_s}, &error);
+    }
+    QVERIFY(!written);
+    QCOMPARE(error,
+             dir.filePath(u"Vallora.ini"_s) + u": il file ha raggiunto la dimensione massima consentita"_s);
+    QCOMPARE(dir.readFile(u"Vallora.ini"_s), before);
+    QCOMPARE(CompanyData::read()[0], u"Vecchia ditta"_s);
 }
 
 void TestBadgeSettings::printSettingsRead_data()

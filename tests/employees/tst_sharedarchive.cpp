@@ -1,16 +1,21 @@
 // The records window when another program sharing the installation keeps
 // the archive locked beyond the wait: Save and navigation say the archive
-// is in use, and nothing is written.
+// is in use, and nothing is written. So too in a folder where no lock file
+// can be made, where the archive itself is locked; and where the archive
+// cannot be locked there either, they give the access message.
 #include "RecordsWindowTest.h"
 
 #include "archive/ArchiveTexts.h"
 #include "archive/DataLock.h"
 #include "archive/ProgramDir.h"
+#include "support/ClosedFolder.h"
 #include "support/LockHolder.h"
 #include "support/SampleEmployees.h"
 
 #include <QApplication>
 #include <QProcess>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -32,14 +37,25 @@ private Q_SLOTS:
 void TestSharedArchive::busyArchive_data()
 {
     QTest::addColumn<QString>("command");
-    QTest::newRow("save") << u"cmdSalva"_s;
-    QTest::newRow("next") << u"cmdAvanti"_s;
+    QTest::addColumn<bool>("closed"); // a folder where no lock file can be made
+    QTest::addColumn<bool>("archive");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("save") << u"cmdSalva"_s << false << true << ArchiveTexts::busyError();
+    QTest::newRow("next") << u"cmdAvanti"_s << false << true << ArchiveTexts::busyError();
+    QTest::newRow("save, no lock file") << u"cmdSalva"_s << true << true << ArchiveTexts::busyError();
+    QTest::newRow("next, no lock file") << u"cmdAvanti"_s << true << true << ArchiveTexts::busyError();
+    QTest::newRow("save, no lock file, no archive")
+        << u"cmdSalva"_s << true << false << ArchiveTexts::accessError();
 }
 
 void TestSharedArchive::busyArchive()
 {
     QFETCH(QString, command);
-    QVERIFY(SampleArchive::write(DataFiles::archive(), 2));
+    QFETCH(bool, closed);
+    QFETCH(bool, archive);
+    QFETCH(QString, message);
+    if (archive)
+        QVERIFY(SampleArchive::write(DataFiles::archive(), 2));
     const QByteArray before = m_dir->readFile(u"Archivio_Dipendenti.pro"_s);
     // A new employee, every field filled.
     const EmployeeRecord complete = SampleEmployees::complete();
@@ -47,16 +63,31 @@ void TestSharedArchive::busyArchive()
         edit(EmployeeField(f))->setText(complete.values[size_t(f)]);
 
     QProcess other;
-    QVERIFY(startLockHolder(other, m_dir->path(), 3000));
+    std::optional<ClosedFolder> shut;
+    std::optional<ForeignLock> archiveHeld;
+    if (!closed) {
+        QVERIFY(startLockHolder(other, m_dir->path(), 3000));
+    } else {
+        shut.emplace(m_dir->path());
+        QVERIFY(shut->active());
+        if (archive) {
+            archiveHeld.emplace(DataFiles::archive());
+            QVERIFY(archiveHeld->held());
+        }
+    }
     DataLock::setDefaultTimeout(200);
     click(command);
-    QCOMPARE(m_platform->messageTexts(), QStringList{ArchiveTexts::busyError()});
+    archiveHeld.reset();
+    shut.reset();
+    QCOMPARE(m_platform->messageTexts(), QStringList{message});
     QCOMPARE(m_platform->lastMessage().kind, MessageKind::Error);
-    QCOMPARE(m_platform->lastMessage().text, ArchiveTexts::busyError());
     QCOMPARE(position(), QString());
     QCOMPARE(m_dir->readFile(u"Archivio_Dipendenti.pro"_s), before);
-    other.kill();
-    QVERIFY(other.waitForFinished());
+    QCOMPARE(m_dir->files(), archive ? QStringList{u"Archivio_Dipendenti.pro"_s} : QStringList{});
+    if (!closed) {
+        other.kill();
+        QVERIFY(other.waitForFinished());
+    }
 }
 
 int main(int argc, char *argv[])

@@ -18,9 +18,11 @@ namespace {
 constexpr char kOption[] = "--hold-lock";
 } // namespace
 
-ForeignLock::ForeignLock()
+ForeignLock::ForeignLock() : ForeignLock(ProgramDir::filePath(DataLock::fileName())) {}
+
+ForeignLock::ForeignLock(const QString &file)
 {
-    const QByteArray path = QFile::encodeName(ProgramDir::filePath(DataLock::fileName()));
+    const QByteArray path = QFile::encodeName(file);
     m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (m_fd < 0)
         return;

@@ -10,11 +10,13 @@
 // Another program's lock played within the test itself: an open file
 // description of its own holds the shared files' lock of the current
 // program directory exclusively, which the program's own lock cannot share
-// even in one process. Released when destroyed.
+// even in one process. Released when destroyed. Given a file, the lock is
+// on that file (a data file, as locked where no lock file can be made).
 class ForeignLock
 {
 public:
     ForeignLock();
+    explicit ForeignLock(const QString &file);
     ~ForeignLock();
     ForeignLock(const ForeignLock &) = delete;
     ForeignLock &operator=(const ForeignLock &) = delete;
