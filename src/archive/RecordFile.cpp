@@ -440,9 +440,17 @@ bool RecordFile::writeNote(qint64 length)
     const QString name = notePath(m_path);
     QFile note(name + QStringLiteral(".tmp"));
     QString error;
-    if (!note.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        error = SystemError::reasonOf(note);
-    else if (!SaveFile::writeAll(note, QByteArray::number(length) + '\n'))
+    m_noted = false;
+    if (!note.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        // A folder where files may be changed but none made cannot hold the
+        // note: there the append is all or none within this program only (a
+        // failure takes it back), as a full disk or a stopped program would
+        // be taken back anywhere else.
+        const int code = SystemError::codeOf(note);
+        if (code == EACCES || code == EPERM)
+            return true;
+        error = SystemError::reason(code);
+    } else if (!SaveFile::writeAll(note, QByteArray::number(length) + '\n'))
         error = SystemError::reasonOf(note);
     else if (::fsync(note.handle()) != 0)
         error = SystemError::reason(errno);
@@ -452,7 +460,7 @@ bool RecordFile::writeNote(qint64 length)
     if (error.isEmpty() && !syncFolder(name))
         error = SystemError::reason(errno);
     if (error.isEmpty())
-        return true;
+        return m_noted = true;
     QFile::remove(note.fileName());
     QFile::remove(name);
     m_systemError = error;
@@ -530,7 +538,7 @@ qint64 RecordFile::finishAppend()
         return 0;
     }
     const QString note = notePath(m_path);
-    if (::unlink(QFile::encodeName(note).constData()) != 0) {
+    if (m_noted && ::unlink(QFile::encodeName(note).constData()) != 0) {
         failWithCode(QStringLiteral("cannot remove %1").arg(note), errno);
         cancelAppend();
         return 0;

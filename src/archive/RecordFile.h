@@ -157,6 +157,7 @@ private:
     // and the damaged end it replaced (shorter than a record).
     qint64 m_appendFirst = -1;
     qint64 m_appendEnd = 0;
+    bool m_noted = false; // the append in progress left its note
     QByteArray m_replacedTail;
     QString m_keptBefore; // keptTail() before the append
 };

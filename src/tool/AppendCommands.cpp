@@ -7,6 +7,7 @@
 #include "archive/Windows1252.h"
 #include "tool/ToolCommands.h"
 
+#include <QDir>
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QList>
@@ -273,8 +274,12 @@ ParsedDump parseDump(const RecordLayout &layout, QByteArrayView text)
 int appendRecords(const RecordLayout &layout, const QString &path, QIODevice &in, QTextStream &out,
                   QTextStream &err)
 {
+    // Beside the file where there is room for it, else in the temporary
+    // folder (a folder where no file may be made).
     QTemporaryFile copy(QFileInfo(path).absolutePath() + u"/.vallora-append-XXXXXX"_s);
-    if (!copy.open()) {
+    if (!copy.open())
+        copy.setFileTemplate(QDir::temp().filePath(u"vallora-append-XXXXXX"_s));
+    if (!copy.isOpen() && !copy.open()) {
         err << path << u": nothing appended: cannot keep a copy of the input beside the file ("_s
             << SystemError::reasonOf(copy) << ")\n";
         return Failure;
