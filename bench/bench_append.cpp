@@ -270,26 +270,30 @@ int peakMemory(char **argv)
             missed = 1;
             continue;
         }
-        const auto line = [&missed](const std::string &what, double seconds, long kib, long limit) {
+        const auto line = [&missed](const std::string &what, const std::string &seconds, long kib,
+                                    long limit) {
             const bool ok = kib <= limit;
             missed |= ok ? 0 : 1;
-            std::printf("%-44s %8.2f %10.1f %10.1f %s\n", what.c_str(), seconds, kib / 1024.0, limit / 1024.0,
-                        ok ? "ok" : "MISSED");
+            std::printf("%-44s %8s %10.1f %10.1f %s\n", what.c_str(), seconds.c_str(), kib / 1024.0,
+                        limit / 1024.0, ok ? "ok" : "MISSED");
+        };
+        const auto seconds = [](const Peak &peak) {
+            return QByteArray::number(peak.seconds, 'f', 2).toStdString();
         };
         const std::string rows = std::string(kind.name) + ' ';
-        line(rows + std::to_string(kind.peakRows / 10) + " rows", small.seconds, small.kib, kPeakLimitKiB);
+        line(rows + std::to_string(kind.peakRows / 10) + " rows", seconds(small), small.kib, kPeakLimitKiB);
         line(rows + std::to_string(kind.peakRows) + " rows (" +
                  std::to_string(qint64(kind.peakRows) * kind.recordSize / 1'000'000) + " MB)",
-             large.seconds, large.kib, kPeakLimitKiB);
-        line(rows + "growth with ten times the rows", 0, large.kib - small.kib, kGrowthLimitKiB);
+             seconds(large), large.kib, kPeakLimitKiB);
+        line(rows + "growth with ten times the rows", "", large.kib - small.kib, kGrowthLimitKiB);
     }
     return missed;
 }
 
 } // namespace
 
-BENCHMARK(BM_Append)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_DumpAndWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Append)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_DumpAndWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char **argv)
 {
@@ -299,8 +303,9 @@ int main(int argc, char **argv)
     QCoreApplication app(qtArgc, argv);
     if (argc == 2 && std::strcmp(argv[1], "--peak-memory") == 0)
         return peakMemory(argv);
-    constexpr double kGoal = 4.0;
+    // Short rows are mostly text to check and encode, which the append does
+    // twice and the dump once the other way; wide records mostly bytes to
+    // write and sync, the same for both.
     return BenchRatio::runAndReport(
-        argc, argv,
-        {{"BM_Append/0", "BM_DumpAndWrite/0", kGoal}, {"BM_Append/1", "BM_DumpAndWrite/1", kGoal}});
+        argc, argv, {{"BM_Append/0", "BM_DumpAndWrite/0", 5.0}, {"BM_Append/1", "BM_DumpAndWrite/1", 2.0}});
 }
