@@ -189,10 +189,10 @@ QImage read(const QString &path, QSize within, QString *error)
     return picture;
 }
 
-bool write(const QString &path, const QImage &picture, const char *format)
+QByteArray encode(const QImage &picture, const char *format)
 {
     if (picture.isNull())
-        return false;
+        return {};
     QImage opaque = picture;
     if (picture.hasAlphaChannel()) {
         opaque = QImage(picture.size(), QImage::Format_RGB32);
@@ -204,8 +204,14 @@ bool write(const QString &path, const QImage &picture, const char *format)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!QImageWriter(&buffer, format).write(opaque))
-        return false;
-    return SaveFile::write(path, bytes);
+        return {};
+    return bytes;
+}
+
+bool write(const QString &path, const QImage &picture, const char *format)
+{
+    const QByteArray bytes = encode(picture, format);
+    return !bytes.isEmpty() && SaveFile::write(path, bytes);
 }
 
 } // namespace PictureFile

@@ -20,8 +20,11 @@ QImage read(const QString &path, QString *error = nullptr);
 // slow to read whole, is still shown where only a screenful is needed.
 QImage read(const QString &path, QSize within, QString *error = nullptr);
 
-// Writes the picture in that format ("jpg", "bmp"), its transparent parts
-// made white, replacing an existing file only by a complete new one.
+// The picture encoded in that format ("jpg", "bmp", "png" ...), its
+// transparent parts made white; empty when it cannot be.
+QByteArray encode(const QImage &picture, const char *format);
+// Writes it so into a data file of the installation, replacing an existing
+// file only by a complete new one.
 bool write(const QString &path, const QImage &picture, const char *format);
 
 } // namespace PictureFile

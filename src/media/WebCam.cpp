@@ -1,6 +1,6 @@
 #include "media/WebCam.h"
 
-#include "archive/EmployeePhoto.h"
+#include "archive/PictureFile.h"
 #include "archive/SaveFile.h"
 #include "archive/TextRules.h"
 #include "media/MediaTexts.h"
@@ -12,9 +12,7 @@
 #include "platform/WindowParts.h"
 #include "resources/Resources.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -31,16 +29,13 @@ const QColor kTop(0x4F, 0x73, 0x97);
 
 // Writes the picture in the format its file name's extension names: JPEG
 // for ".jpg", any other format the picture codecs know by its extension.
+// The folder is the user's, not the installation's: no lock is taken there.
 bool writePicture(const QString &path, const QImage &picture)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == u"jpg"_s || suffix == u"jpeg"_s)
-        return EmployeePhoto::writeJpeg(path, picture);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, suffix.toLatin1());
-    return !suffix.isEmpty() && writer.write(picture) && SaveFile::writeOutput(path, bytes);
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    const QByteArray bytes =
+        suffix.isEmpty() ? QByteArray() : PictureFile::encode(picture, suffix.constData());
+    return !bytes.isEmpty() && SaveFile::writeOutput(path, bytes);
 }
 
 // A camera frame as the pictures keep it: 32 bits a pixel, whatever the

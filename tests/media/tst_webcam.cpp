@@ -271,9 +271,13 @@ void TestWebCam::saveFrame()
     click(u"btnAccendi"_s);
     deliver(SamplePhotos::solid(QSize(640, 480), Qt::blue));
     click(u"btnCattura"_s);
-    const QString path = m_dir->filePath(u"Scatto.jpg"_s);
+    // A folder of the user's: the frame goes there and nothing else does.
+    QVERIFY(QDir(m_dir->path()).mkdir(u"Scatti"_s));
+    const QString path = m_dir->filePath(u"Scatti/Scatto.jpg"_s);
     m_platform->queueSaveFile(path);
     click(u"btnSalvaFotogramma"_s);
+    QCOMPARE(QDir(m_dir->filePath(u"Scatti"_s)).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"Scatto.jpg"_s});
 
     QCOMPARE(m_platform->saveDialogs.size(), 1);
     const FileDialogOptions &options = m_platform->saveDialogs[0];
