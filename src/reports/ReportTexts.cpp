@@ -131,6 +131,25 @@ QString refused(const QString &printer, const QString &reason)
     return u"Attenzione: la stampante \"%1\" ha rifiutato la stampa.\n\n%2"_s.arg(printer, reason);
 }
 
+QString refusalReason(Refusal refusal, const QString &serviceWords)
+{
+    switch (refusal) {
+    case Refusal::NotAccepting:
+        return u"La stampante non accetta nuove stampe: è stata fermata dall'amministratore del sistema."_s;
+    case Refusal::NotFound:
+        return u"La stampante non è più presente nel sistema."_s;
+    case Refusal::NotAllowed:
+        return u"L'utente non è autorizzato a stampare su questa stampante."_s;
+    case Refusal::Busy:
+        return u"La stampante è occupata: riprovare tra qualche istante."_s;
+    case Refusal::Unavailable:
+        return u"Il servizio di stampa o la stampante non sono disponibili."_s;
+    case Refusal::Other:
+        break;
+    }
+    return u"Il servizio di stampa ha risposto: %1"_s.arg(serviceWords);
+}
+
 QString noPages()
 {
     return u"il rapporto da stampare non contiene nessuna pagina"_s;

@@ -37,8 +37,20 @@ QString saveFailed(const QString &path);
 // Printing, from any window.
 namespace Printing {
 QString noPrinter();
-// The printer refused the job; reason is the print service's own words.
+// The printer refused the job, for that reason.
 QString refused(const QString &printer, const QString &reason);
+// Why the print service refuses a job, where it gives a common cause; for
+// any other, serviceWords (its own, in its language).
+enum class Refusal
+{
+    NotAccepting, // the queue was stopped from taking jobs
+    NotFound,     // the printer is no longer known
+    NotAllowed,   // the user may not print there
+    Busy,
+    Unavailable, // the service or the device failed
+    Other
+};
+QString refusalReason(Refusal refusal, const QString &serviceWords);
 // Why a report could not be drawn or printed.
 QString noPages();
 QString outputNotOpened();

@@ -296,9 +296,11 @@ void TestRealPrinter::refusedJob_data()
                            << u"Attenzione: la stampa della scheda non è andata a buon fine.\n\r\n\r"
                               u"Si consiglia di ridurre le dimensioni della foto."_s;
     // The list windows leave the failure to the general error report,
-    // which shows the error's own text: here CUPS's reason follows.
-    QTest::newRow("list") << u"list"_s << MessageKind::Error
-                          << u"Attenzione: la stampante \"Vallora-PDF\" ha rifiutato la stampa.\n\n"_s;
+    // which shows the error's own text, with the reason in Italian.
+    QTest::newRow("list")
+        << u"list"_s << MessageKind::Error
+        << u"Attenzione: la stampante \"Vallora-PDF\" ha rifiutato la stampa.\n\n"
+           u"La stampante non accetta nuove stampe: è stata fermata dall'amministratore del sistema."_s;
 }
 
 void TestRealPrinter::refusedJob()
@@ -329,11 +331,7 @@ void TestRealPrinter::refusedJob()
     const FakePlatform::Shown shown = platform.messages.first();
     qInfo("%s: %s", QTest::currentDataTag(), qPrintable(shown.text));
     QCOMPARE(shown.kind, kind);
-    if (printout == u"list"_s)
-        QVERIFY2(shown.text.startsWith(message) && shown.text.size() > message.size(),
-                 qPrintable(shown.text));
-    else
-        QCOMPARE(shown.text, message);
+    QCOMPARE(shown.text, message);
 
     // Nothing went to the printer, not even later.
     QVERIFY(queueEmpty());
