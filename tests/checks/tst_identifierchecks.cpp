@@ -49,6 +49,24 @@ void TestIdentifierChecks::codFiscValido_data()
     // The codes 58 to 64 between '9' and 'A' count 0 at either position.
     QTest::newRow("colon counts 0") << u"RSSMRA80A01H:01H"_s << true;
     QTest::newRow("at signs count 0") << u"@@@@@@@@@@@@@@@A"_s << true;
+    // Every letter and digit at an odd and at an even position: the sequence
+    // 0–9, A–Z in windows of fifteen, each window also shifted by one place.
+    QTest::newRow("0 to E") << u"0123456789ABCDEP"_s << true;
+    QTest::newRow("1 to F") << u"123456789ABCDEFA"_s << true;
+    QTest::newRow("E to S") << u"EFGHIJKLMNOPQRSN"_s << true;
+    QTest::newRow("F to T") << u"FGHIJKLMNOPQRSTC"_s << true;
+    QTest::newRow("S to 6") << u"STUVWXYZ0123456T"_s << true;
+    QTest::newRow("T to 7") << u"TUVWXYZ01234567F"_s << true;
+    // The same characters five apart, so that neighbours of the sequence above
+    // stand at different positions.
+    QTest::newRow("every fifth from 0") << u"05AFKPUZ49EJOTYE"_s << true;
+    QTest::newRow("every fifth from 5") << u"5AFKPUZ49EJOTY3J"_s << true;
+    QTest::newRow("every fifth from I") << u"INSX27CHMRW16BGY"_s << true;
+    QTest::newRow("every fifth from N") << u"NSX27CHMRW16BGLD"_s << true;
+    QTest::newRow("day 10") << u"RSSMRA80A10H501W"_s << true;
+    QTest::newRow("omocodia, day 10") << u"RSSMRA80AMLH501K"_s << true;
+    QTest::newRow("omocodia, day 10 and town") << u"RSSMRA80AMLHRLMI"_s << true;
+    QTest::newRow("omocodia, woman, day 50") << u"BNCLRA85TRLF205P"_s << true;
 
     QTest::newRow("wrong check letter") << u"RSSMRA80A01H501V"_s << false;
     QTest::newRow("omocodia, original check") << u"RSSMRA80A01H50MU"_s << false;
