@@ -59,6 +59,8 @@ void TestWindows1252::bestFit_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("Italian accents are exact") << u"àèéìòù"_s << QByteArray("\xE0\xE8\xE9\xEC\xF2\xF9");
     QTest::newRow("letters with other accents") << u"āčőŁłĐș"_s << QByteArray("acoLlDs");
+    // ặ, ệ and ợ decompose to ạ, ẹ and ơ, which the code page lacks as well.
+    QTest::newRow("two accents, two steps") << u"Đặng Lệ Hợp"_s << QByteArray("Dang Le Hop");
     QTest::newRow("typographic dashes") << u"‐‑‒―−"_s << QByteArray("-----");
     QTest::newRow("typographic quotes in the code page") << u"‘’“”"_s << QByteArray("\x91\x92\x93\x94");
     QTest::newRow("quotes outside the code page") << u"‛‟′″"_s << QByteArray("'\"'\"");
