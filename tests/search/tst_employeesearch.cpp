@@ -91,6 +91,23 @@ QByteArray rawRecord(const QByteArray &name, int nameLength = -1, const QByteArr
     return record;
 }
 
+// count spellings of text that differ only in the case of its letters, no
+// two alike, in the order of their making.
+QStringList caseVariants(const QString &text, int count)
+{
+    QStringList result;
+    for (int i = 0; i < count; ++i) {
+        QString variant = text;
+        int bit = 0;
+        for (QChar &c : variant) {
+            if (c.isLetter() && ((i >> bit++) & 1) != 0)
+                c = c.toUpper();
+        }
+        result.append(variant);
+    }
+    return result;
+}
+
 } // namespace
 
 using Given = QList<std::pair<int, QString>>;
@@ -109,6 +126,7 @@ private Q_SLOTS:
     void damagedArchive();
     void listLine_data();
     void listLine();
+    void lineOrder_data();
     void lineOrder();
     void quickFind_data();
     void quickFind();
@@ -284,15 +302,31 @@ void TestEmployeeSearch::listLine()
     QCOMPARE(EmployeeList::line(stored.constData(), scratch), line);
 }
 
-void TestEmployeeSearch::lineOrder()
+void TestEmployeeSearch::lineOrder_data()
 {
-    QStringList lines{u"rossi"_s, u"Bianchi"_s, u"ROSSA"_s,  u"Àlvarez"_s,
-                      u"Ross"_s,  u"_under"_s,  u"bianchi"_s};
-    EmployeeList::sort(lines);
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("expected");
     // a–z as A–Z ('_' lies between 'Z' and 'a' by code, so it follows the
     // folded letters); equal lines keep their order; À after everything ASCII.
-    QCOMPARE(lines, (QStringList{u"Bianchi"_s, u"bianchi"_s, u"Ross"_s, u"ROSSA"_s, u"rossi"_s, u"_under"_s,
-                                 u"Àlvarez"_s}));
+    QTest::newRow("case, length, underscore, accent")
+        << QStringList{u"rossi"_s, u"Bianchi"_s, u"ROSSA"_s,  u"Àlvarez"_s,
+                       u"Ross"_s,  u"_under"_s,  u"bianchi"_s}
+        << QStringList{u"Bianchi"_s, u"bianchi"_s, u"Ross"_s,   u"ROSSA"_s,
+                       u"rossi"_s,   u"_under"_s,  u"Àlvarez"_s};
+    // Enough equal lines that a sort which is not stable reorders them.
+    const QStringList equal = caseVariants(u"rossi mario"_s, 40);
+    QTest::newRow("forty equal lines keep the archive's order")
+        << QStringList{u"Verdi Giuseppe"_s} + equal.mid(0, 20) + QStringList{u"Bianchi Luca"_s} +
+               equal.mid(20)
+        << QStringList{u"Bianchi Luca"_s} + equal + QStringList{u"Verdi Giuseppe"_s};
+}
+
+void TestEmployeeSearch::lineOrder()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, expected);
+    EmployeeList::sort(lines);
+    QCOMPARE(lines, expected);
 }
 
 void TestEmployeeSearch::quickFind_data()
