@@ -24,6 +24,7 @@ private Q_SLOTS:
     void writerPlacesLengthBytes();
     void writerClearsLeftovers();
     void readsHandBuiltRecord();
+    void lengthByteBeyondWidth_data();
     void lengthByteBeyondWidth();
     void writeRules_data();
     void writeRules();
@@ -113,20 +114,39 @@ void TestEmployeeRecord::readsHandBuiltRecord()
     QCOMPARE(r[EmployeeField::Iban], QString());
 }
 
+void TestEmployeeRecord::lengthByteBeyondWidth_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QByteArray>("next"); // the following field's value
+    // Read past its width, the field would take in the next field's length
+    // byte: here 10, a byte that trimming removes anyway.
+    QTest::newRow("next length byte a control code")
+        << fieldIndex(EmployeeField::Sesso) << QByteArray("F") << QByteArray("01/02/1980");
+    // Here 62, the character '>', which trimming keeps.
+    QTest::newRow("next length byte printable")
+        << fieldIndex(EmployeeField::Note) << QByteArray("Nota")
+        << QByteArray("C:\\Vallora\\Documenti\\Contratti\\Rossi Mario\\"
+                      "assunzione 1998.pdf");
+}
+
 void TestEmployeeRecord::lengthByteBeyondWidth()
 {
+    QFETCH(int, field);
+    QFETCH(QByteArray, value);
+    QFETCH(QByteArray, next);
     const RecordLayout &l = EmployeeRecord::layout();
     QByteArray bytes = RecordBytes::blank(l);
-    RecordBytes::setField(bytes, l, fieldIndex(EmployeeField::Sesso), "F", 255);
-    RecordBytes::setField(bytes, l, fieldIndex(EmployeeField::DataNasc), "01/02/1980");
+    RecordBytes::setField(bytes, l, field, value, 255);
+    RecordBytes::setField(bytes, l, field + 1, next);
     bytes[3006] = char(255); // Desc03 runs to the very end of the record
     EmployeeRecord r;
     l.decode(bytes.constData(), r.values);
-    QCOMPARE(r[EmployeeField::Sesso], u"F"_s);
-    QCOMPARE(r[EmployeeField::DataNasc], u"01/02/1980"_s);
+    QCOMPARE(r.values[std::size_t(field)], QString::fromLatin1(value));
+    QCOMPARE(r.values[std::size_t(field + 1)], QString::fromLatin1(next));
     const auto anomalies = l.lengthAnomalies(bytes.constData());
     QCOMPARE(anomalies.size(), std::size_t(2));
-    QCOMPARE(anomalies[0].offset, 51);
+    QCOMPARE(anomalies[0].offset, l.offset(field));
     QCOMPARE(anomalies[0].length, 255);
     QCOMPARE(anomalies[1].field, fieldIndex(EmployeeField::Desc03));
 }
