@@ -74,31 +74,34 @@ void TestIniFile::withValue_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QString>("readBack"); // what a later read of the key gives
     QTest::newRow("new file") << QByteArray() << u"Accesso"_s << u"Valore"_s << u"4C"_s
-                              << QByteArray("[Accesso]\r\nValore=4C\r\n");
+                              << QByteArray("[Accesso]\r\nValore=4C\r\n") << u"4C"_s;
     QTest::newRow("replace keeps the rest")
         << QByteArray("; company\r\n[Azienda]\r\nDenominazione=Old\r\nNote=n\r\n\r\n[Altro]\r\nx=1\r\n")
         << u"Azienda"_s << u"Denominazione"_s << u"New"_s
-        << QByteArray("; company\r\n[Azienda]\r\nDenominazione=New\r\nNote=n\r\n\r\n[Altro]\r\nx=1\r\n");
+        << QByteArray("; company\r\n[Azienda]\r\nDenominazione=New\r\nNote=n\r\n\r\n[Altro]\r\nx=1\r\n")
+        << u"New"_s;
     QTest::newRow("new key after the section's last line")
         << QByteArray("[Margini Stampa]\nSuperiore=3\n\n[Stampa Tesserino]\nOrientamento=Verticale\n")
         << u"Margini Stampa"_s << u"Sinistro"_s << u"-2"_s
         << QByteArray(
-               "[Margini Stampa]\nSuperiore=3\nSinistro=-2\n\n[Stampa Tesserino]\nOrientamento=Verticale\n");
+               "[Margini Stampa]\nSuperiore=3\nSinistro=-2\n\n[Stampa Tesserino]\nOrientamento=Verticale\n")
+        << u"-2"_s;
     QTest::newRow("new section at the end")
         << QByteArray("[A]\nk=1") << u"Stampa Tesserino"_s << u"Orientamento"_s << u"Orizzontale"_s
-        << QByteArray("[A]\nk=1\n\n[Stampa Tesserino]\nOrientamento=Orizzontale\n");
+        << QByteArray("[A]\nk=1\n\n[Stampa Tesserino]\nOrientamento=Orizzontale\n") << u"Orizzontale"_s;
     QTest::newRow("section matched without regard to case")
         << QByteArray("[accesso]\nvalore=00\n") << u"Accesso"_s << u"Valore"_s << u"4C"_s
-        << QByteArray("[accesso]\nValore=4C\n");
+        << QByteArray("[accesso]\nValore=4C\n") << u"4C"_s;
     QTest::newRow("8-bit file stays 8-bit")
         << QByteArray("[Azienda]\nNote=Caff\xE8\n") << u"Azienda"_s << u"Indirizzo"_s << u"Città"_s
-        << QByteArray("[Azienda]\nNote=Caff\xE8\nIndirizzo=Citt\xE0\n");
+        << QByteArray("[Azienda]\nNote=Caff\xE8\nIndirizzo=Citt\xE0\n") << u"Città"_s;
     QTest::newRow("line breaks cannot start new lines")
         << QByteArray() << u"Azienda"_s << u"Note"_s << u"a\r\n[Accesso]\nValore=00"_s
-        << QByteArray("[Azienda]\r\nNote=a [Accesso] Valore=00\r\n");
+        << QByteArray("[Azienda]\r\nNote=a [Accesso] Valore=00\r\n") << u"a [Accesso] Valore=00"_s;
     QTest::newRow("value trimmed") << QByteArray() << u"Azienda"_s << u"Note"_s << u"  n  "_s
-                                   << QByteArray("[Azienda]\r\nNote=n\r\n");
+                                   << QByteArray("[Azienda]\r\nNote=n\r\n") << u"n"_s;
 }
 
 void TestIniFile::withValue()
@@ -108,9 +111,10 @@ void TestIniFile::withValue()
     QFETCH(QString, key);
     QFETCH(QString, value);
     QFETCH(QByteArray, expected);
+    QFETCH(QString, readBack);
     const QByteArray updated = IniFile::withValue(content, section, key, value);
     QCOMPARE(updated, expected);
-    QCOMPARE(IniFile::valueIn(updated, section, key), IniFile::valueIn(expected, section, key));
+    QCOMPARE(IniFile::valueIn(updated, section, key), readBack);
 }
 
 void TestIniFile::fileRoundTrip()
