@@ -33,8 +33,25 @@ bool isSpecial(const QString &path)
     return !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
 }
 
-// Bytes moved at a time when a cut end is kept beside the file.
+// Bytes moved at a time when part of a file is copied into another.
 constexpr qint64 kCopyChunk = qint64(1) << 20;
+
+// Copies bytes from to to of source into target in pieces, so that any size
+// takes little memory. Empty when done, else the system's reason.
+QString copyRange(const QFile &source, qint64 from, qint64 to, QFileDevice &target)
+{
+    QByteArray piece;
+    for (qint64 at = from; at < to; at += piece.size()) {
+        piece.resize(std::min(kCopyChunk, to - at));
+        const ssize_t got = ::pread(source.handle(), piece.data(), std::size_t(piece.size()), off_t(at));
+        if (got <= 0)
+            return SystemError::reason(got < 0 ? errno : EIO);
+        piece.resize(got);
+        if (!SaveFile::writeAll(target, piece))
+            return SystemError::reasonOf(target);
+    }
+    return {};
+}
 
 // Makes the names in the folder of path (a file made, renamed or removed)
 // reach the disk, so that a power cut cannot undo them after later writes.
@@ -167,20 +184,13 @@ bool RecordFile::takeSnapshot()
         return false;
     }
     // What an unfinished append added is left out of the copy as well.
-    constexpr qint64 kChunk = 4 << 20;
-    QByteArray chunk;
-    for (qint64 left = visibleSize(); left > 0; left -= chunk.size()) {
-        chunk = m_file.read(std::min(kChunk, left));
-        if (chunk.isEmpty()) {
-            fail(QStringLiteral("cannot read"));
-            m_file.close();
-            return false;
-        }
-        if (copy.write(chunk) != chunk.size() || !copy.flush()) {
-            setError(QStringLiteral("cannot make a copy to read"), SystemError::reasonOf(copy));
-            m_file.close();
-            return false;
-        }
+    QString error = copyRange(m_file, 0, visibleSize(), copy);
+    if (error.isEmpty() && !copy.flush())
+        error = SystemError::reasonOf(copy);
+    if (!error.isEmpty()) {
+        setError(QStringLiteral("cannot make a copy to read"), error);
+        m_file.close();
+        return false;
     }
     m_file.close();
     m_noteLength = -1;
@@ -403,19 +413,7 @@ bool RecordFile::keepTail(qint64 from, qint64 to)
             return false;
         }
         // In pieces: what an unfinished append left may be any size.
-        QString error;
-        QByteArray piece;
-        for (qint64 at = from; at < to && error.isEmpty(); at += piece.size()) {
-            piece.resize(std::min(kCopyChunk, to - at));
-            const ssize_t got = ::pread(m_file.handle(), piece.data(), std::size_t(piece.size()), off_t(at));
-            if (got <= 0) {
-                error = got < 0 ? SystemError::reason(errno) : SystemError::reason(EIO);
-                break;
-            }
-            piece.resize(got);
-            if (!SaveFile::writeAll(kept, piece))
-                error = SystemError::reasonOf(kept);
-        }
+        QString error = copyRange(m_file, from, to, kept);
         if (error.isEmpty() && ::fsync(kept.handle()) != 0)
             error = SystemError::reason(errno);
         kept.close();
