@@ -184,25 +184,33 @@ QString IniFile::value(const QString &section, const QString &key) const
 
 std::optional<QString> IniFile::find(const QString &section, const QString &key) const
 {
-    const DataLock lock(m_path, DataLock::Kind::Shared);
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    bool whole = false;
+    const QByteArray bytes = read(&whole);
+    if (!whole)
         return std::nullopt;
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return findIn(content, section, key);
+    return findIn(bytes, section, key);
 }
 
 QByteArray IniFile::content() const
+{
+    return read(nullptr);
+}
+
+QByteArray IniFile::read(bool *whole) const
 {
     // Never a half-written file: a change in place by another program
     // finishes first. A lock that cannot be had leaves the read as it is.
     const DataLock lock(m_path, DataLock::Kind::Shared);
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (whole)
+            *whole = false;
         return {};
-    return file.readAll();
+    }
+    QByteArray bytes = file.readAll();
+    if (whole)
+        *whole = file.error() == QFileDevice::NoError;
+    return bytes;
 }
 
 bool IniFile::setValue(const QString &section, const QString &key, const QString &value)

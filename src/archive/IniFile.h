@@ -54,6 +54,10 @@ public:
                                 const QString &value);
 
 private:
+    // The file's bytes as read under the lock; whole (when asked) tells
+    // whether it was opened and read to its end.
+    QByteArray read(bool *whole) const;
+
     QString m_path;
     QString m_error;
 };
