@@ -12,6 +12,20 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     if(VALLORA_WERROR)
         target_compile_options(vallora_options INTERFACE -Werror)
     endif()
+    # Hardening: a canary on every frame with a local array, and in optimised
+    # builds the C library's checked copies where the compiler knows the
+    # destination's size (fortification needs the optimiser; the sanitized
+    # fuzz build has its own checks and ignores it).
+    target_compile_options(vallora_options INTERFACE -fstack-protector-strong)
+    if(NOT VALLORA_FUZZ)
+        target_compile_options(vallora_options INTERFACE
+            $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2>)
+    endif()
+endif()
+# Checked builds: libstdc++ tests indexes, iterators and preconditions and
+# stops at the first fault instead of reading past an end.
+if(VALLORA_ASSERTIONS)
+    target_compile_definitions(vallora_options INTERFACE _GLIBCXX_ASSERTIONS)
 endif()
 
 # vallora_subsystem(<name> [SOURCES ...] [UI_SOURCES ...] [DEPENDS ...] [UI_DEPENDS ...])
