@@ -41,6 +41,12 @@ frmDipendenti &window()
     return *w;
 }
 
+// The window's position label, where each step starts and ends.
+QLabel *position(frmDipendenti &w)
+{
+    return w.findChild<QLabel *>(u"lblPosizione"_s);
+}
+
 void BM_NextRecord(benchmark::State &state)
 {
     frmDipendenti &w = window();
@@ -48,9 +54,9 @@ void BM_NextRecord(benchmark::State &state)
     const QString from = QString::number(target - 1);
     const QString expected = QString::number(target);
     for (auto _ : state) {
-        w.lblPosizione()->setText(from);
+        position(w)->setText(from);
         w.cmdAvantiClick();
-        if (w.lblPosizione()->text() != expected) {
+        if (position(w)->text() != expected) {
             state.SkipWithError("the record did not load");
             break;
         }
@@ -62,11 +68,11 @@ void BM_SaveShownRecord(benchmark::State &state)
 {
     frmDipendenti &w = window();
     BenchWindows::QuietPlatform platform;
-    w.lblPosizione()->setText(u"1"_s);
+    position(w)->setText(u"1"_s);
     w.cmdAvantiClick();
     for (auto _ : state) {
         w.cmdSalvaClick();
-        if (w.lblPosizione()->text() != u"2"_s) {
+        if (position(w)->text() != u"2"_s) {
             state.SkipWithError("the record was not saved");
             break;
         }

@@ -26,6 +26,7 @@
 #include "archive/ProgramDir.h"
 #include "badges/Tessera.h"
 #include "employees/Dipendenti.h"
+#include "employees/EmployeeForm.h"
 #include "platform/LineList.h"
 #include "platform/PhotoView.h"
 #include "search/TrovaDipendenti.h"
@@ -138,6 +139,17 @@ void BM_OpenBadgeWindow(benchmark::State &state)
     }
 }
 
+// A window's position label and photo, by the names the program gives them.
+QLabel *position(const QWidget &w)
+{
+    return w.findChild<QLabel *>(u"lblPosizione"_s);
+}
+
+PhotoView *photoView(const QWidget &w)
+{
+    return w.findChild<PhotoView *>(u"imgFoto"_s);
+}
+
 // One step forward onto the last record with a photo: its values in the
 // window and its photo decoded into the frame.
 template <class Window> void stepToPhoto(benchmark::State &state, Window &w)
@@ -146,9 +158,9 @@ template <class Window> void stepToPhoto(benchmark::State &state, Window &w)
     const QString from = QString::number(road.photoNearEnd - 1);
     const QString expected = QString::number(road.photoNearEnd);
     for (auto _ : state) {
-        w.lblPosizione()->setText(from);
+        position(w)->setText(from);
         w.cmdAvantiClick();
-        if (w.lblPosizione()->text() != expected || w.imgFoto()->picture().isNull())
+        if (position(w)->text() != expected || photoView(w)->picture().isNull())
             return fail(state, "the record did not load");
     }
 }
@@ -156,9 +168,9 @@ template <class Window> void stepToPhoto(benchmark::State &state, Window &w)
 template <class Window> void goToLast(benchmark::State &state, Window &w)
 {
     for (auto _ : state) {
-        w.lblPosizione()->setText(u"1"_s);
+        position(w)->setText(u"1"_s);
         w.cmdUltimoClick();
-        if (w.lblPosizione()->text() == u"1"_s)
+        if (position(w)->text() == u"1"_s)
             return fail(state, "the last record did not load");
     }
 }
@@ -184,15 +196,16 @@ void BM_SaveNewEmployee(benchmark::State &state)
     platform();
     frmDipendenti &w = records();
     const EmployeeRecord employee = SampleEmployees::complete();
-    const QImage photo = SamplePhotos::portrait();
+    const QImage portrait = SamplePhotos::portrait();
     for (auto _ : state) {
         w.resetToNewRecord();
         for (int f = int(EmployeeField::Dipendente); f <= int(EmployeeField::Note); ++f)
-            w.field(EmployeeField(f))->setText(employee.values[size_t(f)]);
-        w.imgFoto()->setPicture(photo);
+            w.findChild<QLineEdit *>(EmployeeForm::formField(EmployeeField(f))->controlName())
+                ->setText(employee.values[size_t(f)]);
+        w.setPhoto(portrait);
         w.cmdSalvaClick();
-        if (w.lblPosizione()->text().isEmpty() ||
-            !QFileInfo::exists(DataFiles::photo(w.lblPosizione()->text().toLongLong())))
+        if (position(w)->text().isEmpty() ||
+            !QFileInfo::exists(DataFiles::photo(position(w)->text().toLongLong())))
             return fail(state, "the employee was not saved");
     }
 }
@@ -206,12 +219,12 @@ void BM_DuplicateAndSave(benchmark::State &state)
     frmDipendenti &w = records();
     for (auto _ : state) {
         state.PauseTiming();
-        w.lblPosizione()->setText(QString::number(road.photoNearEnd - 1));
+        position(w)->setText(QString::number(road.photoNearEnd - 1));
         w.cmdAvantiClick();
         state.ResumeTiming();
         w.cmdDuplicaClick();
         w.cmdSalvaClick();
-        const qint64 saved = w.lblPosizione()->text().toLongLong();
+        const qint64 saved = position(w)->text().toLongLong();
         if (saved <= road.records)
             return fail(state, "the copy was not saved");
     }
@@ -264,8 +277,8 @@ bool pickInto(Target &target, QStringView memory, void (Target::*show)(const Emp
     w.setMemory(memory.toString());
     w.setTarget(
         [&target, show](const EmployeeRecord &record, qint64 number) { (target.*show)(record, number); });
-    target.lblPosizione()->clear();
-    return searchAndLoad(w) && !target.lblPosizione()->text().isEmpty();
+    position(target)->clear();
+    return searchAndLoad(w) && !position(target)->text().isEmpty();
 }
 
 // The search window opened from the records window, its pick shown there.
@@ -321,12 +334,12 @@ int peakMemoryChild(const QString &dir, char **argv)
     const long before = BenchPeakMemory::peakKiB();
 
     const Road &road = kRoads[1];
-    w.lblPosizione()->setText(QString::number(road.photoNearEnd - 1));
+    position(w)->setText(QString::number(road.photoNearEnd - 1));
     w.cmdAvantiClick();
     w.cmdUltimoClick();
     w.cmdDuplicaClick();
     w.cmdSalvaClick();
-    b.lblPosizione()->setText(QString::number(road.photoNearEnd - 1));
+    position(b)->setText(QString::number(road.photoNearEnd - 1));
     b.cmdAvantiClick();
     b.cmdUltimoClick();
     const bool searched = searchIntoRecords(w);

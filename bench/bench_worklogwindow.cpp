@@ -60,7 +60,7 @@ void BM_WindowShowLog(benchmark::State &state)
 {
     logPath();
     frmLavori_Svolti window(nullptr);
-    window.setEmployee(u"Rossi Mario"_s, u"7"_s);
+    window.setEmployee(u"Rossi Mario"_s, 7);
     const auto *list = window.findChild<LineList *>(u"lstRecords"_s);
     for (auto _ : state) {
         window.show();

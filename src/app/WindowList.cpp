@@ -23,14 +23,10 @@
 #include "media/Slideshow_Dipendenti.h"
 #include "media/WebCam.h"
 #include "media/Zoom.h"
-#include "platform/PhotoView.h"
 #include "reports/AnteprimaDipendenti.h"
 #include "reports/StampaDipendenti.h"
 #include "search/TrovaDipendenti.h"
 #include "worklog/Lavori_Svolti.h"
-
-#include <QLabel>
-#include <QLineEdit>
 
 namespace {
 
@@ -46,9 +42,8 @@ template <class W> frmDipendenti::Openers::Check checkWindow(WindowRegistry &win
 template <class W> frmDipendenti::Openers::Window sheetWindow(WindowRegistry &windows)
 {
     return [&windows](frmDipendenti &records) {
-        windows.open<W>(&records, [&](W &window) {
-            window.setRecordsWindow(records.formRecord(), records.imgFoto()->picture());
-        });
+        windows.open<W>(&records,
+                        [&](W &window) { window.setRecordsWindow(records.formRecord(), records.photo()); });
     };
 }
 
@@ -70,7 +65,7 @@ frmDipendenti::Openers::Window workLogWindow(WindowRegistry &windows)
 {
     return [&windows](frmDipendenti &records) {
         windows.open<frmLavori_Svolti>(&records, [&records](frmLavori_Svolti &log) {
-            log.setEmployee(records.field(EmployeeField::Dipendente)->text(), records.lblPosizione()->text());
+            log.setEmployee(records.employeeName(), records.recordNumber());
         });
     };
 }
@@ -83,13 +78,8 @@ frmDipendenti::Openers::Window attachmentsWindow(WindowRegistry &windows)
         windows.open<frmAllegaCartella>(&records, [&records](frmAllegaCartella &attachments) {
             attachments.setMemory(frmAllegaCartella::kMemoryRecords.toString());
             attachments.setAttachments(records.attachmentTexts());
-            attachments.setTarget([&records](const QStringList &texts) {
-                const EmployeeField order[] = {EmployeeField::File01, EmployeeField::Desc01,
-                                               EmployeeField::File02, EmployeeField::Desc02,
-                                               EmployeeField::File03, EmployeeField::Desc03};
-                for (int i = 0; i < 6; ++i)
-                    records.attachmentLabel(order[i])->setText(texts.value(i));
-            });
+            attachments.setTarget(
+                [&records](const QStringList &texts) { records.setAttachmentTexts(texts); });
         });
     };
 }
@@ -101,7 +91,7 @@ frmDipendenti::Openers::Window webcamWindow(WindowRegistry &windows)
     return [&windows](frmDipendenti &records) {
         windows.open<frmWebCam>(&records, [&records](frmWebCam &webcam) {
             webcam.setMemory(frmWebCam::kMemoryRecords.toString());
-            webcam.setTarget([&records](const QImage &picture) { records.imgFoto()->setPicture(picture); });
+            webcam.setTarget([&records](const QImage &picture) { records.setPhoto(picture); });
         });
     };
 }

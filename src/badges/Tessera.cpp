@@ -5,7 +5,7 @@
 #include "archive/Navigation.h"
 #include "archive/PictureFile.h"
 #include "archive/ProgramDir.h"
-#include "archive/RecordFile.h"
+#include "archive/RecordCursor.h"
 #include "archive/TextRules.h"
 #include "badges/BadgeTexts.h"
 #include "platform/Fonts.h"
@@ -390,35 +390,20 @@ void frmTessera::closeEvent(QCloseEvent *event)
 
 void frmTessera::navigate(NavigationCommand command)
 {
-    ArchiveFile archive(DataFiles::archive());
-    if (!archive.open())
-        return (void)Messages::error(this, ArchiveTexts::openError(archive));
-    const QString position = m_lblPosizione->text();
-    if (command == NavigationCommand::Next && TextRules::isBlank(position))
-        m_lblPosizione->setText(u"0"_s);
-    const NavigationStep step = Navigation::step(command, m_lblPosizione->text(), archive.count());
-    switch (step.kind) {
-    case NavigationStep::Load: {
-        EmployeeRecord record;
-        if (!archive.read(step.number, record) || !archive.close()) {
-            m_lblPosizione->setText(position);
-            Messages::error(this, ArchiveTexts::accessError());
-            return;
-        }
-        showRecord(record, step.number);
+    const CursorOutcome outcome = RecordCursor::move(DataFiles::archive(), command, m_lblPosizione->text());
+    switch (outcome.kind) {
+    case CursorOutcome::Record:
+        showRecord(outcome.record, outcome.number);
         return;
-    }
-    case NavigationStep::EmptyArchive:
-        if (step.clearPosition)
+    case CursorOutcome::EmptyArchive:
+        if (outcome.clearPosition)
             m_lblPosizione->clear();
-        archive.close();
         Messages::information(this, ArchiveTexts::emptyArchive());
         return;
-    case NavigationStep::Stay:
-        archive.close();
+    case CursorOutcome::Stay:
         return;
-    case NavigationStep::BadPosition:
-        Messages::error(this, ArchiveTexts::accessError());
+    case CursorOutcome::Failed:
+        Messages::error(this, outcome.failure());
         return;
     }
 }

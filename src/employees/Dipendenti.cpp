@@ -1,13 +1,14 @@
 #include "employees/Dipendenti.h"
 
-#include "archive/ArchiveTexts.h"
 #include "archive/EmployeePhoto.h"
 #include "archive/Navigation.h"
 #include "archive/PictureFile.h"
 #include "archive/ProgramDir.h"
+#include "archive/RecordCursor.h"
 #include "archive/TextRules.h"
 #include "employees/EmployeeCommands.h"
 #include "employees/EmployeeForm.h"
+#include "employees/EmployeeSave.h"
 #include "employees/EmployeeTexts.h"
 #include "platform/Fonts.h"
 #include "platform/HintLine.h"
@@ -26,6 +27,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +64,10 @@ QImage placeholderPicture()
 {
     return WindowParts::pictureOrSheet(u":/images/photo/placeholder.png"_s, kPhotoSize);
 }
+
+// The attachment labels in the order the attachments window takes them.
+constexpr std::array kAttachmentOrder = {EmployeeField::File01, EmployeeField::Desc01, EmployeeField::File02,
+                                         EmployeeField::Desc02, EmployeeField::File03, EmployeeField::Desc03};
 
 QString trimmedText(const QLabel *label)
 {
@@ -289,11 +296,37 @@ QLabel *frmDipendenti::attachmentLabel(EmployeeField which) const
     return nullptr;
 }
 
+std::optional<qint64> frmDipendenti::recordNumber() const
+{
+    return Navigation::parsePosition(m_lblPosizione->text());
+}
+
+QString frmDipendenti::employeeName() const
+{
+    return field(EmployeeField::Dipendente)->text();
+}
+
+QImage frmDipendenti::photo() const
+{
+    return m_imgFoto->picture();
+}
+
+void frmDipendenti::setPhoto(const QImage &picture)
+{
+    m_imgFoto->setPicture(picture);
+}
+
+void frmDipendenti::setAttachmentTexts(const QStringList &texts)
+{
+    qsizetype i = 0;
+    for (EmployeeField f : kAttachmentOrder)
+        attachmentLabel(f)->setText(texts.value(i++));
+}
+
 QStringList frmDipendenti::attachmentTexts() const
 {
     QStringList texts;
-    for (EmployeeField f : {EmployeeField::File01, EmployeeField::Desc01, EmployeeField::File02,
-                            EmployeeField::Desc02, EmployeeField::File03, EmployeeField::Desc03})
+    for (EmployeeField f : kAttachmentOrder)
         texts.append(trimmedText(attachmentLabel(f)));
     return texts;
 }
@@ -380,7 +413,7 @@ void frmDipendenti::showPlaceholder()
 
 void frmDipendenti::showRecordPhoto()
 {
-    const auto number = Navigation::parsePosition(m_lblPosizione->text());
+    const auto number = recordNumber();
     const QImage photo = number ? EmployeePhoto::readRecordPhoto(*number) : QImage();
     if (!photo.isNull())
         return m_imgFoto->setPicture(photo);
@@ -389,49 +422,26 @@ void frmDipendenti::showRecordPhoto()
         m_unreadPhoto = number;
 }
 
-void frmDipendenti::archiveFailed(const QString &cause)
-{
-    Messages::error(this, EmployeeTexts::archiveError(cause));
-}
-
-void frmDipendenti::archiveNotOpened(const RecordFile &archive)
-{
-    Messages::error(this, ArchiveTexts::openError(archive));
-}
-
 // ---------------------------------------------------------------- navigation
 
 void frmDipendenti::navigate(NavigationCommand command)
 {
-    ArchiveFile archive(DataFiles::archive());
-    if (!archive.open())
-        return archiveNotOpened(archive);
-    if (command == NavigationCommand::Next && TextRules::isBlank(m_lblPosizione->text()))
-        m_lblPosizione->setText(u"0"_s);
-    const NavigationStep step = Navigation::step(command, m_lblPosizione->text(), archive.count());
-    switch (step.kind) {
-    case NavigationStep::Load: {
-        // Shown only once read whole and the archive closed: a failure
-        // leaves the form as it was.
-        EmployeeRecord record;
-        if (!archive.read(step.number, record) || !archive.close())
-            return archiveFailed();
-        showRecord(record, step.number);
+    // The form changes only with what the command found: a failure leaves
+    // it, its position included, as it was.
+    const CursorOutcome outcome = RecordCursor::move(DataFiles::archive(), command, m_lblPosizione->text());
+    switch (outcome.kind) {
+    case CursorOutcome::Record:
+        showRecord(outcome.record, outcome.number);
         return;
-    }
-    case NavigationStep::EmptyArchive:
-        if (step.clearPosition)
+    case CursorOutcome::EmptyArchive:
+        if (outcome.clearPosition)
             m_lblPosizione->clear();
-        if (!archive.close())
-            return archiveFailed();
         Messages::information(this, EmployeeTexts::emptyArchive());
         return;
-    case NavigationStep::Stay:
-        if (!archive.close())
-            archiveFailed();
+    case CursorOutcome::Stay:
         return;
-    case NavigationStep::BadPosition:
-        archiveFailed();
+    case CursorOutcome::Failed:
+        Messages::error(this, outcome.failure());
         return;
     }
 }
@@ -470,34 +480,25 @@ void frmDipendenti::cmdSalvaClick()
         return;
     }
 
-    ArchiveFile archive(DataFiles::archive());
-    if (!archive.open())
-        return archiveNotOpened(archive);
     const bool overwrite = !TextRules::isBlank(m_lblPosizione->text());
-    qint64 number = 0;
-    if (overwrite) {
-        const auto shown = Navigation::parsePosition(m_lblPosizione->text());
-        if (!shown || !archive.overwrite(*shown, record))
-            return archiveFailed(archive.systemError());
-        number = archive.position();
-    } else {
-        number = archive.append(record);
-        if (number == 0)
-            return archiveFailed(archive.systemError());
-    }
-    m_lblPosizione->setText(QString::number(number));
-    if (!archive.close())
-        return archiveFailed(archive.systemError());
-
+    const std::optional<qint64> shown = recordNumber();
+    if (overwrite && !shown)
+        return (void)Messages::error(this, EmployeeTexts::archiveError()); // a position that is no number
     // The placeholder shown for a photo file that could not be read is no
     // photo of the user's: the file stays.
-    const bool keepPhotoFile = overwrite && m_unreadPhoto == number;
-    if (!keepPhotoFile && !EmployeePhoto::storeRecordPhoto(number, m_imgFoto->picture()))
+    const bool keepPhotoFile = overwrite && m_unreadPhoto == shown;
+    const SaveOutcome saved =
+        EmployeeSave::save(record, shown, keepPhotoFile ? std::nullopt : std::optional(m_imgFoto->picture()));
+    if (saved.number != 0)
+        m_lblPosizione->setText(QString::number(saved.number));
+    if (saved.failed)
+        return (void)Messages::error(this, saved.failure());
+    if (!saved.photoStored)
         showPlaceholder();
     Messages::information(this,
                           overwrite ? EmployeeTexts::recordOverwritten() : EmployeeTexts::recordAppended());
-    if (!archive.keptTail().isEmpty())
-        Messages::information(this, EmployeeTexts::damagedEndKept(QFileInfo(archive.keptTail()).fileName()));
+    if (!saved.keptTail.isEmpty())
+        Messages::information(this, EmployeeTexts::damagedEndKept(QFileInfo(saved.keptTail).fileName()));
 }
 
 void frmDipendenti::cmdDuplicaClick()

@@ -20,7 +20,6 @@
 #include <optional>
 
 class HintLine;
-class RecordFile;
 class PhotoView;
 class PictureButton;
 class QLabel;
@@ -43,12 +42,13 @@ public:
         using Window = std::function<void(frmDipendenti &window)>;
         using Check = std::function<void(QWidget *parent, const QString &text)>;
         Window search;  // lblMemory = "dipendenti"; a pick calls showRecord()
-        Window preview; // reads the fields and imgFoto
+        Window preview; // reads formRecord() and photo()
         Window print;
         Window slideshow;
         Window attachments; // lblMemory = "dipendenti"; its fields get attachmentTexts()
-        Window webcam;      // lblMemory = "euro_01"; may put its picture into imgFoto
-        Window workLog;     // reads txtDipendente and lblPosizione
+                            // and its Apply calls setAttachmentTexts()
+        Window webcam;      // lblMemory = "euro_01"; its picture goes to setPhoto()
+        Window workLog;     // reads employeeName() and recordNumber()
         std::function<void(QWidget *parent, const QImage &picture)> fullSize;
         Check codFisc;    // its txtCodFisc gets the text
         Check partitaIva; // its txtPartitaIva gets the text
@@ -58,21 +58,24 @@ public:
     void setOpeners(Openers openers) { m_openers = std::move(openers); }
     Openers &openers() { return m_openers; }
 
-    // The controls other windows read and write.
-    QLineEdit *field(EmployeeField field) const;        // the 26 text fields
-    QLabel *attachmentLabel(EmployeeField field) const; // File01 ... Desc03
-    QLabel *lblPosizione() const { return m_lblPosizione; }
-    PhotoView *imgFoto() const { return m_imgFoto; }
-    PhotoView *imgBianco() const { return m_imgBianco; }
-    QLabel *panInfo() const { return m_panInfo; }
-
+    // What other windows read and write.
+    // The number of the record shown; none for a new record.
+    std::optional<qint64> recordNumber() const;
+    // The name field as it reads.
+    QString employeeName() const;
+    // The record the form holds, as Save writes it.
+    EmployeeRecord formRecord() const;
+    // The picture imgFoto shows: the photo, or the placeholder.
+    QImage photo() const;
+    // A picture taken elsewhere (the webcam) becomes the photo shown.
+    void setPhoto(const QImage &picture);
     // The trimmed texts of the attachment labels in the order the
     // attachments window takes them: File01, Desc01, File02, Desc02,
     // File03, Desc03.
     QStringList attachmentTexts() const;
-
-    // The record the form holds, as Save writes it.
-    EmployeeRecord formRecord() const;
+    // What the attachments window applies, in that order; missing texts
+    // empty their labels.
+    void setAttachmentTexts(const QStringList &texts);
 
     // Shows record n, read from the archive by the caller: its values in
     // the form (each from its start), its number in the position label and
@@ -122,6 +125,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The controls, by the names the program gives them.
+    QLineEdit *field(EmployeeField field) const;        // the 26 text fields
+    QLabel *attachmentLabel(EmployeeField field) const; // File01 ... Desc03
+
     void buildFrame(QWidget *panel);
     void buildCommandBar(QWidget *panel);
     void buildPhoto(QWidget *panel);
@@ -141,7 +148,6 @@ private:
     void showPlaceholder();
     void showRecordPhoto();
     void archiveFailed(const QString &cause = QString());
-    void archiveNotOpened(const RecordFile &archive);
 
     Openers m_openers;
     QList<QLineEdit *> m_fields;        // record order

@@ -1,23 +1,27 @@
 #include "media/Slideshow.h"
 
-#include "archive/Navigation.h"
-#include "archive/TextRules.h"
+#include "archive/RecordCursor.h"
 
 namespace Slideshow {
 
-SlideshowStep step(QStringView position, qint64 count)
+SlideshowStep step(const QString &path, QStringView position)
 {
-    const auto p =
-        TextRules::isBlank(position) ? std::optional<qint64>(0) : Navigation::parsePosition(position);
-    if (!p || *p < 0)
-        return {SlideshowStep::BadPosition, 0};
-    if (count == 0)
-        return {SlideshowStep::EmptyArchive, 0};
-    if (*p < count)
-        return {SlideshowStep::Show, *p + 1};
-    if (*p == count)
-        return {SlideshowStep::Restart, 0};
-    return {SlideshowStep::Stay, 0};
+    const CursorOutcome outcome = RecordCursor::move(path, NavigationCommand::Next, position);
+    switch (outcome.kind) {
+    case CursorOutcome::Record:
+        return {SlideshowStep::Show, outcome.number};
+    case CursorOutcome::EmptyArchive:
+        return {SlideshowStep::EmptyArchive};
+    case CursorOutcome::Stay:
+        // Next stays at the last record and past it; only at the last one
+        // does the slideshow start again.
+        if (Navigation::parsePosition(position) == outcome.count)
+            return {SlideshowStep::Restart};
+        return {SlideshowStep::Stay};
+    case CursorOutcome::Failed:
+        break;
+    }
+    return {SlideshowStep::Failed, 0, outcome.failure()};
 }
 
 } // namespace Slideshow

@@ -1,8 +1,9 @@
-// The slideshow's walk through the archive as a rule: from its position
-// (the number of the record whose photo was shown last, as text) and the
-// number of records, what one step does.
+// The slideshow's walk through the archive: the record cursor's Next from
+// its position (the number of the record whose photo was shown last, as
+// text), and after the last record back to the start.
 #pragma once
 
+#include <QString>
 #include <QStringView>
 #include <QtGlobal>
 
@@ -14,18 +15,19 @@ struct SlideshowStep
         Restart,      // after the last record: position "0", the photo stays one period more
         EmptyArchive, // "L'archivio non contiene nessuna scheda.", and the slideshow ends
         Stay,         // a position past the end: nothing happens
-        BadPosition,  // the position holds no number: the archive error
+        Failed,       // the archive could not be read, or the position holds no record: `failure`
     };
     Kind kind = Stay;
     qint64 number = 0;
+    QString failure = QString(); // what the user is told
 
     bool operator==(const SlideshowStep &) const = default;
 };
 
 namespace Slideshow {
 
-// A blank position counts as "0": the first step shows record 1.
-SlideshowStep step(QStringView position, qint64 count);
+// One step on the archive file at path.
+SlideshowStep step(const QString &path, QStringView position);
 
 // The period between two steps, in milliseconds.
 inline constexpr int kPeriod = 6000;

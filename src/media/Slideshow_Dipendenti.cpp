@@ -1,8 +1,6 @@
 #include "media/Slideshow_Dipendenti.h"
 
-#include "archive/ArchiveTexts.h"
 #include "archive/EmployeePhoto.h"
-#include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
 #include "media/MediaTexts.h"
 #include "media/Slideshow.h"
@@ -61,38 +59,27 @@ void frmSlideshow_Dipendenti::cmdAvantiClick()
 {
     const QScopedValueRollback stepping(m_stepping, true);
     guarded([this] {
-        ArchiveFile archive(DataFiles::archive());
-        if (!archive.open())
-            return archiveFailed(archive);
-        const SlideshowStep step = Slideshow::step(m_lblPosizione->text(), archive.count());
+        const SlideshowStep step = Slideshow::step(DataFiles::archive(), m_lblPosizione->text());
         switch (step.kind) {
         case SlideshowStep::EmptyArchive:
             m_lblPosizione->clear();
-            archive.close();
             m_timer->stop();
             Messages::information(this, MediaTexts::Slideshow::emptyArchive());
             done(QDialog::Accepted);
             return;
-        case SlideshowStep::Show: {
-            EmployeeRecord record;
-            if (!archive.read(step.number, record))
-                return archiveFailed(archive);
+        case SlideshowStep::Show:
             m_lblPosizione->setText(QString::number(step.number));
-            if (!archive.close())
-                return archiveFailed(archive);
             showRecordPhoto(step.number);
             return;
-        }
         case SlideshowStep::Restart:
             m_lblPosizione->setText(u"0"_s);
-            if (!archive.close())
-                return archiveFailed(archive);
             return;
         case SlideshowStep::Stay:
-            archive.close();
             return;
-        case SlideshowStep::BadPosition:
-            return archiveFailed(archive);
+        case SlideshowStep::Failed:
+            // The timer goes on: the next tick tries again.
+            Messages::error(this, step.failure);
+            return;
         }
     });
 }
@@ -111,10 +98,4 @@ void frmSlideshow_Dipendenti::showRecordPhoto(qint64 number)
     // and possible for one too large to be decoded whole.
     const QImage photo = EmployeePhoto::readRecordPhoto(number, photoArea());
     showPhoto(photo.isNull() ? m_imgBianco->picture() : photo);
-}
-
-void frmSlideshow_Dipendenti::archiveFailed(const RecordFile &archive)
-{
-    // The timer goes on: the next tick tries again.
-    Messages::error(this, ArchiveTexts::openError(archive));
 }

@@ -11,7 +11,6 @@ class PhotoView;
 class PictureButton;
 class QLabel;
 class QTimer;
-class RecordFile;
 
 class frmSlideshow_Dipendenti : public PhotoScreen
 {
@@ -35,7 +34,6 @@ public:
 
 private:
     void showRecordPhoto(qint64 number);
-    void archiveFailed(const RecordFile &archive);
 
     QTimer *m_timer;
     QLabel *m_lblPosizione;

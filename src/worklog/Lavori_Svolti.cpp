@@ -222,10 +222,10 @@ void frmLavori_Svolti::buildEntryPanel()
     m_lblFile->hide();
 }
 
-void frmLavori_Svolti::setEmployee(const QString &name, const QString &position)
+void frmLavori_Svolti::setEmployee(const QString &name, std::optional<qint64> number)
 {
     m_name = TextRules::trimmed(name);
-    m_position = TextRules::trimmed(position);
+    m_number = number;
 }
 
 void frmLavori_Svolti::FormShow()
@@ -238,12 +238,10 @@ void frmLavori_Svolti::FormShow()
     m_panContainer->show();
     m_panCosti->hide();
 
-    // The record number names the file; a position that is no record
-    // number (a record not saved yet) names none, and nothing is made.
-    bool isNumber = false;
-    const qint64 number = m_position.toLongLong(&isNumber);
-    const bool named = isNumber && number > 0 && QString::number(number) == m_position;
-    m_lblFile->setText(named ? DataFiles::workLog(number) : QString());
+    // The record number names the file; without one (a record not saved
+    // yet) there is none, and nothing is made.
+    const bool named = m_number && *m_number > 0;
+    m_lblFile->setText(named ? DataFiles::workLog(*m_number) : QString());
     if (named) {
         // A failure keeps the lines listed before it, without a word; a
         // log kept by another program is not read, and the user is told.

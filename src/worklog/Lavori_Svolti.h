@@ -5,9 +5,8 @@
 // entry or overwrites it in place.
 //
 // The window is per use: its opener hands it the employee's name and the
-// text of the records window's position label before showing it. The
-// position names the work-log file; no file is made or written without
-// one.
+// number of the record the records window shows before showing it. The
+// number names the work-log file; no file is made or written without one.
 #pragma once
 
 #include "platform/FixedDialog.h"
@@ -15,6 +14,8 @@
 
 #include <QList>
 #include <QStringList>
+
+#include <optional>
 
 class CentredPanel;
 class LineList;
@@ -30,8 +31,9 @@ class frmLavori_Svolti : public FixedDialog
 public:
     explicit frmLavori_Svolti(QWidget *parent);
 
-    // The records window's txtDipendente and lblPosizione, as they read.
-    void setEmployee(const QString &name, const QString &position);
+    // The records window's name field as it reads, and the number of its
+    // record (none for a record not saved yet).
+    void setEmployee(const QString &name, std::optional<qint64> number);
 
     // The summary list as last filled for printing.
     const Report::Template &summaryList() const { return m_summaryList; }
@@ -56,8 +58,8 @@ private:
     void showEntryPanel();
 
     Report::Template m_summaryList;
-    QString m_name;     // trimmed
-    QString m_position; // trimmed
+    QString m_name; // trimmed
+    std::optional<qint64> m_number;
     QString m_lastFind; // the text of the last quick find, a–z folded
     CentredPanel *m_panContainer = nullptr;
     QWidget *m_panCosti = nullptr;

@@ -160,7 +160,7 @@ void workLogOfRecord2(frmLavori_Svolti &window)
             entry[WorkLogField::Luogo] = u"Sede di Cesena"_s;
         return entry;
     });
-    window.setEmployee(SampleEmployees::complete()[EmployeeField::Dipendente], u"2"_s);
+    window.setEmployee(SampleEmployees::complete()[EmployeeField::Dipendente], 2);
 }
 
 struct Shot
@@ -252,7 +252,7 @@ std::vector<Shot> shots()
         {"worklog-empty",
          [](Context &c) {
              return c.openPerUse<frmLavori_Svolti>(
-                 [](frmLavori_Svolti &w) { w.setEmployee(u"Rossi Mario"_s, u"1"_s); });
+                 [](frmLavori_Svolti &w) { w.setEmployee(u"Rossi Mario"_s, 1); });
          }},
         {"worklog-entries",
          [](Context &c) {
@@ -308,7 +308,7 @@ std::vector<Shot> shots()
         {"records-editing",
          [](Context &c) -> QWidget * {
              frmDipendenti *window = c.lastRecord();
-             QLineEdit *reparto = window->field(EmployeeField::Reparto);
+             auto *reparto = window->findChild<QLineEdit *>(u"txtReparto"_s);
              reparto->setFocus();
              reparto->end(false);
              // The pointer over the save command shows its hint.

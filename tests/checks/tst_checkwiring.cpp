@@ -7,6 +7,7 @@
 #include "platform/Fonts.h"
 #include "resources/Resources.h"
 #include "support/FakePlatform.h"
+#include "support/RecordsWindowControls.h"
 #include "support/TempProgramDir.h"
 
 #include <QLineEdit>
@@ -153,7 +154,7 @@ void TestCheckWiring::buttonsOpenTheirWindow()
     m_windows->loginAccepted();
     m_windows->openEmployeeArchive();
     QVERIFY(records->isVisible());
-    records->field(field)->setText(value);
+    RecordsWindowControls::field(records, field)->setText(value);
 
     QPointer<QDialog> opened;
     QWidget *owner = nullptr;
@@ -186,7 +187,7 @@ void TestCheckWiring::buttonsOpenTheirWindow()
     QCOMPARE(openAfterCheck, !closes);
     QVERIFY(!opened); // deleted once closed
     // The check changes nothing in the record.
-    QCOMPARE(records->field(field)->text(), value);
+    QCOMPARE(RecordsWindowControls::field(records, field)->text(), value);
 }
 
 QTEST_MAIN(TestCheckWiring)

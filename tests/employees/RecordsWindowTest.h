@@ -7,6 +7,7 @@
 #include "platform/PhotoView.h"
 #include "platform/PictureButton.h"
 #include "support/FakePlatform.h"
+#include "support/RecordsWindowControls.h"
 #include "support/TempProgramDir.h"
 
 #include <QCursor>
@@ -49,12 +50,17 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    QLineEdit *edit(EmployeeField field) const { return m_window->field(field); }
-    QString position() const { return m_window->lblPosizione()->text(); }
-    bool showsPlaceholder() const
+    QLineEdit *edit(EmployeeField field) const { return RecordsWindowControls::field(m_window.get(), field); }
+    QLabel *attachmentLabel(EmployeeField field) const
     {
-        return m_window->imgFoto()->picture() == m_window->imgBianco()->picture();
+        return RecordsWindowControls::attachmentLabel(m_window.get(), field);
     }
+    QLabel *lblPosizione() const { return RecordsWindowControls::lblPosizione(m_window.get()); }
+    PhotoView *imgFoto() const { return RecordsWindowControls::imgFoto(m_window.get()); }
+    PhotoView *imgBianco() const { return RecordsWindowControls::imgBianco(m_window.get()); }
+    QLabel *panInfo() const { return RecordsWindowControls::panInfo(m_window.get()); }
+    QString position() const { return lblPosizione()->text(); }
+    bool showsPlaceholder() const { return imgFoto()->picture() == imgBianco()->picture(); }
 
     std::unique_ptr<TempProgramDir> m_dir;
     std::unique_ptr<FakePlatform> m_platform;

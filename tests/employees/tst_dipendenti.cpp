@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -162,7 +163,7 @@ void TestDipendenti::navigation()
 
     if (records > 0)
         m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, SampleArchive::bytes(records));
-    m_window->lblPosizione()->setText(label);
+    lblPosizione()->setText(label);
     // Typed and never saved: a loaded record replaces it without a question.
     edit(EmployeeField::Dipendente)->setText(u"typed"_s);
     QWidget *focused = edit(EmployeeField::Note);
@@ -192,8 +193,8 @@ void TestDipendenti::loadShowsRecordAsStored()
     for (const FormField &f : EmployeeForm::kFields)
         QCOMPARE(edit(f.field)->text(), expected[f.field]);
     for (const auto &hidden : EmployeeForm::kAttachmentLabels) {
-        QCOMPARE(m_window->attachmentLabel(hidden.field)->text(), expected[hidden.field]);
-        QVERIFY(!m_window->attachmentLabel(hidden.field)->isVisible());
+        QCOMPARE(attachmentLabel(hidden.field)->text(), expected[hidden.field]);
+        QVERIFY(!attachmentLabel(hidden.field)->isVisible());
     }
     // Loading runs no typing filter: the tax code shows as stored.
     QCOMPARE(edit(EmployeeField::CodFisc)->text(), u"rssmra80a01h503"_s);
@@ -232,12 +233,12 @@ void TestDipendenti::photoOfShownRecord()
     QCOMPARE(position(), u"2"_s);
     QCOMPARE(showsPlaceholder(), placeholder);
     if (!placeholder) {
-        QCOMPARE(m_window->imgFoto()->picture().size(), QSize(900, 1200));
-        QVERIFY(SamplePhotos::looksLike(m_window->imgFoto()->picture(), Qt::red));
+        QCOMPARE(imgFoto()->picture().size(), QSize(900, 1200));
+        QVERIFY(SamplePhotos::looksLike(imgFoto()->picture(), Qt::red));
     }
     QVERIFY(m_platform->messages.isEmpty());
-    QVERIFY(!m_window->imgBianco()->isVisible());
-    QCOMPARE(m_window->imgBianco()->picture().size(), QSize(307, 394));
+    QVERIFY(!imgBianco()->isVisible());
+    QCOMPARE(imgBianco()->picture().size(), QSize(307, 394));
 }
 
 void TestDipendenti::unreadableArchive_data()
@@ -272,7 +273,7 @@ void TestDipendenti::positionThatIsNoNumber()
     m_dir->writeFile(u"Archivio_Dipendenti.pro"_s, SampleArchive::bytes(3));
     for (const QString &command : {u"cmdAvanti"_s, u"cmdIndietro"_s, u"cmdSalva"_s}) {
         m_platform->messages.clear();
-        m_window->lblPosizione()->setText(u"tre"_s);
+        lblPosizione()->setText(u"tre"_s);
         fillMandatory();
         click(command);
         QCOMPARE(m_platform->messageTexts(), QStringList({kArchiveError}));
@@ -281,7 +282,7 @@ void TestDipendenti::positionThatIsNoNumber()
     QCOMPARE(m_dir->readFile(u"Archivio_Dipendenti.pro"_s), SampleArchive::bytes(3));
     // Past the end of the archive: reading fails, the form keeps its record.
     m_platform->messages.clear();
-    m_window->lblPosizione()->setText(u"8"_s);
+    lblPosizione()->setText(u"8"_s);
     click(u"cmdIndietro"_s);
     QCOMPARE(m_platform->messageTexts(), QStringList({kArchiveError}));
     QCOMPARE(position(), u"8"_s);
@@ -326,7 +327,7 @@ void TestDipendenti::saveOverwritesInPlace()
     click(u"cmdAvanti"_s);
     click(u"cmdAvanti"_s);
     QCOMPARE(position(), u"3"_s);
-    QVERIFY(SamplePhotos::looksLike(m_window->imgFoto()->picture(), Qt::blue));
+    QVERIFY(SamplePhotos::looksLike(imgFoto()->picture(), Qt::blue));
     edit(EmployeeField::Reparto)->setText(u"Magazzino"_s);
     QVERIFY(SamplePhotos::write(m_dir->filePath(u"nuova.bmp"_s),
                                 SamplePhotos::solid(QSize(80, 100), Qt::green), "bmp"));
@@ -468,7 +469,7 @@ void TestDipendenti::duplicateThenSave()
     QVERIFY(showsPlaceholder());
     QCOMPARE(QApplication::focusWidget(), edit(EmployeeField::Dipendente));
     for (const auto &hidden : EmployeeForm::kAttachmentLabels)
-        QCOMPARE(m_window->attachmentLabel(hidden.field)->text(), QString());
+        QCOMPARE(attachmentLabel(hidden.field)->text(), QString());
     QCOMPARE(edit(EmployeeField::Reparto)->text(), SampleEmployees::numbered(4)[EmployeeField::Reparto]);
     checkArchiveHolds(4); // nothing written yet
 
@@ -493,14 +494,14 @@ void TestDipendenti::duplicateThenSave()
 void TestDipendenti::duplicateNeedsSavedRecord()
 {
     fillMandatory();
-    m_window->attachmentLabel(EmployeeField::File01)->setText(u"contratto.pdf"_s);
+    attachmentLabel(EmployeeField::File01)->setText(u"contratto.pdf"_s);
     click(u"cmdDuplica"_s);
     QCOMPARE(
         m_platform->messageTexts(),
         QStringList({u"Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è "
                      u"stata inserita in archivio."_s}));
     QCOMPARE(int(m_platform->lastMessage().kind), int(MessageKind::Warning));
-    QCOMPARE(m_window->attachmentLabel(EmployeeField::File01)->text(), u"contratto.pdf"_s);
+    QCOMPARE(attachmentLabel(EmployeeField::File01)->text(), u"contratto.pdf"_s);
     QVERIFY(!QFile::exists(DataFiles::archive()));
 }
 
@@ -702,10 +703,10 @@ void TestDipendenti::loadPhotoFromFile()
         m_dir->writeFile(file, "GIF89a, or so it says");
 
     // Something other than the placeholder is in the frame first.
-    m_window->imgFoto()->setPicture(SamplePhotos::solid(QSize(10, 10), Qt::red));
+    imgFoto()->setPicture(SamplePhotos::solid(QSize(10, 10), Qt::red));
     m_platform->queueOpenFile(QString()); // cancelled
     click(u"btnCaricaFoto"_s);
-    QVERIFY(SamplePhotos::looksLike(m_window->imgFoto()->picture(), Qt::red));
+    QVERIFY(SamplePhotos::looksLike(imgFoto()->picture(), Qt::red));
 
     m_platform->queueOpenFile(path);
     click(u"btnCaricaFoto"_s);
@@ -719,8 +720,8 @@ void TestDipendenti::loadPhotoFromFile()
     QCOMPARE(dialog.filters.at(1), u"Immagine Bitmap (*.bmp)"_s);
     QVERIFY(m_platform->messages.isEmpty());
     if (readable) {
-        QCOMPARE(m_window->imgFoto()->picture().size(), QSize(1600, 1200));
-        QVERIFY(SamplePhotos::looksLike(m_window->imgFoto()->picture(), Qt::blue));
+        QCOMPARE(imgFoto()->picture().size(), QSize(1600, 1200));
+        QVERIFY(SamplePhotos::looksLike(imgFoto()->picture(), Qt::blue));
     } else {
         QVERIFY(showsPlaceholder());
     }
@@ -728,7 +729,7 @@ void TestDipendenti::loadPhotoFromFile()
 
 void TestDipendenti::savePhotoCopy()
 {
-    m_window->imgFoto()->setPicture(SamplePhotos::solid(QSize(1000, 1300), Qt::green));
+    imgFoto()->setPicture(SamplePhotos::solid(QSize(1000, 1300), Qt::green));
     m_platform->queueSaveFile(QString());
     click(u"btnSalvaFoto"_s);
     QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
@@ -764,7 +765,7 @@ void TestDipendenti::deletePhotoKeepsFile()
     click(u"btnCancFoto"_s);
     QVERIFY(showsPlaceholder());
     click(u"cmdAvanti"_s);
-    QVERIFY(SamplePhotos::looksLike(m_window->imgFoto()->picture(), Qt::red));
+    QVERIFY(SamplePhotos::looksLike(imgFoto()->picture(), Qt::red));
     QCOMPARE(m_dir->readFile(u"Anagrafica/Scheda_Dipendente_1.jpg"_s), photo1);
 }
 
@@ -777,7 +778,7 @@ void TestDipendenti::fullSizeViewGetsWholePicture()
         parent = p;
         handed = picture;
     };
-    m_window->imgFoto()->setPicture(SamplePhotos::solid(QSize(2000, 2400), Qt::blue));
+    imgFoto()->setPicture(SamplePhotos::solid(QSize(2000, 2400), Qt::blue));
     click(u"btnZoomFoto"_s);
     QCOMPARE(parent, m_window.get());
     QCOMPARE(handed.size(), QSize(2000, 2400));
@@ -818,19 +819,19 @@ void TestDipendenti::hints()
     QFETCH(QString, control);
     QFETCH(QPoint, at);
     QFETCH(QString, expected);
-    QCOMPARE(m_window->panInfo()->text(), u"Pronto per archiviare una nuova scheda..."_s);
+    QCOMPARE(panInfo()->text(), u"Pronto per archiviare una nuova scheda..."_s);
 
     // Start from a command's hint, then move onto the control.
     auto *start = m_window->findChild<QWidget *>(control == u"cmdEsci"_s ? u"cmdNuovo"_s : u"cmdEsci"_s);
     QTest::mouseMove(start, QPoint(5, 5));
-    QTRY_VERIFY(!m_window->panInfo()->text().startsWith(u"Pronto"_s));
-    const QString before = m_window->panInfo()->text();
+    QTRY_VERIFY(!panInfo()->text().startsWith(u"Pronto"_s));
+    const QString before = panInfo()->text();
 
     auto *target = m_window->findChild<QWidget *>(control);
     QVERIFY2(target, qPrintable(control));
     QTest::mouseMove(target, at);
     QTest::mouseMove(target, at + QPoint(1, 1));
-    QCOMPARE(m_window->panInfo()->text(), expected == u"keep"_s ? before : expected);
+    QCOMPARE(panInfo()->text(), expected == u"keep"_s ? before : expected);
 }
 
 void TestDipendenti::commandsHandOver()
@@ -915,7 +916,13 @@ void TestDipendenti::taxCodeButtonChoosesWindow()
 void TestDipendenti::workLogPreconditions()
 {
     int opened = 0;
-    m_window->openers().workLog = [&](frmDipendenti &) { ++opened; };
+    std::optional<qint64> handedNumber;
+    QString handedName;
+    m_window->openers().workLog = [&](frmDipendenti &w) {
+        ++opened;
+        handedNumber = w.recordNumber();
+        handedName = w.employeeName();
+    };
     edit(EmployeeField::Dipendente)->setText(u"Rossi Mario"_s);
     edit(EmployeeField::Note)->setFocus();
     click(u"btnLavori"_s);
@@ -936,11 +943,14 @@ void TestDipendenti::workLogPreconditions()
     QCOMPARE(QApplication::focusWidget(), edit(EmployeeField::Dipendente));
     QCOMPARE(opened, 0);
 
-    edit(EmployeeField::Dipendente)->setText(u"Dipendente 2"_s);
+    edit(EmployeeField::Dipendente)->setText(u" Dipendente 2"_s);
     m_platform->messages.clear();
     click(u"btnLavori"_s);
     QCOMPARE(opened, 1);
     QVERIFY(m_platform->messages.isEmpty());
+    // The work log gets the record's number as a number, and the name as typed.
+    QCOMPARE(handedNumber, std::optional<qint64>(2));
+    QCOMPARE(handedName, u" Dipendente 2"_s);
 }
 
 void TestDipendenti::showResetsAndExitReturns()
@@ -949,7 +959,7 @@ void TestDipendenti::showResetsAndExitReturns()
     QVERIFY(SamplePhotos::write(DataFiles::photo(2), SamplePhotos::solid(QSize(50, 60), Qt::blue), "jpg"));
     click(u"cmdUltimo"_s);
     QTest::mouseMove(m_window->findChild<QWidget *>(u"cmdSalva"_s), QPoint(3, 3));
-    QTRY_COMPARE(m_window->panInfo()->text(), u"Salva la scheda in archivio."_s);
+    QTRY_COMPARE(panInfo()->text(), u"Salva la scheda in archivio."_s);
     QSignalSpy closed(m_window.get(), &frmDipendenti::closed);
 
     click(u"cmdEsci"_s);
@@ -963,7 +973,7 @@ void TestDipendenti::showResetsAndExitReturns()
     QVERIFY(showsPlaceholder());
     QCOMPARE(m_window->focusWidget(), edit(EmployeeField::Dipendente));
     // The information line is not reset by showing the window.
-    QCOMPARE(m_window->panInfo()->text(), u"Salva la scheda in archivio."_s);
+    QCOMPARE(panInfo()->text(), u"Salva la scheda in archivio."_s);
 
     // The close button of the title bar does the same as the exit command.
     m_window->close();

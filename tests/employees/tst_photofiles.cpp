@@ -94,10 +94,10 @@ void TestPhotoFiles::cameraSizePhotoIsShown()
     click(u"cmdPrimo"_s);
 
     QCOMPARE(position(), u"1"_s);
-    QCOMPARE(m_window->imgFoto()->picture().size(), size);
-    QVERIFY(SamplePhotos::looksLike(m_window->imgFoto()->picture(), Qt::red));
+    QCOMPARE(imgFoto()->picture().size(), size);
+    QVERIFY(SamplePhotos::looksLike(imgFoto()->picture(), Qt::red));
     // Drawn scaled into the frame.
-    QVERIFY(SamplePhotos::looksLike(m_window->imgFoto()->grab().toImage(), Qt::red));
+    QVERIFY(SamplePhotos::looksLike(imgFoto()->grab().toImage(), Qt::red));
     QVERIFY(m_platform->messages.isEmpty());
 }
 
@@ -181,12 +181,12 @@ void TestPhotoFiles::failedArchiveWriteStoresNoPhoto()
     m_dir->writeFile(u"nuova.jpg"_s, jpeg(SamplePhotos::solid(QSize(60, 80), Qt::blue)));
     m_platform->queueOpenFile(m_dir->filePath(u"nuova.jpg"_s));
     click(u"btnCaricaFoto"_s);
-    m_window->field(EmployeeField::Dipendente)->setText(u"Verdi Carla"_s);
-    m_window->field(EmployeeField::Sesso)->setText(u"F"_s);
-    m_window->field(EmployeeField::Qualifica)->setText(u"Impiegata"_s);
-    m_window->field(EmployeeField::Reparto)->setText(u"Magazzino"_s);
-    m_window->field(EmployeeField::DataRil)->setText(u"01/01/2026"_s);
-    m_window->field(EmployeeField::DataSca)->setText(u"31/12/2027"_s);
+    edit(EmployeeField::Dipendente)->setText(u"Verdi Carla"_s);
+    edit(EmployeeField::Sesso)->setText(u"F"_s);
+    edit(EmployeeField::Qualifica)->setText(u"Impiegata"_s);
+    edit(EmployeeField::Reparto)->setText(u"Magazzino"_s);
+    edit(EmployeeField::DataRil)->setText(u"01/01/2026"_s);
+    edit(EmployeeField::DataSca)->setText(u"31/12/2027"_s);
     {
         // The third record cannot be written past the limit, root or not.
         const FileSizeLimit limit(rlim_t(before.size() + 1000));
@@ -200,7 +200,7 @@ void TestPhotoFiles::failedArchiveWriteStoresNoPhoto()
     QCOMPARE(position(), QString());
     QCOMPARE(m_dir->readFile(u"Archivio_Dipendenti.pro"_s), before);
     QVERIFY(!QFile::exists(DataFiles::photo(3)));
-    QVERIFY(SamplePhotos::looksLike(m_window->imgFoto()->picture(), Qt::blue));
+    QVERIFY(SamplePhotos::looksLike(imgFoto()->picture(), Qt::blue));
 }
 
 QTEST_MAIN(TestPhotoFiles)

@@ -166,8 +166,8 @@ void TestMediaWiring::webcamPhotoIntoRecord()
     QCOMPARE(m_platform->modalDriven, QStringList{u"frmWebCam"_s});
     QCOMPARE(memory, u"euro_01"_s);
     QVERIFY(stopped);
-    QCOMPARE(records->imgFoto()->picture().size(), QSize(640, 480));
-    QVERIFY(SamplePhotos::looksLike(records->imgFoto()->picture(), Qt::magenta));
+    QCOMPARE(records->photo().size(), QSize(640, 480));
+    QVERIFY(SamplePhotos::looksLike(records->photo(), Qt::magenta));
     // The photo file comes with the record's Save.
     QVERIFY(!QFile::exists(DataFiles::photo(1)));
     records->cmdSalvaClick();
@@ -181,7 +181,7 @@ void TestMediaWiring::webcamWithoutFrameKeepsPhoto()
     m_platform->cameraPresent = false;
     QVERIFY(SamplePhotos::write(DataFiles::photo(1), SamplePhotos::solid(QSize(200, 300), Qt::cyan), "jpg"));
     frmDipendenti *records = openRecords();
-    const QImage before = records->imgFoto()->picture();
+    const QImage before = records->photo();
     QVERIFY(SamplePhotos::looksLike(before, Qt::cyan));
     bool stayedOpen = false;
     m_platform->queueModal([&](QDialog *dialog) {
@@ -197,7 +197,7 @@ void TestMediaWiring::webcamWithoutFrameKeepsPhoto()
     });
     records->btnWebcamClick();
     QVERIFY(stayedOpen);
-    QCOMPARE(records->imgFoto()->picture(), before);
+    QCOMPARE(records->photo(), before);
     records->cmdSalvaClick();
     const QImage stored(DataFiles::photo(1));
     QCOMPARE(stored.size(), QSize(200, 300));
@@ -219,7 +219,7 @@ void TestMediaWiring::fullSizeShowsRecordPhoto()
     records->btnZoomFotoClick();
     QCOMPARE(m_platform->modalDriven, QStringList{u"frmZoom"_s});
     QCOMPARE(owner, records);
-    QCOMPARE(shown, records->imgFoto()->picture());
+    QCOMPARE(shown, records->photo());
 }
 
 void TestMediaWiring::slideshowFromRecords()
@@ -240,7 +240,7 @@ void TestMediaWiring::slideshowFromRecords()
     QVERIFY(running);
     QCOMPARE(first, u"1"_s);
     // The records window still shows its record.
-    QCOMPARE(records->lblPosizione()->text(), u"1"_s);
+    QCOMPARE(records->recordNumber(), std::optional<qint64>(1));
 }
 
 QTEST_MAIN(TestMediaWiring)

@@ -1,6 +1,10 @@
-// The slideshow's steps through the archive, from its position and the
-// number of records.
+// The slideshow's steps through an archive of a number of records, from its
+// position.
+#include "archive/ArchiveTexts.h"
+#include "archive/ProgramDir.h"
 #include "media/Slideshow.h"
+#include "support/SampleEmployees.h"
+#include "support/TempProgramDir.h"
 
 #include <QTest>
 
@@ -34,8 +38,10 @@ void TestSlideshow::steps_data()
     QTest::newRow("past the end") << u"7"_s << qint64(3) << S{S::Stay, 0};
     QTest::newRow("empty archive") << QString() << qint64(0) << S{S::EmptyArchive, 0};
     QTest::newRow("emptied archive") << u"2"_s << qint64(0) << S{S::EmptyArchive, 0};
-    QTest::newRow("not a number") << u"x"_s << qint64(3) << S{S::BadPosition, 0};
-    QTest::newRow("negative") << u"-2"_s << qint64(3) << S{S::BadPosition, 0};
+    QTest::newRow("not a number") << u"x"_s << qint64(3) << S{S::Failed, 0, ArchiveTexts::accessError()};
+    QTest::newRow("not a number, empty archive")
+        << u"x"_s << qint64(0) << S{S::Failed, 0, ArchiveTexts::accessError()};
+    QTest::newRow("negative") << u"-2"_s << qint64(3) << S{S::Failed, 0, ArchiveTexts::accessError()};
 }
 
 void TestSlideshow::steps()
@@ -43,18 +49,23 @@ void TestSlideshow::steps()
     QFETCH(QString, position);
     QFETCH(qint64, count);
     QFETCH(SlideshowStep, step);
-    const SlideshowStep got = Slideshow::step(position, count);
+    const TempProgramDir dir;
+    dir.writeFile(u"Archivio_Dipendenti.pro"_s, SampleArchive::bytes(int(count)));
+    const SlideshowStep got = Slideshow::step(DataFiles::archive(), position);
     QCOMPARE(got.kind, step.kind);
     QCOMPARE(got.number, step.number);
+    QCOMPARE(got.failure, step.failure);
 }
 
 // One record: shown, kept one period more, shown again.
 void TestSlideshow::oneRecordCycle()
 {
+    const TempProgramDir dir;
+    dir.writeFile(u"Archivio_Dipendenti.pro"_s, SampleArchive::bytes(1));
     QString position;
     QList<SlideshowStep::Kind> kinds;
     for (int tick = 0; tick < 4; ++tick) {
-        const SlideshowStep step = Slideshow::step(position, 1);
+        const SlideshowStep step = Slideshow::step(DataFiles::archive(), position);
         kinds.append(step.kind);
         position = step.kind == SlideshowStep::Show ? QString::number(step.number) : u"0"_s;
     }

@@ -10,6 +10,7 @@
 #include "reports/StampaDipendenti.h"
 #include "resources/Resources.h"
 #include "support/FakeReportOutput.h"
+#include "support/RecordsWindowControls.h"
 #include "support/SamplePhotos.h"
 #include "support/TempProgramDir.h"
 
@@ -97,12 +98,12 @@ void TestSheetWiring::commandOpensWindow()
     QVERIFY(QTest::qWaitForWindowExposed(records));
 
     // An unsaved record as typed, and a photo.
-    records->field(EmployeeField::Dipendente)->setText(u" Verdi Anna  "_s);
-    records->field(EmployeeField::Citta)->setText(u"Cesena"_s);
-    records->field(EmployeeField::CodFisc)->setText(u"VRDNNA90A41C573X"_s);
-    records->field(EmployeeField::Qualifica)->setText(u"Impiegata"_s);
+    RecordsWindowControls::field(records, EmployeeField::Dipendente)->setText(u" Verdi Anna  "_s);
+    RecordsWindowControls::field(records, EmployeeField::Citta)->setText(u"Cesena"_s);
+    RecordsWindowControls::field(records, EmployeeField::CodFisc)->setText(u"VRDNNA90A41C573X"_s);
+    RecordsWindowControls::field(records, EmployeeField::Qualifica)->setText(u"Impiegata"_s);
     const QImage photo = SamplePhotos::solid(QSize(200, 260), QColor(200, 40, 40));
-    records->imgFoto()->setPicture(photo);
+    records->setPhoto(photo);
 
     QString opened;
     QString openedCaption;
@@ -137,7 +138,7 @@ void TestSheetWiring::commandOpensWindow()
     QCOMPARE(picture->picture.size(), photo.size());
 
     // The record shown is left as it was.
-    QCOMPARE(records->field(EmployeeField::Dipendente)->text(), u" Verdi Anna  "_s);
+    QCOMPARE(RecordsWindowControls::field(records, EmployeeField::Dipendente)->text(), u" Verdi Anna  "_s);
     records->hide();
 }
 

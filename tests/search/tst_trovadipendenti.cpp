@@ -15,6 +15,7 @@
 #include "search/TrovaDipendenti.h"
 #include "support/FakeReportOutput.h"
 #include "support/LockHolder.h"
+#include "support/RecordsWindowControls.h"
 #include "support/SampleEmployees.h"
 #include "support/SamplePhotos.h"
 #include "support/TempProgramDir.h"
@@ -608,11 +609,13 @@ void TestTrovaDipendenti::recordsWindowShowsPick()
         QVERIFY(closed);
         QVERIFY(records->findChildren<frmTrovaDipendenti *>().isEmpty()); // deleted once closed
 
-        QCOMPARE(records->lblPosizione()->text(), QString::number(number));
-        QCOMPARE(records->field(EmployeeField::Indirizzo)->text(), u"Indirizzo %1"_s.arg(number));
-        QCOMPARE(records->field(EmployeeField::CodFisc)->text(), u"rssmra80a01h50%1"_s.arg(number));
+        QCOMPARE(records->recordNumber(), std::optional<qint64>(number));
+        QCOMPARE(RecordsWindowControls::field(records, EmployeeField::Indirizzo)->text(),
+                 u"Indirizzo %1"_s.arg(number));
+        QCOMPARE(RecordsWindowControls::field(records, EmployeeField::CodFisc)->text(),
+                 u"rssmra80a01h50%1"_s.arg(number));
         QVERIFY(QFileInfo(m_dir->filePath(u"Anagrafica"_s)).isDir());
-        const bool placeholder = records->imgFoto()->picture() == records->imgBianco()->picture();
+        const bool placeholder = records->photo() == RecordsWindowControls::imgBianco(records)->picture();
         QCOMPARE(placeholder, number != 1);
     }
     QVERIFY(m_doubles->platform.messages.isEmpty());

@@ -105,7 +105,7 @@ private:
             qFatal("no control %s", qPrintable(name));
         return found;
     }
-    void openWindow(const QString &name = u"Rossi Mario"_s, const QString &position = u"3"_s);
+    void openWindow(const QString &name = u"Rossi Mario"_s, std::optional<qint64> number = 3);
     void click(const QString &button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
     LineList *list() { return control<LineList>(u"lstRecords"_s); }
     QLineEdit *field(int i) { return control<QLineEdit>(kEntryOrder[i]); }
@@ -138,10 +138,10 @@ void TestLavoriSvolti::cleanup()
     m_dir.reset();
 }
 
-void TestLavoriSvolti::openWindow(const QString &name, const QString &position)
+void TestLavoriSvolti::openWindow(const QString &name, std::optional<qint64> number)
 {
     m_window = std::make_unique<frmLavori_Svolti>(nullptr);
-    m_window->setEmployee(name, position);
+    m_window->setEmployee(name, number);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -168,7 +168,7 @@ void TestLavoriSvolti::fillEntry(const QStringList &values)
 void TestLavoriSvolti::openingState()
 {
     // No work-log folder yet: it is made, with an empty log of record 3.
-    openWindow(u"  Rossi Mario "_s, u" 3 "_s);
+    openWindow(u"  Rossi Mario "_s, 3);
     QCOMPARE(m_window->objectName(), u"frmLavori_Svolti"_s);
     QCOMPARE(m_window->windowTitle(), u" Riepilogo lavori svolti"_s);
     QCOMPARE(m_window->size(), QSize(863, 616));
@@ -403,19 +403,17 @@ void TestLavoriSvolti::damagedLogIsListed()
 
 void TestLavoriSvolti::noRecordNoFile_data()
 {
-    QTest::addColumn<QString>("position");
-    QTest::newRow("new record") << QString();
-    QTest::newRow("blanks") << u"   "_s;
-    QTest::newRow("not a number") << u"../3"_s;
-    QTest::newRow("zero") << u"0"_s;
-    QTest::newRow("leading zero") << u"03"_s;
+    QTest::addColumn<std::optional<qint64>>("number");
+    QTest::newRow("new record") << std::optional<qint64>();
+    QTest::newRow("zero") << std::optional<qint64>(0);
+    QTest::newRow("negative") << std::optional<qint64>(-3);
 }
 
 void TestLavoriSvolti::noRecordNoFile()
 {
     // Without a saved record's number there is no log to show or write.
-    QFETCH(QString, position);
-    openWindow(u"Rossi Mario"_s, position);
+    QFETCH(std::optional<qint64>, number);
+    openWindow(u"Rossi Mario"_s, number);
     QCOMPARE(list()->count(), 0);
     QVERIFY(control<QLabel>(u"lblFile"_s)->text().isEmpty());
     click(u"btnAggiungi"_s);
