@@ -44,6 +44,11 @@ const QStringList kCompanyKeys = {u"Denominazione"_s, u"Indirizzo"_s, u"Recapiti
 int child(const QString &what, const QString &tag, const QString &directory)
 {
     ProgramDir::setPath(directory);
+    // Each save is synced to the disk, which on a busy machine may take
+    // longer than the program's few seconds of waiting for the other's
+    // lock: these programs wait as long as it takes, and the test is
+    // about what they write, not about how long they wait.
+    DataLock::setDefaultTimeout(60000);
     if (what == u"append") {
         for (int i = 1; i <= kRecordsEach; ++i) {
             ArchiveFile archive(DataFiles::archive());
