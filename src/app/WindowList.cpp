@@ -116,12 +116,10 @@ void wireLauncher(WindowRegistry &windows, frmAvvio &launcher)
                      &WindowRegistry::openEmployeeArchive);
     QObject::connect(&launcher, &frmAvvio::badgesRequested, &windows, &WindowRegistry::openBadges);
     QObject::connect(&launcher, &frmAvvio::exportRequested, &windows, [&windows, &launcher] {
-        windows.openExport(&launcher, [&windows](QDialog &window) {
-            if (auto *exporter = qobject_cast<frmExpDipendenti *>(&window))
-                exporter->setHelpOpener(
-                    [&windows](QWidget *parent, const QString &title, const QString &text) {
-                        openHelp(windows, parent, title, text);
-                    });
+        windows.open<frmExpDipendenti>(&launcher, [&windows](frmExpDipendenti &exporter) {
+            exporter.setHelpOpener([&windows](QWidget *parent, const QString &title, const QString &text) {
+                openHelp(windows, parent, title, text);
+            });
         });
     });
     QObject::connect(&launcher, &frmAvvio::informationRequested, &windows,

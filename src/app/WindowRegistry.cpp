@@ -97,14 +97,11 @@ int WindowRegistry::runModal(QDialog *window)
     return result;
 }
 
-bool WindowRegistry::openRegistered(const QString &objectName, QWidget *opener,
-                                    const std::function<void(QDialog &)> &prepare)
+bool WindowRegistry::openRegistered(const QString &objectName, QWidget *opener)
 {
     QDialog *created = createPerUse(nullptr, objectName, opener);
     if (!created)
         return false;
-    if (prepare)
-        prepare(*created);
     runModal(created);
     return true;
 }
@@ -189,16 +186,6 @@ void WindowRegistry::openEmployeeArchive()
 void WindowRegistry::openBadges()
 {
     replace(window<frmAvvio>(), window(u"frmTessera"_s));
-}
-
-void WindowRegistry::openExport(QWidget *opener)
-{
-    openExport(opener, {});
-}
-
-void WindowRegistry::openExport(QWidget *opener, const std::function<void(QDialog &)> &prepare)
-{
-    openRegistered(u"frmExpDipendenti"_s, opener, prepare);
 }
 
 void WindowRegistry::returnToLauncher(QWidget *from)

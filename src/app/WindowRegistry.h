@@ -67,21 +67,18 @@ public:
     {
         return open<W>(opener, [](W &) {});
     }
-    // The same for the window registered under that name, filled by
-    // prepare when given; false when there is none.
-    bool openRegistered(const QString &objectName, QWidget *opener,
-                        const std::function<void(QDialog &)> &prepare = {});
+    // The same, as it is, for the per-use window registered under that
+    // name; false when there is none. Whoever fills a window opens it by
+    // its type.
+    bool openRegistered(const QString &objectName, QWidget *opener);
 
     // Moves between the persistent windows.
-    void start();                     // the main window (login), alone
-    void loginAccepted();             // launcher shown, login hidden for good
-    void openChangePassword();        // password change shown, login hidden
-    void changePasswordClosed();      // login shown again, empty and focused
-    void openEmployeeArchive();       // records window in place of the launcher
-    void openBadges();                // badge window in place of the launcher
-    void openExport(QWidget *opener); // export window over the launcher
-    // The same, the export window filled by prepare first.
-    void openExport(QWidget *opener, const std::function<void(QDialog &)> &prepare);
+    void start();                // the main window (login), alone
+    void loginAccepted();        // launcher shown, login hidden for good
+    void openChangePassword();   // password change shown, login hidden
+    void changePasswordClosed(); // login shown again, empty and focused
+    void openEmployeeArchive();  // records window in place of the launcher
+    void openBadges();           // badge window in place of the launcher
     // The records and badge windows call this when they close.
     void returnToLauncher(QWidget *from);
 

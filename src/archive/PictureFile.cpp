@@ -4,6 +4,7 @@
 #include "archive/SystemError.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
@@ -187,6 +188,16 @@ QImage read(const QString &path, QSize within, QString *error)
         return picture.scaled(fitted(picture.size(), within), Qt::IgnoreAspectRatio,
                               Qt::SmoothTransformation);
     return picture;
+}
+
+QImage readOrSheet(const QString &path, QSize size)
+{
+    QImage image = read(path);
+    if (image.isNull()) {
+        image = QImage(size, QImage::Format_RGB32);
+        image.fill(QColor(0xF3, 0xF7, 0xFB));
+    }
+    return image;
 }
 
 QByteArray encode(const QImage &picture, const char *format)

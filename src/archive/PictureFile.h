@@ -20,6 +20,10 @@ QImage read(const QString &path, QString *error = nullptr);
 // slow to read whole, is still shown where only a screenful is needed.
 QImage read(const QString &path, QSize within, QString *error = nullptr);
 
+// One of the program's own pictures, or a plain pale sheet of the given size
+// should it ever fail to load, so that there is always something to show.
+QImage readOrSheet(const QString &path, QSize size);
+
 // The picture encoded in that format ("jpg", "bmp", "png" ...), its
 // transparent parts made white; empty when it cannot be.
 QByteArray encode(const QImage &picture, const char *format);

@@ -65,53 +65,62 @@ namespace DataFiles {
 
 using namespace Qt::StringLiterals;
 
-QString archive()
+namespace {
+
+QString in(const QString &directory, const QString &relative)
 {
-    return ProgramDir::filePath(u"Archivio_Dipendenti.pro"_s);
+    return QDir(directory).filePath(relative);
 }
-QString photoDirectory()
+
+} // namespace
+
+QString archive(const QString &directory)
 {
-    return ProgramDir::filePath(u"Anagrafica"_s);
+    return in(directory, u"Archivio_Dipendenti.pro"_s);
 }
-QString photo(qint64 number)
+QString photoDirectory(const QString &directory)
 {
-    return ProgramDir::filePath(u"Anagrafica/Scheda_Dipendente_%1.jpg"_s.arg(number));
+    return in(directory, u"Anagrafica"_s);
 }
-QString logo()
+QString photo(qint64 number, const QString &directory)
 {
-    return ProgramDir::filePath(u"Anagrafica/Logo.bmp"_s);
+    return in(directory, u"Anagrafica/Scheda_Dipendente_%1.jpg"_s.arg(number));
 }
-QString workLogDirectory()
+QString logo(const QString &directory)
 {
-    return ProgramDir::filePath(u"Archivio_Lavori"_s);
+    return in(directory, u"Anagrafica/Logo.bmp"_s);
 }
-QString workLog(qint64 number)
+QString workLogDirectory(const QString &directory)
 {
-    return ProgramDir::filePath(u"Archivio_Lavori/Lavori_Dipendente_%1.pro"_s.arg(number));
+    return in(directory, u"Archivio_Lavori"_s);
 }
-QString attachmentsDirectory()
+QString workLog(qint64 number, const QString &directory)
 {
-    return ProgramDir::filePath(u"Documenti_Allegati"_s);
+    return in(directory, u"Archivio_Lavori/Lavori_Dipendente_%1.pro"_s.arg(number));
 }
-QString passwordStore()
+QString attachmentsDirectory(const QString &directory)
 {
-    return ProgramDir::filePath(u"unins000.dll"_s);
+    return in(directory, u"Documenti_Allegati"_s);
 }
-QString companyData()
+QString passwordStore(const QString &directory)
 {
-    return ProgramDir::filePath(u"Vallora.ini"_s);
+    return in(directory, u"unins000.dll"_s);
 }
-QString badgeSettings()
+QString companyData(const QString &directory)
 {
-    return ProgramDir::filePath(u"Tesserini.ini"_s);
+    return in(directory, u"Vallora.ini"_s);
 }
-QString spreadsheet()
+QString badgeSettings(const QString &directory)
 {
-    return ProgramDir::filePath(u"Archivio_Dipendenti.xls"_s);
+    return in(directory, u"Tesserini.ini"_s);
 }
-QString guide()
+QString spreadsheet(const QString &directory)
 {
-    return ProgramDir::filePath(u"Guida.pdf"_s);
+    return in(directory, u"Archivio_Dipendenti.xls"_s);
+}
+QString guide(const QString &directory)
+{
+    return in(directory, u"Guida.pdf"_s);
 }
 
 } // namespace DataFiles

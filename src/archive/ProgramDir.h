@@ -21,19 +21,34 @@ bool ensureDirectory(const QString &directory, QString *error = nullptr);
 
 } // namespace ProgramDir
 
+// The one list of the data files' names. Each lies in the program directory,
+// or in the directory given (the tool works on the folder of the archive it
+// is handed).
 namespace DataFiles {
 
-QString archive();              // Archivio_Dipendenti.pro
-QString photoDirectory();       // Anagrafica
-QString photo(qint64 number);   // Anagrafica/Scheda_Dipendente_<n>.jpg
-QString logo();                 // Anagrafica/Logo.bmp
-QString workLogDirectory();     // Archivio_Lavori
-QString workLog(qint64 number); // Archivio_Lavori/Lavori_Dipendente_<n>.pro
-QString attachmentsDirectory(); // Documenti_Allegati
-QString passwordStore();        // unins000.dll
-QString companyData();          // Vallora.ini
-QString badgeSettings();        // Tesserini.ini
-QString spreadsheet();          // Archivio_Dipendenti.xls
-QString guide();                // Guida.pdf
+// Archivio_Dipendenti.pro
+QString archive(const QString &directory = ProgramDir::path());
+// Anagrafica
+QString photoDirectory(const QString &directory = ProgramDir::path());
+// Anagrafica/Scheda_Dipendente_<n>.jpg
+QString photo(qint64 number, const QString &directory = ProgramDir::path());
+// Anagrafica/Logo.bmp
+QString logo(const QString &directory = ProgramDir::path());
+// Archivio_Lavori
+QString workLogDirectory(const QString &directory = ProgramDir::path());
+// Archivio_Lavori/Lavori_Dipendente_<n>.pro
+QString workLog(qint64 number, const QString &directory = ProgramDir::path());
+// Documenti_Allegati
+QString attachmentsDirectory(const QString &directory = ProgramDir::path());
+// unins000.dll
+QString passwordStore(const QString &directory = ProgramDir::path());
+// Vallora.ini
+QString companyData(const QString &directory = ProgramDir::path());
+// Tesserini.ini
+QString badgeSettings(const QString &directory = ProgramDir::path());
+// Archivio_Dipendenti.xls
+QString spreadsheet(const QString &directory = ProgramDir::path());
+// Guida.pdf
+QString guide(const QString &directory = ProgramDir::path());
 
 } // namespace DataFiles

@@ -122,4 +122,15 @@ void fill(Template &badge, const Content &content)
     }
 }
 
+void placeCard(Page &page, const Content &content, QPointF corner)
+{
+    Template card = printTemplate();
+    fill(card, content);
+    const QPointF shift(mm(corner.x() - kCardLeft), mm(corner.y() - kCardTop));
+    for (Object &object : card.page.objects) {
+        object.box.translate(shift);
+        page.objects.push_back(std::move(object));
+    }
+}
+
 } // namespace BadgeTemplate

@@ -2,11 +2,14 @@
 // corner of an A4 page, in two variants. The print variant is laid out with
 // the orientation and margins of the print window, which move the whole
 // card; the preview variant always shows it in portrait without margins.
+// The print variant's card can also be placed anywhere on a page, as often
+// as the page has room for.
 #pragma once
 
 #include "reports/ReportModel.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QString>
 
 #include <array>
@@ -18,6 +21,8 @@ namespace BadgeTemplate {
 // qualification, issue and expiry dates.
 struct Content
 {
+    // texts[0] to texts[kCompanyTexts - 1] are the company's.
+    static constexpr size_t kCompanyTexts = 4;
     std::array<QString, 9> texts;
     QImage logo;
     QImage photo;
@@ -37,5 +42,10 @@ Report::Template previewTemplate();
 
 // The pictures, then the nine texts, each trimmed.
 void fill(Report::Template &badge, const Content &content);
+
+// Appends to the page the objects of one card of the print variant, filled
+// with content, the card's top-left corner at corner (mm from the printable
+// origin). At (kCardLeft, kCardTop) they are the print template's own.
+void placeCard(Report::Page &page, const Content &content, QPointF corner);
 
 } // namespace BadgeTemplate

@@ -2,7 +2,6 @@
 
 #include "archive/TextRules.h"
 #include "badges/BadgeTexts.h"
-#include "badges/Tessera.h"
 #include "platform/Fonts.h"
 #include "platform/PanelShape.h"
 #include "platform/Widgets.h"
@@ -119,7 +118,7 @@ void frmDatiEnte::btnAnnullaClick()
 
 void frmDatiEnte::btnApplicaClick()
 {
-    if (TextRules::trimmed(m_lblMemory->text()) == frmTessera::kMemory && m_target) {
+    if (m_target) {
         CompanyData::Texts texts;
         for (size_t i = 0; i < m_fields.size(); ++i)
             texts[i] = TextRules::trimmed(m_fields[i]->text());

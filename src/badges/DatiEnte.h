@@ -1,6 +1,6 @@
 // The company data dialog frmDatiEnte: the four company texts of the badge
-// in four fields; "Applica e chiudi" hands them to the target while the
-// memory label reads "tessera", "Annulla" closes without changes. Nothing
+// in four fields; "Applica e chiudi" hands them to the target its opener
+// set (to none without one) and closes, "Annulla" closes without changes. Nothing
 // is written to disk here: the badge window stores the texts when it is
 // left.
 #pragma once

@@ -7,6 +7,7 @@
 #include "archive/ProgramDir.h"
 #include "archive/RecordCursor.h"
 #include "archive/TextRules.h"
+#include "badges/BadgeContent.h"
 #include "badges/BadgeTexts.h"
 #include "platform/Fonts.h"
 #include "platform/Guarded.h"
@@ -251,12 +252,11 @@ void frmTessera::buildBadge(QWidget *panel)
         view->setPicture(image);
         return view;
     };
-    m_imgBianco = picture(u"imgBianco"_s, QRect(QPoint(262, 265), kPhotoSize),
-                          WindowParts::pictureOrSheet(u":/images/badges/imgBianco.png"_s, kPhotoSize));
+    m_imgBianco =
+        picture(u"imgBianco"_s, QRect(QPoint(262, 265), kPhotoSize), BadgeContent::photoPlaceholder());
     m_imgBianco->hide();
     m_imgBlank =
-        picture(u"imgBlank"_s, QRect(QPoint(624, 320), CompanyLogo::kSize),
-                WindowParts::pictureOrSheet(u":/images/badges/logo_placeholder.png"_s, CompanyLogo::kSize));
+        picture(u"imgBlank"_s, QRect(QPoint(624, 320), CompanyLogo::kSize), BadgeContent::logoPlaceholder());
     m_imgBlank->hide();
     m_imgPuntino = picture(u"imgPuntino"_s, QRect(QPoint(624, 320), CompanyLogo::kSize), plainWhite());
     m_imgPuntino->hide();
@@ -318,32 +318,33 @@ void frmTessera::setCompanyTexts(const CompanyData::Texts &texts)
         m_company[i]->setText(TextRules::trimmed(texts[i]));
 }
 
+void frmTessera::showCompany(const BadgeTemplate::Content &content)
+{
+    for (size_t i = 0; i < m_company.size(); ++i)
+        m_company[i]->setText(content.texts[i]);
+    m_imgLogo->setPicture(content.logo);
+}
+
+void frmTessera::showEmployee(const BadgeTemplate::Content &content)
+{
+    for (size_t i = 0; i < m_employee.size(); ++i)
+        m_employee[i]->setText(content.texts[BadgeTemplate::Content::kCompanyTexts + i]);
+    m_imgFoto->setPicture(content.photo);
+}
+
 void frmTessera::clearBadge()
 {
-    const QString placeholders[] = {
-        BadgeTexts::employeePlaceholder(),      BadgeTexts::departmentPlaceholder(),
-        BadgeTexts::qualificationPlaceholder(), BadgeTexts::datePlaceholder(),
-        BadgeTexts::datePlaceholder(),
-    };
-    for (size_t i = 0; i < m_employee.size(); ++i)
-        m_employee[i]->setText(placeholders[i]);
-    m_imgFoto->setPicture(m_imgBianco->picture());
+    BadgeTemplate::Content cleared;
+    BadgeContent::setEmployee(cleared, nullptr, QImage());
+    showEmployee(cleared);
     m_lblPosizione->clear();
 }
 
 void frmTessera::readCompanyData()
 {
-    const CompanyData::Texts stored = CompanyData::read();
-    const QString placeholders[] = {BadgeTexts::companyNamePlaceholder(), BadgeTexts::addressPlaceholder(),
-                                    BadgeTexts::contactsPlaceholder(), BadgeTexts::notesPlaceholder()};
-    for (size_t i = 0; i < stored.size(); ++i)
-        m_company[i]->setText(stored[i].isEmpty() ? placeholders[i] : stored[i]);
-}
-
-void frmTessera::loadLogo()
-{
-    const QImage logo = CompanyLogo::load();
-    m_imgLogo->setPicture(logo.isNull() ? m_imgBlank->picture() : logo);
+    BadgeTemplate::Content stored;
+    BadgeContent::setCompany(stored, CompanyData::read(), CompanyLogo::load());
+    showCompany(stored);
 }
 
 void frmTessera::saveLogo()
@@ -370,7 +371,6 @@ void frmTessera::showEvent(QShowEvent *event)
         return;
     clearBadge();
     readCompanyData();
-    loadLogo();
 }
 
 void frmTessera::closeEvent(QCloseEvent *event)
@@ -410,12 +410,10 @@ void frmTessera::navigate(NavigationCommand command)
 
 void frmTessera::showRecord(const EmployeeRecord &record, qint64 number)
 {
-    const EmployeeField fields[] = {EmployeeField::Dipendente, EmployeeField::Reparto,
-                                    EmployeeField::Qualifica, EmployeeField::DataRil, EmployeeField::DataSca};
-    for (size_t i = 0; i < m_employee.size(); ++i)
-        m_employee[i]->setText(TextRules::trimmed(record[fields[i]]));
     m_lblPosizione->setText(QString::number(number));
-    loadPhoto();
+    BadgeTemplate::Content shown;
+    BadgeContent::setEmployee(shown, &record, recordPhoto());
+    showEmployee(shown);
 }
 
 void frmTessera::showImported(const EmployeeRecord &record, qint64 number)
@@ -423,11 +421,10 @@ void frmTessera::showImported(const EmployeeRecord &record, qint64 number)
     showRecord(record, number);
 }
 
-void frmTessera::loadPhoto()
+QImage frmTessera::recordPhoto() const
 {
     const auto number = Navigation::parsePosition(m_lblPosizione->text());
-    const QImage photo = number ? EmployeePhoto::readRecordPhoto(*number) : QImage();
-    m_imgFoto->setPicture(photo.isNull() ? m_imgBianco->picture() : photo);
+    return number ? EmployeePhoto::readRecordPhoto(*number) : QImage();
 }
 
 void frmTessera::cmdPrimoClick()

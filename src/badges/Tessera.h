@@ -99,16 +99,20 @@ private:
                               const QRect &geometry, void (frmTessera::*click)());
     QLabel *addBadgeLabel(QWidget *panel, const QString &name, const QRect &geometry, int pixels, bool bold,
                           const QColor &colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+    // What the labels and pictures show of a badge built by BadgeContent.
+    void showCompany(const BadgeTemplate::Content &content);
+    void showEmployee(const BadgeTemplate::Content &content);
     void clearBadge();
+    // The company data and the logo, with their placeholders.
     void readCompanyData();
-    void loadLogo();
     void saveLogo();
     // Writes the company data and stores the logo; false, after the general
     // error report, when the company data cannot be written.
     bool storeOnLeaving();
     void navigate(NavigationCommand command);
     void showRecord(const EmployeeRecord &record, qint64 number);
-    void loadPhoto();
+    // The photo of the record lblPosizione names; null when it has none.
+    QImage recordPhoto() const;
     void openWindow(const Openers::Window &opener);
 
     Openers m_openers;

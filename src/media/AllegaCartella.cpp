@@ -233,10 +233,10 @@ void frmAllegaCartella::imgCancellaClick(int slot)
 
 void frmAllegaCartella::btnApplicaClick()
 {
-    if (TextRules::trimmed(m_lblMemory->text()) != kMemoryRecords)
+    // Without a window to hand the texts to, the window stays open.
+    if (!m_target)
         return;
-    if (m_target)
-        m_target(attachments());
+    m_target(attachments());
     closeWindow(QDialog::Accepted);
 }
 

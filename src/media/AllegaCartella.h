@@ -7,7 +7,8 @@
 // "Annulla" hands nothing. The window never writes the archive.
 //
 // Per use: its opener sets the memory label, the six texts and the target
-// before showing it.
+// before showing it; without a target "Applica e chiudi" leaves the window
+// open and hands nothing.
 #pragma once
 
 #include "platform/FixedDialog.h"

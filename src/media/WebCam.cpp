@@ -2,7 +2,6 @@
 
 #include "archive/PictureFile.h"
 #include "archive/SaveFile.h"
-#include "archive/TextRules.h"
 #include "media/MediaTexts.h"
 #include "platform/Camera.h"
 #include "platform/Colors.h"
@@ -200,14 +199,10 @@ void frmWebCam::btnSalvaFotogrammaClick()
 void frmWebCam::btnImportaFotoClick()
 {
     m_camera->deactivate();
-    if (TextRules::trimmed(m_lblMemory->text()) != kMemoryRecords)
+    // Nothing to import into, or nothing captured: the window stays open.
+    if (!m_target || !m_capturedFrame)
         return;
-    // Nothing captured: the record keeps its photo, and the window stays
-    // open for a capture.
-    if (!m_capturedFrame)
-        return;
-    if (m_target)
-        m_target(m_imgTarget->picture());
+    m_target(m_imgTarget->picture());
     closeWindow(QDialog::Accepted);
 }
 

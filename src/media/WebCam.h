@@ -1,7 +1,8 @@
 // The webcam window frmWebCam: the camera's live picture on the left, the
 // frame captured from it on the right, saved to a JPEG file or put into the
 // records window's photo. Per use: its opener sets the memory label and the
-// target that receives the imported picture. The camera starts stopped and
+// target that receives the imported picture (without one, importing leaves
+// the window open and imports nothing). The camera starts stopped and
 // is always stopped when the window closes. Only a frame that came from the
 // camera is captured and imported: without one the placeholders stay where
 // they are and the records window keeps its photo.

@@ -77,12 +77,7 @@ LinkLabel *addLink(QWidget *parent, const QString &iconName, const QString &icon
 
 QImage pictureOrSheet(const QString &resource, QSize size)
 {
-    QImage image = PictureFile::read(resource);
-    if (image.isNull()) {
-        image = QImage(size, QImage::Format_RGB32);
-        image.fill(QColor(0xF3, 0xF7, 0xFB));
-    }
-    return image;
+    return PictureFile::readOrSheet(resource, size);
 }
 
 } // namespace WindowParts

@@ -2,7 +2,6 @@
 
 #include "archive/ArchiveTexts.h"
 #include "archive/ProgramDir.h"
-#include "archive/TextRules.h"
 #include "platform/CentredPanel.h"
 #include "platform/Colors.h"
 #include "platform/EnterCycle.h"
@@ -68,14 +67,13 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, cons
 } // namespace
 
 frmTrovaDipendenti::frmTrovaDipendenti(QWidget *parent)
-    : frmTrovaDipendenti(parent, u"frmTrovaDipendenti"_s, SearchTexts::caption(), kMemoryRecords)
+    : frmTrovaDipendenti(parent, u"frmTrovaDipendenti"_s, SearchTexts::caption())
 {
 }
 
-frmTrovaDipendenti::frmTrovaDipendenti(QWidget *parent, const QString &objectName, const QString &caption,
-                                       QStringView acceptedMemory)
+frmTrovaDipendenti::frmTrovaDipendenti(QWidget *parent, const QString &objectName, const QString &caption)
     : FixedDialog(parent, objectName, caption, kWindowSize, Placement::ScreenCentre),
-      m_acceptedMemory(acceptedMemory.toString()), m_summaryList(SummaryList::listTemplate())
+      m_summaryList(SummaryList::listTemplate())
 {
     auto *background = addBackground(this, u"bkgTrova"_s, Colors::SteelBlue, Colors::White);
     m_panAvvio = new CentredPanel(kPanelSize, background);
@@ -242,7 +240,7 @@ void frmTrovaDipendenti::lstRecordsDblClick()
         // by another program is not read at all, and the user is told.
         if (choice.busy)
             Messages::plain(this, ArchiveTexts::busyError());
-        if (choice.number > 0 && TextRules::trimmed(m_lblMemory->text()) == m_acceptedMemory && m_target)
+        if (choice.number > 0 && m_target)
             m_target(choice.record, choice.number);
     }
     closeWindow();
@@ -299,6 +297,6 @@ bool frmTrovaDipendenti::eventFilter(QObject *watched, QEvent *event)
 }
 
 frmImportaDipendenti::frmImportaDipendenti(QWidget *parent)
-    : frmTrovaDipendenti(parent, u"frmImportaDipendenti"_s, SearchTexts::importCaption(), kMemoryBadge)
+    : frmTrovaDipendenti(parent, u"frmImportaDipendenti"_s, SearchTexts::importCaption())
 {
 }

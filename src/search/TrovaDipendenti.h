@@ -6,9 +6,9 @@
 // target and closes.
 //
 // The window is per use: its opener sets the memory label and the target
-// before showing it. The badge import window is the same window. It never reaches for the window that opened
-// it: the chosen record and its number go to the target only, and only while the memory label reads
-// kMemoryRecords.
+// before showing it. The badge import window is the same window. It never
+// reaches for the window that opened it: the chosen record and its number go
+// to the target, and nowhere when the opener set none.
 #pragma once
 
 #include "archive/EmployeeRecord.h"
@@ -54,10 +54,8 @@ public:
     void done(int result) override;
 
 protected:
-    // The same window under another name and caption, handing its pick to
-    // the target only while the memory label reads acceptedMemory.
-    frmTrovaDipendenti(QWidget *parent, const QString &objectName, const QString &caption,
-                       QStringView acceptedMemory);
+    // The same window under another name and caption.
+    frmTrovaDipendenti(QWidget *parent, const QString &objectName, const QString &caption);
 
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -67,7 +65,6 @@ private:
     void buildResultPanel();
 
     Target m_target;
-    QString m_acceptedMemory;
     Report::Template m_summaryList;
     QString m_lastFind; // the text of the last quick find, a–z folded
     CentredPanel *m_panAvvio = nullptr;

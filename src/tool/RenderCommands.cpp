@@ -5,24 +5,20 @@
 #include "archive/ArchiveTexts.h"
 #include "archive/EmployeeRecord.h"
 #include "archive/PictureFile.h"
-#include "archive/TextRules.h"
+#include "archive/ProgramDir.h"
+#include "badges/BadgeContent.h"
 #include "badges/BadgeSettings.h"
 #include "badges/BadgeTemplate.h"
-#include "badges/BadgeTexts.h"
 #include "reports/EmployeeSheet.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportOutput.h"
 #include "reports/ReportRenderer.h"
 #include "reports/SummaryList.h"
-#include "resources/Resources.h"
 #include "search/EmployeeList.h"
 
 #include <QDate>
-#include <QDir>
 #include <QFileInfo>
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -93,23 +89,23 @@ bool readRecord(const QString &archive, const QString &numberText, qint64 &numbe
     return true;
 }
 
-// A picture of the program directory that holds the archive; null, with a
-// warning when it is there but cannot be read.
-QImage besideArchive(const QString &archive, const QString &relative, QStringView without, QTextStream &err)
+// The folder of the archive, which holds the rest of its installation.
+QString installationOf(const QString &archive)
 {
-    const QString path = QFileInfo(archive).absoluteDir().filePath(relative);
+    return QFileInfo(archive).absolutePath();
+}
+
+// A photo of the installation; null, with a warning when it is there but
+// cannot be read.
+QImage storedPhoto(const QString &path, QTextStream &err)
+{
     if (!QFileInfo::exists(path))
         return {};
     QString error;
     QImage picture = PictureFile::read(path, &error);
     if (picture.isNull())
-        err << path << ": " << error << "; " << without << '\n';
+        err << path << ": " << error << "; the sheet has no photo\n";
     return picture;
-}
-
-QString photoName(qint64 number)
-{
-    return u"Anagrafica/Scheda_Dipendente_%1.jpg"_s.arg(number);
 }
 
 int renderSheet(const QString &archive, const QString &numberText, const QString &path, QTextStream &out,
@@ -119,7 +115,7 @@ int renderSheet(const QString &archive, const QString &numberText, const QString
     EmployeeRecord record;
     if (!readRecord(archive, numberText, number, record, err))
         return Failure;
-    const QImage photo = besideArchive(archive, photoName(number), u"the sheet has no photo", err);
+    const QImage photo = storedPhoto(DataFiles::photo(number, installationOf(archive)), err);
     Report::Template sheet = EmployeeSheet::sheetTemplate();
     EmployeeSheet::fill(sheet, record, photo);
     return write(sheet, path, out, err);
@@ -163,23 +159,6 @@ bool readBadgeOptions(QStringList &arguments, BadgeOptions &options, QTextStream
     return true;
 }
 
-// The company texts as the badge window shows them: each trimmed, its
-// placeholder when empty.
-std::array<QString, 4> companyTexts(const QString &archive)
-{
-    const CompanyData::Texts stored =
-        CompanyData::read(QFileInfo(archive).absoluteDir().filePath(u"Vallora.ini"_s));
-    const QString placeholders[] = {BadgeTexts::companyNamePlaceholder(), BadgeTexts::addressPlaceholder(),
-                                    BadgeTexts::contactsPlaceholder(), BadgeTexts::notesPlaceholder()};
-    std::array<QString, 4> texts;
-    for (size_t i = 0; i < texts.size(); ++i) {
-        texts[i] = TextRules::trimmed(stored[i]);
-        if (texts[i].isEmpty())
-            texts[i] = placeholders[i];
-    }
-    return texts;
-}
-
 int renderBadge(QStringList arguments, QTextStream &out, QTextStream &err)
 {
     BadgeOptions options;
@@ -195,20 +174,11 @@ int renderBadge(QStringList arguments, QTextStream &out, QTextStream &err)
     if (!readRecord(archive, arguments[1], number, record, err))
         return Failure;
 
-    BadgeTemplate::Content content;
-    const std::array<QString, 4> company = companyTexts(archive);
-    std::copy(company.begin(), company.end(), content.texts.begin());
-    const EmployeeField employee[] = {EmployeeField::Dipendente, EmployeeField::Reparto,
-                                      EmployeeField::Qualifica, EmployeeField::DataRil,
-                                      EmployeeField::DataSca};
-    for (size_t i = 0; i < std::size(employee); ++i)
-        content.texts[company.size() + i] = TextRules::trimmed(record[employee[i]]);
-    content.logo = besideArchive(archive, u"Anagrafica/Logo.bmp"_s, u"the badge has no logo", err);
-    content.photo = besideArchive(archive, photoName(number), u"the badge has no photo", err);
-    // Without a photo, the badge window's silhouette where the program has one.
-    Resources::init();
-    if (content.photo.isNull() && QFileInfo::exists(u":/images/badges/imgBianco.png"_s))
-        content.photo = QImage(u":/images/badges/imgBianco.png"_s);
+    QStringList unreadable;
+    const BadgeTemplate::Content content =
+        BadgeContent::stored(installationOf(archive), record, number, &unreadable);
+    for (const QString &picture : unreadable)
+        err << picture << "; its placeholder is printed\n";
 
     Report::Template badge = BadgeTemplate::printTemplate();
     badge.page.setOrientation(options.landscape ? Report::Orientation::Landscape

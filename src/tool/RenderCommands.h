@@ -13,12 +13,12 @@ QString renderUsage();
 
 // arguments are the words after "render": sheet ARCHIVE N OUT.pdf, list
 // ARCHIVE OUT.pdf, or badge ARCHIVE N OUT.pdf [--top MM] [--left MM]
-// [--landscape]. The photo is Anagrafica/Scheda_Dipendente_<N>.jpg beside the
-// archive; without one the sheet's photo box stays empty. The badge takes
-// the company texts from Vallora.ini beside the archive (the badge window's
-// placeholders where they are empty) and the logo from Anagrafica/Logo.bmp,
-// and is laid out with the margins and orientation given, then drawn on a
-// printer writing PDF, as printing sends it to a real printer. Exit code Ok
+// [--landscape]. The folder of the archive is the installation that holds
+// the record's photo; without one the sheet's photo box stays empty. The
+// badge is the one the badge window shows for the record, with the company
+// data and logo of that installation (their placeholders where they are
+// missing), laid out with the margins and orientation given, then drawn on
+// a printer writing PDF, as printing sends it to a real printer. Exit code Ok
 // when the PDF is written, Failure for bad arguments, an unreadable archive,
 // a record that is not there or a PDF that cannot be written. Drawing text
 // needs a QGuiApplication.

@@ -278,7 +278,6 @@ void TestWindowFlow::applicationPictures()
 void TestWindowFlow::exportWindowIsFreshEachTime()
 {
     ShellFixture shell;
-    shell.windows.addPerUse<StandInExport>();
     login(shell);
     QList<QPointer<QDialog>> seen;
     for (const QString &picture : {u"imgExport"_s, u"btnExport"_s, u"appExport"_s}) {

@@ -8,6 +8,7 @@
 #include "archive/ProgramDir.h"
 #include "badges/BadgePrintWindows.h"
 #include "badges/BadgeTexts.h"
+#include "badges/DatiEnte.h"
 #include "badges/Tessera.h"
 #include "platform/Fonts.h"
 #include "platform/PhotoView.h"
@@ -30,6 +31,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +73,8 @@ private Q_SLOTS:
     void importFillsBadge();
     void companyDataDialog_data();
     void companyDataDialog();
+    void companyDialogGoesToTarget_data();
+    void companyDialogGoesToTarget();
     void logoChosenAndBlanked();
     void leavingStoresCompanyDataAndLogo();
     void leavingFailsWhenCompanyDataCannotBeWritten();
@@ -385,6 +389,43 @@ void TestTessera::companyDataDialog()
     QTEST(labels, "labels");
     // Nothing reaches the disk before the window is left.
     QCOMPARE(m_dir->readFile(u"Vallora.ini"_s), QByteArray("[Azienda]\r\nDenominazione=Rossi & Figli\r\n"));
+}
+
+void TestTessera::companyDialogGoesToTarget_data()
+{
+    QTest::addColumn<QString>("memory");
+    QTest::addColumn<bool>("target");
+    QTest::newRow("badge window") << u"tessera"_s << true;
+    QTest::newRow("badge window, no target") << u"tessera"_s << false;
+    QTest::newRow("another memory") << u"dipendenti"_s << true;
+    QTest::newRow("no memory") << QString() << true;
+    QTest::newRow("no memory, no target") << QString() << false;
+}
+
+// "Applica e chiudi" hands the texts where the opener's target takes them,
+// and nowhere without one; the memory label, which the badge window sets as
+// well, does not decide. The dialog closes either way.
+void TestTessera::companyDialogGoesToTarget()
+{
+    QFETCH(QString, memory);
+    QFETCH(bool, target);
+    frmDatiEnte dialog(nullptr);
+    dialog.setMemory(memory);
+    dialog.setTexts({u" Rossi & Figli "_s, u"Via Emilia 12"_s, QString(), u"Note"_s});
+    std::optional<CompanyData::Texts> handed;
+    if (target)
+        dialog.setTarget([&handed](const CompanyData::Texts &texts) { handed = texts; });
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.findChild<QLineEdit *>(u"txtSottotitolo02"_s)->setText(u" 0547 123456 "_s);
+    QTest::mouseClick(dialog.findChild<QPushButton *>(u"btnApplica"_s), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(handed.has_value(), target);
+    if (handed)
+        QCOMPARE(*handed,
+                 (CompanyData::Texts{u"Rossi & Figli"_s, u"Via Emilia 12"_s, u"0547 123456"_s, u"Note"_s}));
+    QCOMPARE(dialog.findChild<QLabel *>(u"lblMemory"_s)->text(), memory);
 }
 
 void TestTessera::logoChosenAndBlanked()

@@ -64,7 +64,9 @@ private:
     {
         return namedControl<T>(m_window.get(), name);
     }
-    void openWindow(const QStringList &texts = {}, const QString &memory = u"dipendenti"_s);
+    // With target false the opener sets no target.
+    void openWindow(const QStringList &texts = {}, const QString &memory = u"dipendenti"_s,
+                    bool target = true);
     // A file outside the program directory, as the user picks it.
     QString outsideFile(const QString &name, const QByteArray &content);
     void clickButton(const QString &name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
@@ -98,12 +100,13 @@ void TestAllegaCartella::cleanup()
     m_dir.reset();
 }
 
-void TestAllegaCartella::openWindow(const QStringList &texts, const QString &memory)
+void TestAllegaCartella::openWindow(const QStringList &texts, const QString &memory, bool target)
 {
     m_window = std::make_unique<frmAllegaCartella>(nullptr);
     m_window->setMemory(memory);
     m_window->setAttachments(texts.isEmpty() ? QStringList(6, QString()) : texts);
-    m_window->setTarget([this](const QStringList &written) { m_written = written; });
+    if (target)
+        m_window->setTarget([this](const QStringList &written) { m_written = written; });
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -380,20 +383,24 @@ void TestAllegaCartella::clearSlot()
 
 void TestAllegaCartella::writeBack_data()
 {
+    // The texts go where the opener's target takes them, and nowhere without
+    // one (the window then stays open); the memory label does not decide.
     QTest::addColumn<QString>("memory");
-    QTest::addColumn<bool>("writes");
+    QTest::addColumn<bool>("writes"); // the opener set a target
 
     QTest::newRow("records window") << u"dipendenti"_s << true;
+    QTest::newRow("records window, no target") << u"dipendenti"_s << false;
     QTest::newRow("records window, blanks around") << u" dipendenti "_s << true;
-    QTest::newRow("no memory") << QString() << false;
-    QTest::newRow("another window") << u"tessera"_s << false;
+    QTest::newRow("no memory") << QString() << true;
+    QTest::newRow("no memory, no target") << QString() << false;
+    QTest::newRow("another window") << u"tessera"_s << true;
 }
 
 void TestAllegaCartella::writeBack()
 {
     QFETCH(QString, memory);
     QFETCH(bool, writes);
-    openWindow({u"Uno.pdf"_s, u"Primo"_s, {}, {}, u"Tre.pdf"_s, u"Terzo"_s}, memory);
+    openWindow({u"Uno.pdf"_s, u"Primo"_s, {}, {}, u"Tre.pdf"_s, u"Terzo"_s}, memory, writes);
     QTest::keyClicks(control<QLineEdit>(u"txtDesc02"_s), u"  Secondo  "_s);
     QTest::mouseClick(control<PictureButton>(u"imgCancella03"_s), Qt::LeftButton);
     clickButton(u"btnApplica"_s);

@@ -51,7 +51,8 @@ private:
     {
         return namedControl<T>(m_window.get(), name);
     }
-    void openWindow(const QString &memory = u"euro_01"_s);
+    // With target false the opener sets no target.
+    void openWindow(const QString &memory = u"euro_01"_s, bool target = true);
     void click(const QString &name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
     FakeCamera *camera() { return m_platform->camera; }
     // Delivers a frame and lets the window take it.
@@ -88,11 +89,12 @@ void TestWebCam::cleanup()
     m_dir.reset();
 }
 
-void TestWebCam::openWindow(const QString &memory)
+void TestWebCam::openWindow(const QString &memory, bool target)
 {
     m_window = std::make_unique<frmWebCam>(nullptr);
     m_window->setMemory(memory);
-    m_window->setTarget([this](const QImage &picture) { m_imported = picture; });
+    if (target)
+        m_window->setTarget([this](const QImage &picture) { m_imported = picture; });
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -326,22 +328,28 @@ void TestWebCam::saveFailureShowsPlaceholder()
 
 void TestWebCam::importPhoto_data()
 {
+    // The picture goes where the opener's target takes it, and nowhere
+    // without one; the memory label does not decide.
     QTest::addColumn<QString>("memory");
+    QTest::addColumn<bool>("target");
     QTest::addColumn<bool>("captures");
     QTest::addColumn<bool>("imports");
 
-    QTest::newRow("captured frame") << u"euro_01"_s << true << true;
-    QTest::newRow("nothing captured: nothing imported") << u"euro_01"_s << false << false;
-    QTest::newRow("another memory") << u"dipendenti"_s << true << false;
-    QTest::newRow("no memory") << QString() << true << false;
+    QTest::newRow("captured frame") << u"euro_01"_s << true << true << true;
+    QTest::newRow("captured frame, no target") << u"euro_01"_s << false << true << false;
+    QTest::newRow("nothing captured: nothing imported") << u"euro_01"_s << true << false << false;
+    QTest::newRow("another memory") << u"dipendenti"_s << true << true << true;
+    QTest::newRow("no memory") << QString() << true << true << true;
+    QTest::newRow("no memory, no target") << QString() << false << true << false;
 }
 
 void TestWebCam::importPhoto()
 {
     QFETCH(QString, memory);
+    QFETCH(bool, target);
     QFETCH(bool, captures);
     QFETCH(bool, imports);
-    openWindow(memory);
+    openWindow(memory, target);
     const QImage placeholder = captured();
     click(u"btnAccendi"_s);
     deliver(SamplePhotos::solid(QSize(640, 480), Qt::yellow));

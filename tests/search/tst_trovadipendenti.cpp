@@ -85,8 +85,8 @@ private Q_SLOTS:
     void quickFindSteps();
     void quickFindOnEmptyList();
     void archiveErrorKeepsFilterPanel();
-    void doubleClickNeedsMemory_data();
-    void doubleClickNeedsMemory();
+    void doubleClickGoesToTarget_data();
+    void doubleClickGoesToTarget();
     void identicalLinesLoadLaterRecord();
     void doubleClickFailureCloses();
     void busyArchiveIsReported();
@@ -103,7 +103,8 @@ private:
         return found;
     }
     // The search window, or the badge import window that is the same window.
-    void openWindow(const QString &memory = u"dipendenti"_s, bool badgeImport = false);
+    // With target false the opener sets no target.
+    void openWindow(const QString &memory = u"dipendenti"_s, bool badgeImport = false, bool target = true);
     void search(); // Cerca clicked with the mouse
     QListView *list() { return control<QListView>(u"lstRecords"_s); }
     int lineCount() { return list()->model()->rowCount(); }
@@ -138,16 +139,17 @@ void TestTrovaDipendenti::cleanup()
     m_dir.reset();
 }
 
-void TestTrovaDipendenti::openWindow(const QString &memory, bool badgeImport)
+void TestTrovaDipendenti::openWindow(const QString &memory, bool badgeImport, bool target)
 {
     if (badgeImport)
         m_window = std::make_unique<frmImportaDipendenti>(nullptr);
     else
         m_window = std::make_unique<frmTrovaDipendenti>(nullptr);
     m_window->setMemory(memory);
-    m_window->setTarget([this](const EmployeeRecord &record, qint64 number) {
-        m_picked.append({record, number});
-    });
+    if (target)
+        m_window->setTarget([this](const EmployeeRecord &record, qint64 number) {
+            m_picked.append({record, number});
+        });
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -425,27 +427,33 @@ void TestTrovaDipendenti::archiveErrorKeepsFilterPanel()
     QVERIFY(m_window->isVisible());
 }
 
-void TestTrovaDipendenti::doubleClickNeedsMemory_data()
+// The pick goes where the opener's target takes it, and nowhere without
+// one; the memory label, which each opener sets as well, does not decide.
+void TestTrovaDipendenti::doubleClickGoesToTarget_data()
 {
     QTest::addColumn<QString>("memory");
     QTest::addColumn<bool>("badgeImport");
-    QTest::addColumn<bool>("loads");
+    QTest::addColumn<bool>("target");
     QTest::newRow("records window") << u"dipendenti"_s << false << true;
+    QTest::newRow("records window, no target") << u"dipendenti"_s << false << false;
     QTest::newRow("blanks around") << u"  dipendenti "_s << false << true;
-    QTest::newRow("another memory") << u"euro_01"_s << false << false;
-    QTest::newRow("empty") << QString() << false << false;
-    QTest::newRow("badge memory in search") << u"tessera"_s << false << false;
+    QTest::newRow("another memory") << u"euro_01"_s << false << true;
+    QTest::newRow("empty") << QString() << false << true;
+    QTest::newRow("empty, no target") << QString() << false << false;
+    QTest::newRow("badge memory in search") << u"tessera"_s << false << true;
     QTest::newRow("badge import") << u"tessera"_s << true << true;
-    QTest::newRow("records memory in import") << u"dipendenti"_s << true << false;
+    QTest::newRow("badge import, no target") << u"tessera"_s << true << false;
+    QTest::newRow("records memory in import") << u"dipendenti"_s << true << true;
 }
 
-void TestTrovaDipendenti::doubleClickNeedsMemory()
+void TestTrovaDipendenti::doubleClickGoesToTarget()
 {
     QFETCH(QString, memory);
     QFETCH(bool, badgeImport);
-    QFETCH(bool, loads);
+    QFETCH(bool, target);
+    const bool loads = target;
     QVERIFY(writeNames({u"Rossi Mario"_s, u"Bianchi Luca"_s, u"De Rossi Anna"_s}));
-    openWindow(memory, badgeImport);
+    openWindow(memory, badgeImport, target);
     QCOMPARE(m_window->windowTitle(),
              badgeImport ? u" Importa dati dipendenti"_s : u" Trova schede dipendenti in archivio"_s);
     search();
