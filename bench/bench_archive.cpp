@@ -86,6 +86,6 @@ BENCHMARK(BM_ReadRecordDirect)->Arg(1)->Arg(kRecords)->Unit(benchmark::kMicrosec
 int main(int argc, char **argv)
 {
     return BenchRatio::runAndReport(argc, argv,
-                                    {{"BM_DecodingScan", "BM_RawSequentialRead", 3.0},
+                                    {{"BM_DecodingScan", "BM_RawSequentialRead", 2.5},
                                      {"BM_ReadRecordDirect/100000", "BM_ReadRecordDirect/1", 1.5}});
 }

@@ -2,9 +2,10 @@
 // - Cerca without filters (every record listed, sorted and shown in the
 //   list) against building the same lines from values already in memory and
 //   sorting them in a plain vector;
-// - the double-click on a line near the end of the list, which reads the
-//   whole archive for the record behind it, against the raw sequential read
-//   of the archive.
+// - the double-click on a line near the end of the list against the raw
+//   sequential read of the archive: once the archive changed after the
+//   search (the whole archive is read for the record behind the line), and
+//   with the archive as the search read it (the record noted is read alone).
 // With --peak-memory, instead, the growth of the process's peak resident
 // memory during Cerca without filters, measured in a fresh child process in
 // which the search is the first large allocation, against the size of the
@@ -21,6 +22,8 @@
 #include "support/SampleEmployees.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -89,16 +92,33 @@ void BM_WindowSearchAll(benchmark::State &state)
     }
 }
 
-// The double-click on a line near the end of the list: the record behind it
-// is looked for through the whole archive and handed to the target.
-void BM_WindowDoubleClickNearEnd(benchmark::State &state)
+// The archive as last saved long before the search, as a user's archive
+// is: the search notes its stamp.
+void ageArchive(const QDateTime &when)
+{
+    QFile archive(DataFiles::archive());
+    if (!archive.open(QIODevice::ReadWrite) || !archive.setFileTime(when, QFileDevice::FileModificationTime))
+        std::abort();
+}
+
+// The double-click on a line near the end of the list, the record behind it
+// handed to the target. Unchanged: the archive is as the search read it, and
+// the record the search noted is read alone. Changed: the archive's
+// modification time moves between the search and the double-click, and the
+// record is looked for through the whole archive.
+void doubleClickNearEnd(benchmark::State &state, bool changed)
 {
     frmTrovaDipendenti &w = window();
     qint64 chosen = 0;
     w.setTarget([&chosen](const EmployeeRecord &, qint64 number) { chosen = number; });
+    const QDateTime saved = QDateTime::currentDateTime().addDays(-1);
+    ageArchive(saved);
+    int step = 0;
     for (auto _ : state) {
         state.PauseTiming();
         w.btnCercaClick();
+        if (changed)
+            ageArchive(saved.addSecs(++step));
         list(w)->setCurrentRow(kRecords - 10);
         chosen = 0;
         state.ResumeTiming();
@@ -109,6 +129,16 @@ void BM_WindowDoubleClickNearEnd(benchmark::State &state)
         }
     }
     w.setTarget({});
+}
+
+void BM_WindowDoubleClickNearEnd(benchmark::State &state)
+{
+    doubleClickNearEnd(state, true);
+}
+
+void BM_WindowDoubleClickUnchanged(benchmark::State &state)
+{
+    doubleClickNearEnd(state, false);
 }
 
 // In a fresh process on an archive already written: the window built, then
@@ -142,6 +172,7 @@ int peakMemory(char **argv)
 
 BENCHMARK(BM_RawSequentialRead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_WindowDoubleClickNearEnd)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_WindowDoubleClickUnchanged)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_PlainLinesSorted)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_WindowSearchAll)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -149,6 +180,7 @@ int main(int argc, char **argv)
 {
     return BenchWindows::main(argc, argv,
                               {{"BM_WindowSearchAll", "BM_PlainLinesSorted", 3.0},
-                               {"BM_WindowDoubleClickNearEnd", "BM_RawSequentialRead", 2.0}},
+                               {"BM_WindowDoubleClickNearEnd", "BM_RawSequentialRead", 2.0},
+                               {"BM_WindowDoubleClickUnchanged", "BM_RawSequentialRead", 0.2}},
                               {peakMemoryChild, peakMemory});
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "archive/DataLock.h"
+#include "archive/FileStamp.h"
 #include "archive/RecordLayout.h"
 
 #include <QByteArray>
@@ -54,6 +55,9 @@ public:
     // Whole records only: a trailing partial record is not counted.
     qint64 count() const;
     qint64 byteSize() const;
+    // The stamp of the file as it stands open (FileStamp::of); in Snapshot
+    // mode, the copy's.
+    FileStamp stamp() const { return FileStamp::of(m_file.handle()); }
 
     // Reads record n into values (one per field); positions after it.
     bool read(qint64 number, std::span<QString> values);

@@ -20,10 +20,12 @@ int RecordLayout::indexOf(QStringView name) const
     return -1;
 }
 
+namespace {
+
 // The used bytes of a field without the characters that trimming removes.
 // Bytes 0–32 are exactly the characters of codes 0–32, so trimming the bytes
 // first is the same as trimming the converted text, and cheaper.
-std::pair<const char *, const char *> RecordLayout::trimmedBytes(const char *field, int width)
+inline std::pair<const char *, const char *> trimmed(const char *field, int width)
 {
     const int length = std::min(int(static_cast<unsigned char>(field[0])), width);
     const char *begin = field + 1;
@@ -33,6 +35,13 @@ std::pair<const char *, const char *> RecordLayout::trimmedBytes(const char *fie
     while (end > begin && static_cast<unsigned char>(end[-1]) <= 32)
         --end;
     return {begin, end};
+}
+
+} // namespace
+
+std::pair<const char *, const char *> RecordLayout::trimmedBytes(const char *field, int width)
+{
+    return trimmed(field, width);
 }
 
 QString RecordLayout::decodeField(const char *field, int width)
@@ -45,16 +54,18 @@ QString RecordLayout::decodeField(const char *field, int width)
 
 void RecordLayout::decodeField(const char *field, int width, QString &out)
 {
-    const auto [begin, end] = trimmedBytes(field, width);
+    const auto [begin, end] = trimmed(field, width);
     const qsizetype size = end - begin;
     if (size == 0) {
-        out.resize(0);
+        if (!out.isEmpty())
+            out.resize(0);
         return;
     }
-    out.resize(size);
-    char16_t *p = reinterpret_cast<char16_t *>(out.data());
-    for (qsizetype i = 0; i < size; ++i)
-        p[i] = Windows1252::toUnicode(static_cast<unsigned char>(begin[i]));
+    // Most fields of a scan keep their size from one record to the next;
+    // data() still gives a string of its own when a copy shares it.
+    if (out.size() != size)
+        out.resize(size);
+    Windows1252::toUnicode(begin, size, reinterpret_cast<char16_t *>(out.data()));
 }
 
 QByteArray RecordLayout::encodeField(QStringView value, int width)

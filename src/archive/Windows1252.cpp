@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Windows1252 {
 
 namespace {
@@ -74,10 +78,70 @@ char32_t firstCodePoint(const QString &s)
 QString toUnicode(const char *data, qsizetype size)
 {
     QString result(size, Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(result.data());
+    toUnicode(data, size, reinterpret_cast<char16_t *>(result.data()));
+    return result;
+}
+
+#if defined(__SSE2__)
+namespace {
+
+// The code page's own characters among the bytes just widened at out: the
+// bytes 0x80–0x9F, one bit each in own.
+inline void fixOwn(const char *data, char16_t *out, unsigned own)
+{
+    while (own != 0) {
+        const int at = __builtin_ctz(own);
+        out[at] = toUnicode(static_cast<unsigned char>(data[at]));
+        own &= own - 1;
+    }
+}
+
+inline unsigned ownBytes(__m128i bytes)
+{
+    const __m128i top3 = _mm_and_si128(bytes, _mm_set1_epi8(char(0xE0)));
+    return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(top3, _mm_set1_epi8(char(0x80)))));
+}
+
+inline void widen16(const char *data, char16_t *out)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data));
+    const __m128i zero = _mm_setzero_si128();
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_unpacklo_epi8(bytes, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8), _mm_unpackhi_epi8(bytes, zero));
+    fixOwn(data, out, ownBytes(bytes));
+}
+
+inline void widen8(const char *data, char16_t *out)
+{
+    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(data));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+    fixOwn(data, out, ownBytes(bytes) & 0xFFu);
+}
+
+} // namespace
+#endif
+
+void toUnicode(const char *data, qsizetype size, char16_t *out)
+{
+#if defined(__SSE2__)
+    // Every byte outside 0x80–0x9F is the character of the same code, so a
+    // block of bytes is widened whole and the code page's own characters
+    // are then taken from the table. Blocks may overlap at the end: they
+    // write the same characters again.
+    if (size >= 16) {
+        for (qsizetype i = 0; i + 16 < size; i += 16)
+            widen16(data + i, out + i);
+        widen16(data + size - 16, out + size - 16);
+        return;
+    }
+    if (size >= 8) {
+        widen8(data, out);
+        widen8(data + size - 8, out + size - 8);
+        return;
+    }
+#endif
     for (qsizetype i = 0; i < size; ++i)
         out[i] = toUnicode(static_cast<unsigned char>(data[i]));
-    return result;
 }
 
 int toByte(char32_t c)

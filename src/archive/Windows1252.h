@@ -33,6 +33,10 @@ inline char16_t toUnicode(unsigned char byte)
     return detail::kToUnicode[byte];
 }
 QString toUnicode(const char *data, qsizetype size);
+// The same into out, which has room for size characters. Runs of bytes
+// outside 0x80–0x9F (plain and accented Latin letters) are widened sixteen
+// at a time.
+void toUnicode(const char *data, qsizetype size, char16_t *out);
 inline QString toUnicode(const QByteArray &bytes)
 {
     return toUnicode(bytes.constData(), bytes.size());

@@ -7,18 +7,28 @@
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <QThreadPool>
+
+#include <utility>
 
 class LineListModel : public QAbstractListModel
 {
 public:
+    static constexpr qsizetype kReleasedAside = 1000;
+
     using QAbstractListModel::QAbstractListModel;
 
     void setLines(QStringList lines, QSize lineSize)
     {
         beginResetModel();
-        m_lines = std::move(lines);
+        QStringList old = std::exchange(m_lines, std::move(lines));
         m_lineSize = lineSize;
         endResetModel();
+        // Freeing a whole archive's lines would hold the window up for
+        // milliseconds (a double-click closes it, after a search the next
+        // lines are waiting to be shown): a large list goes on a worker.
+        if (old.size() >= kReleasedAside)
+            QThreadPool::globalInstance()->start([old = std::move(old)]() mutable { old = QStringList(); });
     }
     const QStringList &lines() const { return m_lines; }
     QSize lineSize() const { return m_lineSize; }

@@ -3,7 +3,11 @@
 #include "archive/TextRules.h"
 #include "archive/Windows1252.h"
 
+#include <QHashFunctions>
+
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -104,6 +108,25 @@ bool NameKey::mayGive(const char *record) const
     return end - begin == m_name.size() && std::equal(begin, end, m_name.constData());
 }
 
+quint64 lineKey(const char *record)
+{
+    // Each piece as the line holds it: trimmed, cut to its width and
+    // without the blanks that padding would add back, its length first so
+    // that pieces cannot run into one another.
+    const RecordLayout &layout = EmployeeRecord::layout();
+    char pieces[6 * (1 + 255)];
+    char *p = pieces;
+    for (const Piece &piece : kPieces) {
+        const int field = int(piece.field);
+        auto [begin, end] = RecordLayout::trimmedBytes(record + layout.offset(field), layout.width(field));
+        if (piece.width >= 0)
+            end = withoutTrailingBlanks(begin, std::min(end, begin + piece.width));
+        *p++ = char(end - begin);
+        p = std::copy(begin, end, p);
+    }
+    return quint64(qHashBits(pieces, std::size_t(p - pieces), 0));
+}
+
 bool lessThan(QStringView a, QStringView b)
 {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](QChar x, QChar y) {
@@ -115,6 +138,21 @@ void sort(QStringList &lines)
 {
     std::stable_sort(lines.begin(), lines.end(),
                      [](const QString &a, const QString &b) { return lessThan(a, b); });
+}
+
+void sort(QStringList &lines, QList<qint64> &numbers)
+{
+    Q_ASSERT(lines.size() == numbers.size());
+    std::vector<std::pair<QString, qint64>> both;
+    both.reserve(std::size_t(lines.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        both.emplace_back(std::move(lines[i]), numbers[i]);
+    std::stable_sort(both.begin(), both.end(),
+                     [](const auto &a, const auto &b) { return lessThan(a.first, b.first); });
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        lines[i] = std::move(both[std::size_t(i)].first);
+        numbers[i] = both[std::size_t(i)].second;
+    }
 }
 
 } // namespace EmployeeList

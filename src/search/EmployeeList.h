@@ -5,6 +5,7 @@
 #include "archive/EmployeeRecord.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -24,6 +25,11 @@ struct Scratch
     QString values[6];
 };
 QString line(const char *record, Scratch &scratch);
+
+// A number that records giving equal lines share, from the raw bytes of one
+// archive record without building its line; records giving different lines
+// rarely share it.
+quint64 lineKey(const char *record);
 
 // The name piece of a chosen line in the archive's own bytes: it sorts out
 // the raw records that cannot give that line from their stored name alone,
@@ -48,5 +54,7 @@ bool lessThan(QStringView a, QStringView b);
 
 // Puts lines into that order once; equal lines keep their order.
 void sort(QStringList &lines);
+// The same, each number staying with its line.
+void sort(QStringList &lines, QList<qint64> &numbers);
 
 } // namespace EmployeeList

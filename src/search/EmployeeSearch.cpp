@@ -4,6 +4,8 @@
 #include "archive/Windows1252.h"
 #include "search/EmployeeList.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <vector>
 
@@ -85,6 +87,29 @@ int givenCount(const Filters &filters)
                              [](const QString &f) { return !TextRules::isBlank(f); }));
 }
 
+namespace {
+
+// For each listed record, the last record of the archive whose line equals
+// its line, from the line keys of every record (by number, from 1).
+QList<qint64> lastGiving(const std::vector<qint64> &listed, const std::vector<quint64> &keys)
+{
+    QHash<quint64, qint64> last;
+    last.reserve(qsizetype(listed.size()));
+    for (const qint64 number : listed)
+        last.insert(keys[std::size_t(number - 1)], number);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (const auto it = last.find(keys[i]); it != last.end())
+            *it = qint64(i) + 1;
+    }
+    QList<qint64> numbers;
+    numbers.reserve(qsizetype(listed.size()));
+    for (const qint64 number : listed)
+        numbers.append(last.value(keys[std::size_t(number - 1)]));
+    return numbers;
+}
+
+} // namespace
+
 Result search(const QString &archivePath, const Filters &filters)
 {
     Result result;
@@ -95,7 +120,10 @@ Result search(const QString &archivePath, const Filters &filters)
 
     ArchiveFile file(archivePath);
     EmployeeList::Scratch scratch;
-    const bool read = file.open() && scanRaw(file, [&](qint64, const char *record) {
+    std::vector<quint64> keys;
+    std::vector<qint64> listed;
+    const bool read = file.open() && scanRaw(file, [&](qint64 number, const char *record) {
+                          keys.push_back(EmployeeList::lineKey(record));
                           int matched = 0;
                           for (int i = 0; i < available && matched < needed; ++i) {
                               if (matched + (available - i) < needed)
@@ -103,21 +131,48 @@ Result search(const QString &archivePath, const Filters &filters)
                               if (tests[std::size_t(i)].matches(record))
                                   ++matched;
                           }
-                          if (matched >= needed)
+                          if (matched >= needed) {
                               result.lines.append(EmployeeList::line(record, scratch));
+                              listed.push_back(number);
+                          }
                       });
+    // Taken while the archive is still held: nobody has written since the
+    // scan.
+    result.stamp = read ? file.stamp() : FileStamp();
     if (!read || !file.close()) {
         result.error = file.errorString();
         result.busy = file.isBusy();
         result.lines.clear();
+        result.stamp = {};
         return result;
     }
-    EmployeeList::sort(result.lines);
+    result.numbers = lastGiving(listed, keys);
+    EmployeeList::sort(result.lines, result.numbers);
     result.ok = true;
     return result;
 }
 
-Choice choose(const QString &archivePath, const QString &line)
+namespace {
+
+// The record at the hint when the archive open as file is still as the
+// search read it and that record still gives the line; false otherwise.
+bool readHinted(ArchiveFile &file, QStringView wanted, const Hint &hint, Choice &choice)
+{
+    if (hint.number < 1 || hint.number > file.count() || !file.stamp().sameAs(hint.stamp))
+        return false;
+    const QByteArray record = file.readRaw(hint.number);
+    EmployeeList::Scratch scratch;
+    if (record.isEmpty() || TextRules::trimmedView(EmployeeList::line(record.constData(), scratch)) != wanted)
+        return false;
+    choice.number = hint.number;
+    EmployeeRecord::layout().decode(record.constData(), choice.record.values);
+    choice.direct = true;
+    return true;
+}
+
+} // namespace
+
+Choice choose(const QString &archivePath, const QString &line, const Hint &hint)
 {
     Choice choice;
     const QStringView wanted = TextRules::trimmedView(line);
@@ -125,12 +180,14 @@ Choice choose(const QString &archivePath, const QString &line)
     EmployeeList::Scratch scratch;
     const EmployeeList::NameKey key(wanted);
     const bool read =
-        file.open() && scanRaw(file, [&](qint64 number, const char *record) {
-            if (!key.mayGive(record) || TextRules::trimmedView(EmployeeList::line(record, scratch)) != wanted)
-                return;
-            choice.number = number;
-            EmployeeRecord::layout().decode(record, choice.record.values);
-        });
+        file.open() &&
+        (readHinted(file, wanted, hint, choice) || scanRaw(file, [&](qint64 number, const char *record) {
+             if (!key.mayGive(record) ||
+                 TextRules::trimmedView(EmployeeList::line(record, scratch)) != wanted)
+                 return;
+             choice.number = number;
+             EmployeeRecord::layout().decode(record, choice.record.values);
+         }));
     choice.ok = read && file.close();
     if (!choice.ok) {
         choice.error = file.errorString();

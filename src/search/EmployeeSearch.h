@@ -1,10 +1,14 @@
 // The employee search: up to ten text filters over the archive, one list line
 // per record found, in list order; and the record behind a chosen line. Each
-// call is one complete open, sequential read, close of the archive.
+// call is one complete open, sequential read, close of the archive, but for
+// a chosen line whose record the search already found in the archive as it
+// still stands: that record alone is read.
 #pragma once
 
 #include "archive/EmployeeRecord.h"
+#include "archive/FileStamp.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +38,10 @@ struct Result
     bool busy = false; // not ok because another program kept the archive
     int given = 0;     // the filters given
     QStringList lines; // the lines found, in list order
+    // For each line, the last record of the archive whose line equals it
+    // (listed or not), and the archive as the search read it.
+    QList<qint64> numbers;
+    FileStamp stamp;
 };
 
 // Lists every record of the archive at archivePath (created empty when
@@ -51,11 +59,21 @@ struct Choice
     bool busy = false; // not ok because another program kept the archive
     qint64 number = 0; // 0: no record has that line
     EmployeeRecord record;
+    bool direct = false; // the hint's record was read, without a scan
+};
+
+// What a search found out about a line: its number and stamp in Result.
+struct Hint
+{
+    qint64 number = 0;
+    FileStamp stamp;
 };
 
 // The record whose list line equals line (both trimmed); of several such
 // records, the last in file order. On a read failure part of the way, ok is
-// false and the last record found before it is kept.
-Choice choose(const QString &archivePath, const QString &line);
+// false and the last record found before it is kept. When the archive still
+// has the hint's stamp and the hint's record still gives the line, that
+// record is the one, read alone.
+Choice choose(const QString &archivePath, const QString &line, const Hint &hint = {});
 
 } // namespace EmployeeSearch

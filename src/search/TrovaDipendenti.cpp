@@ -199,6 +199,7 @@ void frmTrovaDipendenti::btnCercaClick()
         filters[size_t(i)] = m_filters[i]->text();
     m_lblConta->setText(QString::number(EmployeeSearch::givenCount(filters)));
     m_lstRecords->clear();
+    m_numbers.clear();
 
     EmployeeSearch::Result result = EmployeeSearch::search(DataFiles::archive(), filters);
     m_lblAttendere->hide();
@@ -206,6 +207,8 @@ void frmTrovaDipendenti::btnCercaClick()
         Messages::plain(this, result.busy ? ArchiveTexts::busyError() : ArchiveTexts::accessError());
         return;
     }
+    m_numbers = std::move(result.numbers);
+    m_stamp = result.stamp;
     // Long lines scroll sideways: every line is at least 1600 units wide.
     m_lstRecords->setLines(std::move(result.lines), kItemWidth);
 
@@ -233,8 +236,8 @@ void frmTrovaDipendenti::btnTrovaClick()
 void frmTrovaDipendenti::lstRecordsDblClick()
 {
     if (const int row = m_lstRecords->selectedRow(); row >= 0) {
-        const EmployeeSearch::Choice choice =
-            EmployeeSearch::choose(DataFiles::archive(), m_lstRecords->line(row));
+        const EmployeeSearch::Choice choice = EmployeeSearch::choose(
+            DataFiles::archive(), m_lstRecords->line(row), {m_numbers.value(row), m_stamp});
         // A read failure part of the way keeps the last record found before
         // it, as if the records had been loaded one by one. An archive kept
         // by another program is not read at all, and the user is told.

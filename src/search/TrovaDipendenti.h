@@ -12,6 +12,7 @@
 #pragma once
 
 #include "archive/EmployeeRecord.h"
+#include "archive/FileStamp.h"
 #include "platform/FixedDialog.h"
 #include "reports/ReportModel.h"
 
@@ -67,6 +68,11 @@ private:
     Target m_target;
     Report::Template m_summaryList;
     QString m_lastFind; // the text of the last quick find, a–z folded
+    // For each listed line, the last record giving it, and the archive as
+    // the search read it: a chosen line's record is read alone while the
+    // archive stays so.
+    QList<qint64> m_numbers;
+    FileStamp m_stamp;
     CentredPanel *m_panAvvio = nullptr;
     CentredPanel *m_panContainer = nullptr;
     QList<QLineEdit *> m_filters; // in Enter order

@@ -157,14 +157,20 @@ void TestRecordFile::scanVisitsEveryRecordOnce()
     QVERIFY(file.read(300, r));
     QList<qint64> numbers;
     bool namesMatch = true;
+    QList<EmployeeRecord> kept;
     QVERIFY(file.scan([&](qint64 number, const EmployeeRecord &record) {
         numbers.append(number);
         namesMatch = namesMatch && record[EmployeeField::Dipendente] == u"Dipendente %1"_s.arg(number);
+        kept.append(record);
     }));
     QCOMPARE(numbers.size(), 600);
     QCOMPARE(numbers.first(), qint64(1));
     QCOMPARE(numbers.last(), qint64(600));
     QVERIFY(namesMatch);
+    // The values a visitor keeps stay as they were when later records of
+    // the same sizes are read.
+    for (qsizetype i = 0; i < kept.size(); ++i)
+        QCOMPARE(kept[i], employee(u"Dipendente %1"_s.arg(i + 1)));
     QVERIFY(file.close());
 }
 

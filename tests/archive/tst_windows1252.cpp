@@ -10,6 +10,8 @@ class TestWindows1252 : public QObject
 
 private Q_SLOTS:
     void everyByteRoundTrips();
+    void textOfEveryLength_data();
+    void textOfEveryLength();
     void codePageCharacters_data();
     void codePageCharacters();
     void bestFit_data();
@@ -25,6 +27,32 @@ void TestWindows1252::everyByteRoundTrips()
     const QString text = Windows1252::toUnicode(all);
     QCOMPARE(text.size(), 256);
     QCOMPARE(Windows1252::fromUnicode(text), all);
+}
+
+void TestWindows1252::textOfEveryLength_data()
+{
+    QTest::addColumn<int>("length");
+    for (int length = 0; length <= 40; ++length)
+        QTest::addRow("%d bytes", length) << length;
+}
+
+void TestWindows1252::textOfEveryLength()
+{
+    // Plain and accented letters with one of the code page's own characters
+    // at each place in turn, and at none: the text is the table's, character
+    // by character, whatever the length and the place.
+    QFETCH(int, length);
+    for (int own = -1; own < length; ++own) {
+        QByteArray bytes(length, Qt::Uninitialized);
+        for (int i = 0; i < length; ++i)
+            bytes[i] = char(i % 3 == 0 ? 0xE8 : 'a' + i % 26);
+        if (own >= 0)
+            bytes[own] = char(0x80 + own % 32);
+        QString expected;
+        for (const char b : std::as_const(bytes))
+            expected.append(QChar(Windows1252::toUnicode(uchar(b))));
+        QCOMPARE(Windows1252::toUnicode(bytes), expected);
+    }
 }
 
 void TestWindows1252::codePageCharacters_data()

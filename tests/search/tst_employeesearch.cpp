@@ -6,6 +6,7 @@
 #include "support/SampleEmployees.h"
 #include "support/TempProgramDir.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QTest>
 
@@ -91,6 +92,13 @@ QByteArray rawRecord(const QByteArray &name, int nameLength = -1, const QByteArr
     return record;
 }
 
+// Sets the archive's modification time; false when it cannot.
+bool setModified(const QString &path, const QDateTime &when)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.setFileTime(when, QFileDevice::FileModificationTime);
+}
+
 // count spellings of text that differ only in the case of its letters, no
 // two alike, in the order of their making.
 QStringList caseVariants(const QString &text, int count)
@@ -134,6 +142,8 @@ private Q_SLOTS:
     void quickFindEmptyList();
     void chooseLaterOfIdenticalLines();
     void chooseRecordWithoutName();
+    void chooseWithHint_data();
+    void chooseWithHint();
 };
 
 void TestEmployeeSearch::search_data()
@@ -442,6 +452,94 @@ void TestEmployeeSearch::chooseLaterOfIdenticalLines()
     const auto none = EmployeeSearch::choose(archiveIn(dir), u"Nessuno"_s);
     QVERIFY(none.ok);
     QCOMPARE(none.number, 0);
+}
+
+enum class Change
+{
+    None,
+    Recent,    // the archive written just before the search
+    Appended,  // a record added after it, giving a listed line
+    Modified,  // the modification time changed, nothing else
+    Rewritten, // a hinted record rewritten, the archive's stamp taken again
+};
+Q_DECLARE_METATYPE(Change)
+
+void TestEmployeeSearch::chooseWithHint_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("direct");
+    QTest::newRow("archive as searched") << Change::None << true;
+    QTest::newRow("archive written just before") << Change::Recent << false;
+    QTest::newRow("record appended") << Change::Appended << false;
+    QTest::newRow("modification time only") << Change::Modified << false;
+    QTest::newRow("record rewritten, line differs") << Change::Rewritten << false;
+}
+
+void TestEmployeeSearch::chooseWithHint()
+{
+    // Records 2, 5 and 7 give one line; the notes filter lists 1 to 6 and
+    // leaves out 7, so the line of 2 and 5 is last given by record 7.
+    QFETCH(Change, change);
+    QFETCH(bool, direct);
+    const auto make = [](int n) {
+        EmployeeRecord r = SampleEmployees::numbered(n);
+        r[EmployeeField::Note] = n == 7 ? u"fuori"_s : u"in elenco %1"_s.arg(n);
+        if (n == 2 || n == 5 || n == 7 || n == 8) {
+            r[EmployeeField::Dipendente] = u"Rossi Mario"_s;
+            r[EmployeeField::CodFisc] = u"RSSMRA80A01H501U"_s;
+            r[EmployeeField::Qualifica] = u"Operaio"_s;
+            r[EmployeeField::Reparto] = u"Produzione"_s;
+            r[EmployeeField::DataAss] = u"01/02/2003"_s;
+            r[EmployeeField::Cel] = u"333"_s;
+        }
+        return r;
+    };
+    TempProgramDir dir;
+    const QString path = archiveIn(dir);
+    QVERIFY(SampleArchive::write(path, 7, make));
+    const QDateTime saved = QDateTime::currentDateTime().addSecs(-3600);
+    if (change != Change::Recent)
+        QVERIFY(setModified(path, saved));
+
+    const auto result = EmployeeSearch::search(path, filters({{9, u"elenco"_s}}));
+    QVERIFY(result.ok);
+    QCOMPARE(result.lines.size(), 6);
+    QCOMPARE(result.numbers.size(), 6);
+    const qsizetype shared = result.lines.indexOf(EmployeeList::line(make(2)));
+    QVERIFY(shared >= 0);
+    QCOMPARE(result.numbers[shared], 7);
+    QCOMPARE(result.numbers[shared + 1], 7);
+
+    FileStamp stamp = result.stamp;
+    ArchiveFile file(path);
+    QVERIFY(file.open());
+    if (change == Change::Appended)
+        QCOMPARE(file.append(make(8)), 8);
+    if (change == Change::Rewritten)
+        QVERIFY(file.overwrite(7, SampleEmployees::numbered(7)));
+    QVERIFY(file.close());
+    if (change == Change::Modified)
+        QVERIFY(setModified(path, saved.addSecs(1)));
+    if (change == Change::Rewritten) {
+        // As if the rewrite had left the archive's stamp as it was.
+        QVERIFY(setModified(path, saved));
+        stamp = EmployeeSearch::search(path, {}).stamp;
+        QVERIFY(stamp.isValid());
+    }
+
+    // Whatever the path taken, the record the whole scan finds.
+    for (qsizetype i = 0; i < result.lines.size(); ++i) {
+        const auto scanned = EmployeeSearch::choose(path, result.lines[i]);
+        const auto hinted = EmployeeSearch::choose(path, result.lines[i], {result.numbers[i], stamp});
+        QVERIFY(hinted.ok);
+        QCOMPARE(hinted.number, scanned.number);
+        QCOMPARE(hinted.record, scanned.record);
+        QVERIFY(!scanned.direct);
+        if (i == shared || change != Change::Rewritten)
+            QCOMPARE(hinted.direct, direct);
+    }
+    const auto shown = EmployeeSearch::choose(path, result.lines[shared], {result.numbers[shared], stamp});
+    QCOMPARE(shown.number, change == Change::Appended ? 8 : change == Change::Rewritten ? 5 : 7);
 }
 
 QTEST_MAIN(TestEmployeeSearch)

@@ -20,6 +20,7 @@
 #include "support/SamplePhotos.h"
 #include "support/TempProgramDir.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -57,6 +58,13 @@ bool writeNames(const QStringList &names)
                                 [&](int n) { return named(n, names[n - 1]); });
 }
 
+// Dates the archive's last change; false when it cannot.
+bool setModified(const QDateTime &when)
+{
+    QFile archive(DataFiles::archive());
+    return archive.open(QIODevice::ReadWrite) && archive.setFileTime(when, QFileDevice::FileModificationTime);
+}
+
 // The list line of a numbered employee n (n < 10) under that name.
 QString lineOf(const QString &name, int n)
 {
@@ -88,6 +96,8 @@ private Q_SLOTS:
     void doubleClickGoesToTarget_data();
     void doubleClickGoesToTarget();
     void identicalLinesLoadLaterRecord();
+    void pickFollowsArchiveChanges_data();
+    void pickFollowsArchiveChanges();
     void doubleClickFailureCloses();
     void busyArchiveIsReported();
     void printsList_data();
@@ -493,6 +503,48 @@ void TestTrovaDipendenti::identicalLinesLoadLaterRecord()
         QCOMPARE(m_picked.first().second, 4);
         QCOMPARE(m_picked.first().first[EmployeeField::Indirizzo], u"Via 4"_s);
     }
+}
+
+void TestTrovaDipendenti::pickFollowsArchiveChanges_data()
+{
+    QTest::addColumn<bool>("badgeImport");
+    QTest::addColumn<bool>("appended");
+    QTest::addColumn<int>("picked");
+    QTest::newRow("search, unchanged") << false << false << 1;
+    QTest::newRow("search, equal line appended") << false << true << 4;
+    QTest::newRow("import, unchanged") << true << false << 1;
+    QTest::newRow("import, equal line appended") << true << true << 4;
+}
+
+void TestTrovaDipendenti::pickFollowsArchiveChanges()
+{
+    // An archive saved long before the search; after it, another program
+    // may add a record that gives the chosen line, or a newer copy with the
+    // record may take the archive's place: the later record is the one
+    // loaded, as a reading of the whole archive finds.
+    QFETCH(bool, badgeImport);
+    QFETCH(bool, appended);
+    QFETCH(int, picked);
+    QVERIFY(writeNames({u"Rossi Mario"_s, u"Bianchi Luca"_s, u"De Rossi Anna"_s}));
+    const QDateTime saved = QDateTime::currentDateTime().addDays(-1);
+    QVERIFY(setModified(saved));
+    openWindow(badgeImport ? u"tessera"_s : u"dipendenti"_s, badgeImport);
+    search();
+    QCOMPARE(listLines().at(2), lineOf(u"Rossi Mario"_s, 1));
+    if (appended) {
+        EmployeeRecord later = named(1, u"Rossi Mario"_s);
+        later[EmployeeField::Indirizzo] = u"Via Nuova"_s;
+        ArchiveFile archive(DataFiles::archive());
+        QVERIFY(archive.open());
+        QCOMPARE(archive.append(later), 4);
+        QVERIFY(archive.close());
+        // Dated back, as a copy brought in with its times would be.
+        QVERIFY(setModified(saved.addSecs(60)));
+    }
+    doubleClickLine(2);
+    QCOMPARE(m_picked.size(), 1);
+    QCOMPARE(m_picked.first().second, picked);
+    QCOMPARE(m_picked.first().first[EmployeeField::Indirizzo], appended ? u"Via Nuova"_s : u"Indirizzo 1"_s);
 }
 
 void TestTrovaDipendenti::doubleClickFailureCloses()
