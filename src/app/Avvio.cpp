@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "app/Maker.h"
+#include "platform/Palette.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
 #include "platform/WindowParts.h"
@@ -36,7 +37,7 @@ void addSeparator(QWidget *panel, const QString &name, int y)
 } // namespace
 
 frmAvvio::frmAvvio()
-    : MaximisedWindow(u"frmAvvio"_s, Launcher::caption(), kPanel, QColor(0x5D, 0x85, 0xA6), Colors::White)
+    : MaximisedWindow(u"frmAvvio"_s, Launcher::caption(), kPanel, Palette::LauncherTop, Palette::White)
 {
     background()->setObjectName(u"bkgAvvio"_s);
     QWidget *panel = this->panel();

@@ -3,6 +3,7 @@
 #include "app/AppTexts.h"
 #include "archive/ProgramDir.h"
 #include "platform/Fonts.h"
+#include "platform/Palette.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
 #include "platform/WindowParts.h"
@@ -25,14 +26,14 @@ frmGuida::frmGuida(QWidget *parent)
     : FixedDialog(parent, u"frmGuida"_s, AppTexts::Help::caption(), QSize(kWidth, kHeight),
                   Placement::ScreenCentre)
 {
-    auto *background = addBackground(this, u"bkgGuida"_s, Colors::White, QColor(0xBF, 0xD8, 0xEF));
+    auto *background = addBackground(this, u"bkgGuida"_s, Palette::White, Palette::LightBlue);
     auto *frame = addSheet(background, u"shpLogo"_s, QRect(34, 14, 572, 102));
     addPicture(frame, u"imgLogo"_s, u":/images/guida/banner.png"_s, QRect(6, 6, 560, 90));
 
     m_lblTitolo = new QLabel(AppTexts::Help::topicPlaceholder(), background);
     m_lblTitolo->setObjectName(u"lblTitolo"_s);
     m_lblTitolo->setFont(Fonts::arial(16, true));
-    m_lblTitolo->setStyleSheet(u"color: #DC143C;"_s);
+    m_lblTitolo->setStyleSheet(u"color: %1;"_s.arg(Palette::Crimson.name()));
     m_lblTitolo->setGeometry(40, 124, 560, 32);
 
     m_txtGuida = new QPlainTextEdit(background);

@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "app/Maker.h"
+#include "platform/Palette.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
 #include "platform/WindowParts.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kWidth = 460;
 constexpr int kHeight = 262;
-const QColor kSteelBlue(0x46, 0x82, 0xB4);
 
 } // namespace
 
@@ -23,7 +23,7 @@ frmInfo::frmInfo(QWidget *parent)
     : FixedDialog(parent, u"frmInfo"_s, AppTexts::Information::caption(), QSize(kWidth, kHeight),
                   Placement::ScreenCentre)
 {
-    auto *background = addBackground(this, u"bkgInfo"_s, kSteelBlue, Colors::White);
+    auto *background = addBackground(this, u"bkgInfo"_s, Palette::SteelBlue, Palette::White);
     auto *panel = addSheet(background, u"panInfo"_s, QRect(10, 12, 440, 184));
     addPicture(panel, u"imgLogo"_s, u":/images/info/heading.png"_s, QRect(10, 10, 420, 110));
     auto *chiudi =

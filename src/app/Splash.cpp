@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "app/Maker.h"
+#include "platform/Palette.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
 #include "platform/WindowParts.h"
@@ -22,8 +23,7 @@ frmSplash::frmSplash(QWidget *parent)
     : FixedDialog(parent, u"frmSplash"_s, AppTexts::Splash::caption(), QSize(kWidth, kHeight),
                   Placement::OwnerCentre)
 {
-    auto *background =
-        addBackground(this, u"bkgSplash"_s, QColor(0x10, 0x1E, 0x2E), QColor(0x2C, 0x48, 0x68));
+    auto *background = addBackground(this, u"bkgSplash"_s, Palette::SplashTop, Palette::SplashBottom);
     addPicture(background, u"imgLogo"_s, u":/images/splash/maker.png"_s, QRect(20, 20, 520, 300));
 
     // The link keeps its dark blue on a light strip, readable over the dark

@@ -5,6 +5,7 @@
 #include "badges/BadgeTexts.h"
 #include "platform/Fonts.h"
 #include "platform/Guarded.h"
+#include "platform/Palette.h"
 #include "platform/PanelShape.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
@@ -26,12 +27,6 @@ using namespace WindowParts;
 
 namespace {
 
-const QColor kPrintTop(112, 158, 196);
-const QColor kBrown(0xA5, 0x2A, 0x2A);
-const QColor kMarginsTop(126, 169, 204);
-const QColor kBar(150, 184, 212);
-const QColor kCrimson(0xDC, 0x14, 0x3C);
-
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, QPoint at, const QFont &font,
                  const QColor &colour)
 {
@@ -48,7 +43,7 @@ QLabel *addWaitLabel(QWidget *parent, QPoint at)
 {
     QFont italic = Fonts::verdana(9);
     italic.setItalic(true);
-    QLabel *label = addLabel(parent, u"lblAttendere"_s, BadgeTexts::working(), at, italic, kCrimson);
+    QLabel *label = addLabel(parent, u"lblAttendere"_s, BadgeTexts::working(), at, italic, Palette::Crimson);
     label->hide();
     return label;
 }
@@ -69,7 +64,7 @@ frmStampaTessera::frmStampaTessera(QWidget *parent)
       m_badge(BadgeTemplate::printTemplate())
 {
     Resources::init();
-    auto *background = addBackground(this, u"bkgStampaTessera"_s, kPrintTop, Colors::White);
+    auto *background = addBackground(this, u"bkgStampaTessera"_s, Palette::BadgePrintTop, Palette::White);
     auto *panel = new CentredPanel(QSize(466, 430), background);
     panel->setObjectName(u"panContainer"_s);
 
@@ -78,10 +73,10 @@ frmStampaTessera::frmStampaTessera(QWidget *parent)
     auto *orientation = new QWidget(panel);
     orientation->setObjectName(u"panOrientamento"_s);
     orientation->setGeometry(8, 176, 449, 82);
-    new PanelShape(u"sfoOrientamento"_s, QRect(8, 8, 433, 22), kBrown, orientation);
+    new PanelShape(u"sfoOrientamento"_s, QRect(8, 8, 433, 22), Palette::Brown, orientation);
     addLabel(orientation, u"lblTitOrientamento"_s, BadgeTexts::orientationTitle(), QPoint(14, 10),
-             Fonts::verdana(9, true), Colors::White);
-    new PanelShape(u"bkgOrientamento"_s, QRect(8, 32, 433, 42), Colors::White, orientation);
+             Fonts::verdana(9, true), Palette::White);
+    new PanelShape(u"bkgOrientamento"_s, QRect(8, 32, 433, 42), Palette::White, orientation);
     m_optVerticale = new QRadioButton(BadgeTexts::portrait(), orientation);
     m_optVerticale->setObjectName(u"optVerticale"_s);
     m_optVerticale->setGeometry(62, 40, 107, 25);
@@ -96,20 +91,21 @@ frmStampaTessera::frmStampaTessera(QWidget *parent)
     }
     m_optVerticale->setChecked(true);
 
-    auto *margins = new PanelShape(u"bkgSfondoMargini"_s, QRect(8, 264, 449, 97), kMarginsTop, panel);
-    margins->setGradient(kMarginsTop, Colors::White, Qt::Vertical);
+    auto *margins =
+        new PanelShape(u"bkgSfondoMargini"_s, QRect(8, 264, 449, 97), Palette::BadgeMarginsTop, panel);
+    margins->setGradient(Palette::BadgeMarginsTop, Palette::White, Qt::Vertical);
     buildMargin(panel, u"Top"_s, 18, m_txtTop);
     buildMargin(panel, u"Left"_s, 262, m_txtLeft);
     addLabel(panel, u"lblTitTop"_s, BadgeTexts::topMarginTitle(), QPoint(18, 276), Fonts::verdana(9, true),
-             Colors::White);
+             Palette::White);
     addLabel(panel, u"lblTitLeft"_s, BadgeTexts::leftMarginTitle(), QPoint(262, 276), Fonts::verdana(9, true),
-             Colors::White);
+             Palette::White);
     // A screen reader names each margin field by its title.
     m_txtTop->setAccessibleName(BadgeTexts::topMarginTitle());
     m_txtLeft->setAccessibleName(BadgeTexts::leftMarginTitle());
     m_lblAttendere = addWaitLabel(panel, QPoint(18, 340));
 
-    new PanelShape(u"bkgStampa"_s, QRect(8, 368, 449, 12), kBar, panel);
+    new PanelShape(u"bkgStampa"_s, QRect(8, 368, 449, 12), Palette::BadgePrintBar, panel);
     auto *btnAnnulla = addCommand(panel, u"btnAnnulla"_s, BadgeTexts::cancel(), QRect(8, 392, 130, 30));
     auto *btnStampa = addCommand(panel, u"btnStampa"_s, BadgeTexts::print(), QRect(328, 392, 130, 30));
     withHandCursor({btnAnnulla, btnStampa});
@@ -142,7 +138,7 @@ QWidget *frmStampaTessera::buildMargin(QWidget *panel, const QString &suffix, in
     field->setFont(Fonts::verdana(12, true));
     auto *plus = addCommand(box, u"btn%1Plus"_s.arg(suffix), u"+"_s, QRect(107, 8, 30, 25));
     addLabel(box, u"lbl"_s + suffix, BadgeTexts::millimetres(), QPoint(146, 12), Fonts::verdana(9, true),
-             QColor(0, 0, 0));
+             Palette::Black);
     for (QPushButton *button : {minus, plus}) {
         button->setFont(Fonts::verdana(12, true));
         button->setCursor(Qt::PointingHandCursor);
@@ -244,7 +240,7 @@ frmAnteprimaTessera::frmAnteprimaTessera(QWidget *parent)
       m_badge(BadgeTemplate::previewTemplate())
 {
     Resources::init();
-    auto *background = addBackground(this, u"bkgAnteprimaTessera"_s, Colors::SteelBlue, Colors::White);
+    auto *background = addBackground(this, u"bkgAnteprimaTessera"_s, Palette::SteelBlue, Palette::White);
     addSheet(background, u"shpSfondo"_s, QRect(18, 18, 326, 214));
     addPicture(background, u"imgStampante"_s, u":/images/badges/imgStampante.png"_s, QRect(25, 30, 311, 182));
     m_lblAttendere = addWaitLabel(background, QPoint(112, 210));

@@ -49,19 +49,20 @@ Template badge(Variant variant)
     if (preview)
         t.page.sizeCode = kPaperCustom;
 
-    const TextStyle bold8White = arial(10.67, true, Colour::White);
-    const TextStyle plain7White = arial(9.33, false, Colour::White);
-    const TextStyle datesCaption = arial(9.33, false, Colour::Black);
-    const TextStyle date = arial(9.73, true, Colour::Black, HAlign::Centre);
+    const TextStyle bold8White = arial(10.67, true, Palette::White);
+    const TextStyle plain7White = arial(9.33, false, Palette::White);
+    const TextStyle datesCaption = arial(9.33, false, Palette::Black);
+    const TextStyle date = arial(9.73, true, Palette::Black, HAlign::Centre);
     const double captionWidth = preview ? 25.00 : 23.00;
 
     auto &o = t.page.objects;
     o.push_back(shapeObject(preview ? u"shpTesserino"_s : u"shpSfondo"_s,
-                            mmRect(kCardLeft, kCardTop, kCardWidth, kCardHeight), Colour::White));
+                            mmRect(kCardLeft, kCardTop, kCardWidth, kCardHeight), Palette::White));
     o.push_back(pictureObject(u"imgFoto"_s, mmRect(12.00, 25.80, 26.00, 28.80)));
     o.push_back(pictureObject(u"imgLogo"_s, mmRect(72.20, 34.40, 22.00, 21.00)));
-    o.push_back(shapeObject(u"shpHeader"_s, mmRect(11.00, 11.00, 83.80, 12.00), Colour::Navy, Colour::Navy));
-    o.push_back(shapeObject(u"shpFooter"_s, mmRect(11.00, 57.00, 83.80, 6.00), Colour::Navy, Colour::Navy));
+    o.push_back(
+        shapeObject(u"shpHeader"_s, mmRect(11.00, 11.00, 83.80, 12.00), Palette::Navy, Palette::Navy));
+    o.push_back(shapeObject(u"shpFooter"_s, mmRect(11.00, 57.00, 83.80, 6.00), Palette::Navy, Palette::Navy));
     o.push_back(textObject(u"txtAssociazione"_s, mmRect(12.00, 12.00, 54.00, 3.80),
                            topAligned(bold8White, variant), u"Denominazione"_s));
     o.push_back(textObject(u"txtSottotitolo01"_s, mmRect(12.00, 15.70, 54.00, 3.70),
@@ -69,21 +70,21 @@ Template badge(Variant variant)
     o.push_back(textObject(u"txtSottotitolo02"_s, mmRect(12.00, 19.00, 54.00, 3.70),
                            topAligned(plain7White, variant), u"Recapiti"_s));
     o.push_back(textObject(u"txtAnnotazioni"_s, mmRect(12.00, preview ? 58.20 : 58.00, 82.00, 3.80),
-                           arial(10.67, true, Colour::White, HAlign::Centre), u"Note"_s));
+                           arial(10.67, true, Palette::White, HAlign::Centre), u"Note"_s));
     o.push_back(textObject(u"txtTesserato"_s, mmRect(40.00, 25.00, 55.00, 4.00),
-                           topAligned(arial(12, true, Colour::Black), variant), u"Tesserato"_s));
+                           topAligned(arial(12, true, Palette::Black), variant), u"Tesserato"_s));
     o.push_back(textObject(u"txtCarica"_s, mmRect(40.00, 29.00, 55.00, 3.80),
-                           topAligned(arial(9.73, true, Colour::Black), variant), u"Carica"_s));
+                           topAligned(arial(9.73, true, Palette::Black), variant), u"Carica"_s));
     o.push_back(textObject(u"txtNumTessera"_s, mmRect(40.00, 33.80, 31.00, 3.50),
-                           topAligned(arial(9.73, true, Colour::Brown), variant), u"Qualifica"_s));
+                           topAligned(arial(9.73, true, Palette::Brown), variant), u"Qualifica"_s));
     o.push_back(textObject(u"titDataRil"_s, mmRect(40.00, 38.00, captionWidth, 3.40),
                            topAligned(datesCaption, variant), BadgeTexts::dateIssuedCaption()));
-    o.push_back(shapeObject(u"shpDataRil"_s, mmRect(40.00, 42.00, 25.00, 4.00), Colour::Beige));
+    o.push_back(shapeObject(u"shpDataRil"_s, mmRect(40.00, 42.00, 25.00, 4.00), Palette::Beige));
     o.push_back(textObject(u"titDataScade"_s, mmRect(40.00, 47.00, captionWidth, 3.40),
                            topAligned(datesCaption, variant), BadgeTexts::dateExpiresCaption()));
     o.push_back(
         textObject(u"txtDataRil"_s, mmRect(41.40, preview ? 42.50 : 42.60, 22.20, 3.00), date, u"DataRil"_s));
-    o.push_back(shapeObject(u"shpDataScade"_s, mmRect(40.00, 51.00, 25.00, 4.00), Colour::Beige));
+    o.push_back(shapeObject(u"shpDataScade"_s, mmRect(40.00, 51.00, 25.00, 4.00), Palette::Beige));
     o.push_back(textObject(u"txtDataScade"_s, mmRect(41.40, preview ? 51.50 : 51.60, 22.20, 3.00), date,
                            u"DataScade"_s));
     return t;

@@ -3,6 +3,7 @@
 #include "archive/TextRules.h"
 #include "badges/BadgeTexts.h"
 #include "platform/Fonts.h"
+#include "platform/Palette.h"
 #include "platform/PanelShape.h"
 #include "platform/Widgets.h"
 #include "platform/WindowParts.h"
@@ -20,9 +21,6 @@ namespace {
 
 constexpr QSize kClientArea(737, 363);
 constexpr QSize kContainer(703, 327);
-const QColor kBand(206, 219, 233);
-const QColor kDarkBlue(0x00, 0x00, 0x8B);
-const QColor kDarkSlateBlue(0x48, 0x3D, 0x8B);
 
 } // namespace
 
@@ -31,21 +29,22 @@ frmDatiEnte::frmDatiEnte(QWidget *parent)
                   Placement::OwnerCentre)
 {
     Resources::init();
-    auto *background = addBackground(this, u"bkgDatiEnte"_s, Colors::SteelBlue, Colors::White);
+    auto *background = addBackground(this, u"bkgDatiEnte"_s, Palette::SteelBlue, Palette::White);
     auto *panel = new CentredPanel(kContainer, background);
     panel->setObjectName(u"panContainer"_s);
 
-    (new PanelShape(u"bkgHeader"_s, QRect(16, 18, 671, 31), kBand, panel))->setBorder(Colors::White);
+    (new PanelShape(u"bkgHeader"_s, QRect(16, 18, 671, 31), Palette::CompanyHeaderBand, panel))
+        ->setBorder(Palette::White);
     auto *instructions = new QLabel(BadgeTexts::companyDialogInstructions(), panel);
     instructions->setObjectName(u"lblIstruzioni"_s);
     instructions->setFont(Fonts::verdana(9));
     instructions->setGeometry(24, 25, 655, 18);
 
-    (new PanelShape(u"shpCornice"_s, QRect(16, 55, 168, 184), Colors::White, panel))
-        ->setBorder(kDarkSlateBlue, 2);
+    (new PanelShape(u"shpCornice"_s, QRect(16, 55, 168, 184), Palette::White, panel))
+        ->setBorder(Palette::DarkSlateBlue, 2);
     addPicture(panel, u"imgFoto"_s, u":/images/badges/datiente.png"_s, QRect(22, 60, 157, 174));
-    new PanelShape(u"shpSfondoTitoli"_s, QRect(193, 56, 493, 129), kDarkBlue, panel);
-    new PanelShape(u"shpSfondoAnnotazioni"_s, QRect(193, 190, 493, 49), kDarkBlue, panel);
+    new PanelShape(u"shpSfondoTitoli"_s, QRect(193, 56, 493, 129), Palette::DarkBlue, panel);
+    new PanelShape(u"shpSfondoAnnotazioni"_s, QRect(193, 190, 493, 49), Palette::DarkBlue, panel);
 
     const struct
     {
@@ -77,7 +76,8 @@ frmDatiEnte::frmDatiEnte(QWidget *parent)
         setTabOrder(m_fields[i - 1], m_fields[i]);
     installEnterCycle(cycle);
 
-    (new PanelShape(u"bkgFooter"_s, QRect(16, 250, 671, 58), kBand, panel))->setBorder(Colors::White);
+    (new PanelShape(u"bkgFooter"_s, QRect(16, 250, 671, 58), Palette::CompanyHeaderBand, panel))
+        ->setBorder(Palette::White);
     auto *btnAnnulla = addCommand(panel, u"btnAnnulla"_s, BadgeTexts::cancel(), QRect(388, 263, 138, 32));
     auto *btnApplica =
         addCommand(panel, u"btnApplica"_s, BadgeTexts::applyAndClose(), QRect(536, 263, 138, 32));

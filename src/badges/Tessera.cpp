@@ -12,6 +12,7 @@
 #include "platform/Fonts.h"
 #include "platform/Guarded.h"
 #include "platform/HintLine.h"
+#include "platform/Palette.h"
 #include "platform/PanelShape.h"
 #include "platform/PhotoView.h"
 #include "platform/Platform.h"
@@ -32,13 +33,6 @@ namespace {
 
 constexpr QSize kPanelSize(995, 692);
 constexpr QSize kPhotoSize(136, 174);
-const QColor kFrameTop(132, 173, 208);
-const QColor kOutline(200, 214, 227);
-const QColor kShadow(199, 199, 221);
-const QColor kCard(224, 235, 241);
-const QColor kDarkBlue(0x00, 0x00, 0x8B);
-const QColor kDarkSlateBlue(0x48, 0x3D, 0x8B);
-const QColor kInformationBar(0x00, 0x00, 0x8B);
 
 QImage plainWhite()
 {
@@ -79,7 +73,7 @@ private:
 } // namespace
 
 frmTessera::frmTessera()
-    : MaximisedWindow(u"frmTessera"_s, BadgeTexts::caption(), kPanelSize, Colors::SteelBlue, Colors::White),
+    : MaximisedWindow(u"frmTessera"_s, BadgeTexts::caption(), kPanelSize, Palette::SteelBlue, Palette::White),
       m_hintLine(new HintLine(this))
 {
     Resources::init();
@@ -91,9 +85,9 @@ frmTessera::frmTessera()
     panel->setObjectName(u"panTessera"_s);
     m_hintLine->addClearingArea(panel);
 
-    auto *frame = new PanelShape(u"shpContainer"_s, QRect(8, 8, 977, 675), kFrameTop, panel);
-    frame->setGradient(kFrameTop, Colors::White, Qt::Vertical);
-    frame->setBorder(kOutline);
+    auto *frame = new PanelShape(u"shpContainer"_s, QRect(8, 8, 977, 675), Palette::BadgeFrameTop, panel);
+    frame->setGradient(Palette::BadgeFrameTop, Palette::White, Qt::Vertical);
+    frame->setBorder(Palette::WorkArea);
     m_hintLine->addClearingArea(frame);
 
     buildCommands(panel);
@@ -132,13 +126,13 @@ void frmTessera::buildCommands(QWidget *panel)
     };
     for (const Tile &t : tiles) {
         m_hintLine->addClearingArea(
-            new PanelShape(QString::fromUtf16(t.tile), QRect(t.x, 16, 164, 53), Colors::White, panel));
+            new PanelShape(QString::fromUtf16(t.tile), QRect(t.x, 16, 164, 53), Palette::White, panel));
         const QString name = QString::fromUtf16(t.command);
         addCommand(panel, name, u":/images/badges/%1.png"_s.arg(name), QRect(t.x + 8, 26, 148, 32), t.click);
     }
 
     m_hintLine->addClearingArea(
-        new PanelShape(u"shpFrecce"_s, QRect(688, 16, 289, 53), Colors::White, panel));
+        new PanelShape(u"shpFrecce"_s, QRect(688, 16, 289, 53), Palette::White, panel));
     struct Arrow
     {
         const char16_t *name;
@@ -166,7 +160,7 @@ void frmTessera::buildCommands(QWidget *panel)
 void frmTessera::buildWorkArea(QWidget *panel)
 {
     m_hintLine->addClearingArea(
-        new PanelShape(u"shpSfondo"_s, QRect(16, 77, 961, 557), Colors::White, panel));
+        new PanelShape(u"shpSfondo"_s, QRect(16, 77, 961, 557), Palette::White, panel));
     for (auto [name, geometry] : {std::pair{u"shpInfo01"_s, QRect(104, 142, 790, 4)},
                                   std::pair{u"shpInfo02"_s, QRect(46, 511, 900, 4)}})
         m_hintLine->addClearingArea(WindowParts::addSteelBar(panel, name, geometry));
@@ -204,19 +198,20 @@ void frmTessera::buildBadge(QWidget *panel)
         m_hintLine->addClearingArea(shape);
         return shape;
     };
-    clearing(new PanelShape(u"shpOmbra"_s, QRect(240, 168, 523, 335), kShadow, panel));
-    clearing(new PanelShape(u"shpTessera"_s, QRect(248, 176, 508, 319), kCard, panel))->setBorder(kOutline);
-    clearing(new PanelShape(u"shpSfondoTitoli"_s, QRect(256, 184, 493, 65), kDarkBlue, panel));
-    clearing(new PanelShape(u"shpSfondoAnnotazioni"_s, QRect(256, 456, 493, 31), kDarkBlue, panel));
-    clearing(new PanelShape(u"shpCornice"_s, QRect(256, 260, 148, 184), Colors::White, panel))
-        ->setBorder(Colors::White, 2);
-    clearing(new PanelShape(u"shpLogo"_s, QRect(618, 314, 131, 130), Colors::White, panel));
+    clearing(new PanelShape(u"shpOmbra"_s, QRect(240, 168, 523, 335), Palette::BadgeShadow, panel));
+    clearing(new PanelShape(u"shpTessera"_s, QRect(248, 176, 508, 319), Palette::BadgeCard, panel))
+        ->setBorder(Palette::WorkArea);
+    clearing(new PanelShape(u"shpSfondoTitoli"_s, QRect(256, 184, 493, 65), Palette::DarkBlue, panel));
+    clearing(new PanelShape(u"shpSfondoAnnotazioni"_s, QRect(256, 456, 493, 31), Palette::DarkBlue, panel));
+    clearing(new PanelShape(u"shpCornice"_s, QRect(256, 260, 148, 184), Palette::White, panel))
+        ->setBorder(Palette::White, 2);
+    clearing(new PanelShape(u"shpLogo"_s, QRect(618, 314, 131, 130), Palette::White, panel));
     clearing(new PanelShape(u"shpDataRil"_s, QRect(418, 362, 127, 28), QColor(), panel))
-        ->setBorder(kDarkSlateBlue, 2);
+        ->setBorder(Palette::DarkSlateBlue, 2);
     clearing(new PanelShape(u"shpDataScade"_s, QRect(418, 416, 127, 28), QColor(), panel))
-        ->setBorder(kDarkSlateBlue, 2);
+        ->setBorder(Palette::DarkSlateBlue, 2);
 
-    const QColor white = Colors::White;
+    const QColor white = Palette::White;
     m_company = {
         addBadgeLabel(panel, u"titAssociazione"_s, QRect(262, 188, 485, 22), 14, true, white),
         addBadgeLabel(panel, u"titSottotitolo01"_s, QRect(262, 209, 485, 18), 9, true, white),
@@ -232,7 +227,7 @@ void frmTessera::buildBadge(QWidget *panel)
     m_employee = {
         addBadgeLabel(panel, u"txtTesserato"_s, QRect(418, 260, 327, 24), 16, true, black),
         addBadgeLabel(panel, u"txtCarica"_s, QRect(418, 284, 327, 22), 14, true, black),
-        addBadgeLabel(panel, u"txtNumTessera"_s, QRect(418, 315, 191, 22), 12, true, Colors::Brown),
+        addBadgeLabel(panel, u"txtNumTessera"_s, QRect(418, 315, 191, 22), 12, true, Palette::Brown),
         addBadgeLabel(panel, u"txtDataRil"_s, QRect(424, 366, 115, 20), 9, true, black, Qt::AlignCenter),
         addBadgeLabel(panel, u"txtDataScade"_s, QRect(424, 420, 115, 20), 9, true, black, Qt::AlignCenter),
     };
@@ -252,17 +247,17 @@ void frmTessera::buildBadge(QWidget *panel)
         view->setPicture(image);
         return view;
     };
-    m_imgBianco =
+    m_blankPhoto =
         picture(u"imgBianco"_s, QRect(QPoint(262, 265), kPhotoSize), BadgeContent::photoPlaceholder());
-    m_imgBianco->hide();
-    m_imgBlank =
+    m_blankPhoto->hide();
+    m_logoPlaceholder =
         picture(u"imgBlank"_s, QRect(QPoint(624, 320), CompanyLogo::kSize), BadgeContent::logoPlaceholder());
-    m_imgBlank->hide();
-    m_imgPuntino = picture(u"imgPuntino"_s, QRect(QPoint(624, 320), CompanyLogo::kSize), plainWhite());
-    m_imgPuntino->hide();
-    m_imgFoto = picture(u"imgFoto"_s, QRect(QPoint(262, 265), kPhotoSize), m_imgBianco->picture());
+    m_logoPlaceholder->hide();
+    m_whitePicture = picture(u"imgPuntino"_s, QRect(QPoint(624, 320), CompanyLogo::kSize), plainWhite());
+    m_whitePicture->hide();
+    m_imgFoto = picture(u"imgFoto"_s, QRect(QPoint(262, 265), kPhotoSize), m_blankPhoto->picture());
     m_hintLine->addClearingArea(m_imgFoto);
-    m_imgLogo = picture(u"imgLogo"_s, QRect(QPoint(624, 320), CompanyLogo::kSize), m_imgBlank->picture());
+    m_imgLogo = picture(u"imgLogo"_s, QRect(QPoint(624, 320), CompanyLogo::kSize), m_logoPlaceholder->picture());
     m_hintLine->addCommand(m_imgLogo, BadgeTexts::hintFor(u"imgLogo"_s));
     new ClickFilter(m_imgLogo, [this] { imgLogoClick(); });
 
@@ -278,7 +273,7 @@ void frmTessera::buildBottom(QWidget *panel)
                &frmTessera::imgGuidaClick);
     addCommand(panel, u"imgEsci"_s, u":/images/badges/imgEsci.png"_s, QRect(762, 574, 197, 40),
                &frmTessera::imgEsciClick);
-    auto *bar = new PanelShape(u"shpInfo"_s, QRect(16, 642, 961, 32), kInformationBar, panel);
+    auto *bar = new PanelShape(u"shpInfo"_s, QRect(16, 642, 961, 32), Palette::DarkBlue, panel);
     HintLine::keepsHint(bar);
     m_panInfo = new QLabel(BadgeTexts::readyHint(), panel);
     m_panInfo->setObjectName(u"panInfo"_s);
@@ -350,7 +345,7 @@ void frmTessera::readCompanyData()
 void frmTessera::saveLogo()
 {
     const QImage stored = CompanyLogo::save(m_imgLogo->picture());
-    m_imgLogo->setPicture(stored.isNull() ? m_imgBlank->picture() : stored);
+    m_imgLogo->setPicture(stored.isNull() ? m_logoPlaceholder->picture() : stored);
 }
 
 bool frmTessera::storeOnLeaving()
@@ -491,17 +486,17 @@ void frmTessera::imgLogoClick()
     if (path.isEmpty())
         return;
     const QImage logo = PictureFile::read(path);
-    m_imgLogo->setPicture(logo.isNull() ? m_imgBlank->picture() : logo);
+    m_imgLogo->setPicture(logo.isNull() ? m_logoPlaceholder->picture() : logo);
 }
 
 void frmTessera::btnCancFotoClick()
 {
-    m_imgFoto->setPicture(m_imgPuntino->picture());
+    m_imgFoto->setPicture(m_whitePicture->picture());
 }
 
 void frmTessera::btnCancLogoClick()
 {
-    m_imgLogo->setPicture(m_imgPuntino->picture());
+    m_imgLogo->setPicture(m_whitePicture->picture());
 }
 
 void frmTessera::imgGuidaClick()

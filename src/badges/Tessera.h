@@ -123,8 +123,8 @@ private:
     QLabel *m_panInfo = nullptr;
     PhotoView *m_imgFoto = nullptr;
     PhotoView *m_imgLogo = nullptr;
-    PhotoView *m_imgBianco = nullptr;
-    PhotoView *m_imgBlank = nullptr;
-    PhotoView *m_imgPuntino = nullptr;
+    PhotoView *m_blankPhoto = nullptr;      // hidden imgBianco: the photo of a record without one
+    PhotoView *m_logoPlaceholder = nullptr; // hidden imgBlank: the logo box before a logo is chosen
+    PhotoView *m_whitePicture = nullptr;    // hidden imgPuntino: plain white, shown while clearing
     bool m_leaving = false;
 };

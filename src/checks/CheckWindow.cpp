@@ -3,6 +3,7 @@
 #include "checks/CheckTexts.h"
 #include "platform/Fonts.h"
 #include "platform/Guarded.h"
+#include "platform/Palette.h"
 #include "platform/Platform.h"
 #include "platform/TypingFilters.h"
 #include "platform/Widgets.h"
@@ -42,7 +43,7 @@ CheckWindow::CheckWindow(QWidget *parent, const Look &look)
       m_maxLength(look.maxLength)
 {
     auto *background =
-        addBackground(this, u"bkg"_s + look.objectName.mid(3), look.gradientTop, Colors::White);
+        addBackground(this, u"bkg"_s + look.objectName.mid(3), look.gradientTop, Palette::White);
     auto *sheet = addSheet(background, u"shpControllo"_s, QRect(10, 12, kSheetWidth, 226));
     addPicture(sheet, u"imgLogo"_s, u":/images/login/logo.png"_s,
                QRect((kSheetWidth - 420) / 2, 10, 420, 110));
@@ -50,7 +51,7 @@ CheckWindow::CheckWindow(QWidget *parent, const Look &look)
     m_lblTitolo = new QLabel(look.prompt, sheet);
     m_lblTitolo->setObjectName(u"lblTitolo"_s);
     m_lblTitolo->setFont(Fonts::verdana(10));
-    m_lblTitolo->setStyleSheet(u"color: #1E3A57;"_s);
+    m_lblTitolo->setStyleSheet(u"color: %1;"_s.arg(Palette::CheckTitle.name()));
     m_lblTitolo->setAlignment(Qt::AlignCenter);
     m_lblTitolo->setWordWrap(true);
     m_lblTitolo->setGeometry(16, 124, kSheetWidth - 32, 42);

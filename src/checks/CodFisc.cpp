@@ -1,13 +1,14 @@
 #include "checks/CodFisc.h"
 
 #include "checks/CheckTexts.h"
+#include "platform/Palette.h"
 
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
 
 frmCodFisc::frmCodFisc(QWidget *parent)
-    : CheckWindow(parent, {u"frmCodFisc"_s, CheckTexts::CodFisc::caption(), QColor(0x00, 0x80, 0x00),
+    : CheckWindow(parent, {u"frmCodFisc"_s, CheckTexts::CodFisc::caption(), Palette::Green,
                            CheckTexts::CodFisc::prompt(), u"txtCodFisc"_s, kCodFiscLength})
 {
     connect(txtCodFisc(), &QLineEdit::textChanged, this, &frmCodFisc::txtCodFiscTyping);

@@ -1,6 +1,7 @@
 #include "checks/PartitaIva.h"
 
 #include "checks/CheckTexts.h"
+#include "platform/Palette.h"
 #include "platform/TypingFilters.h"
 
 #include <QKeyEvent>
@@ -9,7 +10,7 @@
 using namespace Qt::StringLiterals;
 
 frmPartitaIva::frmPartitaIva(QWidget *parent)
-    : CheckWindow(parent, {u"frmPartitaIva"_s, CheckTexts::PartitaIva::caption(), QColor(0x46, 0x82, 0xB4),
+    : CheckWindow(parent, {u"frmPartitaIva"_s, CheckTexts::PartitaIva::caption(), Palette::SteelBlue,
                            CheckTexts::PartitaIva::prompt(), u"txtPartitaIva"_s, kPartitaIvaLength})
 {
 }

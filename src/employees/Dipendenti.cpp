@@ -12,6 +12,7 @@
 #include "employees/EmployeeTexts.h"
 #include "platform/Fonts.h"
 #include "platform/HintLine.h"
+#include "platform/Palette.h"
 #include "platform/PanelShape.h"
 #include "platform/PhotoView.h"
 #include "platform/Platform.h"
@@ -36,10 +37,6 @@ namespace {
 
 constexpr QSize kPanelSize(996, 692);
 constexpr QSize kPhotoSize(307, 394);
-const QColor kSteelBlue(0x42, 0x7A, 0xA8); // top of the window's gradient
-const QColor kWorkArea(0xC8, 0xD6, 0xE3);
-const QColor kPhotoFrame(0xE0, 0xE9, 0xF1);
-const QColor kInformationBar(0x30, 0x30, 0xDD);
 
 // Sizes given in the toolkit's pixels: 12 is the normal text of the window.
 QFont inPixels(QFont font, int pixels)
@@ -77,7 +74,8 @@ QString trimmedText(const QLabel *label)
 } // namespace
 
 frmDipendenti::frmDipendenti()
-    : MaximisedWindow(u"frmDipendenti"_s, EmployeeTexts::caption(), kPanelSize, kSteelBlue, Colors::White),
+    : MaximisedWindow(u"frmDipendenti"_s, EmployeeTexts::caption(), kPanelSize, Palette::WorkWindowTop,
+                      Palette::White),
       m_hintLine(new HintLine(this))
 {
     Resources::init();
@@ -107,12 +105,12 @@ frmDipendenti::frmDipendenti()
 
 void frmDipendenti::buildFrame(QWidget *panel)
 {
-    auto *frame = new PanelShape(u"bkgCornice"_s, QRect(8, 8, 978, 675), kSteelBlue, panel);
-    frame->setGradient(kSteelBlue, Colors::White, Qt::Vertical);
-    frame->setBorder(Colors::White);
+    auto *frame = new PanelShape(u"bkgCornice"_s, QRect(8, 8, 978, 675), Palette::WorkWindowTop, panel);
+    frame->setGradient(Palette::WorkWindowTop, Palette::White, Qt::Vertical);
+    frame->setBorder(Palette::White);
     clearsHint(frame);
-    clearsHint(new PanelShape(u"shpAreaLavoro"_s, QRect(16, 80, 962, 554), kWorkArea, panel));
-    clearsHint(new PanelShape(u"shpFoglio"_s, QRect(24, 88, 946, 538), Colors::White, panel));
+    clearsHint(new PanelShape(u"shpAreaLavoro"_s, QRect(16, 80, 962, 554), Palette::WorkArea, panel));
+    clearsHint(new PanelShape(u"shpFoglio"_s, QRect(24, 88, 946, 538), Palette::White, panel));
 }
 
 PictureButton *frmDipendenti::addCommand(QWidget *panel, const QString &name, const QRect &geometry,
@@ -137,7 +135,7 @@ void frmDipendenti::buildCommandBar(QWidget *panel)
     int number = 0;
     for (const Box &box : boxes)
         clearsHint(new PanelShape(u"shpComandi%1"_s.arg(++number, 2, 10, QChar(u'0')),
-                                  QRect(box.x, 16, box.width, 57), Colors::White, panel));
+                                  QRect(box.x, 16, box.width, 57), Palette::White, panel));
 
     struct Command
     {
@@ -175,19 +173,19 @@ void frmDipendenti::buildCommandBar(QWidget *panel)
 
 void frmDipendenti::buildPhoto(QWidget *panel)
 {
-    clearsHint(new PanelShape(u"shpFoto"_s, QRect(30, 94, 324, 410), kPhotoFrame, panel));
-    m_imgBianco = new PhotoView(panel);
-    m_imgBianco->setObjectName(u"imgBianco"_s);
-    m_imgBianco->setGeometry(QRect(QPoint(38, 102), kPhotoSize));
-    m_imgBianco->setPicture(placeholderPicture());
-    m_imgBianco->hide();
+    clearsHint(new PanelShape(u"shpFoto"_s, QRect(30, 94, 324, 410), Palette::PhotoFrame, panel));
+    m_blankPhoto = new PhotoView(panel);
+    m_blankPhoto->setObjectName(u"imgBianco"_s);
+    m_blankPhoto->setGeometry(QRect(QPoint(38, 102), kPhotoSize));
+    m_blankPhoto->setPicture(placeholderPicture());
+    m_blankPhoto->hide();
     m_imgFoto = new PhotoView(panel);
     m_imgFoto->setObjectName(u"imgFoto"_s);
     m_imgFoto->setGeometry(QRect(QPoint(38, 102), kPhotoSize));
     clearsHint(m_imgFoto);
     connect(m_imgFoto, &PhotoView::pictureChanged, this, [this] { m_unreadPhoto.reset(); });
 
-    clearsHint(new PanelShape(u"shpPulsantiFoto"_s, QRect(30, 515, 324, 56), kPhotoFrame, panel));
+    clearsHint(new PanelShape(u"shpPulsantiFoto"_s, QRect(30, 515, 324, 56), Palette::PhotoFrame, panel));
     const QSize button(42, 40);
     addCommand(panel, u"btnCaricaFoto"_s, QRect(38, 523, 108, 40), &frmDipendenti::btnCaricaFotoClick);
     addCommand(panel, u"btnWebcam"_s, QRect(QPoint(154, 523), button), &frmDipendenti::btnWebcamClick);
@@ -215,7 +213,7 @@ void frmDipendenti::buildFields(QWidget *panel)
         caption->setGeometry(f.x, f.y - EmployeeForm::kCaptionAbove, f.width, 16);
         caption->setFont(captionFont);
         if (f.mandatoryLook)
-            caption->setStyleSheet(u"color: %1;"_s.arg(Colors::Brown.name()));
+            caption->setStyleSheet(u"color: %1;"_s.arg(Palette::Brown.name()));
         // The area under a caption decides what its hint does.
         caption->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -229,7 +227,7 @@ void frmDipendenti::buildFields(QWidget *panel)
         edit->setFrame(false);
         if (f.centred)
             edit->setAlignment(Qt::AlignCenter);
-        applyFocusStyleA(edit, f.mandatoryLook ? Colors::Beige : Colors::AliceBlue);
+        applyFocusStyleA(edit, f.mandatoryLook ? Palette::Beige : Palette::AliceBlue);
         keepsHint(edit);
         if (f.filter == TypingFilter::TrimUpper || f.filter == TypingFilter::Trim)
             connect(edit, &QLineEdit::textEdited, this, [this, edit] { fieldEdited(edit); });
@@ -260,7 +258,7 @@ void frmDipendenti::buildSideButtons(QWidget *panel)
 
 void frmDipendenti::buildInformationLine(QWidget *panel)
 {
-    auto *bar = new PanelShape(u"shpInfo"_s, QRect(16, 642, 962, 32), kInformationBar, panel);
+    auto *bar = new PanelShape(u"shpInfo"_s, QRect(16, 642, 962, 32), Palette::RecordsInfoBar, panel);
     keepsHint(bar);
     m_panInfo = new QLabel(EmployeeTexts::readyHint(), panel);
     m_panInfo->setObjectName(u"panInfo"_s);
@@ -408,7 +406,7 @@ void frmDipendenti::fieldEdited(QLineEdit *edit)
 
 void frmDipendenti::showPlaceholder()
 {
-    m_imgFoto->setPicture(m_imgBianco->picture());
+    m_imgFoto->setPicture(m_blankPhoto->picture());
 }
 
 void frmDipendenti::showRecordPhoto()
@@ -520,8 +518,8 @@ void frmDipendenti::cmdDuplicaClick()
 void frmDipendenti::btnCaricaFotoClick()
 {
     FileDialogOptions options;
-    options.title = u"Selezionare un file di immagine in formato Jpeg o Bitmap."_s;
-    options.filters = {u"Immagine JPEG (*.jpg *.jpeg)"_s, u"Immagine Bitmap (*.bmp)"_s};
+    options.title = EmployeeTexts::loadPhotoTitle();
+    options.filters = EmployeeTexts::loadPhotoFilters();
     const QString path = Platform::instance().openFileName(this, options);
     if (path.isEmpty())
         return;
@@ -540,9 +538,9 @@ void frmDipendenti::btnWebcamClick()
 void frmDipendenti::btnSalvaFotoClick()
 {
     FileDialogOptions options;
-    options.title = u"Selezionare la cartella in cui si desidera salvare il file Jpeg."_s;
-    options.filters = {u"File Jpeg (*.jpg)"_s};
-    options.proposedName = u"Foto.jpg"_s;
+    options.title = EmployeeTexts::savePhotoTitle();
+    options.filters = EmployeeTexts::savePhotoFilters();
+    options.proposedName = EmployeeTexts::savePhotoName();
     options.defaultExtension = u"jpg"_s;
     options.overwritePrompt = true;
     const QString path = Platform::instance().saveFileName(this, options);

@@ -154,7 +154,7 @@ private:
     QList<QLabel *> m_attachmentLabels; // File01 ... Desc03
     QLabel *m_lblPosizione = nullptr;
     PhotoView *m_imgFoto = nullptr;
-    PhotoView *m_imgBianco = nullptr;
+    PhotoView *m_blankPhoto = nullptr; // hidden imgBianco: the photo of a record without one
     QLabel *m_panInfo = nullptr;
     QPushButton *m_btnFocus = nullptr;
     HintLine *m_hintLine;

@@ -53,6 +53,31 @@ QString duplicateNeedsRecord()
            u"in archivio."_s;
 }
 
+QString loadPhotoTitle()
+{
+    return u"Selezionare un file di immagine in formato Jpeg o Bitmap."_s;
+}
+
+QStringList loadPhotoFilters()
+{
+    return {u"Immagine JPEG (*.jpg *.jpeg)"_s, u"Immagine Bitmap (*.bmp)"_s};
+}
+
+QString savePhotoTitle()
+{
+    return u"Selezionare la cartella in cui si desidera salvare il file Jpeg."_s;
+}
+
+QStringList savePhotoFilters()
+{
+    return {u"File Jpeg (*.jpg)"_s};
+}
+
+QString savePhotoName()
+{
+    return u"Foto.jpg"_s;
+}
+
 QString duplicateReady()
 {
     return u"E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace EmployeeTexts {
@@ -21,6 +22,12 @@ QString duplicateNeedsRecord(); // Duplicate on a form not yet saved
 QString duplicateReady();
 QString workLogNeedsRecord(); // work log on a form not yet saved
 QString workLogNeedsName();
+// The photo's file dialogs: Carica foto and Salva foto.
+QString loadPhotoTitle();
+QStringList loadPhotoFilters();
+QString savePhotoTitle();
+QStringList savePhotoFilters();
+QString savePhotoName();
 
 // The information line before the mouse first moves over the window.
 QString readyHint();

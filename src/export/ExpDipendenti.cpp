@@ -7,6 +7,7 @@
 #include "export/Spreadsheet.h"
 #include "platform/Fonts.h"
 #include "platform/HintLine.h"
+#include "platform/Palette.h"
 #include "platform/PanelShape.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
@@ -26,8 +27,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr QSize kPanelSize(994, 692);
-const QColor kSteelBlue(0x42, 0x7A, 0xA8); // top of the window's gradient
-const QColor kGridArea(0xC8, 0xD6, 0xE3);
 constexpr int kRowHeight = 21;
 
 QFont inPixels(QFont font, int pixels)
@@ -39,8 +38,8 @@ QFont inPixels(QFont font, int pixels)
 } // namespace
 
 frmExpDipendenti::frmExpDipendenti(QWidget *parent)
-    : MaximisedDialog(parent, u"frmExpDipendenti"_s, ExportTexts::caption(), kPanelSize, kSteelBlue,
-                      Colors::White),
+    : MaximisedDialog(parent, u"frmExpDipendenti"_s, ExportTexts::caption(), kPanelSize,
+                      Palette::WorkWindowTop, Palette::White),
       m_hintLine(new HintLine(this)), m_grid(new ExportGrid(this))
 {
     Resources::init();
@@ -69,9 +68,9 @@ PictureButton *frmExpDipendenti::addCommand(QWidget *panel, const QString &name,
 
 void frmExpDipendenti::buildCommandStrip(QWidget *panel)
 {
-    m_hintLine->addClearingArea(new PanelShape(u"shpLibro"_s, QRect(16, 16, 138, 65), Colors::White, panel));
+    m_hintLine->addClearingArea(new PanelShape(u"shpLibro"_s, QRect(16, 16, 138, 65), Palette::White, panel));
     m_hintLine->addClearingArea(
-        new PanelShape(u"shpComandi"_s, QRect(160, 16, 818, 65), Colors::White, panel));
+        new PanelShape(u"shpComandi"_s, QRect(160, 16, 818, 65), Palette::White, panel));
 
     // The pictures keep their proportions inside the boxes.
     auto *book = new QLabel(panel);
@@ -91,7 +90,7 @@ void frmExpDipendenti::buildCommandStrip(QWidget *panel)
     hand->setGeometry(674, 26, 38, 44);
     hand->setAlignment(Qt::AlignCenter);
     hand->setFont(inPixels(Fonts::verdana(9), 30));
-    hand->setStyleSheet(u"color: #427AA8;"_s);
+    hand->setStyleSheet(u"color: %1;"_s.arg(Palette::WorkWindowTop.name()));
     HintLine::keepsHint(hand);
 
     addCommand(panel, u"cmdEsporta"_s, u":/images/launcher/export_app.png"_s, QRect(714, 23, 49, 50),
@@ -104,7 +103,8 @@ void frmExpDipendenti::buildCommandStrip(QWidget *panel)
 
 void frmExpDipendenti::buildGrid(QWidget *panel)
 {
-    m_hintLine->addClearingArea(new PanelShape(u"shpGriglia"_s, QRect(16, 88, 962, 545), kGridArea, panel));
+    m_hintLine->addClearingArea(
+        new PanelShape(u"shpGriglia"_s, QRect(16, 88, 962, 545), Palette::WorkArea, panel));
 
     m_grdRecords = new QTableView(panel);
     m_grdRecords->setObjectName(u"grdRecords"_s);
@@ -113,8 +113,10 @@ void frmExpDipendenti::buildGrid(QWidget *panel)
     m_grdRecords->setFont(inPixels(Fonts::verdana(9), 12));
     m_grdRecords->setAlternatingRowColors(true);
     m_grdRecords->setStyleSheet(
-        u"QTableView { background: #FFFFFF; alternate-background-color: #EAF0F6; color: #000000;"
-        u" gridline-color: #C8D6E3; selection-background-color: #427AA8; selection-color: #FFFFFF; }"_s);
+        u"QTableView { background: %1; alternate-background-color: %2; color: %3;"
+        u" gridline-color: %4; selection-background-color: %5; selection-color: %1; }"_s.arg(
+            Palette::White.name(), Palette::GridAlternateRow.name(), Palette::Black.name(),
+            Palette::WorkArea.name(), Palette::WorkWindowTop.name()));
     m_grdRecords->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grdRecords->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |

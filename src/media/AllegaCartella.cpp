@@ -5,9 +5,9 @@
 #include "archive/TextRules.h"
 #include "media/Attachments.h"
 #include "media/MediaTexts.h"
-#include "platform/Colors.h"
 #include "platform/Fonts.h"
 #include "platform/Guarded.h"
+#include "platform/Palette.h"
 #include "platform/PictureButton.h"
 #include "platform/Platform.h"
 #include "platform/WindowParts.h"
@@ -28,8 +28,6 @@ namespace {
 constexpr QSize kWindowSize(624, 516);
 constexpr int kSlotTop = 74;
 constexpr int kSlotPitch = 130;
-const QColor kLightGrey(0xD3, 0xD3, 0xD3);
-const QColor kGreyText(0x69, 0x69, 0x69);
 const int kDescriptionWidth = kEmployeeLayout.width(int(EmployeeField::Desc01));
 
 // Control names numbered from 1, two digits: txtFile01, lblCampo05.
@@ -53,14 +51,14 @@ QPixmap heading(QSize size)
     QPixmap picture(size);
     QPainter painter(&picture);
     QLinearGradient fade(0, 0, size.width(), 0);
-    fade.setColorAt(0, Colors::SteelBlue);
-    fade.setColorAt(1, Colors::White);
+    fade.setColorAt(0, Palette::SteelBlue);
+    fade.setColorAt(1, Palette::White);
     painter.fillRect(picture.rect(), fade);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QPixmap icon = QPixmap(u":/images/employees/cmdFile.png"_s)
                              .scaled(size - QSize(8, 8), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     painter.drawPixmap(8, (size.height() - icon.height()) / 2, icon);
-    painter.setPen(Colors::White);
+    painter.setPen(Palette::White);
     painter.setFont(Fonts::verdana(14, true));
     painter.drawText(QRect(icon.width() + 20, 0, size.width(), size.height()), Qt::AlignVCenter,
                      TextRules::trimmed(MediaTexts::Attachments::caption()));
@@ -74,7 +72,7 @@ frmAllegaCartella::frmAllegaCartella(QWidget *parent)
                   Placement::ScreenCentre)
 {
     Resources::init();
-    addBackground(this, u"bkgAllega"_s, kLightGrey, Colors::White);
+    addBackground(this, u"bkgAllega"_s, Palette::LightGrey, Palette::White);
     auto *logo = new QLabel(this);
     logo->setObjectName(u"imgLogo"_s);
     logo->setGeometry(12, 12, 600, 50);
@@ -109,7 +107,7 @@ void frmAllegaCartella::buildSlot(int index, int top)
     slot.txtFile->setFocusPolicy(Qt::NoFocus);
     slot.txtFile->setFont(Fonts::verdana(9, true));
     slot.txtFile->setStyleSheet(
-        u"QLineEdit { background: %1; color: %2; }"_s.arg(QColor(0xF0, 0xF0, 0xF0).name(), kGreyText.name()));
+        u"QLineEdit { background: %1; color: %2; }"_s.arg(Palette::PaleGrey.name(), Palette::DimGrey.name()));
     slot.txtFile->setGeometry(24, top + 28, 356, 24);
     slot.txtFile->setAccessibleName(MediaTexts::Attachments::fileCaption(index));
 

@@ -1,9 +1,9 @@
 #include "media/PhotoScreen.h"
 
 #include "platform/CentredPanel.h"
-#include "platform/Colors.h"
 #include "platform/GradientBackground.h"
 #include "platform/MaximisedWindow.h"
+#include "platform/Palette.h"
 #include "platform/PhotoView.h"
 #include "platform/WindowParts.h"
 #include "resources/Resources.h"
@@ -73,7 +73,7 @@ PhotoScreen::PhotoScreen(QWidget *parent, const QString &objectName, const QStri
     setObjectName(objectName);
     setWindowTitle(caption);
     setSizeGripEnabled(false);
-    auto *background = new GradientBackground(Colors::SteelBlue, Colors::White, this);
+    auto *background = new GradientBackground(Palette::SteelBlue, Palette::White, this);
     background->setObjectName(u"bkgFoto"_s);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -30,10 +30,10 @@ frmSlideshow_Dipendenti::frmSlideshow_Dipendenti(QWidget *parent)
     m_lblNome = new QLabel(panContainer());
     m_lblNome->setObjectName(u"lblNome"_s);
     m_lblNome->hide();
-    m_imgBianco = new PhotoView(panContainer());
-    m_imgBianco->setObjectName(u"imgBianco"_s);
-    m_imgBianco->setPicture(placeholder());
-    m_imgBianco->hide();
+    m_blankPhoto = new PhotoView(panContainer());
+    m_blankPhoto->setObjectName(u"imgBianco"_s);
+    m_blankPhoto->setPicture(placeholder());
+    m_blankPhoto->hide();
     m_cmdAvanti = new PictureButton(QPixmap(), panContainer());
     m_cmdAvanti->setObjectName(u"cmdAvanti"_s);
     m_cmdAvanti->hide();
@@ -43,7 +43,7 @@ frmSlideshow_Dipendenti::frmSlideshow_Dipendenti(QWidget *parent)
 void frmSlideshow_Dipendenti::FormShow()
 {
     PhotoScreen::FormShow();
-    imgFoto()->setPicture(m_imgBianco->picture());
+    imgFoto()->setPicture(m_blankPhoto->picture());
     m_timer->start();
 }
 
@@ -97,5 +97,5 @@ void frmSlideshow_Dipendenti::showRecordPhoto(qint64 number)
     // Decoded no larger than the screen needs: quick for a camera's photo,
     // and possible for one too large to be decoded whole.
     const QImage photo = EmployeePhoto::readRecordPhoto(number, photoArea());
-    showPhoto(photo.isNull() ? m_imgBianco->picture() : photo);
+    showPhoto(photo.isNull() ? m_blankPhoto->picture() : photo);
 }

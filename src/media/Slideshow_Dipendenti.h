@@ -21,7 +21,7 @@ public:
 
     QTimer *Timer() const { return m_timer; }
     QLabel *lblPosizione() const { return m_lblPosizione; }
-    PhotoView *imgBianco() const { return m_imgBianco; }
+    PhotoView *blankPhoto() const { return m_blankPhoto; }
 
     // Sizes the photo, shows the waiting placeholder and starts the timer.
     void FormShow() override;
@@ -37,7 +37,7 @@ private:
 
     QTimer *m_timer;
     QLabel *m_lblPosizione;
-    PhotoView *m_imgBianco;
+    PhotoView *m_blankPhoto; // hidden imgBianco: shown for a record without a photo
     PictureButton *m_cmdAvanti;
     QLabel *m_lblNome;
     bool m_stepping = false;

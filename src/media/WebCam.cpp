@@ -4,8 +4,8 @@
 #include "archive/SaveFile.h"
 #include "media/MediaTexts.h"
 #include "platform/Camera.h"
-#include "platform/Colors.h"
 #include "platform/Guarded.h"
+#include "platform/Palette.h"
 #include "platform/PhotoView.h"
 #include "platform/Platform.h"
 #include "platform/WindowParts.h"
@@ -24,7 +24,6 @@ namespace {
 
 constexpr QSize kWindowSize(800, 420);
 constexpr QSize kPicture(366, 274);
-const QColor kTop(0x4F, 0x73, 0x97);
 
 // Writes the picture in the format its file name's extension names: JPEG
 // for ".jpg", any other format the picture codecs know by its extension.
@@ -52,7 +51,7 @@ frmWebCam::frmWebCam(QWidget *parent)
     : FixedDialog(parent, u"frmWebCam"_s, MediaTexts::WebCam::caption(), kWindowSize, Placement::OwnerCentre)
 {
     Resources::init();
-    addBackground(this, u"bkgWebCam"_s, kTop, Colors::White);
+    addBackground(this, u"bkgWebCam"_s, Palette::WebCamTop, Palette::White);
 
     const auto addPhoto = [this](const QString &name, const QRect &geometry) {
         auto *view = new PhotoView(this);
@@ -66,9 +65,9 @@ frmWebCam::frmWebCam(QWidget *parent)
     addSheet(this, u"shpTarget"_s, QRect(406, 16, kPicture.width() + 12, kPicture.height() + 12));
     m_imgTarget = addPhoto(u"imgTarget"_s, QRect(QPoint(412, 22), kPicture));
     m_imgTarget->setPicture(pictureOrSheet(u":/images/photo/placeholder.png"_s, kPicture));
-    m_imgBianco = addPhoto(u"imgBianco"_s, QRect(QPoint(22, 22), kPicture));
-    m_imgBianco->setPicture(cameraPlaceholder());
-    m_imgBianco->hide();
+    m_blankPhoto = addPhoto(u"imgBianco"_s, QRect(QPoint(22, 22), kPicture));
+    m_blankPhoto->setPicture(cameraPlaceholder());
+    m_blankPhoto->hide();
     m_lblMemory = new QLabel(this);
     m_lblMemory->setObjectName(u"lblMemory"_s);
     m_lblMemory->hide();
@@ -116,8 +115,8 @@ QImage frmWebCam::cameraPlaceholder()
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient fade(0, 0, 0, kPicture.height());
-    fade.setColorAt(0, QColor(0x3A, 0x44, 0x4F));
-    fade.setColorAt(1, QColor(0x1E, 0x24, 0x2B));
+    fade.setColorAt(0, Palette::NoCameraTop);
+    fade.setColorAt(1, Palette::NoCameraBottom);
     p.fillRect(picture.rect(), fade);
     // A camera: a body with its viewfinder bump and a lens.
     const QPointF centre(kPicture.width() / 2.0, kPicture.height() / 2.0);
@@ -125,11 +124,11 @@ QImage frmWebCam::cameraPlaceholder()
     body.addRoundedRect(QRectF(centre.x() - 60, centre.y() - 34, 120, 76), 12, 12);
     body.addRoundedRect(QRectF(centre.x() - 24, centre.y() - 48, 48, 20), 6, 6);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x8A, 0x9B, 0xAD));
+    p.setBrush(Palette::CameraBody);
     p.drawPath(body.simplified());
-    p.setBrush(QColor(0x2B, 0x33, 0x3C));
+    p.setBrush(Palette::CameraLensRing);
     p.drawEllipse(centre + QPointF(0, 4), 27, 27);
-    p.setBrush(QColor(0x5E, 0x86, 0xAE));
+    p.setBrush(Palette::CameraLens);
     p.drawEllipse(centre + QPointF(0, 4), 17, 17);
     p.setBrush(QColor(255, 255, 255, 150));
     p.drawEllipse(centre + QPointF(-6, -2), 5, 5);
@@ -191,7 +190,7 @@ void frmWebCam::btnSalvaFotogrammaClick()
     if (path.isEmpty())
         return;
     if (!writePicture(path, m_imgTarget->picture())) {
-        m_imgTarget->setPicture(m_imgBianco->picture());
+        m_imgTarget->setPicture(m_blankPhoto->picture());
         m_capturedFrame = false;
     }
 }

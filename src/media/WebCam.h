@@ -66,7 +66,7 @@ private:
     Camera *m_camera;
     PhotoView *m_imgCamera;
     PhotoView *m_imgTarget;
-    PhotoView *m_imgBianco;
+    PhotoView *m_blankPhoto; // hidden imgBianco: shown for a record without a photo
     QLabel *m_lblMemory;
     // Whether the live picture holds a frame of the camera, and the captured
     // picture a frame captured from it, rather than their placeholders.

@@ -1,6 +1,6 @@
 #include "platform/FocusHighlight.h"
 
-#include "platform/Colors.h"
+#include "platform/Palette.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -119,11 +119,11 @@ FocusHighlight *FocusHighlight::attach(QWidget *field, int margin, const QString
 void FocusHighlight::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Colors::Yellow);
+    painter.fillRect(rect(), Palette::Yellow);
     const int fade = qMin(fadeWidth, qMin(width(), height()) / 2);
     for (int ring = 0; ring < fade; ++ring) {
         // Ring 0 is the outer edge (white), the last ring is nearly yellow.
-        painter.setPen(blend(Colors::White, Colors::Yellow, qreal(ring) / fade));
+        painter.setPen(blend(Palette::White, Palette::Yellow, qreal(ring) / fade));
         painter.drawRect(rect().adjusted(ring, ring, -ring - 1, -ring - 1));
     }
 }
@@ -135,9 +135,9 @@ void applyFocusStyleA(QWidget *field, const QColor &rest)
     // Style sheet type names write namespaces with "--".
     const QString type = QString::fromLatin1(field->metaObject()->className()).replace(u"::"_s, u"--"_s);
     const QString look = u"%1 { background-color: %2; border: 1px solid %3; }"_s;
-    const QString border = Colors::SkyBlue.name();
+    const QString border = Palette::SkyBlue.name();
     const QString atRest = look.arg(type, rest.name(), border);
-    const QString focused = look.arg(type, Colors::Yellow.name(), border);
+    const QString focused = look.arg(type, Palette::Yellow.name(), border);
     QPointer<QWidget> target = field;
     auto apply = [target, atRest, focused](bool hasFocus) {
         if (target)

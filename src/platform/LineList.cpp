@@ -1,4 +1,5 @@
 #include "platform/LineList.h"
+#include "platform/Palette.h"
 
 #include <QAbstractListModel>
 #include <QFontInfo>
@@ -78,12 +79,12 @@ public:
         const QRect track = subControlRect(control, option, SC_ScrollBarGroove, widget);
         const QRect thumb = subControlRect(control, option, SC_ScrollBarSlider, widget);
         painter->save();
-        painter->fillRect(track, QColor(0xF0, 0xF0, 0xF0));
+        painter->fillRect(track, Palette::PaleGrey);
         const bool pressed = (bar->state & State_Sunken) && (bar->activeSubControls & SC_ScrollBarSlider);
         const bool hovered = (bar->state & State_MouseOver) && (bar->activeSubControls & SC_ScrollBarSlider);
-        const QColor fill = pressed   ? QColor(0x78, 0x78, 0x78)
-                            : hovered ? QColor(0xA0, 0xA0, 0xA0)
-                                      : QColor(0xC0, 0xC0, 0xC0);
+        const QColor fill = pressed   ? Palette::ScrollThumbPressed
+                            : hovered ? Palette::ScrollThumbHovered
+                                      : Palette::ScrollThumb;
         const QRect inner =
             bar->orientation == Qt::Horizontal ? thumb.adjusted(0, 3, 0, -3) : thumb.adjusted(3, 0, -3, 0);
         painter->fillRect(inner, fill);

@@ -1,7 +1,7 @@
 #include "platform/LinkLabel.h"
 
 #include "platform/AccessibleControls.h"
-#include "platform/Colors.h"
+#include "platform/Palette.h"
 #include "platform/PictureButton.h"
 
 #include <QMouseEvent>
@@ -13,7 +13,7 @@ LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);
-    setColor(Colors::DarkBlue);
+    setColor(Palette::DarkBlue);
 }
 
 void LinkLabel::addBuddy(QWidget *buddy)
@@ -61,7 +61,7 @@ bool LinkLabel::press(QWidget *widget, QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return false;
     m_pressedOn = widget;
-    setColor(Colors::Orange);
+    setColor(Palette::Orange);
     Q_EMIT pressed();
     return true;
 }
@@ -72,7 +72,7 @@ bool LinkLabel::release(QWidget *widget, QMouseEvent *event)
         return false;
     const bool click = m_pressedOn == widget && widget->rect().contains(event->position().toPoint());
     m_pressedOn = nullptr;
-    setColor(Colors::DarkBlue);
+    setColor(Palette::DarkBlue);
     Q_EMIT released();
     if (click)
         Q_EMIT clicked();

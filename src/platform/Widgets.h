@@ -4,9 +4,9 @@
 #pragma once
 
 #include "platform/CentredPanel.h"
-#include "platform/Colors.h"
 #include "platform/EnterCycle.h"
 #include "platform/FocusHighlight.h"
 #include "platform/GradientBackground.h"
 #include "platform/LinkLabel.h"
+#include "platform/Palette.h"
 #include "platform/PictureButton.h"

@@ -2,6 +2,7 @@
 
 #include "archive/PictureFile.h"
 #include "platform/Fonts.h"
+#include "platform/Palette.h"
 #include "platform/PanelShape.h"
 #include "platform/Widgets.h"
 
@@ -25,8 +26,8 @@ GradientBackground *addBackground(QWidget *window, const QString &name, const QC
 
 PanelShape *addSteelBar(QWidget *parent, const QString &name, const QRect &geometry)
 {
-    auto *bar = new PanelShape(name, geometry, Colors::SteelBlue, parent);
-    bar->setGradient(Colors::SteelBlue, Colors::White, Qt::Horizontal);
+    auto *bar = new PanelShape(name, geometry, Palette::SteelBlue, parent);
+    bar->setGradient(Palette::SteelBlue, Palette::White, Qt::Horizontal);
     return bar;
 }
 
@@ -44,8 +45,8 @@ QFrame *addSheet(QWidget *parent, const QString &name, const QRect &geometry, co
 {
     auto *sheet = new QFrame(parent);
     sheet->setObjectName(name);
-    sheet->setStyleSheet(
-        u"QFrame#%1 { background: white; border: 1px solid #CDDFEE; %2 }"_s.arg(name, extraStyle));
+    sheet->setStyleSheet(u"QFrame#%1 { background: white; border: 1px solid %2; %3 }"_s.arg(
+        name, Palette::PanelBorder.name(), extraStyle));
     sheet->setGeometry(geometry);
     return sheet;
 }

@@ -1,6 +1,7 @@
 #include "reports/EmployeeSheet.h"
 
 #include "archive/TextRules.h"
+#include "platform/Palette.h"
 
 using namespace Qt::StringLiterals;
 using namespace Report;
@@ -74,18 +75,18 @@ Template sheetTemplate()
     auto &objects = t.page.objects;
     objects.push_back(pictureObject(u"imgLogo"_s, mmRect(1, 11, 188, 140)));
     objects.push_back(
-        shapeObject(u"shpTitolo"_s, mmRect(1, 1, 188, 8), Colour::RoyalBlue, Colour::RoyalBlue));
-    TextStyle title = arial(12, false, Colour::White);
+        shapeObject(u"shpTitolo"_s, mmRect(1, 1, 188, 8), Palette::RoyalBlue, Palette::RoyalBlue));
+    TextStyle title = arial(12, false, Palette::White);
     title.hAlign = HAlign::Centre;
     objects.push_back(textObject(u"txtDipendente"_s, mmRect(2, 2.2, 186, 6), title, u"Nome"_s));
 
-    const TextStyle header = arial(8, true, Colour::White);
-    const TextStyle value = arial(8, false, Colour::Black);
+    const TextStyle header = arial(8, true, Palette::White);
+    const TextStyle value = arial(8, false, Palette::Black);
     for (const Cell &c : kCells) {
         const QString suffix = suffixOf(c);
         const QString valueName = QString::fromUtf16(c.valueName);
         objects.push_back(shapeObject(u"shpTit"_s + suffix, mmRect(c.left, c.top, c.width, 4.8),
-                                      Colour::RoyalBlue, Colour::RoyalBlue));
+                                      Palette::RoyalBlue, Palette::RoyalBlue));
         objects.push_back(textObject(u"tit"_s + suffix, mmRect(c.left + 1, c.top + 1, c.width - 2, 3.6),
                                      header, QString::fromUtf16(c.label)));
         objects.push_back(shapeObject(u"shp"_s + suffix, mmRect(c.left, c.top + 5, c.width, 6), QColor()));

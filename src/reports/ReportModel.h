@@ -5,6 +5,8 @@
 // windows' printouts (EmployeeSheet, SummaryList) and filled before printing.
 #pragma once
 
+#include "platform/Palette.h"
+
 #include <QColor>
 #include <QFlags>
 #include <QImage>
@@ -38,22 +40,6 @@ constexpr double points(double pt)
 inline constexpr int kPaperA4 = 9;
 inline constexpr int kPaperCustom = 256;
 
-// The named colours of the printouts.
-namespace Colour {
-inline const QColor White{255, 255, 255};
-inline const QColor Black{0, 0, 0};
-inline const QColor RoyalBlue{65, 105, 225};
-inline const QColor Navy{0, 0, 128};
-inline const QColor Brown{165, 42, 42};
-inline const QColor Beige{245, 245, 220};
-inline const QColor SlateGrey{112, 128, 144};
-inline const QColor SteelBlue{70, 130, 180};
-inline const QColor DarkBlue{0, 0, 139};
-inline const QColor Crimson{220, 20, 60};
-inline const QColor DarkSlateBlue{72, 61, 139};
-inline const QColor Yellow{255, 255, 0};
-} // namespace Colour
-
 enum class Orientation
 {
     Portrait,
@@ -82,7 +68,7 @@ struct TextStyle
     QString fontName = QStringLiteral("Arial"); // mapped to an installed face when drawn
     double pixelHeight = 10.67;                 // at 96 pixels per inch: 10.67 is 8 pt
     bool bold = false;
-    QColor colour = Colour::Black;
+    QColor colour = Palette::Black;
     QColor background; // invalid: transparent
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Top;
@@ -105,7 +91,7 @@ struct Object
 
     // Shape: a rectangle with a 1-unit outline.
     QColor fill; // invalid: transparent
-    QColor outline = Colour::Black;
+    QColor outline = Palette::Black;
 
     // Text
     QStringList lines;
@@ -129,7 +115,7 @@ struct Object
 Object textObject(const QString &name, const QRectF &box, const TextStyle &style, const QString &text = {},
                   bool expressions = false);
 Object shapeObject(const QString &name, const QRectF &box, const QColor &fill,
-                   const QColor &outline = Colour::Black);
+                   const QColor &outline = Palette::Black);
 Object pictureObject(const QString &name, const QRectF &box);
 
 // A horizontal strip as wide as the printable area; its objects are placed

@@ -2,6 +2,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/MaximisedWindow.h"
+#include "platform/Palette.h"
 #include "platform/Platform.h"
 #include "reports/ReportOutput.h"
 #include "reports/ReportRenderer.h"
@@ -32,10 +33,6 @@ namespace {
 constexpr QSize kNormalSize(900, 700); // the window when not maximised
 constexpr int kGap = 24;               // round and between the pages, in pixels
 constexpr int kShadow = 4;             // the pages' shadow on the desk
-const QColor kDesk(0x5F, 0x6B, 0x77);
-const QColor kShadowColour(0x26, 0x2E, 0x36);
-const QColor kBar(0xE6, 0xEE, 0xF5);
-const QColor kBarEdge(0xB9, 0xCC, 0xDD);
 
 // Items of the zoom list that fit the page to the view instead of a factor.
 constexpr double kFitWidthItem = -1;
@@ -90,12 +87,12 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);
-        painter.fillRect(event->rect(), kDesk);
+        painter.fillRect(event->rect(), Palette::PreviewDesk);
         for (qsizetype i = 0; i < m_rects.size(); ++i) {
             const QRect &r = m_rects[i];
             if (!event->rect().intersects(r.adjusted(0, 0, kShadow, kShadow)))
                 continue;
-            painter.fillRect(r.translated(kShadow, kShadow), kShadowColour);
+            painter.fillRect(r.translated(kShadow, kShadow), Palette::PreviewPageShadow);
             painter.fillRect(r, Qt::white);
             painter.save();
             painter.translate(r.topLeft());
@@ -131,7 +128,7 @@ ReportPreview::ReportPreview(QWidget *parent, PreparedReport report, const Previ
     bar->setObjectName(u"tbrAnteprima"_s);
     bar->setStyleSheet(
         u"QFrame#tbrAnteprima { background: %1; border: none; border-bottom: 1px solid %2; }"_s.arg(
-            kBar.name(), kBarEdge.name()));
+            Palette::PreviewBar.name(), Palette::PreviewBarEdge.name()));
     auto *tools = new QHBoxLayout(bar);
     tools->setContentsMargins(8, 4, 8, 4);
     tools->setSpacing(4);
@@ -199,7 +196,7 @@ ReportPreview::ReportPreview(QWidget *parent, PreparedReport report, const Previ
     m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_scroll->setBackgroundRole(QPalette::Dark);
     QPalette desk = m_scroll->palette();
-    desk.setColor(QPalette::Dark, kDesk);
+    desk.setColor(QPalette::Dark, Palette::PreviewDesk);
     m_scroll->setPalette(desk);
     m_scroll->setWidget(m_pages);
     m_scroll->viewport()->installEventFilter(this);

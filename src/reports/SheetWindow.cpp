@@ -1,6 +1,7 @@
 #include "reports/SheetWindow.h"
 
 #include "platform/GradientBackground.h"
+#include "platform/Palette.h"
 #include "platform/Platform.h"
 #include "platform/WindowParts.h"
 #include "reports/EmployeeSheet.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr QSize kClientArea(364, 287);
 constexpr QSize kHiddenPicture(297, 184);
-const QColor kSteelBlue(66, 122, 168);
 
 // The fallback of imgTemp: a neutral picture saying that there is no photo;
 // a plain sheet of its size should the picture ever fail to load.
@@ -44,11 +44,11 @@ QWidget *addHiddenPicture(QWidget *parent, const QString &name)
 SheetWindow::SheetWindow(QWidget *parent, const QString &objectName, const QString &caption,
                          const QString &buttonText, const QString &failureText)
     : FixedDialog(parent, objectName, caption, kClientArea, Placement::OwnerCentre),
-      m_sheet(EmployeeSheet::sheetTemplate()), m_failureText(failureText), m_imgTemp(fallbackPicture())
+      m_sheet(EmployeeSheet::sheetTemplate()), m_failureText(failureText), m_noPhotoPicture(fallbackPicture())
 {
     Resources::init();
 
-    auto *background = addBackground(this, u"bkgSfondo"_s, kSteelBlue, Qt::white);
+    auto *background = addBackground(this, u"bkgSfondo"_s, Palette::WorkWindowTop, Qt::white);
     m_shpSfondo = addSheet(background, u"shpSfondo"_s, QRect(18, 18, 326, 215));
     auto *btnAnnulla =
         addCommand(background, u"btnAnnulla"_s, ReportTexts::Sheet::cancelCommand(), QRect(18, 243, 145, 28));
@@ -80,7 +80,7 @@ void SheetWindow::FormShow()
 {
     // The copy shares the photo's pixels until either changes; a photo
     // control that shows nothing leaves the fallback picture.
-    m_imgLogo = m_photo.isNull() ? m_imgTemp : m_photo;
+    m_printedPhoto = m_photo.isNull() ? m_noPhotoPicture : m_photo;
 }
 
 void SheetWindow::btnStampaClick()
@@ -91,7 +91,7 @@ void SheetWindow::btnStampaClick()
     bool done = false;
     try {
         QString error;
-        EmployeeSheet::fill(m_sheet, m_fields, m_imgLogo);
+        EmployeeSheet::fill(m_sheet, m_fields, m_printedPhoto);
         if (const auto prepared = Report::prepare(m_sheet, Platform::instance().today(), &error))
             done = output(*prepared, &error);
     } catch (const std::exception &) {

@@ -27,8 +27,8 @@ public:
 
     // The hidden pictures: imgLogo holds the copy of the photo made when
     // the window is shown, imgTemp the picture used when there is none.
-    QImage imgLogo() const { return m_imgLogo; }
-    QImage imgTemp() const { return m_imgTemp; }
+    QImage printedPhoto() const { return m_printedPhoto; }
+    QImage noPhotoPicture() const { return m_noPhotoPicture; }
 
     // The window's sheet, filled anew at every press of btnStampa.
     Report::Template &sheet() { return m_sheet; }
@@ -62,8 +62,8 @@ private:
     QString m_failureText;
     EmployeeRecord m_fields;
     QImage m_photo;
-    QImage m_imgLogo;
-    QImage m_imgTemp;
+    QImage m_printedPhoto;   // what the sheet prints: the photo, or the no-photo picture
+    QImage m_noPhotoPicture; // hidden imgTemp: printed for a record without a photo
     bool m_running = false;
     QWidget *m_shpSfondo = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "reports/SummaryList.h"
+#include "platform/Palette.h"
 
 using namespace Qt::StringLiterals;
 using namespace Report;
@@ -16,8 +17,8 @@ Template listTemplate()
     title.fontName = u"Verdana"_s;
     title.pixelHeight = points(9);
     title.bold = true;
-    title.colour = Colour::White;
-    title.background = Colour::SlateGrey;
+    title.colour = Palette::White;
+    title.background = Palette::SlateGrey;
     title.hAlign = HAlign::Centre;
 
     TextStyle body;

@@ -3,13 +3,13 @@
 #include "archive/ArchiveTexts.h"
 #include "archive/ProgramDir.h"
 #include "platform/CentredPanel.h"
-#include "platform/Colors.h"
 #include "platform/EnterCycle.h"
 #include "platform/FocusHighlight.h"
 #include "platform/Fonts.h"
 #include "platform/GradientBackground.h"
 #include "platform/Guarded.h"
 #include "platform/LineList.h"
+#include "platform/Palette.h"
 #include "platform/Platform.h"
 #include "platform/WindowParts.h"
 #include "reports/ReportOutput.h"
@@ -32,9 +32,6 @@ namespace {
 constexpr QSize kWindowSize(862, 560);
 constexpr QSize kPanelSize(833, 529);
 constexpr int kItemWidth = 1600;
-const QColor kDarkCyan(0x00, 0x8B, 0x8B);
-const QColor kCrimson(0xDC, 0x14, 0x3C);
-const QColor kFieldsTop(0x96, 0xBA, 0xD7);
 
 struct Filter
 {
@@ -75,7 +72,7 @@ frmTrovaDipendenti::frmTrovaDipendenti(QWidget *parent, const QString &objectNam
     : FixedDialog(parent, objectName, caption, kWindowSize, Placement::ScreenCentre),
       m_summaryList(SummaryList::listTemplate())
 {
-    auto *background = addBackground(this, u"bkgTrova"_s, Colors::SteelBlue, Colors::White);
+    auto *background = addBackground(this, u"bkgTrova"_s, Palette::SteelBlue, Palette::White);
     m_panAvvio = new CentredPanel(kPanelSize, background);
     m_panAvvio->setObjectName(u"panAvvio"_s);
     m_panContainer = new CentredPanel(kPanelSize, background);
@@ -97,7 +94,7 @@ void frmTrovaDipendenti::buildFilterPanel()
     addPicture(panel, u"imgSpiega"_s, u":/images/search/imgSpiega.png"_s, QRect(18, 16, 771, 61));
     addPicture(panel, u"imgTrova01"_s, u":/images/search/imgTrova01.png"_s, QRect(24, 112, 98, 350));
 
-    auto *fields = new GradientBackground(kFieldsTop, Colors::White, panel);
+    auto *fields = new GradientBackground(Palette::SearchFieldsTop, Palette::White, panel);
     fields->setObjectName(u"bkgCampi"_s);
     fields->setGeometry(132, 106, 688, 352);
 
@@ -120,8 +117,8 @@ void frmTrovaDipendenti::buildFilterPanel()
     }
     installEnterCycle(cycle);
 
-    m_lblAttendere =
-        addLabel(panel, u"lblAttendere"_s, SearchTexts::waiting(), QRect(177, 494, 480, 22), kDarkCyan);
+    m_lblAttendere = addLabel(panel, u"lblAttendere"_s, SearchTexts::waiting(), QRect(177, 494, 480, 22),
+                              Palette::DarkCyan);
     m_lblAttendere->hide();
     m_lblConta = addLabel(panel, u"lblConta"_s, u"0"_s, QRect(0, 0, 40, 18), QColor());
     m_lblConta->hide();
@@ -162,13 +159,14 @@ void frmTrovaDipendenti::buildResultPanel()
     m_lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The lines' own font and colour, whatever the style says.
     m_lstRecords->setFont(Fonts::courierNew(12));
-    m_lstRecords->setStyleSheet(u"QListView { color: #000000; background: #FFFFFF; }"_s);
+    m_lstRecords->setStyleSheet(
+        u"QListView { color: %1; background: %2; }"_s.arg(Palette::Black.name(), Palette::White.name()));
     m_lstRecords->viewport()->installEventFilter(this);
 
-    addLabel(panel, u"lblRigo03"_s, SearchTexts::doubleClickHint(), QRect(16, 454, 801, 22), kCrimson,
+    addLabel(panel, u"lblRigo03"_s, SearchTexts::doubleClickHint(), QRect(16, 454, 801, 22), Palette::Crimson,
              Qt::AlignCenter);
     m_lblTrovate = addLabel(panel, u"lblTrovate"_s, SearchTexts::count(0), QRect(168, 494, 497, 22),
-                            kDarkCyan, Qt::AlignCenter);
+                            Palette::DarkCyan, Qt::AlignCenter);
 
     auto *btnChiudi = addCommand(panel, u"btnChiudi"_s, SearchTexts::close(), QRect(8, 488, 150, 30));
     auto *btnStampa = addCommand(panel, u"btnStampa"_s, SearchTexts::print(), QRect(675, 488, 150, 30));

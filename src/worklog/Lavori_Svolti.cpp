@@ -4,13 +4,13 @@
 #include "archive/ProgramDir.h"
 #include "archive/TextRules.h"
 #include "platform/CentredPanel.h"
-#include "platform/Colors.h"
 #include "platform/EnterCycle.h"
 #include "platform/FocusHighlight.h"
 #include "platform/Fonts.h"
 #include "platform/Formats.h"
 #include "platform/GradientBackground.h"
 #include "platform/LineList.h"
+#include "platform/Palette.h"
 #include "platform/PictureButton.h"
 #include "platform/Platform.h"
 #include "platform/WindowParts.h"
@@ -37,8 +37,6 @@ namespace {
 constexpr QSize kWindowSize(863, 616);
 constexpr QSize kPanelSize(833, 585);
 constexpr int kItemWidth = 1600;
-const QColor kTop(0x42, 0x7A, 0xA8);
-const QColor kCrimson(0xDC, 0x14, 0x3C);
 
 struct EntryField
 {
@@ -88,7 +86,7 @@ frmLavori_Svolti::frmLavori_Svolti(QWidget *parent)
                   Placement::ScreenCentre),
       m_summaryList(SummaryList::listTemplate())
 {
-    auto *background = addBackground(this, u"bkgLavori"_s, kTop, Colors::White);
+    auto *background = addBackground(this, u"bkgLavori"_s, Palette::WorkWindowTop, Palette::White);
     m_panContainer = new CentredPanel(kPanelSize, background);
     m_panContainer->setObjectName(u"panContainer"_s);
     m_panCosti = new QWidget(background);
@@ -109,7 +107,7 @@ void frmLavori_Svolti::buildListPanel()
     QWidget *panel = m_panContainer;
     addBlackBar(panel, u"shpTitolo"_s, QRect(8, 8, 817, 34));
     m_lblTitolo = addText(panel, u"lblTitolo"_s, WorkLogTexts::designTitle(), QRect(10, 10, 813, 30),
-                          Fonts::verdana(18), Colors::White, Qt::AlignCenter);
+                          Fonts::verdana(18), Palette::White, Qt::AlignCenter);
     auto *findHint = addText(panel, u"lblRigo01"_s, WorkLogTexts::findHint(), QRect(8, 52, 817, 20),
                              Fonts::verdana(9), Qt::black);
 
@@ -133,15 +131,16 @@ void frmLavori_Svolti::buildListPanel()
     m_lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The lines' own font and colour, whatever the style says.
     m_lstRecords->setFont(Fonts::courierNew(12));
-    m_lstRecords->setStyleSheet(u"QListView { color: #000000; background: #FFFFFF; }"_s);
+    m_lstRecords->setStyleSheet(
+        u"QListView { color: %1; background: %2; }"_s.arg(Palette::Black.name(), Palette::White.name()));
 
     addText(panel, u"lblRigo03"_s, WorkLogTexts::modifyHint(), QRect(16, 480, 801, 20), Fonts::verdana(9),
-            kCrimson);
+            Palette::Crimson);
     addBlackBar(panel, u"shpTotale"_s, QRect(8, 511, 817, 26));
     addText(panel, u"titValoreTotale"_s, WorkLogTexts::totalCaption(), QRect(16, 515, 300, 18),
-            Fonts::verdana(10), Colors::White);
+            Fonts::verdana(10), Palette::White);
     m_lblTotale = addText(panel, u"lblTotale"_s, u"0"_s, QRect(632, 514, 188, 20), Fonts::verdana(10, true),
-                          Colors::White, Qt::AlignRight | Qt::AlignVCenter);
+                          Palette::White, Qt::AlignRight | Qt::AlignVCenter);
 
     auto *btnChiudi = addCommand(panel, u"btnChiudi"_s, WorkLogTexts::close(), QRect(8, 544, 160, 30));
     auto *btnAggiungi = addCommand(panel, u"btnAggiungi"_s, WorkLogTexts::add(), QRect(261, 544, 150, 30));
@@ -166,7 +165,7 @@ void frmLavori_Svolti::buildListPanel()
 void frmLavori_Svolti::buildEntryPanel()
 {
     QWidget *panel = m_panCosti;
-    auto *background = new GradientBackground(kTop, Colors::White, panel);
+    auto *background = new GradientBackground(Palette::WorkWindowTop, Palette::White, panel);
     background->setObjectName(u"bkgCosti"_s);
     background->setGeometry(panel->rect());
 
@@ -177,7 +176,7 @@ void frmLavori_Svolti::buildEntryPanel()
 
     addBlackBar(panel, u"shpIstruzioni"_s, QRect(24, 367, 785, 26));
     addText(panel, u"titIstruzioni"_s, WorkLogTexts::instructions(), QRect(32, 367, 769, 26),
-            Fonts::verdana(10), Colors::White);
+            Fonts::verdana(10), Palette::White);
     addSheet(panel, u"shpCampi"_s, QRect(24, 400, 785, 172));
 
     QList<QWidget *> cycle;
@@ -192,7 +191,7 @@ void frmLavori_Svolti::buildEntryPanel()
         edit->setGeometry(kFieldX, f.y, f.width, 22);
         edit->setFont(Fonts::verdana(12, true));
         edit->setMaxLength(WorkLogRecord::layout().width(i));
-        applyFocusStyleA(edit, Colors::AliceBlue);
+        applyFocusStyleA(edit, Palette::AliceBlue);
         m_fields.append(edit);
         cycle.append(edit);
     }

@@ -6,7 +6,7 @@
 #include "archive/ProgramDir.h"
 #include "employees/Dipendenti.h"
 #include "employees/EmployeeForm.h"
-#include "platform/Colors.h"
+#include "platform/Palette.h"
 #include "platform/PhotoView.h"
 #include "platform/PictureButton.h"
 #include "support/FakePlatform.h"
@@ -664,18 +664,18 @@ void TestDipendenti::focusHighlight()
     QLineEdit *city = edit(EmployeeField::Citta);
     QLineEdit *sex = edit(EmployeeField::Sesso);
     city->setFocus();
-    QCOMPARE(background(city), Colors::Yellow);
-    QCOMPARE(background(name), Colors::Beige);
-    QCOMPARE(background(sex), Colors::AliceBlue);
+    QCOMPARE(background(city), Palette::Yellow);
+    QCOMPARE(background(name), Palette::Beige);
+    QCOMPARE(background(sex), Palette::AliceBlue);
     name->setFocus();
-    QCOMPARE(background(name), Colors::Yellow);
-    QCOMPARE(background(city), Colors::AliceBlue);
+    QCOMPARE(background(name), Palette::Yellow);
+    QCOMPARE(background(city), Palette::AliceBlue);
     // The border is sky blue in both states.
-    QCOMPARE(name->grab().toImage().pixelColor(0, name->height() / 2), Colors::SkyBlue);
-    QCOMPARE(city->grab().toImage().pixelColor(0, city->height() / 2), Colors::SkyBlue);
+    QCOMPARE(name->grab().toImage().pixelColor(0, name->height() / 2), Palette::SkyBlue);
+    QCOMPARE(city->grab().toImage().pixelColor(0, city->height() / 2), Palette::SkyBlue);
     // Typed contents never change the colour.
     city->setText(u"Cesena"_s);
-    QCOMPARE(city->grab().toImage().pixelColor(city->width() - 4, city->height() / 2), Colors::AliceBlue);
+    QCOMPARE(city->grab().toImage().pixelColor(city->width() - 4, city->height() / 2), Palette::AliceBlue);
 }
 
 // ---------------------------------------------------------------- photo

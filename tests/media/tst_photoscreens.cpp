@@ -200,7 +200,7 @@ std::unique_ptr<frmSlideshow_Dipendenti> TestPhotoScreens::openSlideshow()
 int TestPhotoScreens::shownRecord(const frmSlideshow_Dipendenti &window)
 {
     const QImage shown = window.imgFoto()->picture();
-    if (shown == window.imgBianco()->picture())
+    if (shown == window.blankPhoto()->picture())
         return 0;
     for (int n = 1; n <= 4; ++n) {
         if (SamplePhotos::looksLike(shown, kColours[n - 1]))
@@ -219,7 +219,7 @@ void TestPhotoScreens::slideshowOpening()
     QVERIFY(window->Timer()->isActive());
     QCOMPARE(window->lblPosizione()->text(), QString());
     QVERIFY(!window->lblPosizione()->isVisible());
-    QVERIFY(!window->imgBianco()->isVisible());
+    QVERIFY(!window->blankPhoto()->isVisible());
     QVERIFY(!window->findChild<QWidget *>(u"cmdAvanti"_s)->isVisible());
     QVERIFY(!window->findChild<QLabel *>(u"lblNome"_s)->isVisible());
     QCOMPARE(shownRecord(*window), 0);

@@ -1,4 +1,5 @@
 // The two focus highlights of the text fields.
+#include "platform/Palette.h"
 #include "platform/Widgets.h"
 
 #include <QLineEdit>
@@ -81,7 +82,7 @@ void TestFocusHighlight::styleBFollowsFocus()
     // The field's own text area still covers the middle of the rectangle.
     const QImage shown = w.window.grab().toImage();
     QCOMPARE(shown.pixelColor(area.left() + area.width() / 2, area.top() + 1).rgb() & 0xFFFF00u,
-             Colors::Yellow.rgb() & 0xFFFF00u);
+             Palette::Yellow.rgb() & 0xFFFF00u);
 }
 
 void TestFocusHighlight::styleBFadesToWhite()
@@ -91,8 +92,8 @@ void TestFocusHighlight::styleBFadesToWhite()
     FocusHighlight *highlight = FocusHighlight::attach(w.first, 6, u"effFirst"_s);
     const QImage image = highlight->grab().toImage();
     const int middleY = image.height() / 2;
-    QCOMPARE(image.pixelColor(0, middleY), Colors::White);
-    QCOMPARE(image.pixelColor(image.width() / 2, middleY), Colors::Yellow);
+    QCOMPARE(image.pixelColor(0, middleY), Palette::White);
+    QCOMPARE(image.pixelColor(image.width() / 2, middleY), Palette::Yellow);
     // Inwards from the edge the blue part fades out step by step.
     int previousBlue = 256;
     for (int x = 0; x < 5; ++x) {
@@ -125,8 +126,8 @@ void TestFocusHighlight::styleBWithMarginAndLifetime()
 void TestFocusHighlight::styleAColours_data()
 {
     QTest::addColumn<QColor>("rest");
-    QTest::newRow("beige") << Colors::Beige;
-    QTest::newRow("alice blue") << Colors::AliceBlue;
+    QTest::newRow("beige") << Palette::Beige;
+    QTest::newRow("alice blue") << Palette::AliceBlue;
 }
 
 void TestFocusHighlight::styleAColours()
@@ -137,32 +138,32 @@ void TestFocusHighlight::styleAColours()
     QFont font(u"DejaVu Sans"_s, 12, QFont::Bold);
     w.first->setFont(font);
     QPalette palette = w.first->palette();
-    palette.setColor(QPalette::Text, Colors::Brown);
+    palette.setColor(QPalette::Text, Palette::Brown);
     w.first->setPalette(palette);
     w.first->setText(u"Rossi Mario"_s);
     applyFocusStyleA(w.first, rest);
-    applyFocusStyleA(w.second, Colors::AliceBlue);
+    applyFocusStyleA(w.second, Palette::AliceBlue);
 
     w.second->setFocus();
     QTRY_VERIFY(w.second->hasFocus());
     QCOMPARE(inside(w.first), rest);
-    QCOMPARE(border(w.first), Colors::SkyBlue);
+    QCOMPARE(border(w.first), Palette::SkyBlue);
 
     w.first->setFocus();
     QTRY_VERIFY(w.first->hasFocus());
-    QCOMPARE(inside(w.first), Colors::Yellow);
-    QCOMPARE(border(w.first), Colors::SkyBlue);
-    QCOMPARE(inside(w.second), Colors::AliceBlue);
+    QCOMPARE(inside(w.first), Palette::Yellow);
+    QCOMPARE(border(w.first), Palette::SkyBlue);
+    QCOMPARE(inside(w.second), Palette::AliceBlue);
 
     // The field's own font and text colour stay.
     QCOMPARE(w.first->font().family(), font.family());
     QVERIFY(w.first->font().bold());
-    QCOMPARE(w.first->palette().color(QPalette::Text), Colors::Brown);
+    QCOMPARE(w.first->palette().color(QPalette::Text), Palette::Brown);
     const QImage image = w.first->grab().toImage();
     bool brownText = false;
     for (int x = 0; x < image.width() && !brownText; ++x) {
         for (int y = 0; y < image.height() && !brownText; ++y)
-            brownText = image.pixelColor(x, y) == Colors::Brown;
+            brownText = image.pixelColor(x, y) == Palette::Brown;
     }
     QVERIFY(brownText);
 }
@@ -171,8 +172,8 @@ void TestFocusHighlight::styleANoGrowth()
 {
     FieldsWindow w;
     QVERIFY(w.ready());
-    applyFocusStyleA(w.first, Colors::Beige);
-    applyFocusStyleA(w.second, Colors::AliceBlue);
+    applyFocusStyleA(w.first, Palette::Beige);
+    applyFocusStyleA(w.second, Palette::AliceBlue);
     w.second->setFocus();
     QTRY_VERIFY(w.second->hasFocus());
     const auto before = w.window.findChildren<QObject *>().size();
@@ -182,8 +183,8 @@ void TestFocusHighlight::styleANoGrowth()
     }
     QTRY_VERIFY(w.second->hasFocus());
     QCOMPARE(w.window.findChildren<QObject *>().size(), before);
-    QCOMPARE(inside(w.second), Colors::Yellow);
-    QCOMPARE(inside(w.first), Colors::Beige);
+    QCOMPARE(inside(w.second), Palette::Yellow);
+    QCOMPARE(inside(w.first), Palette::Beige);
 }
 
 // A message box or another window over the fields leaves the focus field
@@ -192,8 +193,8 @@ void TestFocusHighlight::inactiveWindowKeepsHighlight()
 {
     FieldsWindow w;
     QVERIFY(w.ready());
-    applyFocusStyleA(w.first, Colors::AliceBlue);
-    applyFocusStyleA(w.second, Colors::AliceBlue);
+    applyFocusStyleA(w.first, Palette::AliceBlue);
+    applyFocusStyleA(w.second, Palette::AliceBlue);
     FocusHighlight *highlight = FocusHighlight::attach(w.second, 4, u"effSecond"_s);
     w.second->setFocus();
     QTRY_VERIFY(highlight->isVisible());
@@ -205,7 +206,7 @@ void TestFocusHighlight::inactiveWindowKeepsHighlight()
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QVERIFY(!w.second->hasFocus());
     QVERIFY(highlight->isVisible());
-    QCOMPARE(inside(w.second), Colors::Yellow);
+    QCOMPARE(inside(w.second), Palette::Yellow);
 
     // While the window is inactive its focus moves to the first field.
     w.first->setFocus();
@@ -213,8 +214,8 @@ void TestFocusHighlight::inactiveWindowKeepsHighlight()
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
     QTRY_VERIFY(w.first->hasFocus());
     QVERIFY(!highlight->isVisible());
-    QCOMPARE(inside(w.second), Colors::AliceBlue);
-    QCOMPARE(inside(w.first), Colors::Yellow);
+    QCOMPARE(inside(w.second), Palette::AliceBlue);
+    QCOMPARE(inside(w.first), Palette::Yellow);
 }
 
 QTEST_MAIN(TestFocusHighlight)

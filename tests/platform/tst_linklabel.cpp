@@ -1,4 +1,5 @@
 // Links and picture buttons: colours while pressed, and clicks.
+#include "platform/Palette.h"
 #include "platform/Widgets.h"
 
 #include <QSignalSpy>
@@ -41,21 +42,21 @@ void TestLinkLabel::pressedOnLinkOrIcon()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     QWidget *target = onIcon ? static_cast<QWidget *>(icon) : link;
-    QCOMPARE(link->currentColor(), Colors::DarkBlue);
-    QCOMPARE(link->palette().color(QPalette::WindowText), Colors::DarkBlue);
+    QCOMPARE(link->currentColor(), Palette::DarkBlue);
+    QCOMPARE(link->palette().color(QPalette::WindowText), Palette::DarkBlue);
     QTest::mousePress(target, Qt::LeftButton);
-    QCOMPARE(link->currentColor(), Colors::Orange);
-    QCOMPARE(link->palette().color(QPalette::WindowText), Colors::Orange);
+    QCOMPARE(link->currentColor(), Palette::Orange);
+    QCOMPARE(link->palette().color(QPalette::WindowText), Palette::Orange);
     QCOMPARE(clicked.count(), 0);
     QTest::mouseRelease(target, Qt::LeftButton);
-    QCOMPARE(link->currentColor(), Colors::DarkBlue);
+    QCOMPARE(link->currentColor(), Palette::DarkBlue);
     QCOMPARE(clicked.count(), 1);
     // A click on the icon is the link's click, not a second one.
     QCOMPARE(iconClicked.count(), 0);
 
     QTest::mouseClick(target, Qt::LeftButton);
     QCOMPARE(clicked.count(), 2);
-    QCOMPARE(link->currentColor(), Colors::DarkBlue);
+    QCOMPARE(link->currentColor(), Palette::DarkBlue);
 }
 
 void TestLinkLabel::releaseOutsideIsNoClick()
@@ -68,11 +69,11 @@ void TestLinkLabel::releaseOutsideIsNoClick()
     QTest::mousePress(&link, Qt::LeftButton);
     QTest::mouseRelease(&link, Qt::LeftButton, {}, QPoint(250, 40));
     QCOMPARE(clicked.count(), 0);
-    QCOMPARE(link.currentColor(), Colors::DarkBlue);
+    QCOMPARE(link.currentColor(), Palette::DarkBlue);
     // The right button does nothing.
     QTest::mouseClick(&link, Qt::RightButton);
     QCOMPARE(clicked.count(), 0);
-    QCOMPARE(link.currentColor(), Colors::DarkBlue);
+    QCOMPARE(link.currentColor(), Palette::DarkBlue);
 }
 
 void TestLinkLabel::linkStaysUnderlined()

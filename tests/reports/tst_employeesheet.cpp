@@ -1,4 +1,5 @@
 #include "archive/TextRules.h"
+#include "platform/Palette.h"
 #include "reports/EmployeeSheet.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportRenderer.h"
@@ -177,15 +178,15 @@ void TestEmployeeSheet::cellLooks()
 {
     const Template sheet = EmployeeSheet::sheetTemplate();
     const Object *bar = sheet.findObject(u"shpTitCap");
-    QCOMPARE(bar->fill, Colour::RoyalBlue);
-    QCOMPARE(bar->outline, Colour::RoyalBlue);
+    QCOMPARE(bar->fill, Palette::RoyalBlue);
+    QCOMPARE(bar->outline, Palette::RoyalBlue);
     const Object *label = sheet.findObject(u"titCap");
     QVERIFY(label->style.bold);
-    QCOMPARE(label->style.colour, Colour::White);
+    QCOMPARE(label->style.colour, Palette::White);
     QCOMPARE(label->style.vAlign, VAlign::Centre);
     const Object *box = sheet.findObject(u"shpCap");
     QVERIFY(!box->fill.isValid());
-    QCOMPARE(box->outline, Colour::Black);
+    QCOMPARE(box->outline, Palette::Black);
     const Object *value = sheet.findObject(u"txtCap");
     QVERIFY(!value->style.bold);
     QCOMPARE(value->style.hAlign, HAlign::Left);

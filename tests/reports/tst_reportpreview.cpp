@@ -1,6 +1,7 @@
 // The preview window and the real print path: zoom, pages, the commands the
 // report offers, printing through the output seam, and what happens when
 // the system has no printer.
+#include "platform/Palette.h"
 #include "reports/EmployeeSheet.h"
 #include "reports/ReportOutput.h"
 #include "reports/ReportPreview.h"
@@ -166,7 +167,7 @@ void TestReportPreview::opensAtRealSize()
     const QImage drawn = const_cast<QWidget *>(pages)->grab().toImage();
     const double px = preview.logicalDpiX() / 25.4;
     const int left = (pages->width() - a4Width) / 2;
-    QCOMPARE(drawn.pixelColor(left + int(60 * px), 24 + int(14 * px)), Colour::RoyalBlue);
+    QCOMPARE(drawn.pixelColor(left + int(60 * px), 24 + int(14 * px)), Palette::RoyalBlue);
     QCOMPARE(drawn.pixelColor(left + int(5 * px), 24 + int(5 * px)), QColor(Qt::white));
 }
 

@@ -218,7 +218,7 @@ void TestSheetWindows::frame()
         QCOMPARE(picture->size(), QSize(297, 184));
         QVERIFY(picture->isHidden());
     }
-    QCOMPARE(window->imgTemp().size(), QSize(297, 184));
+    QCOMPARE(window->noPhotoPicture().size(), QSize(297, 184));
 }
 
 void TestSheetWindows::explanatoryPictures_data()
@@ -355,12 +355,12 @@ void TestSheetWindows::photoCopiedWhenShown()
     auto window = makeWindow(false);
     QImage photo = SamplePhotos::solid(QSize(60, 80), Qt::blue);
     window->setRecordsWindow(sampleRecord(), photo);
-    QVERIFY(window->imgLogo().isNull()); // not shown yet
+    QVERIFY(window->printedPhoto().isNull()); // not shown yet
     window->show();
-    QCOMPARE(window->imgLogo(), photo);
+    QCOMPARE(window->printedPhoto(), photo);
     // Later changes of the records window's picture do not reach the copy.
     photo.fill(Qt::yellow);
-    QCOMPARE(window->imgLogo().pixelColor(5, 5), QColor(Qt::blue));
+    QCOMPARE(window->printedPhoto().pixelColor(5, 5), QColor(Qt::blue));
     window->hide();
 }
 
@@ -375,8 +375,8 @@ void TestSheetWindows::noPictureGivesFallback()
     auto window = makeWindow(preview);
     window->setRecordsWindow(sampleRecord(), QImage());
     press(*window, u"btnStampa"_s);
-    QVERIFY(!window->imgTemp().isNull());
-    QCOMPARE(window->imgLogo(), window->imgTemp());
+    QVERIFY(!window->noPhotoPicture().isNull());
+    QCOMPARE(window->printedPhoto(), window->noPhotoPicture());
     const PreparedReport sheet =
         preview ? m_output->previewed.value(0).report : m_output->printed.value(0).report;
     QCOMPARE(sheet.pages.size(), 1);

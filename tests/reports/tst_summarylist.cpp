@@ -1,3 +1,4 @@
+#include "platform/Palette.h"
 #include "reports/SummaryList.h"
 
 #include <QTest>
@@ -39,7 +40,7 @@ void TestSummaryList::listTemplate()
     const Object *txtTitolo = list.findObject(u"txtTitolo");
     QCOMPARE(txtTitolo->box, mmRect(2, 1, 273, 5));
     QCOMPARE(txtTitolo->lines, QStringList{u"Riepilogo"_s});
-    QCOMPARE(txtTitolo->style.background, Colour::SlateGrey);
+    QCOMPARE(txtTitolo->style.background, Palette::SlateGrey);
     QCOMPARE(txtTitolo->style.pixelHeight, 12.0);
     QCOMPARE(txtTitolo->style.hAlign, HAlign::Centre);
     const Object *txtRiepilogo = list.findObject(u"txtRiepilogo");

@@ -7,9 +7,9 @@
 #include "archive/DataLock.h"
 #include "archive/ProgramDir.h"
 #include "employees/Dipendenti.h"
-#include "platform/Colors.h"
 #include "platform/Fonts.h"
 #include "platform/LineList.h"
+#include "platform/Palette.h"
 #include "reports/ReportLayout.h"
 #include "resources/Resources.h"
 #include "support/FakeReportOutput.h"
@@ -296,13 +296,13 @@ void TestLavoriSvolti::enterOrderAndHighlight()
     for (int i = 0; i < kEntryOrder.size(); ++i) {
         QLineEdit *current = field(i);
         QCOMPARE(QApplication::focusWidget(), current);
-        QCOMPARE(background(current), Colors::Yellow);
-        QCOMPARE(current->grab().toImage().pixelColor(0, current->height() / 2), Colors::SkyBlue);
+        QCOMPARE(background(current), Palette::Yellow);
+        QCOMPARE(current->grab().toImage().pixelColor(0, current->height() / 2), Palette::SkyBlue);
         QTest::keyClicks(current, u"ab"_s);
         QTest::keyClick(current, Qt::Key_Return);
         QCOMPARE(current->text(), u"ab"_s); // Enter adds nothing and saves nothing
-        QCOMPARE(background(current), Colors::AliceBlue);
-        QCOMPARE(current->grab().toImage().pixelColor(0, current->height() / 2), Colors::SkyBlue);
+        QCOMPARE(background(current), Palette::AliceBlue);
+        QCOMPARE(current->grab().toImage().pixelColor(0, current->height() / 2), Palette::SkyBlue);
     }
     QCOMPARE(QApplication::focusWidget(), field(0));
     QVERIFY(m_doubles->platform.messages.isEmpty());
