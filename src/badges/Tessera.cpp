@@ -257,7 +257,8 @@ void frmTessera::buildBadge(QWidget *panel)
     m_whitePicture->hide();
     m_imgFoto = picture(u"imgFoto"_s, QRect(QPoint(262, 265), kPhotoSize), m_blankPhoto->picture());
     m_hintLine->addClearingArea(m_imgFoto);
-    m_imgLogo = picture(u"imgLogo"_s, QRect(QPoint(624, 320), CompanyLogo::kSize), m_logoPlaceholder->picture());
+    m_imgLogo =
+        picture(u"imgLogo"_s, QRect(QPoint(624, 320), CompanyLogo::kSize), m_logoPlaceholder->picture());
     m_hintLine->addCommand(m_imgLogo, BadgeTexts::hintFor(u"imgLogo"_s));
     new ClickFilter(m_imgLogo, [this] { imgLogoClick(); });
 
