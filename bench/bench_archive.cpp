@@ -43,6 +43,8 @@ const QString &archivePath()
         EmployeeRecord r = SampleEmployees::complete();
         r[EmployeeField::Dipendente] = u"Ferretti Giulia %1"_s.arg(n);
         r[EmployeeField::CodFisc] = codeOf(n);
+        // A valid one, so that the check finds nothing in any record.
+        r[EmployeeField::PartitaIva] = u"01234567897"_s;
         return r;
     });
     return path;
@@ -104,6 +106,7 @@ void BM_ArchiveAudit(benchmark::State &state)
         if (!file.open(RecordFile::Mode::ReadOnly))
             state.SkipWithError("cannot open");
         ArchiveAudit audit(places);
+        audit.reserve(file.count());
         EmployeeRecord r;
         while (file.readNext(r)) {
             audit.check(file.position(), r, [&](const AuditFinding &) { ++findings; });

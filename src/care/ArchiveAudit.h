@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 struct AuditFinding
 {
@@ -50,17 +51,71 @@ class ArchiveAudit
 public:
     explicit ArchiveAudit(const BirthplaceTable &places = BirthplaceTable::none());
 
+    // Room for the codes of this many records, known before the first.
+    void reserve(qint64 records);
+
     using Report = std::function<void(const AuditFinding &)>;
     // Reports the findings of record number, field by field; its codice
     // fiscale is remembered for the records checked after it.
     void check(qint64 number, const EmployeeRecord &record, const Report &report);
 
 private:
+    // A code of Latin-1 characters, one byte each, as two numbers (never
+    // both 0: a code has a first character above the blanks).
+    struct PackedCode
+    {
+        quint64 first = 0;
+        quint64 second = 0;
+        bool operator==(const PackedCode &) const = default;
+    };
+    // The first record holding a code. Its name is kept in m_names, one
+    // text for all: a string kept per record would keep the memory of every
+    // record's name from being used again for the next.
     struct Holder
     {
         qint64 record;
-        QString name;
+        qsizetype nameAt;
+        qsizetype nameLength;
+        PackedCode code; // when the code fits
     };
+    // Packed codes -> index in m_holders, in one flat table of small slots
+    // probed in place: a table of 100,000 codes stays within the cache's
+    // reach, and the code itself is read only when its hash matches.
+    class PackedTable
+    {
+    public:
+        void reserve(qint64 count, const QList<Holder> &holders);
+        // The index of the holder of code, or -1 after making index its.
+        qsizetype findOrAdd(const PackedCode &code, qsizetype index, const QList<Holder> &holders);
+        // Brings the code's first slot into the cache.
+        void prefetch(const PackedCode &code) const;
+
+    private:
+        struct Slot
+        {
+            quint32 tag = 0; // the hash's high half
+            qint32 index = -1;
+        };
+        static quint64 hashOf(const PackedCode &code);
+        void grow(qsizetype slots, const QList<Holder> &holders);
+        std::vector<Slot> m_slots;
+        qsizetype m_count = 0;
+    };
+
+    // A code trimmed (and upper-cased here) as two numbers, when it fits.
+    static std::optional<PackedCode> packed(QStringView typed);
+    // The first record holding the trimmed code typed (packed as code when it
+    // fits), or nothing when there is none yet and holder becomes it.
+    const Holder *firstHolder(QStringView typed, const std::optional<PackedCode> &code, qint64 record,
+                              const QString &name);
+    // The table's names of a place as comparablePlaceName gives them.
+    const QStringList &comparableNames(const QString &code);
+
     const BirthplaceTable &m_places;
-    QHash<QString, Holder> m_codes; // codice fiscale as checked -> first record holding it
+    // Codice fiscale as checked -> the first record holding it, in m_holders.
+    PackedTable m_packedCodes;
+    QHash<QString, qsizetype> m_codes; // codes with characters beyond Latin-1
+    QList<Holder> m_holders;
+    QString m_names;
+    QHash<quint32, QStringList> m_placeNames; // place code -> comparable names
 };

@@ -26,8 +26,9 @@ public:
 // one blank ("Forlì (FC)" and "FORLI'" both give "FORLI").
 QString comparablePlaceName(QStringView name);
 
-// Whether the birthplace typed matches one of the names.
-bool placeMatches(QStringView typed, const QStringList &names);
+// Whether the birthplace typed is the place of a name comparablePlaceName
+// gave.
+bool samePlace(QStringView typed, QStringView comparableName);
 
 // A foreign country's code (Z and three digits): the record usually names a
 // town there, which the code does not.

@@ -27,9 +27,13 @@ bool isLetter(QChar c)
 
 std::optional<CodFiscBirth> readCodFiscBirth(QStringView text)
 {
-    const QString code = TextRules::toUpperAscii(TextRules::trimmedView(text));
-    if (code.size() != 16)
+    const QStringView trimmed = TextRules::trimmedView(text);
+    if (trimmed.size() != 16)
         return std::nullopt;
+    char16_t upper[16];
+    for (qsizetype i = 0; i < 16; ++i)
+        upper[i] = TextRules::toUpperAscii(trimmed[i].unicode());
+    const QStringView code(upper, 16);
     for (qsizetype i = 0; i < 6; ++i) {
         if (!isLetter(code[i]))
             return std::nullopt;
@@ -54,8 +58,9 @@ std::optional<CodFiscBirth> readCodFiscBirth(QStringView text)
     if (day < 1 || day > kDaysIn[month])
         return std::nullopt;
     birth.day = day;
-    birth.place =
-        code[11] + QString::number(digits[4]) + QString::number(digits[5]) + QString::number(digits[6]);
+    const char16_t place[4] = {upper[11], char16_t(u'0' + digits[4]), char16_t(u'0' + digits[5]),
+                               char16_t(u'0' + digits[6])};
+    birth.place = QStringView(place, 4).toString();
     return birth;
 }
 

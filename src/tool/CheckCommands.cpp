@@ -198,6 +198,7 @@ int checkArchive(const QString &path, QTextStream &out, QTextStream &err)
     qint64 counts[2] = {};  // findings: identifiers, others
     qint64 records[2] = {}; // records with such findings
     ArchiveAudit audit;
+    audit.reserve(file.count());
     EmployeeRecord record;
     while (file.readNext(record)) {
         bool recordHas[2] = {};
