@@ -1,10 +1,13 @@
 // Reading the archive: a full sequential scan that decodes every record
-// against the raw sequential read of the same file, and direct reads of one
-// record at the start and at the end of a 100,000-record archive.
+// against the raw sequential read of the same file, direct reads of one
+// record at the start and at the end of a 100,000-record archive, and the
+// archive check of every record against the decoding scan.
 #include "BenchArchive.h"
 #include "BenchRatio.h"
 
 #include "archive/EmployeeRecord.h"
+#include "care/ArchiveAudit.h"
+#include "checks/IdentifierChecks.h"
 #include "support/SampleEmployees.h"
 
 #include <QTemporaryDir>
@@ -15,15 +18,33 @@ namespace {
 
 constexpr int kRecords = 100'000;
 
+// The sample employee's codice fiscale with the letters of the name made
+// from n, and its check letter to match: one valid code per record.
+QString codeOf(int n)
+{
+    QString code = SampleEmployees::complete()[EmployeeField::CodFisc];
+    for (int i = 5; i >= 0; --i, n /= 26)
+        code[i] = QChar(u'A' + n % 26);
+    for (char16_t check = u'A'; check <= u'Z'; ++check) {
+        code[15] = QChar(check);
+        if (CodFiscValido(code))
+            break;
+    }
+    return code;
+}
+
 // One archive for the whole run, built once: the complete sample employee,
-// accented letters and the euro sign included, under a name of its own in
-// each record.
+// accented letters and the euro sign included, under a name and codice
+// fiscale of its own in each record.
 const QString &archivePath()
 {
     static QTemporaryDir dir;
     static const QString path = BenchArchive::write(dir, kRecords, [](int n) {
         EmployeeRecord r = SampleEmployees::complete();
         r[EmployeeField::Dipendente] = u"Ferretti Giulia %1"_s.arg(n);
+        r[EmployeeField::CodFisc] = codeOf(n);
+        // A valid one, so that the check finds nothing in any record.
+        r[EmployeeField::PartitaIva] = u"01234567897"_s;
         return r;
     });
     return path;
@@ -62,6 +83,41 @@ void BM_DecodingScan(benchmark::State &state)
     state.SetBytesProcessed(records * EmployeeRecord::Size);
 }
 
+// The sample's birthplace, so that every record's place is compared too.
+class SamplePlace final : public BirthplaceTable
+{
+public:
+    QStringList names(QStringView code) const override
+    {
+        return code == u"D704" ? QStringList{u"FORLI'"_s} : QStringList{};
+    }
+};
+
+// The decoding scan with every record checked: what vallora-tool check
+// archive and the tools window do.
+void BM_ArchiveAudit(benchmark::State &state)
+{
+    const QString &path = archivePath();
+    const SamplePlace places;
+    qint64 records = 0;
+    qint64 findings = 0;
+    for (auto _ : state) {
+        ArchiveFile file(path);
+        if (!file.open(RecordFile::Mode::ReadOnly))
+            state.SkipWithError("cannot open");
+        ArchiveAudit audit(places);
+        audit.reserve(file.count());
+        EmployeeRecord r;
+        while (file.readNext(r)) {
+            audit.check(file.position(), r, [&](const AuditFinding &) { ++findings; });
+            ++records;
+        }
+    }
+    if (findings != 0)
+        state.SkipWithError("the sample records should have no findings");
+    state.SetItemsProcessed(records);
+}
+
 // Open, position, read one record, close: what each navigation step does.
 void BM_ReadRecordDirect(benchmark::State &state)
 {
@@ -81,11 +137,13 @@ void BM_ReadRecordDirect(benchmark::State &state)
 
 BENCHMARK(BM_RawSequentialRead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_DecodingScan)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ArchiveAudit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ReadRecordDirect)->Arg(1)->Arg(kRecords)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
     return BenchRatio::runAndReport(argc, argv,
                                     {{"BM_DecodingScan", "BM_RawSequentialRead", 2.5},
+                                     {"BM_ArchiveAudit", "BM_DecodingScan", 2.0},
                                      {"BM_ReadRecordDirect/100000", "BM_ReadRecordDirect/1", 1.5}});
 }

@@ -123,4 +123,13 @@ QString guide(const QString &directory)
     return in(directory, u"Guida.pdf"_s);
 }
 
+QStringList installationFiles(const QString &directory)
+{
+    return {archive(directory), passwordStore(directory), companyData(directory), badgeSettings(directory)};
+}
+QStringList installationFolders(const QString &directory)
+{
+    return {photoDirectory(directory), workLogDirectory(directory), attachmentsDirectory(directory)};
+}
+
 } // namespace DataFiles

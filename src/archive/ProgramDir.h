@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace ProgramDir {
 
@@ -50,5 +51,13 @@ QString badgeSettings(const QString &directory = ProgramDir::path());
 QString spreadsheet(const QString &directory = ProgramDir::path());
 // Guida.pdf
 QString guide(const QString &directory = ProgramDir::path());
+
+// The data of an installation, as paths in directory: what a backup holds.
+// The files: the archive, the password store and the two INI files.
+QStringList installationFiles(const QString &directory = ProgramDir::path());
+// The folders, whole: photos and logo, work logs, attached files.
+QStringList installationFolders(const QString &directory = ProgramDir::path());
+// The spreadsheet export (made again on request), the guide (delivered with
+// the program) and the lock file are none of it.
 
 } // namespace DataFiles

@@ -3,6 +3,8 @@
 #include "archive/TextRules.h"
 #include "checks/IdentifierChecks.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace {
@@ -11,10 +13,14 @@ namespace {
 // types; the check then wants an exact length.
 CheckVerdict checkTypedField(QStringView text, qsizetype length, bool (*valid)(QStringView))
 {
-    const QString typed = TextRules::toUpperAscii(TextRules::trimmedView(text));
-    if (typed.size() != length)
+    const QStringView trimmed = TextRules::trimmedView(text);
+    if (trimmed.size() != length)
         return CheckVerdict::Length;
-    return valid(typed) ? CheckVerdict::Valid : CheckVerdict::Wrong;
+    // Upper-cased where it lies: the archive check runs this on every record.
+    QVarLengthArray<char16_t, 32> typed(length);
+    std::transform(trimmed.begin(), trimmed.end(), typed.begin(),
+                   [](QChar c) { return TextRules::toUpperAscii(c.unicode()); });
+    return valid(QStringView(typed.constData(), length)) ? CheckVerdict::Valid : CheckVerdict::Wrong;
 }
 
 } // namespace
@@ -26,12 +32,18 @@ CheckVerdict checkCodFisc(QStringView text)
 
 PartitaIvaVerdict checkPartitaIva(QStringView text)
 {
-    const QString number = TextRules::toUpperAscii(text);
-    if (number.size() != kPartitaIvaLength)
-        return {CheckVerdict::Length, {}};
-    if (!PartitaIvaValida(number))
-        return {CheckVerdict::Wrong, {}};
-    return {CheckVerdict::Valid, vatOfficeName(QStringView(number).mid(7, 3))};
+    const CheckVerdict verdict = partitaIvaVerdict(text);
+    if (verdict != CheckVerdict::Valid)
+        return {verdict, {}};
+    return {CheckVerdict::Valid, vatOfficeName(text.mid(7, 3))};
+}
+
+CheckVerdict partitaIvaVerdict(QStringView text)
+{
+    // Upper-casing changes no digit: a valid number is valid as it stands.
+    if (text.size() != kPartitaIvaLength)
+        return CheckVerdict::Length;
+    return PartitaIvaValida(text) ? CheckVerdict::Valid : CheckVerdict::Wrong;
 }
 
 CheckVerdict checkIban(QStringView text)

@@ -36,6 +36,8 @@ struct PartitaIvaVerdict
 // Upper-cased, not trimmed: the field only filters keys, so a text placed in
 // it by another window or pasted is judged as it stands.
 PartitaIvaVerdict checkPartitaIva(QStringView text);
+// The verdict alone, without looking for the office.
+CheckVerdict partitaIvaVerdict(QStringView text);
 
 // Trimmed and upper-cased; 27 characters (blanks inside count) and the
 // remainder 1 once the blanks are removed.

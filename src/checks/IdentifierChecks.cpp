@@ -2,6 +2,9 @@
 
 #include "archive/TextRules.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -134,51 +137,77 @@ QString vatOfficeName(QStringView officeCode)
     return {};
 }
 
+namespace {
+
+// A buffer on the stack for an IBAN's length and more: the archive check
+// runs these on every record.
+using Chars = QVarLengthArray<char16_t, 64>;
+
+} // namespace
+
 QString IbanLettereInNumeri(QStringView text)
 {
     QString result;
     result.reserve(text.size() * 2);
     for (const QChar c : text) {
-        if (c >= u'A' && c <= u'Z')
-            result += QString::number(c.unicode() - u'A' + 10);
-        else
+        if (c >= u'A' && c <= u'Z') {
+            // 10 to 35: always two digits.
+            const int number = c.unicode() - u'A' + 10;
+            result += QChar(u'0' + number / 10);
+            result += QChar(u'0' + number % 10);
+        } else {
             result += c;
+        }
     }
     return result;
 }
 
 int IbanResto97(QStringView text)
 {
-    QString iban = TextRules::toUpperAscii(text);
-    if (const qsizetype at = iban.indexOf(u"IBAN"_s); at >= 0)
-        iban.remove(at, 4);
-    iban = iban.mid(4) + iban.left(4);
-    const QString digits = IbanLettereInNumeri(iban);
+    Chars iban;
+    for (const QChar c : text)
+        iban.append(TextRules::toUpperAscii(c.unicode()));
+    constexpr char16_t kPrefix[] = u"IBAN";
+    const auto at = std::search(iban.begin(), iban.end(), std::begin(kPrefix), std::end(kPrefix) - 1);
+    if (at != iban.end())
+        iban.erase(at, at + 4);
+    // The first four characters to the end (a text of four or fewer stays).
+    if (iban.size() > 4)
+        std::rotate(iban.begin(), iban.begin() + 4, iban.end());
 
-    // Carry the remainder into the next piece so that the carried digits and
-    // the piece together never exceed nine digits.
-    int remainder = 0;
-    int carriedLength = 0;
-    qsizetype position = 0;
-    while (position < digits.size()) {
-        const qsizetype pieceLength = 9 - carriedLength;
-        const QStringView piece = QStringView(digits).mid(position, pieceLength);
-        qint64 value = remainder;
-        for (const QChar c : piece) {
-            if (!isAsciiDigit(c))
-                return 0;
-            value = value * 10 + (c.unicode() - u'0');
+    // Each letter as its two digits (IbanLettereInNumeri), the number they
+    // all make reduced as it grows: 16 digits after a remainder below 97
+    // never reach the limit of 64 bits, and the remainder of the whole is
+    // the one the nine-digit pieces of the bank's rule give.
+    qint64 value = 0;
+    int pending = 0;
+    const auto add = [&](int digit) {
+        value = value * 10 + digit;
+        if (++pending == 16) {
+            value %= 97;
+            pending = 0;
         }
-        remainder = int(value % 97);
-        position += pieceLength;
-        carriedLength = remainder < 10 ? 1 : 2;
+    };
+    for (const char16_t c : iban) {
+        if (c >= u'A' && c <= u'Z') {
+            const int number = c - u'A' + 10;
+            add(number / 10);
+            add(number % 10);
+        } else if (c >= u'0' && c <= u'9') {
+            add(c - u'0');
+        } else {
+            return 0;
+        }
     }
-    return remainder;
+    return int(value % 97);
 }
 
 bool IbanValido(QStringView text)
 {
-    QString compact = text.toString();
-    compact.remove(u' ');
-    return IbanResto97(compact) == 1;
+    Chars compact;
+    for (const QChar c : text) {
+        if (c != u' ')
+            compact.append(c.unicode());
+    }
+    return IbanResto97(QStringView(compact.constData(), compact.size())) == 1;
 }

@@ -2,6 +2,8 @@
 
 #include "archive/EmployeeRecord.h"
 #include "archive/TextRules.h"
+#include "care/ArchiveAudit.h"
+#include "care/CareTexts.h"
 #include "checks/CheckVerdict.h"
 #include "tool/ToolCommands.h"
 
@@ -20,9 +22,9 @@ QString verdictWord(CheckVerdict verdict)
     case CheckVerdict::Valid:
         return u"VALIDO"_s;
     case CheckVerdict::Wrong:
-        return u"ERRATO"_s;
+        return CareTexts::verdictWord(AuditFinding::Kind::Wrong);
     case CheckVerdict::Length:
-        return u"LUNGHEZZA"_s;
+        return CareTexts::verdictWord(AuditFinding::Kind::Length);
     }
     return {};
 }
@@ -87,18 +89,22 @@ Finding checkValue(const QString &kind, QStringView value)
     return {kind == u"iban"_s ? checkIban(value) : checkCodFisc(value), {}};
 }
 
-// The verdict the records window's buttons lead to for one stored field: a
-// codice fiscale of digits only goes to the partita IVA check.
-CheckVerdict checkField(EmployeeField field, const QString &value)
+bool isIdentifierFinding(const AuditFinding &finding)
 {
-    switch (field) {
-    case EmployeeField::CodFisc:
-        return isNumericCodFisc(value) ? checkPartitaIva(value).verdict : checkCodFisc(value);
-    case EmployeeField::PartitaIva:
-        return checkPartitaIva(value).verdict;
-    default:
-        return checkIban(value);
-    }
+    return finding.kind == AuditFinding::Kind::Wrong || finding.kind == AuditFinding::Kind::Length;
+}
+
+// record, name, field, value, verdict, and what the finding compares with.
+void writeFinding(QTextStream &out, const AuditFinding &finding)
+{
+    out << finding.record << '\t' << escaped(finding.name) << '\t'
+        << EmployeeRecord::layout().field(int(finding.field)).name << '\t' << escaped(finding.value) << '\t'
+        << CareTexts::verdictWord(finding.kind);
+    if (finding.kind == AuditFinding::Kind::Duplicate)
+        out << '\t' << finding.otherRecord << '\t' << escaped(finding.otherName);
+    else if (!finding.detail.isEmpty())
+        out << '\t' << escaped(finding.detail);
+    out << '\n';
 }
 
 } // namespace
@@ -187,28 +193,23 @@ int checkArchive(const QString &path, QTextStream &out, QTextStream &err)
         err << file.errorString() << '\n';
         return Failure;
     }
-    constexpr EmployeeField kChecked[] = {EmployeeField::CodFisc, EmployeeField::PartitaIva,
-                                          EmployeeField::Iban};
-    qint64 wrongFields = 0;
-    qint64 wrongRecords = 0;
+    // Wrong identifiers are counted as they always were; the rest of the
+    // findings on a line of their own, and only when there are any.
+    qint64 counts[2] = {};  // findings: identifiers, others
+    qint64 records[2] = {}; // records with such findings
+    ArchiveAudit audit;
+    audit.reserve(file.count());
     EmployeeRecord record;
     while (file.readNext(record)) {
-        bool recordWrong = false;
-        for (const EmployeeField field : kChecked) {
-            const QString &value = record[field];
-            if (TextRules::isBlank(value))
-                continue;
-            const CheckVerdict verdict = checkField(field, value);
-            if (verdict == CheckVerdict::Valid)
-                continue;
-            out << file.position() << '\t' << escaped(record[EmployeeField::Dipendente]) << '\t'
-                << EmployeeRecord::layout().field(int(field)).name << '\t' << escaped(value) << '\t'
-                << verdictWord(verdict) << '\n';
-            ++wrongFields;
-            recordWrong = true;
-        }
-        if (recordWrong)
-            ++wrongRecords;
+        bool recordHas[2] = {};
+        audit.check(file.position(), record, [&](const AuditFinding &finding) {
+            writeFinding(out, finding);
+            const int group = isIdentifierFinding(finding) ? 0 : 1;
+            ++counts[group];
+            recordHas[group] = true;
+        });
+        for (int group = 0; group < 2; ++group)
+            records[group] += recordHas[group] ? 1 : 0;
     }
     if (!file.errorString().isEmpty()) {
         err << file.errorString() << '\n';
@@ -216,13 +217,14 @@ int checkArchive(const QString &path, QTextStream &out, QTextStream &err)
     }
     reportPartialTail(file, err);
     const qint64 count = file.count();
-    if (wrongFields == 0) {
+    if (counts[0] == 0)
         out << u"no wrong identifiers in %1 records"_s.arg(count) << '\n';
-        return Ok;
-    }
-    out << u"%1 wrong identifiers in %2 of %3 records"_s.arg(wrongFields).arg(wrongRecords).arg(count)
-        << '\n';
-    return Anomalies;
+    else
+        out << u"%1 wrong identifiers in %2 of %3 records"_s.arg(counts[0]).arg(records[0]).arg(count)
+            << '\n';
+    if (counts[1] > 0)
+        out << u"%1 other findings in %2 of %3 records"_s.arg(counts[1]).arg(records[1]).arg(count) << '\n';
+    return counts[0] + counts[1] == 0 ? Ok : Anomalies;
 }
 
 } // namespace Tool

@@ -27,10 +27,14 @@ int check(const QStringList &arguments, QTextStream &in, QTextStream &out, QText
 int checkValues(const QString &kind, QTextStream &in, QTextStream &out, QTextStream &err,
                 qint64 partLength = 64 * 1024);
 
-// Lists every non-empty codice fiscale, partita IVA and IBAN of the archive
-// that its check window would not find valid, one line each: record number,
-// name, field, value and verdict, tab-separated, then a summary line. A
-// damaged partial record at the end adds one line on err.
+// Lists every finding of the archive check (ArchiveAudit), one line each:
+// record number, name, field, value and verdict, tab-separated, then what the
+// finding compared the value with (the date, sex or place the codice fiscale
+// gives, the issue date, or the number and name of the first record holding
+// the same code). A summary line counts the identifiers that their check
+// window would not find valid (ERRATO, LUNGHEZZA), and a second one, only
+// when there are any, the other findings. A damaged partial
+// record at the end adds one line on err.
 int checkArchive(const QString &path, QTextStream &out, QTextStream &err);
 
 } // namespace Tool

@@ -4,6 +4,7 @@
 #include "archive/RecordFile.h"
 #include "archive/SystemError.h"
 #include "tool/AppendCommands.h"
+#include "tool/CareCommands.h"
 #include "tool/CheckCommands.h"
 #include "tool/RenderCommands.h"
 #include "tool/StandardStreams.h"
@@ -38,7 +39,7 @@ const RecordLayout *layoutFor(const QString &kind)
 
 int usage(QTextStream &err)
 {
-    err << QString::fromLatin1(kUsage) << checkUsage() << renderUsage();
+    err << QString::fromLatin1(kUsage) << checkUsage() << renderUsage() << careUsage();
     return Failure;
 }
 
@@ -156,7 +157,7 @@ namespace {
 int runVerb(const QStringList &arguments, QIODevice &in, QTextStream &out, QTextStream &err)
 {
     if (isHelp(arguments)) {
-        out << QString::fromLatin1(kUsage) << checkUsage() << renderUsage();
+        out << QString::fromLatin1(kUsage) << checkUsage() << renderUsage() << careUsage();
         return Ok;
     }
     // Every argument names a file, a kind or a number: none is empty.
@@ -191,6 +192,12 @@ int runVerb(const QStringList &arguments, QIODevice &in, QTextStream &out, QText
     }
     if (!arguments.isEmpty() && arguments[0] == u"render"_s)
         return render(arguments.mid(1), out, err);
+    if (!arguments.isEmpty() && (arguments[0] == u"backup"_s || arguments[0] == u"restore"_s)) {
+        const int code = arguments[0] == u"backup"_s ? backup(arguments.mid(1), out, err)
+                                                     : restore(arguments.mid(1), out, err);
+        if (code >= 0)
+            return code;
+    }
     return usage(err);
 }
 

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void values_data();
     void values();
     void archiveListsWrongIdentifiers();
+    void archiveChecksRecordsAgainstTheirCode();
     void archiveClean_data();
     void archiveClean();
     void archiveUnreadable_data();
@@ -136,10 +137,54 @@ void TestCheckCommands::archiveListsWrongIdentifiers()
                     u"4\tNeri Srl\tCodFisc\t1234567096\tLUNGHEZZA\n"
                     u"4\tNeri Srl\tIban\tDE89370400440532013000\tLUNGHEZZA\n"
                     u"6\tGialli\\tAnna\tIban\tIT60X05428111010000001234\tLUNGHEZZA\n"
-                    u"6 wrong identifiers in 3 of 6 records\n"_s);
+                    // Record 1's code, as the field upper-cases it.
+                    u"6\tGialli\\tAnna\tCodFisc\trssmra80a01h501u\tDOPPIO\t1\tRossi Mario\n"
+                    u"6 wrong identifiers in 3 of 6 records\n"
+                    u"1 other findings in 1 of 6 records\n"_s);
     QCOMPARE(r.code, 1);
     QCOMPARE(r.err, QString());
     QCOMPARE(dir.readFile(u"Archivio_Dipendenti.pro"_s), bytes);
+}
+
+// Each finding reads as a wrong identifier does, with what it was compared
+// with after the verdict.
+void TestCheckCommands::archiveChecksRecordsAgainstTheirCode()
+{
+    EmployeeRecord woman;
+    woman[EmployeeField::Dipendente] = u"Bianchi\tLaura"_s;
+    woman[EmployeeField::CodFisc] = u"BNCLRA85M41F205C"_s;
+    woman[EmployeeField::DataNasc] = u"01/08/1986"_s;
+    woman[EmployeeField::Sesso] = u"M"_s;
+    woman[EmployeeField::DataRil] = u"01/06/2024"_s;
+    woman[EmployeeField::DataSca] = u"31/05/2024"_s;
+    EmployeeRecord omocodic;
+    omocodic[EmployeeField::Dipendente] = u"Rossi Mario"_s;
+    omocodic[EmployeeField::CodFisc] = u"RSSMRAULALMHRLMD"_s;
+    omocodic[EmployeeField::DataNasc] = u"01/01/1980"_s;
+    omocodic[EmployeeField::Sesso] = u"M"_s;
+    omocodic[EmployeeField::DataRil] = u"2024"_s;
+    EmployeeRecord badMonth;
+    badMonth[EmployeeField::Dipendente] = u"Verdi Anna"_s;
+    badMonth[EmployeeField::CodFisc] = u"RSSMRA80F01H501G"_s;
+    const auto encode = [](const EmployeeRecord &r) { return EmployeeRecord::layout().encode(r.values); };
+    TempProgramDir dir;
+    dir.writeFile(u"Archivio_Dipendenti.pro"_s,
+                  encode(woman) + encode(omocodic) + encode(badMonth) + encode(woman));
+
+    const ToolResult r = runCheck({u"archive"_s, DataFiles::archive()});
+    QCOMPARE(r.out, u"1\tBianchi\\tLaura\tDataNasc\t01/08/1986\tDIVERSO\t01/08/85\n"
+                    u"1\tBianchi\\tLaura\tSesso\tM\tDIVERSO\tF\n"
+                    u"1\tBianchi\\tLaura\tDataSca\t31/05/2024\tANTERIORE\t01/06/2024\n"
+                    u"2\tRossi Mario\tDataRil\t2024\tILLEGGIBILE\n"
+                    u"3\tVerdi Anna\tCodFisc\tRSSMRA80F01H501G\tILLEGGIBILE\n"
+                    u"4\tBianchi\\tLaura\tCodFisc\tBNCLRA85M41F205C\tDOPPIO\t1\tBianchi\\tLaura\n"
+                    u"4\tBianchi\\tLaura\tDataNasc\t01/08/1986\tDIVERSO\t01/08/85\n"
+                    u"4\tBianchi\\tLaura\tSesso\tM\tDIVERSO\tF\n"
+                    u"4\tBianchi\\tLaura\tDataSca\t31/05/2024\tANTERIORE\t01/06/2024\n"
+                    u"no wrong identifiers in 4 records\n"
+                    u"9 other findings in 4 of 4 records\n"_s);
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.err, QString());
 }
 
 void TestCheckCommands::archiveClean_data()

@@ -1,0 +1,55 @@
+#include "tool/CareCommands.h"
+
+#include "archive/ArchiveTexts.h"
+#include "care/Backup.h"
+#include "care/CareTexts.h"
+#include "tool/ToolCommands.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace Tool {
+
+QString careUsage()
+{
+    return u"       vallora-tool backup PROGRAMDIR OUT.zip\n"
+           u"       vallora-tool restore IN.zip PROGRAMDIR [--force]\n"_s;
+}
+
+int backup(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    if (arguments.size() != 2)
+        return -1;
+    const Backup::Outcome outcome = Backup::backup(arguments[0], arguments[1]);
+    if (!outcome.ok) {
+        err << outcome.error << '\n';
+        return Failure;
+    }
+    out << u"%1 files, %2 bytes, in %3"_s.arg(outcome.files).arg(outcome.bytes).arg(arguments[1]) << '\n';
+    return Ok;
+}
+
+int restore(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    QStringList files = arguments;
+    const bool force = files.removeAll(u"--force"_s) > 0;
+    if (files.size() != 2 || arguments.size() != files.size() + (force ? 1 : 0))
+        return -1;
+    if (!force && Backup::holdsInstallation(files[1])) {
+        err << CareTexts::restoreFailed(ArchiveTexts::fileReason(QDir::toNativeSeparators(files[1]),
+                                                                 CareTexts::installationPresent()))
+            << u" (--force replaces it)"_s << '\n';
+        return Failure;
+    }
+    const Backup::Outcome outcome = Backup::restore(files[0], files[1]);
+    if (!outcome.ok) {
+        err << outcome.error << '\n';
+        return Failure;
+    }
+    out << u"%1 files, %2 bytes, restored into %3"_s.arg(outcome.files).arg(outcome.bytes).arg(files[1])
+        << '\n';
+    return Ok;
+}
+
+} // namespace Tool

@@ -1,0 +1,225 @@
+// The archive check record by record: the codice fiscale against the date of
+// birth, sex and birthplace, duplicated codes, identifiers and badge dates.
+#include "care/ArchiveAudit.h"
+#include "care/CareTexts.h"
+
+#include <QHash>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A few places as a table of cadastral codes would hold them.
+class SomePlaces final : public BirthplaceTable
+{
+public:
+    QStringList names(QStringView code) const override
+    {
+        static const QHash<QString, QStringList> table = {
+            {u"H501"_s, {u"ROMA"_s}},
+            {u"D704"_s, {u"FORLI'"_s}},
+            {u"A003"_s, {u"ABBADIA"_s, u"ABBADIA ALPINA"_s}},
+            {u"Z404"_s, {u"STATI UNITI D'AMERICA"_s}},
+        };
+        return table.value(code.toString());
+    }
+};
+
+using Fields = QHash<EmployeeField, QString>;
+
+EmployeeRecord record(const Fields &fields)
+{
+    EmployeeRecord r;
+    r[EmployeeField::Dipendente] = u"Rossi Mario"_s;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+        r[it.key()] = it.value();
+    return r;
+}
+
+// "Field WORD detail" for each finding, in order.
+QStringList findings(ArchiveAudit &audit, qint64 number, const EmployeeRecord &r)
+{
+    QStringList lines;
+    audit.check(number, r, [&](const AuditFinding &f) {
+        QString line = QString::fromLatin1(EmployeeRecord::layout().field(int(f.field)).name) + u' ' +
+                       CareTexts::verdictWord(f.kind);
+        if (f.kind == AuditFinding::Kind::Duplicate)
+            line += u" %1 %2"_s.arg(f.otherRecord).arg(f.otherName);
+        else if (!f.detail.isEmpty())
+            line += u' ' + f.detail;
+        QCOMPARE(f.record, number);
+        QCOMPARE(f.name, r[EmployeeField::Dipendente]);
+        QCOMPARE(f.value, r[f.field]);
+        lines << line;
+    });
+    return lines;
+}
+
+constexpr auto CodFisc = EmployeeField::CodFisc;
+constexpr auto DataNasc = EmployeeField::DataNasc;
+constexpr auto Sesso = EmployeeField::Sesso;
+constexpr auto LuogoNasc = EmployeeField::LuogoNasc;
+constexpr auto DataRil = EmployeeField::DataRil;
+constexpr auto DataSca = EmployeeField::DataSca;
+
+} // namespace
+
+class TestArchiveAudit : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void oneRecord_data();
+    void oneRecord();
+    void sameCodeInTwoRecords();
+    void withoutPlacesTable();
+    void readDate_data();
+    void readDate();
+};
+
+void TestArchiveAudit::oneRecord_data()
+{
+    QTest::addColumn<Fields>("fields");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("empty record") << Fields{} << QStringList{};
+    QTest::newRow("all agrees")
+        << Fields{{CodFisc, u"RSSMRA80A01H501U"_s}, {DataNasc, u"01/01/1980"_s}, {Sesso, u"M"_s},
+                  {LuogoNasc, u"Roma (RM)"_s},      {DataRil, u"01/03/2020"_s},  {DataSca, u"01/03/2025"_s}}
+        << QStringList{};
+    QTest::newRow("date of birth differs")
+        << Fields{{CodFisc, u"RSSMRA80A01H501U"_s}, {DataNasc, u"01/02/1980"_s}}
+        << QStringList{u"DataNasc DIVERSO 01/01/80"_s};
+    QTest::newRow("date without leading zeros agrees")
+        << Fields{{CodFisc, u"RSSMRA80A01H501U"_s}, {DataNasc, u"1/1/1980"_s}} << QStringList{};
+    QTest::newRow("year 2080 fits 80")
+        << Fields{{CodFisc, u"RSSMRA80A01H501U"_s}, {DataNasc, u"01/01/2080"_s}} << QStringList{};
+    QTest::newRow("year 1880 does not fit 80")
+        << Fields{{CodFisc, u"RSSMRA80A01H501U"_s}, {DataNasc, u"01/01/1880"_s}}
+        << QStringList{u"DataNasc DIVERSO 01/01/80"_s};
+    QTest::newRow("year 2000, 29 February")
+        << Fields{{CodFisc, u"BNCLRA00B29F205G"_s}, {DataNasc, u"29/02/2000"_s}} << QStringList{};
+    QTest::newRow("year 1900 has no 29 February")
+        << Fields{{CodFisc, u"BNCLRA00B29F205G"_s}, {DataNasc, u"29/02/1900"_s}}
+        << QStringList{u"DataNasc ILLEGGIBILE"_s};
+    QTest::newRow("woman, day 71") << Fields{{CodFisc, u"VRDNNA90T71L219R"_s},
+                                             {DataNasc, u"31/12/1990"_s},
+                                             {Sesso, u"f"_s}}
+                                   << QStringList{};
+    QTest::newRow("woman recorded as a man")
+        << Fields{{CodFisc, u"BNCLRA85M41F205C"_s}, {DataNasc, u"01/08/1985"_s}, {Sesso, u"M"_s}}
+        << QStringList{u"Sesso DIVERSO F"_s};
+    QTest::newRow("man recorded as a woman, day read as 41")
+        << Fields{{CodFisc, u"RSSMRA80A01H501U"_s}, {DataNasc, u"41/01/1980"_s}, {Sesso, u"F"_s}}
+        << QStringList{u"DataNasc ILLEGGIBILE"_s, u"Sesso DIVERSO M"_s};
+    QTest::newRow("omocodic code agrees") << Fields{{CodFisc, u"rssmraulalmhrlmd"_s},
+                                                    {DataNasc, u"01/01/1980"_s},
+                                                    {Sesso, u"M"_s},
+                                                    {LuogoNasc, u"roma"_s}}
+                                          << QStringList{};
+    QTest::newRow("omocodic code, other place")
+        << Fields{{CodFisc, u"RSSMRA80A01H5LMX"_s}, {LuogoNasc, u"Milano"_s}}
+        << QStringList{u"LuogoNasc DIVERSO H501 ROMA"_s};
+    QTest::newRow("place with accent and apostrophe")
+        << Fields{{CodFisc, u"FRRGLI70C50D704J"_s}, {LuogoNasc, u"Forlì (FC)"_s}, {Sesso, u"F"_s}}
+        << QStringList{};
+    QTest::newRow("place with an older name")
+        << Fields{{CodFisc, u"RSSMRA80A01A003I"_s}, {LuogoNasc, u"Abbadia Alpina"_s}} << QStringList{};
+    QTest::newRow("place the table does not know")
+        << Fields{{CodFisc, u"BNCLRA85M41F205C"_s}, {LuogoNasc, u"Roma"_s}} << QStringList{};
+    QTest::newRow("born abroad: a town, not the country")
+        << Fields{{CodFisc, u"RSSMRA80A01Z404R"_s}, {LuogoNasc, u"New York"_s}} << QStringList{};
+    QTest::newRow("wrong month letter")
+        << Fields{{CodFisc, u"RSSMRA80F01H501G"_s}, {DataNasc, u"01/06/1980"_s}, {Sesso, u"F"_s}}
+        << QStringList{u"CodFisc ILLEGGIBILE"_s};
+    // The wrong check character says it all; what the rest of the code says
+    // cannot be trusted.
+    QTest::newRow("wrong check character")
+        << Fields{{CodFisc, u"RSSMRA80A01H501V"_s}, {DataNasc, u"02/02/1981"_s}, {Sesso, u"F"_s}}
+        << QStringList{u"CodFisc ERRATO"_s};
+    QTest::newRow("company code is no person's")
+        << Fields{{CodFisc, u"12345670967"_s}, {DataNasc, u"01/01/1980"_s}, {Sesso, u"M"_s}} << QStringList{};
+    QTest::newRow("identifiers fail their checks")
+        << Fields{{CodFisc, u"1234567096"_s},
+                  {EmployeeField::PartitaIva, u"12345670968"_s},
+                  {EmployeeField::Iban, u"IT60X0542811101000000123457"_s}}
+        << QStringList{u"CodFisc LUNGHEZZA"_s, u"PartitaIva ERRATO"_s, u"Iban ERRATO"_s};
+    QTest::newRow("date of birth unreadable")
+        << Fields{{DataNasc, u"1980-01-01"_s}} << QStringList{u"DataNasc ILLEGGIBILE"_s};
+    QTest::newRow("badge dates unreadable")
+        << Fields{{DataRil, u"31/02/2020"_s}, {DataSca, u"1/1/20"_s}}
+        << QStringList{u"DataRil ILLEGGIBILE"_s, u"DataSca ILLEGGIBILE"_s};
+    QTest::newRow("badge expires before issue")
+        << Fields{{DataRil, u" 15/03/2021"_s}, {DataSca, u"14/03/2021"_s}}
+        << QStringList{u"DataSca ANTERIORE 15/03/2021"_s};
+    QTest::newRow("badge expires the day of issue")
+        << Fields{{DataRil, u"15/03/2021"_s}, {DataSca, u"15/03/2021"_s}} << QStringList{};
+    QTest::newRow("expiry a year earlier") << Fields{{DataRil, u"01/01/2022"_s}, {DataSca, u"31/12/2021"_s}}
+                                           << QStringList{u"DataSca ANTERIORE 01/01/2022"_s};
+    QTest::newRow("only expiry") << Fields{{DataSca, u"01/01/2020"_s}} << QStringList{};
+}
+
+void TestArchiveAudit::oneRecord()
+{
+    QFETCH(Fields, fields);
+    SomePlaces places;
+    ArchiveAudit audit(places);
+    QTEST(findings(audit, 7, record(fields)), "expected");
+}
+
+void TestArchiveAudit::sameCodeInTwoRecords()
+{
+    SomePlaces places;
+    ArchiveAudit audit(places);
+    EmployeeRecord first = record({{CodFisc, u"RSSMRA80A01H501U"_s}});
+    EmployeeRecord other = record({{CodFisc, u"BNCLRA85M41F205C"_s}});
+    other[EmployeeField::Dipendente] = u"Bianchi Laura"_s;
+    EmployeeRecord again = record({{CodFisc, u" rssmra80a01h501u"_s}});
+    again[EmployeeField::Dipendente] = u"Rossi Mario Giuseppe"_s;
+    QCOMPARE(findings(audit, 1, first), QStringList{});
+    QCOMPARE(findings(audit, 2, other), QStringList{});
+    QCOMPARE(findings(audit, 3, again), QStringList{u"CodFisc DOPPIO 1 Rossi Mario"_s});
+    // A third holder names the first too.
+    QCOMPARE(findings(audit, 4, first), QStringList{u"CodFisc DOPPIO 1 Rossi Mario"_s});
+    // A wrong code twice is the same value twice.
+    const EmployeeRecord wrong = record({{CodFisc, u"RSSMRA80A01H501V"_s}});
+    QCOMPARE(findings(audit, 5, wrong), QStringList{u"CodFisc ERRATO"_s});
+    QCOMPARE(findings(audit, 6, wrong),
+             (QStringList{u"CodFisc ERRATO"_s, u"CodFisc DOPPIO 5 Rossi Mario"_s}));
+}
+
+void TestArchiveAudit::withoutPlacesTable()
+{
+    ArchiveAudit audit;
+    QCOMPARE(findings(audit, 1, record({{CodFisc, u"RSSMRA80A01H501U"_s}, {LuogoNasc, u"Milano"_s}})),
+             QStringList{});
+}
+
+void TestArchiveAudit::readDate_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("dd/mm/yyyy") << u"31/12/1999"_s << QDate(1999, 12, 31);
+    QTest::newRow("d/m/yyyy, blanks around") << u" 1/2/2003 "_s << QDate(2003, 2, 1);
+    QTest::newRow("29 February of a leap year") << u"29/02/2024"_s << QDate(2024, 2, 29);
+    QTest::newRow("29 February otherwise") << u"29/02/2023"_s << QDate();
+    QTest::newRow("month 13") << u"01/13/2020"_s << QDate();
+    QTest::newRow("two-digit year") << u"01/01/20"_s << QDate();
+    QTest::newRow("dashes") << u"01-01-2020"_s << QDate();
+    QTest::newRow("letters") << u"primo/01/2020"_s << QDate();
+    QTest::newRow("three parts and more") << u"01/01/2020/1"_s << QDate();
+    QTest::newRow("sign") << u"+1/01/2020"_s << QDate();
+    QTest::newRow("empty day") << u"/01/2020"_s << QDate();
+}
+
+void TestArchiveAudit::readDate()
+{
+    QFETCH(QString, text);
+    QFETCH(QDate, date);
+    const std::optional<QDate> read = readRecordDate(text);
+    QCOMPARE(read.value_or(QDate()), date);
+}
+
+QTEST_GUILESS_MAIN(TestArchiveAudit)
+#include "tst_archiveaudit.moc"
