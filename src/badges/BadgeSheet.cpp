@@ -44,6 +44,9 @@ void addCropMarks(Page &page, const QRectF &card)
     }
 }
 
+// How far the calibration page's rulers run past the card's corner, in mm.
+constexpr int kRulerPast = 30;
+
 // Millimetres as the instructions give them: whole, or with one decimal.
 QString millimetres(double value)
 {
@@ -207,27 +210,30 @@ Template calibrationTemplate(Margins margins, bool landscape)
     o.push_back(shapeObject(u"shpSfondo"_s,
                             mmRect(cx, cy, BadgeTemplate::kCardWidth, BadgeTemplate::kCardHeight), QColor()));
 
-    // The rulers run along the card's top and left edges from the paper's
-    // edge to the corner, their ticks outside the card; every tenth
-    // millimetre numbered.
+    // The rulers run from the paper's edges along the card's top and left
+    // edges, past the corner, their ticks outside the card; every tenth
+    // millimetre numbered with its distance from the edge, on the other
+    // side of the line, where the paper has room however small the margins.
     TextStyle label;
     label.fontName = u"Arial"_s;
     label.pixelHeight = points(6);
     label.hAlign = HAlign::Centre;
-    o.push_back(line(u"linRigaSinistra"_s, 0, cy, cx, cy));
-    o.push_back(line(u"linRigaAlto"_s, cx, 0, cx, cy));
-    for (int m = 0; m <= int(std::floor(cx)); ++m) {
-        const double tick = m % 10 == 0 ? 4.0 : m % 5 == 0 ? 2.5 : 1.5;
-        o.push_back(line(u"linTaccaSinistra"_s, m, cy - tick, m, cy));
+    label.vAlign = VAlign::Centre;
+    const int across = int(std::floor(cx)) + kRulerPast;
+    const int down = int(std::floor(cy)) + kRulerPast;
+    o.push_back(line(u"linRigaSinistra"_s, 0, cy, across, cy));
+    o.push_back(line(u"linRigaAlto"_s, cx, 0, cx, down));
+    const auto tickLength = [](int m) { return m % 10 == 0 ? 4.0 : m % 5 == 0 ? 3.0 : 1.5; };
+    for (int m = 0; m <= across; ++m) {
+        o.push_back(line(u"linTaccaSinistra"_s, m, cy - tickLength(m), m, cy));
         if (m % 10 == 0 && m > 0)
-            o.push_back(textObject(u"txtRigaSinistra"_s, mmRect(m - 5, cy - 8.5, 10, 4), label,
+            o.push_back(textObject(u"txtRigaSinistra"_s, mmRect(m - 5, cy + 0.5, 10, 4), label,
                                    BadgeSheetTexts::rulerLabel(m)));
     }
-    for (int m = 0; m <= int(std::floor(cy)); ++m) {
-        const double tick = m % 10 == 0 ? 4.0 : m % 5 == 0 ? 2.5 : 1.5;
-        o.push_back(line(u"linTaccaAlto"_s, cx - tick, m, cx, m));
+    for (int m = 0; m <= down; ++m) {
+        o.push_back(line(u"linTaccaAlto"_s, cx - tickLength(m), m, cx, m));
         if (m % 10 == 0 && m > 0)
-            o.push_back(textObject(u"txtRigaAlto"_s, mmRect(cx - 14.5, m - 2, 10, 4), label,
+            o.push_back(textObject(u"txtRigaAlto"_s, mmRect(cx + 0.5, m - 2, 10, 4), label,
                                    BadgeSheetTexts::rulerLabel(m)));
     }
     // The cross on the card's corner.

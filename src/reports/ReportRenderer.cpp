@@ -98,14 +98,19 @@ void paintText(QPainter &painter, const PreparedItem &item, double scale, FontCa
 
 void paintShape(QPainter &painter, const PreparedItem &item, double scale)
 {
-    const bool cut = !item.clip.contains(item.box);
+    const bool cut = item.clip != item.box && !item.clip.contains(item.box);
     if (cut)
         painter.setClipRect(scaled(item.clip, scale));
     QPen pen(item.outline.isValid() ? item.outline : QColor(Qt::black), scale);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(item.fill.isValid() ? QBrush(item.fill) : QBrush(Qt::NoBrush));
-    painter.drawRect(scaled(item.box, scale));
+    const QRectF box = scaled(item.box, scale);
+    // A shape of no width or no height is a line (crop marks, rulers).
+    if (item.box.width() == 0 || item.box.height() == 0)
+        painter.drawLine(box.topLeft(), box.bottomRight());
+    else
+        painter.drawRect(box);
     if (cut)
         painter.setClipping(false);
 }
