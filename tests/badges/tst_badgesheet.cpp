@@ -350,7 +350,8 @@ void TestBadgeSheet::calibrationPage()
     for (int m = 1; m < int(corner.x()) - 4; ++m) {
         QVERIFY2(darkAt(page, QPointF(m, corner.y() - 1)), qPrintable(u"left ruler at %1 mm"_s.arg(m)));
         QVERIFY2(!darkAt(page, QPointF(m + 0.5, corner.y() - 1)), qPrintable(u"between %1 mm"_s.arg(m)));
-        QVERIFY2(darkAt(page, QPointF(m, corner.y() - 3.5)) == (m % 10 == 0), qPrintable(u"long tick %1"_s.arg(m)));
+        QVERIFY2(darkAt(page, QPointF(m, corner.y() - 3.5)) == (m % 10 == 0),
+                 qPrintable(u"long tick %1"_s.arg(m)));
     }
     for (int m = 1; m < int(corner.y()) - 4; ++m) {
         QVERIFY2(darkAt(page, QPointF(corner.x() - 1, m)), qPrintable(u"top ruler at %1 mm"_s.arg(m)));
