@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -46,6 +47,16 @@ void addCropMarks(Page &page, const QRectF &card)
 
 // How far the calibration page's rulers run past the card's corner, in mm.
 constexpr int kRulerPast = 30;
+
+// Whether an archive of count records holds record number; false with the
+// reason in error when not.
+bool held(const QString &archivePath, qint64 number, qint64 count, QString *error)
+{
+    if (number >= 1 && number <= count)
+        return true;
+    setError(error, u"%1: no record %2 (%3 records)"_s.arg(archivePath).arg(number).arg(count));
+    return false;
+}
 
 // Millimetres as the instructions give them: whole, or with one decimal.
 QString millimetres(double value)
@@ -159,11 +170,8 @@ Pages storedSheet(const QString &archivePath, std::vector<qint64> numbers, Margi
             setError(error, file.errorString());
             return false;
         }
-        const qint64 count = file.count();
-        if (number < 1 || number > count) {
-            setError(error, u"%1: no record %2 (%3 records)"_s.arg(sheet->archive).arg(number).arg(count));
+        if (!held(sheet->archive, number, file.count(), error))
             return false;
-        }
         EmployeeRecord record;
         if (!file.read(number, record)) {
             setError(error, file.errorString());
@@ -179,22 +187,21 @@ Pages storedSheet(const QString &archivePath, std::vector<qint64> numbers, Margi
     return Pages(badges, std::move(content), margins);
 }
 
-bool recordsPresent(const QString &archivePath, const std::vector<qint64> &numbers, QString *error)
+qint64 recordCount(const QString &archivePath, QString *error)
 {
     ArchiveFile file(archivePath);
     if (!file.open(RecordFile::Mode::ReadOnly)) {
         setError(error, file.errorString());
-        return false;
+        return -1;
     }
-    const qint64 count = file.count();
-    file.close();
-    for (const qint64 number : numbers) {
-        if (number < 1 || number > count) {
-            setError(error, u"%1: no record %2 (%3 records)"_s.arg(archivePath).arg(number).arg(count));
-            return false;
-        }
-    }
-    return true;
+    return file.count();
+}
+
+bool recordsPresent(const QString &archivePath, const std::vector<qint64> &numbers, QString *error)
+{
+    const qint64 count = recordCount(archivePath, error);
+    return count >= 0 && std::all_of(numbers.begin(), numbers.end(),
+                                     [&](qint64 number) { return held(archivePath, number, count, error); });
 }
 
 Template calibrationTemplate(Margins margins, bool landscape)

@@ -85,6 +85,9 @@ QSize printedPhotoSize();
 // it is decoded, only when its page is built. A record the archive does not
 // hold, or an archive that cannot be read, fails its page.
 Pages storedSheet(const QString &archivePath, std::vector<qint64> numbers, Margins margins = {});
+// The whole records of the archive; -1 with the reason in error when it
+// cannot be read.
+qint64 recordCount(const QString &archivePath, QString *error = nullptr);
 // Whether the archive holds every one of these records; false with the
 // reason in error when one is missing or the archive cannot be read.
 bool recordsPresent(const QString &archivePath, const std::vector<qint64> &numbers, QString *error = nullptr);

@@ -1,7 +1,5 @@
 #include "reports/ReportOutput.h"
 
-#include "archive/ArchiveTexts.h"
-#include "archive/SaveFile.h"
 #include "archive/SystemError.h"
 #include "platform/Guarded.h"
 #include "platform/Platform.h"
@@ -156,44 +154,15 @@ void QtReportOutput::setUpPrinter(QPrinter &printer, const PreparedReport &repor
 
 bool QtReportOutput::printToPdf(const PreparedReport &report, const QString &path, QString *error)
 {
-    // Drawn into a file of its own first, so that the file asked for is
-    // written whole or not at all.
-    errno = 0;
-    QTemporaryDir scratch;
-    if (!scratch.isValid()) {
-        setError(error, ReportTexts::Printing::noScratchFolder(SystemError::reason(errno)));
-        return false;
-    }
-    const QString drawn = scratch.filePath(u"report.pdf"_s);
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(drawn);
-        printer.setDocName(report.title);
-        printer.setCreator(u"Vallora"_s);
-        setUpPrinter(printer, report);
-        if (!render(report, printer, error))
-            return false;
-    }
-    QFile file(drawn);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, SystemError::onFile(file));
-        return false;
-    }
-    QString reason;
-    if (!SaveFile::writeOutput(path, file.readAll(), &reason)) {
-        setError(error, ArchiveTexts::fileReason(path, reason));
-        return false;
-    }
-    return true;
+    return printToPdf(PreparedPages(report), path, error);
 }
 
 bool QtReportOutput::printToPdf(const PageSource &pages, const QString &path, QString *error)
 {
     // Drawn into a file of its own first, then copied piece by piece into a
     // new file beside the one asked for, which takes its place once
-    // complete: the file is written whole or not at all, and a long sheet
-    // never sits in memory whole.
+    // complete: the file is written whole or not at all, and a sheet of
+    // many badges never sits in memory whole.
     errno = 0;
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
@@ -219,7 +188,7 @@ bool QtReportOutput::printToPdf(const PageSource &pages, const QString &path, QS
     QSaveFile target(path);
     target.setDirectWriteFallback(false);
     if (!target.open(QIODevice::WriteOnly)) {
-        setError(error, ArchiveTexts::fileReason(path, target.errorString()));
+        setError(error, SystemError::onFile(target));
         return false;
     }
     while (!file.atEnd()) {
@@ -229,12 +198,12 @@ bool QtReportOutput::printToPdf(const PageSource &pages, const QString &path, QS
             return false;
         }
         if (target.write(piece) != piece.size()) {
-            setError(error, ArchiveTexts::fileReason(path, target.errorString()));
+            setError(error, SystemError::onFile(target));
             return false;
         }
     }
     if (!target.commit()) {
-        setError(error, ArchiveTexts::fileReason(path, target.errorString()));
+        setError(error, SystemError::onFile(target));
         return false;
     }
     return true;

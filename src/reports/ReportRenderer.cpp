@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveTexts.h"
 #include "archive/SaveFile.h"
+#include "archive/SystemError.h"
 #include "platform/Fonts.h"
 #include "reports/ReportTexts.h"
 
@@ -241,7 +242,7 @@ bool renderToPdf(const PageSource &pages, const QString &path, QString *error)
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, ArchiveTexts::fileReason(path, file.errorString()));
+        setError(error, SystemError::onFile(file));
         return false;
     }
     {
@@ -252,7 +253,7 @@ bool renderToPdf(const PageSource &pages, const QString &path, QString *error)
             return false;
     }
     if (!file.commit()) {
-        setError(error, ArchiveTexts::fileReason(path, file.errorString()));
+        setError(error, SystemError::onFile(file));
         return false;
     }
     return true;

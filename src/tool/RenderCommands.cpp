@@ -234,13 +234,12 @@ bool chooseBadges(const QString &archive, QStringList &arguments, std::vector<qi
     if (at >= 0)
         arguments.remove(at, 2);
 
-    ArchiveFile file(archive);
-    if (!file.open(RecordFile::Mode::ReadOnly)) {
-        fail(err, file.errorString());
+    QString error;
+    const qint64 count = BadgeSheet::recordCount(archive, &error);
+    if (count < 0) {
+        fail(err, error);
         return false;
     }
-    const qint64 count = file.count();
-    file.close();
 
     if (records >= 0) {
         const auto list = recordList(value);
@@ -249,7 +248,6 @@ bool chooseBadges(const QString &archive, QStringList &arguments, std::vector<qi
             return false;
         }
         numbers = *list;
-        QString error;
         if (!BadgeSheet::recordsPresent(archive, numbers, &error)) {
             fail(err, error);
             return false;

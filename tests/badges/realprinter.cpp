@@ -5,6 +5,7 @@
 // that cups-pdf writes tells where the card and the sheet's title bar landed
 // on the paper. A queue that refuses jobs must be told to the user.
 #include "archive/ProgramDir.h"
+#include "badges/BadgeSettings.h"
 #include "badges/BadgeSheetPrint.h"
 #include "badges/PrintedBadge.h"
 #include "platform/Fonts.h"
@@ -134,15 +135,17 @@ void printList(QWidget *owner)
 }
 
 // The PDF that cups-pdf writes for what print sends through the print
-// dialog, accepted on the default queue with nothing said to the user.
-void printedPdf(const QString &folder, const std::function<void(QWidget *)> &print, QString *pdf)
+// dialog, accepted on queue (the default one unless told) with nothing said
+// to the user; print runs in a program directory of its own.
+void printedPdf(const QString &folder, const std::function<void(QWidget *)> &print, QString *pdf,
+                const QString &queue = kQueue)
 {
     TempProgramDir dir;
     FakePlatform platform;
     QString printerName;
-    acceptPrintDialog(platform, &printerName);
+    acceptPrintDialog(platform, &printerName, queue == kQueue ? QString() : queue);
     const QStringList before = written(folder);
-    const int jobs = completedJobs(kQueue);
+    const int jobs = completedJobs(queue);
     QWidget owner;
     print(&owner);
     QCOMPARE(platform.messageTexts(), QStringList());
@@ -150,7 +153,7 @@ void printedPdf(const QString &folder, const std::function<void(QWidget *)> &pri
 
     *pdf = awaitPdf(folder, before);
     QVERIFY2(!pdf->isEmpty(), "cups-pdf wrote no PDF");
-    QCOMPARE(completedJobs(kQueue), jobs + 1);
+    QCOMPARE(completedJobs(queue), jobs + 1);
 }
 
 } // namespace
@@ -257,21 +260,18 @@ void TestRealPrinter::badgeSheets_data()
 void TestRealPrinter::badgeSheets()
 {
     QFETCH(QString, queue);
-    TempProgramDir dir;
-    QVERIFY(SampleArchive::write(DataFiles::archive(), 10));
-    PrintedBadge::storeSettings(dir, u"5"_s, u"-3"_s, true);
-    FakePlatform platform;
-    QString printerName;
-    acceptPrintDialog(platform, &printerName, queue == kQueue ? QString() : queue);
-    const QStringList before = written(m_out);
-    const int jobs = completedJobs(queue);
-    QWidget owner;
-    BadgeSheetPrint::print(&owner, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-    QCOMPARE(platform.messageTexts(), QStringList());
-
-    const QString pdf = awaitPdf(m_out, before);
-    QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no PDF");
-    QCOMPARE(completedJobs(queue), jobs + 1);
+    QString pdf;
+    printedPdf(
+        m_out,
+        [](QWidget *owner) {
+            QVERIFY(SampleArchive::write(DataFiles::archive(), 10));
+            QVERIFY(PrintSettings::writeTop(u"5"_s, PrintSettings::Orientation::Landscape));
+            QVERIFY(PrintSettings::writeLeft(u"-3"_s, PrintSettings::Orientation::Landscape));
+            BadgeSheetPrint::print(owner, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        },
+        &pdf, queue);
+    if (QTest::currentTestFailed())
+        return;
     // Two A4 pages upright, the sheet moved 5 mm down and 3 mm left: the
     // first card and the last of the first page where they belong.
     const QImage page = PdfPicture::firstPage(pdf, PrintedBadge::kDpi);
