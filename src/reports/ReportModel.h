@@ -89,7 +89,8 @@ struct Object
     QString name;
     QRectF box; // left, top, width, height in units
 
-    // Shape: a rectangle with a 1-unit outline.
+    // Shape: a rectangle with a 1-unit outline; with no width or no height,
+    // a line of that width.
     QColor fill; // invalid: transparent
     QColor outline = Palette::Black;
 

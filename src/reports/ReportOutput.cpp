@@ -1,7 +1,5 @@
 #include "reports/ReportOutput.h"
 
-#include "archive/ArchiveTexts.h"
-#include "archive/SaveFile.h"
 #include "archive/SystemError.h"
 #include "platform/Guarded.h"
 #include "platform/Platform.h"
@@ -15,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -34,16 +33,13 @@ void setError(QString *error, const QString &text)
 }
 
 // The pages the user asked for in the dialog: all, or a range of them.
-PreparedReport chosenPages(const PreparedReport &report, const QPrinter &printer)
+PageRange chosenPages(int count, const QPrinter &printer)
 {
     if (printer.printRange() != QPrinter::PageRange || printer.fromPage() < 1)
-        return report;
-    const qsizetype from = qMin<qsizetype>(printer.fromPage(), report.pages.size());
-    const qsizetype to = qBound<qsizetype>(from, printer.toPage(), report.pages.size());
-    PreparedReport chosen;
-    chosen.title = report.title;
-    chosen.pages = report.pages.mid(from - 1, to - from + 1);
-    return chosen;
+        return {};
+    const int from = qMin(printer.fromPage(), count);
+    const int to = qBound(from, printer.toPage(), count);
+    return {from - 1, to - 1};
 }
 
 } // namespace
@@ -79,7 +75,13 @@ bool QtReportOutput::printerInstalled() const
 PrintResult QtReportOutput::print(QWidget *parent, const PreparedReport &report, const PrintOptions &options,
                                   QString *error)
 {
-    if (report.pages.isEmpty()) {
+    return printPages(parent, PreparedPages(report), options, error);
+}
+
+PrintResult QtReportOutput::printPages(QWidget *parent, const PageSource &pages, const PrintOptions &options,
+                                       QString *error)
+{
+    if (pages.count() == 0) {
         setError(error, ReportTexts::Printing::noPages());
         return PrintResult::Failed;
     }
@@ -96,9 +98,9 @@ PrintResult QtReportOutput::print(QWidget *parent, const PreparedReport &report,
         if (!named.isNull())
             printer.setPrinterName(named.printerName());
     }
-    printer.setDocName(report.title);
+    printer.setDocName(pages.title());
     printer.setCopyCount(qMax(1, options.copies));
-    setUpPrinter(printer, report);
+    setUpPrinter(printer, pages);
     printer.setFromTo(0, 0);
 
     if (options.showDialog) {
@@ -106,7 +108,7 @@ PrintResult QtReportOutput::print(QWidget *parent, const PreparedReport &report,
         dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                            QAbstractPrintDialog::PrintShowPageSize |
                            QAbstractPrintDialog::PrintCollateCopies);
-        dialog->setMinMax(1, int(report.pages.size()));
+        dialog->setMinMax(1, pages.count());
         const int result = Platform::instance().execModal(dialog);
         // The parent, and the dialog with it, may have gone while it ran.
         const bool confirmed = dialog && result == QDialog::Accepted;
@@ -115,7 +117,8 @@ PrintResult QtReportOutput::print(QWidget *parent, const PreparedReport &report,
             return PrintResult::Cancelled;
     }
 
-    if (!render(chosenPages(report, printer), printer, error))
+    // A page that cannot be built part of the way withdraws the job.
+    if (!render(pages, printer, error, chosenPages(pages.count(), printer), [&printer] { printer.abort(); }))
         return PrintResult::Failed;
     if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
         setError(error, ReportTexts::Printing::printerError(printer.printerName()));
@@ -132,6 +135,13 @@ PrintResult QtReportOutput::print(QWidget *parent, const PreparedReport &report,
     return PrintResult::Printed;
 }
 
+void QtReportOutput::setUpPrinter(QPrinter &printer, const PageSource &pages)
+{
+    printer.setFullPage(true);
+    if (pages.count() > 0)
+        printer.setPageLayout(pageLayout(pages.blank(0)));
+}
+
 void QtReportOutput::setUpPrinter(QPrinter &printer, const PreparedReport &report)
 {
     // The paper of the report's first page, so that the print dialog offers
@@ -144,8 +154,15 @@ void QtReportOutput::setUpPrinter(QPrinter &printer, const PreparedReport &repor
 
 bool QtReportOutput::printToPdf(const PreparedReport &report, const QString &path, QString *error)
 {
-    // Drawn into a file of its own first, so that the file asked for is
-    // written whole or not at all.
+    return printToPdf(PreparedPages(report), path, error);
+}
+
+bool QtReportOutput::printToPdf(const PageSource &pages, const QString &path, QString *error)
+{
+    // Drawn into a file of its own first, then copied piece by piece into a
+    // new file beside the one asked for, which takes its place once
+    // complete: the file is written whole or not at all, and a sheet of
+    // many badges never sits in memory whole.
     errno = 0;
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
@@ -157,10 +174,10 @@ bool QtReportOutput::printToPdf(const PreparedReport &report, const QString &pat
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(drawn);
-        printer.setDocName(report.title);
+        printer.setDocName(pages.title());
         printer.setCreator(u"Vallora"_s);
-        setUpPrinter(printer, report);
-        if (!render(report, printer, error))
+        setUpPrinter(printer, pages);
+        if (!render(pages, printer, error))
             return false;
     }
     QFile file(drawn);
@@ -168,18 +185,34 @@ bool QtReportOutput::printToPdf(const PreparedReport &report, const QString &pat
         setError(error, SystemError::onFile(file));
         return false;
     }
-    QString reason;
-    if (!SaveFile::writeOutput(path, file.readAll(), &reason)) {
-        setError(error, ArchiveTexts::fileReason(path, reason));
+    QSaveFile target(path);
+    target.setDirectWriteFallback(false);
+    if (!target.open(QIODevice::WriteOnly)) {
+        setError(error, SystemError::onFile(target));
+        return false;
+    }
+    while (!file.atEnd()) {
+        const QByteArray piece = file.read(1 << 20);
+        if (piece.isEmpty() && file.error() != QFile::NoError) {
+            setError(error, SystemError::onFile(file));
+            return false;
+        }
+        if (target.write(piece) != piece.size()) {
+            setError(error, SystemError::onFile(target));
+            return false;
+        }
+    }
+    if (!target.commit()) {
+        setError(error, SystemError::onFile(target));
         return false;
     }
     return true;
 }
 
-bool QtReportOutput::preview(QWidget *parent, const PreparedReport &report, const PreviewOptions &options,
-                             const PrintOptions &printOptions, QString *error)
+namespace {
+
+bool runPreview(QPointer<ReportPreview> window, QString *error)
 {
-    QPointer<ReportPreview> window = new ReportPreview(parent, report, options, printOptions);
     Platform::instance().execModal(window);
     if (!window)
         return true;
@@ -188,4 +221,18 @@ bool QtReportOutput::preview(QWidget *parent, const PreparedReport &report, cons
         setError(error, window->printError());
     delete window.data();
     return !printFailed;
+}
+
+} // namespace
+
+bool QtReportOutput::preview(QWidget *parent, const PreparedReport &report, const PreviewOptions &options,
+                             const PrintOptions &printOptions, QString *error)
+{
+    return runPreview(new ReportPreview(parent, report, options, printOptions), error);
+}
+
+bool QtReportOutput::previewPages(QWidget *parent, const PageSource &pages, const PreviewOptions &options,
+                                  const PrintOptions &printOptions, QString *error)
+{
+    return runPreview(new ReportPreview(parent, pages, options, printOptions), error);
 }

@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveTexts.h"
 #include "archive/SaveFile.h"
+#include "archive/SystemError.h"
 #include "platform/Fonts.h"
 #include "reports/ReportTexts.h"
 
@@ -12,6 +13,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 #include <cmath>
 
@@ -97,14 +99,19 @@ void paintText(QPainter &painter, const PreparedItem &item, double scale, FontCa
 
 void paintShape(QPainter &painter, const PreparedItem &item, double scale)
 {
-    const bool cut = !item.clip.contains(item.box);
+    const bool cut = item.clip != item.box && !item.clip.contains(item.box);
     if (cut)
         painter.setClipRect(scaled(item.clip, scale));
     QPen pen(item.outline.isValid() ? item.outline : QColor(Qt::black), scale);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(item.fill.isValid() ? QBrush(item.fill) : QBrush(Qt::NoBrush));
-    painter.drawRect(scaled(item.box, scale));
+    const QRectF box = scaled(item.box, scale);
+    // A shape of no width or no height is a line (crop marks, rulers).
+    if (item.box.width() == 0 || item.box.height() == 0)
+        painter.drawLine(box.topLeft(), box.bottomRight());
+    else
+        painter.drawRect(box);
     if (cut)
         painter.setClipping(false);
 }
@@ -166,23 +173,43 @@ void paintPage(QPainter &painter, const PreparedPage &page, double scale)
 
 bool render(const PreparedReport &report, QPagedPaintDevice &device, QString *error)
 {
-    if (report.pages.isEmpty()) {
+    return render(PreparedPages(report), device, error);
+}
+
+bool render(const PageSource &pages, QPagedPaintDevice &device, QString *error, PageRange range,
+            const std::function<void()> &abandon)
+{
+    const int last = range.last < 0 ? pages.count() - 1 : qMin(range.last, pages.count() - 1);
+    const int first = qMax(0, range.first);
+    if (first > last) {
         setError(error, ReportTexts::Printing::noPages());
         return false;
     }
-    QPageLayout current = pageLayout(report.pages.first());
+    std::optional<PreparedPage> page = pages.page(first, error);
+    if (!page)
+        return false;
+    QPageLayout current = pageLayout(*page);
     device.setPageLayout(current);
     QPainter painter;
     if (!painter.begin(&device)) {
         setError(error, ReportTexts::Printing::outputNotOpened());
         return false;
     }
-    for (qsizetype i = 0; i < report.pages.size(); ++i) {
-        const PreparedPage &page = report.pages[i];
-        if (i > 0) {
+    for (int i = first; i <= last; ++i) {
+        if (i > first) {
+            // Built only now, and the one before let go: a source of many
+            // pages never has more than one in memory.
+            page.reset();
+            page = pages.page(i, error);
+            if (!page) {
+                if (abandon)
+                    abandon();
+                painter.end();
+                return false;
+            }
             // Printers that are not PDF based refuse a new layout while
             // printing: change it only where the paper really changes.
-            if (const QPageLayout next = pageLayout(page); !next.isEquivalentTo(current)) {
+            if (const QPageLayout next = pageLayout(*page); !next.isEquivalentTo(current)) {
                 device.setPageLayout(next);
                 current = next;
             }
@@ -199,10 +226,34 @@ bool render(const PreparedReport &report, QPagedPaintDevice &device, QString *er
         const QRect paint = layout.paintRectPixels(int(dpi));
         painter.resetTransform();
         painter.translate(-paint.topLeft());
-        paintPage(painter, page, dpi / 96.0);
+        paintPage(painter, *page, dpi / 96.0);
     }
     if (!painter.end()) {
         setError(error, ReportTexts::Printing::outputNotCompleted());
+        return false;
+    }
+    return true;
+}
+
+bool renderToPdf(const PageSource &pages, const QString &path, QString *error)
+{
+    // Written straight into a new file beside the one asked for, which takes
+    // its place only once complete: a long sheet never sits in memory whole.
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setError(error, SystemError::onFile(file));
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(pages.title());
+        writer.setCreator(u"Vallora"_s);
+        if (!render(pages, writer, error))
+            return false;
+    }
+    if (!file.commit()) {
+        setError(error, SystemError::onFile(file));
         return false;
     }
     return true;

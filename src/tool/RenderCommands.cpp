@@ -7,7 +7,9 @@
 #include "archive/PictureFile.h"
 #include "archive/ProgramDir.h"
 #include "badges/BadgeContent.h"
+#include "badges/BadgeExpiry.h"
 #include "badges/BadgeSettings.h"
+#include "badges/BadgeSheet.h"
 #include "badges/BadgeTemplate.h"
 #include "reports/EmployeeSheet.h"
 #include "reports/ReportLayout.h"
@@ -20,6 +22,8 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -159,15 +163,19 @@ bool readBadgeOptions(QStringList &arguments, BadgeOptions &options, QTextStream
     return true;
 }
 
+int usage(QTextStream &err)
+{
+    err << u"usage:"_s << renderUsage().mid(6);
+    return Failure;
+}
+
 int renderBadge(QStringList arguments, QTextStream &out, QTextStream &err)
 {
     BadgeOptions options;
     if (!readBadgeOptions(arguments, options, err))
         return Failure;
-    if (arguments.size() != 3) {
-        err << u"usage:"_s << renderUsage().mid(6);
-        return Failure;
-    }
+    if (arguments.size() != 3)
+        return usage(err);
     const QString &archive = arguments[0];
     qint64 number = 0;
     EmployeeRecord record;
@@ -189,6 +197,138 @@ int renderBadge(QStringList arguments, QTextStream &out, QTextStream &err)
 
     // On a printer writing PDF, as the badge goes to a real one.
     return write(badge, arguments[2], out, err, Through::Printer);
+}
+
+// The numbers of --records: N,M,… whole numbers from 1; none for anything
+// else.
+std::optional<std::vector<qint64>> recordList(const QString &text)
+{
+    std::vector<qint64> numbers;
+    for (const QString &word : text.split(u',')) {
+        bool ok = false;
+        const qint64 number = word.toLongLong(&ok);
+        if (!ok || number < 1)
+            return std::nullopt;
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
+// The records of every badge of the archive, or of those expiring within
+// the days given, or of the list given; false once the reason is told.
+bool chooseBadges(const QString &archive, QStringList &arguments, std::vector<qint64> &numbers,
+                  QTextStream &err)
+{
+    const qsizetype expiring = arguments.indexOf(u"--expiring"_s);
+    const qsizetype records = arguments.indexOf(u"--records"_s);
+    if (expiring >= 0 && records >= 0) {
+        fail(err, u"--expiring and --records: one or the other"_s);
+        return false;
+    }
+    const qsizetype at = qMax(expiring, records);
+    if (at >= 0 && at + 1 >= arguments.size()) {
+        fail(err, u"%1: its value is missing"_s.arg(arguments[at]));
+        return false;
+    }
+    const QString value = at >= 0 ? arguments[at + 1] : QString();
+    if (at >= 0)
+        arguments.remove(at, 2);
+
+    QString error;
+    const qint64 count = BadgeSheet::recordCount(archive, &error);
+    if (count < 0) {
+        fail(err, error);
+        return false;
+    }
+
+    if (records >= 0) {
+        const auto list = recordList(value);
+        if (!list) {
+            fail(err, u"--records %1: not a list of record numbers N,M,..."_s.arg(value));
+            return false;
+        }
+        numbers = *list;
+        if (!BadgeSheet::recordsPresent(archive, numbers, &error)) {
+            fail(err, error);
+            return false;
+        }
+        return true;
+    }
+    if (expiring >= 0) {
+        bool ok = false;
+        const int days = value.toInt(&ok);
+        if (!ok || days < 0) {
+            fail(err, u"--expiring %1: not a number of days"_s.arg(value));
+            return false;
+        }
+        const ExpiryList list = BadgeExpiry::list(archive, QDate::currentDate(), days);
+        if (!list.ok) {
+            fail(err, u"%1: %2"_s.arg(archive, list.error));
+            return false;
+        }
+        for (const ExpiringBadge &badge : list.badges) {
+            if (badge.expiry)
+                numbers.push_back(badge.number);
+            else
+                err << archive << ": record " << badge.number << ": expiry date '" << badge.expiryText
+                    << "' cannot be read; its badge is left out\n";
+        }
+        if (numbers.empty()) {
+            fail(err, u"%1: no badge expires within %2 days"_s.arg(archive).arg(days));
+            return false;
+        }
+        return true;
+    }
+    for (qint64 number = 1; number <= count; ++number)
+        numbers.push_back(number);
+    if (numbers.empty()) {
+        fail(err, u"%1: no records"_s.arg(archive));
+        return false;
+    }
+    return true;
+}
+
+int renderBadges(QStringList arguments, QTextStream &out, QTextStream &err)
+{
+    BadgeOptions options;
+    if (!readBadgeOptions(arguments, options, err))
+        return Failure;
+    if (options.landscape)
+        return fail(err, u"--landscape: sheets of badges are always portrait"_s);
+    if (arguments.size() < 2)
+        return usage(err);
+    const QString archive = arguments.takeFirst();
+    std::vector<qint64> numbers;
+    if (!chooseBadges(archive, arguments, numbers, err))
+        return Failure;
+    if (arguments.size() != 1)
+        return usage(err);
+    const QString &path = arguments[0];
+    if (const QFileInfo target(path); target.exists() && !target.isFile())
+        return fail(err, ArchiveTexts::fileReason(path, u"not a regular file, left as it is"_s));
+
+    const qint64 badges = qint64(numbers.size());
+    const BadgeSheet::Pages pages =
+        BadgeSheet::storedSheet(archive, std::move(numbers), {options.top, options.left});
+    QString error;
+    // On a printer writing PDF, as the sheets go to a real one.
+    if (!QtReportOutput::printToPdf(pages, path, &error))
+        return fail(err, error);
+    out << path << ": " << badges << (badges == 1 ? " badge, " : " badges, ") << pages.count()
+        << (pages.count() == 1 ? " page" : " pages") << '\n';
+    return Ok;
+}
+
+int renderCalibration(QStringList arguments, QTextStream &out, QTextStream &err)
+{
+    BadgeOptions options;
+    if (!readBadgeOptions(arguments, options, err))
+        return Failure;
+    if (arguments.size() != 1)
+        return usage(err);
+    const Report::Template page =
+        BadgeSheet::calibrationTemplate({options.top, options.left}, options.landscape);
+    return write(page, arguments[0], out, err, Through::Printer);
 }
 
 int renderList(const QString &archive, const QString &path, QTextStream &out, QTextStream &err)
@@ -215,7 +355,10 @@ QString renderUsage()
 {
     return u"       vallora-tool render sheet ARCHIVE N OUT.pdf\n"
            "       vallora-tool render list ARCHIVE OUT.pdf\n"
-           "       vallora-tool render badge ARCHIVE N OUT.pdf [--top MM] [--left MM] [--landscape]\n"_s;
+           "       vallora-tool render badge ARCHIVE N OUT.pdf [--top MM] [--left MM] [--landscape]\n"
+           "       vallora-tool render badges ARCHIVE OUT.pdf [--expiring DAYS | --records N,M,...]\n"
+           "                                  [--top MM] [--left MM]\n"
+           "       vallora-tool render calibration OUT.pdf [--top MM] [--left MM] [--landscape]\n"_s;
 }
 
 int render(const QStringList &arguments, QTextStream &out, QTextStream &err)
@@ -226,8 +369,11 @@ int render(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return renderList(arguments[1], arguments[2], out, err);
     if (arguments.size() >= 4 && arguments[0] == u"badge"_s)
         return renderBadge(arguments.mid(1), out, err);
-    err << u"usage:"_s << renderUsage().mid(6);
-    return Failure;
+    if (arguments.size() >= 3 && arguments[0] == u"badges"_s)
+        return renderBadges(arguments.mid(1), out, err);
+    if (arguments.size() >= 2 && arguments[0] == u"calibration"_s)
+        return renderCalibration(arguments.mid(1), out, err);
+    return usage(err);
 }
 
 } // namespace Tool

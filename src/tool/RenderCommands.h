@@ -20,8 +20,16 @@ QString renderUsage();
 // missing), laid out with the margins and orientation given, then drawn on
 // a printer writing PDF, as printing sends it to a real printer. Exit code Ok
 // when the PDF is written, Failure for bad arguments, an unreadable archive,
-// a record that is not there or a PDF that cannot be written. Drawing text
-// needs a QGuiApplication.
+// a record that is not there or a PDF that cannot be written.
+//
+// badges ARCHIVE OUT.pdf [--expiring DAYS | --records N,M,...] [--top MM]
+// [--left MM]: the A4 sheets of badges of every record, of those whose
+// badge expires within DAYS days (expired ones included; one whose expiry
+// date cannot be read is named on err and left out), or of the records
+// listed, as printing sends them. calibration OUT.pdf [--top MM] [--left MM]
+// [--landscape]: the calibration page for those print settings. Failure
+// as above, and for a list that names no record or a selection that
+// leaves none. Drawing text needs a QGuiApplication.
 int render(const QStringList &arguments, QTextStream &out, QTextStream &err);
 
 } // namespace Tool

@@ -4,6 +4,9 @@
 // real print dialog accepted as it opens and the program's printer. The PDF
 // that cups-pdf writes tells where the card and the sheet's title bar landed
 // on the paper. A queue that refuses jobs must be told to the user.
+#include "archive/ProgramDir.h"
+#include "badges/BadgeSettings.h"
+#include "badges/BadgeSheetPrint.h"
 #include "badges/PrintedBadge.h"
 #include "platform/Fonts.h"
 #include "reports/ReportOutput.h"
@@ -11,6 +14,8 @@
 #include "reports/SummaryList.h"
 #include "resources/Resources.h"
 #include "support/FakePlatform.h"
+#include "support/PdfText.h"
+#include "support/SampleEmployees.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -130,15 +135,17 @@ void printList(QWidget *owner)
 }
 
 // The PDF that cups-pdf writes for what print sends through the print
-// dialog, accepted on the default queue with nothing said to the user.
-void printedPdf(const QString &folder, const std::function<void(QWidget *)> &print, QString *pdf)
+// dialog, accepted on queue (the default one unless told) with nothing said
+// to the user; print runs in a program directory of its own.
+void printedPdf(const QString &folder, const std::function<void(QWidget *)> &print, QString *pdf,
+                const QString &queue = kQueue)
 {
     TempProgramDir dir;
     FakePlatform platform;
     QString printerName;
-    acceptPrintDialog(platform, &printerName);
+    acceptPrintDialog(platform, &printerName, queue == kQueue ? QString() : queue);
     const QStringList before = written(folder);
-    const int jobs = completedJobs(kQueue);
+    const int jobs = completedJobs(queue);
     QWidget owner;
     print(&owner);
     QCOMPARE(platform.messageTexts(), QStringList());
@@ -146,7 +153,7 @@ void printedPdf(const QString &folder, const std::function<void(QWidget *)> &pri
 
     *pdf = awaitPdf(folder, before);
     QVERIFY2(!pdf->isEmpty(), "cups-pdf wrote no PDF");
-    QCOMPARE(completedJobs(kQueue), jobs + 1);
+    QCOMPARE(completedJobs(queue), jobs + 1);
 }
 
 } // namespace
@@ -159,6 +166,8 @@ private Q_SLOTS:
     void initTestCase();
     void badge_data();
     void badge();
+    void badgeSheets_data();
+    void badgeSheets();
     void employeeSheet();
     void summaryList();
     void refusedJob_data();
@@ -241,6 +250,44 @@ void TestRealPrinter::badge()
     QVERIFY2(PrintedBadge::near(*measured.card, card), qPrintable(where));
 }
 
+void TestRealPrinter::badgeSheets_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::newRow("printing to the edges") << kQueue;
+    QTest::newRow("printer with margins") << kQueueWithMargins;
+}
+
+void TestRealPrinter::badgeSheets()
+{
+    QFETCH(QString, queue);
+    QString pdf;
+    printedPdf(
+        m_out,
+        [](QWidget *owner) {
+            QVERIFY(SampleArchive::write(DataFiles::archive(), 10));
+            QVERIFY(PrintSettings::writeTop(u"5"_s, PrintSettings::Orientation::Landscape));
+            QVERIFY(PrintSettings::writeLeft(u"-3"_s, PrintSettings::Orientation::Landscape));
+            BadgeSheetPrint::print(owner, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        },
+        &pdf, queue);
+    if (QTest::currentTestFailed())
+        return;
+    // Two A4 pages upright, the sheet moved 5 mm down and 3 mm left: the
+    // first card and the last of the first page where they belong.
+    const QImage page = PdfPicture::firstPage(pdf, PrintedBadge::kDpi);
+    const QSizeF paper = PdfPicture::paperMm(page, PrintedBadge::kDpi);
+    QVERIFY(qAbs(paper.width() - 210) < 0.5 && qAbs(paper.height() - 297) < 0.5);
+    for (const QRectF &expected : {QRectF(11, 30.5, 86, 54), QRectF(107, 222.5, 86, 54)}) {
+        const auto card = PdfPicture::rectangleNearMm(page, PrintedBadge::kDpi, Qt::black, expected, 0.8,
+                                                      PdfPicture::Measure::Outline);
+        QVERIFY2(card, "no card outline where it belongs");
+        qInfo("%s: card %s", QTest::currentDataTag(), qPrintable(PrintedBadge::describe(*card)));
+        QVERIFY2(PrintedBadge::near(*card, expected), qPrintable(PrintedBadge::describe(*card)));
+    }
+    // The second page too (cups-pdf's text is drawn, not kept as text).
+    QCOMPARE(PdfText::extract(pdf).count(u'\f'), 2);
+}
+
 void TestRealPrinter::employeeSheet()
 {
     QString pdf;
@@ -292,6 +339,9 @@ void TestRealPrinter::refusedJob_data()
     QTest::newRow("badge") << u"badge"_s << MessageKind::Warning
                            << u"Attenzione: la stampa non è andata a buon fine.\n\r\n\r"
                               u"Accertarsi che la stampante sia configurata correttamente."_s;
+    QTest::newRow("badges for many") << u"badges"_s << MessageKind::Warning
+                                     << u"Attenzione: la stampa non è andata a buon fine.\n\r\n\r"
+                                        u"Accertarsi che la stampante sia configurata correttamente."_s;
     QTest::newRow("sheet") << u"sheet"_s << MessageKind::Warning
                            << u"Attenzione: la stampa della scheda non è andata a buon fine.\n\r\n\r"
                               u"Si consiglia di ridurre le dimensioni della foto."_s;
@@ -310,6 +360,7 @@ void TestRealPrinter::refusedJob()
     QFETCH(QString, message);
     TempProgramDir dir;
     PrintedBadge::storeSettings(dir, u"0"_s, u"0"_s, false);
+    QVERIFY(SampleArchive::write(DataFiles::archive(), 2));
     FakePlatform platform;
     QString printerName;
     acceptPrintDialog(platform, &printerName);
@@ -321,6 +372,8 @@ void TestRealPrinter::refusedJob()
         QWidget owner;
         if (printout == u"badge"_s)
             PrintedBadge::print(&owner, u"0"_s, u"0"_s);
+        else if (printout == u"badges"_s)
+            BadgeSheetPrint::print(&owner, {2, 1});
         else if (printout == u"sheet"_s)
             printSheet(&owner);
         else

@@ -99,6 +99,7 @@ private Q_SLOTS:
     void qtPreviewReportsFailedPrint();
     void noPrinterInstalled();
     void cancelledPrintDialog();
+    void pagesBuiltAsTheyComeIntoView();
 
 private:
     std::unique_ptr<ReportPreview> open(const PreparedReport &report,
@@ -393,6 +394,53 @@ void TestReportPreview::cancelledPrintDialog()
     QCOMPARE(real.print(nullptr, sheet(), PrintOptions(), &error), PrintResult::Cancelled);
     QCOMPARE(m_platform->modalShown.size(), 1);
     QVERIFY(m_platform->messages.isEmpty());
+}
+
+// A source of many pages of the sheet that counts the pages it builds.
+class CountingSource : public PageSource
+{
+public:
+    explicit CountingSource(int pages) : m_pages(pages), m_sheet(sheet()) {}
+    QString title() const override { return u"Molte pagine"_s; }
+    int count() const override { return m_pages; }
+    QSizeF paper(int) const override { return QSizeF(210, 297); }
+    std::optional<PreparedPage> page(int index, QString *) const override
+    {
+        built.append(index);
+        return m_sheet.pages.first();
+    }
+    mutable QList<int> built;
+
+private:
+    int m_pages;
+    PreparedReport m_sheet;
+};
+
+void TestReportPreview::pagesBuiltAsTheyComeIntoView()
+{
+    const CountingSource source(500);
+    ReportPreview preview(nullptr, source, options(PreviewButton::All), PrintOptions());
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    QTest::qWait(50);
+    QCOMPARE(preview.pageCount(), 500);
+    QCOMPARE(pageLabel(preview), u"Pagina 1 di 500"_s);
+    QVERIFY(!source.built.isEmpty());
+    QVERIFY2(source.built.size() < 10, qPrintable(QString::number(source.built.size())));
+    QCOMPARE(source.built.first(), 0);
+
+    source.built.clear();
+    click(preview, u"btnUltima"_s);
+    QTest::qWait(50);
+    QCOMPARE(pageLabel(preview), u"Pagina 500 di 500"_s);
+    QVERIFY(source.built.contains(499));
+    QVERIFY(!source.built.contains(250));
+
+    // Printing from the preview hands the source on, not its pages.
+    click(preview, u"btnStampa"_s);
+    QCOMPARE(m_output->pageSourcePrints, 1);
+    QCOMPARE(m_output->printed.size(), 1);
+    QCOMPARE(m_output->printed.first().report.pages.size(), 500);
 }
 
 QTEST_MAIN(TestReportPreview)

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstdlib>
 
 using namespace Qt::StringLiterals;
@@ -103,6 +104,20 @@ std::optional<QRectF> rectangleMm(const QImage &page, int dpi, const QColor &col
     }
     return QRectF(QPointF(toMm(down.first().first, dpi), toMm(top.first, dpi)),
                   QPointF(toMm(down.last().second, dpi), toMm(top.second, dpi)));
+}
+
+std::optional<QRectF> rectangleNearMm(const QImage &page, int dpi, const QColor &colour,
+                                      const QRectF &expectedMm, double slackMm, Measure measure)
+{
+    const QRectF around = expectedMm.adjusted(-slackMm, -slackMm, slackMm, slackMm);
+    const auto pixel = [dpi](double mm) { return int(std::lround(mm / 25.4 * dpi)); };
+    const QRect crop = QRect(QPoint(pixel(around.left()), pixel(around.top())),
+                             QPoint(pixel(around.right()), pixel(around.bottom())))
+                           .intersected(page.rect());
+    const auto found = rectangleMm(page.copy(crop), dpi, colour, expectedMm.size() * 0.75, measure);
+    if (!found)
+        return std::nullopt;
+    return found->translated(toMm(crop.left(), dpi), toMm(crop.top(), dpi));
 }
 
 } // namespace PdfPicture

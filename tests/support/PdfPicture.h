@@ -36,4 +36,10 @@ enum class Measure
 std::optional<QRectF> rectangleMm(const QImage &page, int dpi, const QColor &colour, QSizeF minimumMm,
                                   Measure measure);
 
+// The same within slackMm round where one is expected (expectedMm, from the
+// paper's corner), among others of its kind on the page (a sheet of cards):
+// its sides at least three quarters of the expected ones.
+std::optional<QRectF> rectangleNearMm(const QImage &page, int dpi, const QColor &colour,
+                                      const QRectF &expectedMm, double slackMm, Measure measure);
+
 } // namespace PdfPicture

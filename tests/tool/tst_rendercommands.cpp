@@ -1,4 +1,5 @@
 #include "archive/EmployeeRecord.h"
+#include "archive/RecordFile.h"
 #include "badges/BadgeTemplate.h"
 #include "support/PdfPicture.h"
 #include "support/PdfText.h"
@@ -52,6 +53,9 @@ private Q_SLOTS:
     void list();
     void badge_data();
     void badge();
+    void badges_data();
+    void badges();
+    void calibration();
     void failures_data();
     void failures();
 };
@@ -189,6 +193,93 @@ void TestRenderCommands::badge()
         Qt::darkRed));
 }
 
+void TestRenderCommands::badges_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("every record") << QStringList{}
+                                  << QStringList{u"Verdi Luca"_s, u"bianchi Anna"_s, u"Àlvarez Pia"_s}
+                                  << QString();
+    QTest::newRow("listed") << QStringList{u"--records"_s, u"3,1"_s}
+                            << QStringList{u"Àlvarez Pia"_s, u"Verdi Luca"_s} << QString();
+    // Record 1 expires in ten days, record 2 expired yesterday, record 3's
+    // date cannot be read.
+    QTest::newRow("expiring")
+        << QStringList{u"--expiring"_s, u"10"_s} << QStringList{u"bianchi Anna"_s, u"Verdi Luca"_s}
+        << u"record 3: expiry date '31/02/2026' cannot be read; its badge is left out"_s;
+    QTest::newRow("expiring, with margins") << QStringList{u"--top"_s, u"3"_s, u"--expiring"_s, u"9"_s}
+                                            << QStringList{u"bianchi Anna"_s} << u"record 3"_s;
+}
+
+void TestRenderCommands::badges()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, names);
+    QFETCH(QString, warning);
+    TempProgramDir dir;
+    writeArchive(dir);
+    const QString archive = dir.filePath(u"Archivio_Dipendenti.pro"_s);
+    const QDate today = QDate::currentDate();
+    ArchiveFile file(archive);
+    QVERIFY(file.open());
+    for (const auto &[number, expiry] :
+         {std::pair{1, today.addDays(10).toString(u"dd/MM/yyyy"_s)},
+          std::pair{2, today.addDays(-1).toString(u"dd/MM/yyyy"_s)}, std::pair{3, u"31/02/2026"_s}}) {
+        EmployeeRecord record;
+        QVERIFY(file.read(number, record));
+        record[EmployeeField::DataSca] = expiry;
+        QVERIFY(file.overwrite(number, record));
+    }
+    QVERIFY(file.close());
+
+    const QString pdf = dir.filePath(u"tesserini.pdf"_s);
+    const ToolResult r = runTool(QStringList{u"render"_s, u"badges"_s, archive, pdf} + options);
+    QCOMPARE(r.code, int(Tool::Ok));
+    QVERIFY2(warning.isEmpty() ? r.err.isEmpty() : r.err.contains(warning), qPrintable(r.err));
+    QCOMPARE(
+        r.out,
+        u"%1: %2 badge%3, 1 page\n"_s.arg(pdf).arg(names.size()).arg(names.size() == 1 ? u""_s : u"s"_s));
+    if (!PdfText::available() || !PdfPicture::available())
+        QSKIP("poppler-utils is not installed");
+    const QString text = PdfText::extract(pdf);
+    qsizetype at = 0;
+    for (const QString &name : names) {
+        const qsizetype found = text.indexOf(name, at);
+        QVERIFY2(found >= at, qPrintable(name));
+        at = found;
+    }
+    const QImage page = PdfPicture::firstPage(pdf, 300);
+    const double top = options.contains(u"--top"_s) ? 3 : 0;
+    const QRectF expected(14, 25.5 + top, 86, 54);
+    const auto card =
+        PdfPicture::rectangleNearMm(page, 300, Qt::black, expected, 0.8, PdfPicture::Measure::Outline);
+    QVERIFY(card);
+    QVERIFY(qAbs(card->left() - expected.left()) < 0.3 && qAbs(card->top() - expected.top()) < 0.3);
+}
+
+void TestRenderCommands::calibration()
+{
+    TempProgramDir dir;
+    const QString pdf = dir.filePath(u"prova.pdf"_s);
+    const ToolResult r = runTool(
+        {u"render"_s, u"calibration"_s, pdf, u"--top"_s, u"-2"_s, u"--left"_s, u"4.5"_s, u"--landscape"_s});
+    QCOMPARE(r.code, int(Tool::Ok));
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, pdf + u": 1 page\n"_s);
+    if (!PdfText::available() || !PdfPicture::available())
+        QSKIP("poppler-utils is not installed");
+    const QImage page = PdfPicture::firstPage(pdf, 300);
+    const QSizeF paper = PdfPicture::paperMm(page, 300);
+    QVERIFY(qAbs(paper.width() - 297) < 0.2 && qAbs(paper.height() - 210) < 0.2);
+    const QRectF expected(14.5, 8, 86, 54);
+    const auto card =
+        PdfPicture::rectangleNearMm(page, 300, Qt::black, expected, 0.8, PdfPicture::Measure::Outline);
+    QVERIFY(card);
+    QVERIFY(qAbs(card->left() - expected.left()) < 0.3 && qAbs(card->top() - expected.top()) < 0.3);
+    QVERIFY(PdfText::extract(pdf).simplified().contains(u"a 8 mm dall'alto e a 14,5 mm da sinistra"_s));
+}
+
 void TestRenderCommands::failures_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -214,6 +305,38 @@ void TestRenderCommands::failures_data()
         << u"--left: a margin in millimetres is missing"_s;
     QTest::newRow("badge output is a folder")
         << QStringList{u"badge"_s, u"@archive"_s, u"1"_s, u"@folder"_s} << u"cartella.pdf"_s;
+    QTest::newRow("badges from a missing archive")
+        << QStringList{u"badges"_s, u"@missing"_s, u"@out"_s} << u"Manca.pro"_s;
+    QTest::newRow("badges of a record not there")
+        << QStringList{u"badges"_s, u"@archive"_s, u"@out"_s, u"--records"_s, u"2,4"_s}
+        << u"no record 4 (3 records)"_s;
+    QTest::newRow("badges of a list that is none")
+        << QStringList{u"badges"_s, u"@archive"_s, u"@out"_s, u"--records"_s, u"1,,2"_s}
+        << u"--records 1,,2: not a list of record numbers"_s;
+    QTest::newRow("badges of record 0")
+        << QStringList{u"badges"_s, u"@archive"_s, u"@out"_s, u"--records"_s, u"0"_s}
+        << u"--records 0: not a list of record numbers"_s;
+    QTest::newRow("badges without their list")
+        << QStringList{u"badges"_s, u"@archive"_s, u"@out"_s, u"--records"_s}
+        << u"--records: its value is missing"_s;
+    QTest::newRow("badges expiring within no number")
+        << QStringList{u"badges"_s, u"@archive"_s, u"@out"_s, u"--expiring"_s, u"trenta"_s}
+        << u"--expiring trenta: not a number of days"_s;
+    QTest::newRow("badges none expiring")
+        << QStringList{u"badges"_s, u"@archive"_s, u"@out"_s, u"--expiring"_s, u"30"_s}
+        << u"no badge expires within 30 days"_s;
+    QTest::newRow("badges both ways") << QStringList{u"badges"_s, u"@archive"_s,  u"@out"_s, u"--expiring"_s,
+                                                     u"30"_s,     u"--records"_s, u"1"_s}
+                                      << u"one or the other"_s;
+    QTest::newRow("badges turned") << QStringList{u"badges"_s, u"@archive"_s, u"@out"_s, u"--landscape"_s}
+                                   << u"always portrait"_s;
+    QTest::newRow("badges into a folder")
+        << QStringList{u"badges"_s, u"@archive"_s, u"@folder"_s} << u"cartella.pdf"_s;
+    QTest::newRow("badges without output") << QStringList{u"badges"_s, u"@archive"_s} << u"usage:"_s;
+    QTest::newRow("calibration margin not a number")
+        << QStringList{u"calibration"_s, u"@out"_s, u"--top"_s, u"alto"_s} << u"--top alto: not a margin"_s;
+    QTest::newRow("calibration into a folder")
+        << QStringList{u"calibration"_s, u"@folder"_s} << u"cartella.pdf"_s;
     QTest::newRow("badge unknown option")
         << QStringList{u"badge"_s, u"@archive"_s, u"1"_s, u"@out"_s, u"--bottom"_s, u"3"_s} << u"usage:"_s;
 }
