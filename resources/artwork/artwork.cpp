@@ -25,7 +25,8 @@ int main(int argc, char **argv)
 
     int failures = 0;
     for (const auto &list : {Art::appPictures(), Art::badgesPictures(), Art::employeesPictures(),
-                             Art::reportsPictures(), Art::searchPictures(), Art::worklogPictures()}) {
+                             Art::reportsPictures(), Art::searchPictures(), Art::worklogPictures(),
+                             Art::toolsPictures()}) {
         for (const Art::Picture &picture : list) {
             const QString path = out.filePath(QString::fromLatin1(picture.path));
             QDir().mkpath(QFileInfo(path).absolutePath());
