@@ -1,0 +1,42 @@
+// Which badges run out soon: the records of the archive whose expiry date
+// (DataSca) falls within a number of days from today, those already expired
+// included, and those whose expiry date cannot be read, so that nobody is
+// left out of a round of new badges without being told.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+struct ExpiringBadge
+{
+    qint64 number = 0;           // record number
+    QString name;                // Dipendente, trimmed
+    QString expiryText;          // DataSca as stored, trimmed
+    std::optional<QDate> expiry; // nothing when DataSca is not a valid dd/mm/yyyy date
+    bool expired = false;        // expiry before today
+};
+
+struct ExpiryList
+{
+    bool ok = true;
+    QString error; // the archive's failure, in the user's words
+    std::vector<ExpiringBadge> badges;
+};
+
+namespace BadgeExpiry {
+
+// An expiry date as the records hold it: two-digit day, two-digit month and
+// four-digit year separated by "/", a date that exists; nothing otherwise.
+std::optional<QDate> readDate(QStringView text);
+
+// Records whose DataSca falls within days days from today (expired ones
+// included), sorted by date then record number; records whose DataSca is
+// not empty but cannot be read come after them, listed as such, by record
+// number. An empty DataSca is not listed. The archive is read in one pass
+// and never created or changed; a missing archive holds no record.
+ExpiryList list(const QString &archivePath, QDate today, int days);
+
+} // namespace BadgeExpiry
