@@ -139,9 +139,7 @@ PictureButton *ExpiringBadgesSection::addPicture(const QString &name, const QStr
                                                  const QRect &geometry, const QString &hint,
                                                  void (ExpiringBadgesSection::*click)())
 {
-    auto *button = new PictureButton(QPixmap(picture), this);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
+    PictureButton *button = WindowParts::addPictureButton(this, name, picture, geometry);
     m_hintLine->addCommand(button, hint);
     connect(button, &PictureButton::clicked, this, click);
     return button;

@@ -68,9 +68,9 @@ void frmStrumenti::buildHeading(QWidget *panel)
          &frmStrumenti::imgEsciClick},
     };
     for (const Command &command : commands) {
-        auto *button = new PictureButton(QPixmap(QString::fromUtf16(command.picture)), panel);
-        button->setObjectName(QString::fromUtf16(command.name));
-        button->setGeometry(command.x, 16, 48, 48);
+        PictureButton *button =
+            WindowParts::addPictureButton(panel, QString::fromUtf16(command.name),
+                                          QString::fromUtf16(command.picture), QRect(command.x, 16, 48, 48));
         m_hintLine->addCommand(button, command.hint());
         connect(button, &PictureButton::clicked, this, command.click);
     }
