@@ -24,12 +24,13 @@ QImage programPicture(const QString &resource, QSize size)
 
 // A picture of the directory: null when the file is missing or unreadable,
 // the reason told in unreadable for the latter.
-QImage storedPicture(const QString &path, QStringList *unreadable)
+QImage storedPicture(const QString &path, QStringList *unreadable, QSize within = {})
 {
     if (!QFileInfo::exists(path))
         return {};
     QString error;
-    QImage picture = PictureFile::read(path, &error);
+    QImage picture =
+        within.isValid() ? PictureFile::read(path, within, &error) : PictureFile::read(path, &error);
     if (picture.isNull() && unreadable)
         unreadable->append(u"%1: %2"_s.arg(path, error));
     return picture;
@@ -87,10 +88,19 @@ BadgeTemplate::Content build(const EmployeeRecord *record, const CompanyData::Te
 BadgeTemplate::Content stored(const QString &directory, const EmployeeRecord &record, qint64 number,
                               QStringList *unreadable)
 {
-    const CompanyData::Texts company = CompanyData::read(DataFiles::companyData(directory));
-    const QImage logo = storedPicture(DataFiles::logo(directory), unreadable);
-    const QImage photo = storedPicture(DataFiles::photo(number, directory), unreadable);
-    return build(&record, company, photo, logo);
+    const Company company = storedCompany(directory, unreadable);
+    return build(&record, company.texts, storedPhoto(directory, number, {}, unreadable), company.logo);
+}
+
+Company storedCompany(const QString &directory, QStringList *unreadable)
+{
+    return {CompanyData::read(DataFiles::companyData(directory)),
+            storedPicture(DataFiles::logo(directory), unreadable)};
+}
+
+QImage storedPhoto(const QString &directory, qint64 number, QSize within, QStringList *unreadable)
+{
+    return storedPicture(DataFiles::photo(number, directory), unreadable, within);
 }
 
 } // namespace BadgeContent

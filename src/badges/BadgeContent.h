@@ -41,4 +41,18 @@ BadgeTemplate::Content build(const EmployeeRecord *record, const CompanyData::Te
 BadgeTemplate::Content stored(const QString &directory, const EmployeeRecord &record, qint64 number,
                               QStringList *unreadable = nullptr);
 
+// The parts of stored(), for a sheet of many badges that reads the company
+// part once and each photo only when its card is drawn: the company data
+// and logo, and the photo of record number, no larger than within when
+// that is given (the picture is reduced while it is decoded). A missing or
+// unreadable picture is null.
+struct Company
+{
+    CompanyData::Texts texts;
+    QImage logo;
+};
+Company storedCompany(const QString &directory, QStringList *unreadable = nullptr);
+QImage storedPhoto(const QString &directory, qint64 number, QSize within = {},
+                   QStringList *unreadable = nullptr);
+
 } // namespace BadgeContent

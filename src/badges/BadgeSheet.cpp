@@ -1,28 +1,79 @@
 #include "badges/BadgeSheet.h"
 
-#include "badges/BadgeTexts.h"
+#include "archive/EmployeeRecord.h"
+#include "archive/ProgramDir.h"
+#include "badges/BadgeSheetTexts.h"
+#include "platform/Formats.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace Report;
 
 namespace BadgeSheet {
 
-QRectF cardRect(int slot, double top, double left)
+namespace {
+
+void setError(QString *error, const QString &text)
 {
+    if (error)
+        *error = text;
+}
+
+// A line from (x1, y1) to (x2, y2), in mm, straight across or down.
+Object line(const QString &name, double x1, double y1, double x2, double y2)
+{
+    return shapeObject(name, mmRect(x1, y1, x2 - x1, y2 - y1), QColor(), Palette::Black);
+}
+
+void addCropMarks(Page &page, const QRectF &card)
+{
+    const double in = kCropGap;
+    const double out = kCropGap + kCropLength;
+    const QString name = u"linTaglio"_s;
+    for (const double y : {card.top(), card.bottom()}) {
+        page.objects.push_back(line(name, card.left() - out, y, card.left() - in, y));
+        page.objects.push_back(line(name, card.right() + in, y, card.right() + out, y));
+    }
+    for (const double x : {card.left(), card.right()}) {
+        page.objects.push_back(line(name, x, card.top() - out, x, card.top() - in));
+        page.objects.push_back(line(name, x, card.bottom() + in, x, card.bottom() + out));
+    }
+}
+
+// Millimetres as the instructions give them: whole, or with one decimal.
+QString millimetres(double value)
+{
+    const double whole = std::round(value);
+    return std::abs(value - whole) < 0.05 ? QString::number(qint64(whole)) : Formats::decimal(value, 1);
+}
+
+} // namespace
+
+QRectF cardRect(int slot, Margins margins)
+{
+    using BadgeTemplate::kCardHeight;
+    using BadgeTemplate::kCardWidth;
+    const double width = kColumns * kCardWidth + (kColumns - 1) * kGap;
+    const double height = kRows * kCardHeight + (kRows - 1) * kGap;
     const int column = slot % kColumns;
     const int row = slot / kColumns;
-    const double width = kColumns * BadgeTemplate::kCardWidth + (kColumns - 1) * kGapX;
-    const double height = kRows * BadgeTemplate::kCardHeight + (kRows - 1) * kGapY;
-    const double x = (210.0 - width) / 2 + column * (BadgeTemplate::kCardWidth + kGapX) + left;
-    const double y = (297.0 - height) / 2 + row * (BadgeTemplate::kCardHeight + kGapY) + top;
-    return QRectF(x, y, BadgeTemplate::kCardWidth, BadgeTemplate::kCardHeight);
+    return QRectF((kPaperWidth - width) / 2 + column * (kCardWidth + kGap) + margins.left,
+                  (kPaperHeight - height) / 2 + row * (kCardHeight + kGap) + margins.top, kCardWidth,
+                  kCardHeight);
 }
 
 Pages::Pages(qint64 badges, CardContent content, Margins margins)
-    : m_badges(badges), m_content(std::move(content)), m_margins(margins)
+    : m_badges(qMax<qint64>(0, badges)), m_content(std::move(content)), m_margins(margins)
 {
 }
 
 QString Pages::title() const
 {
-    return BadgeTexts::templateName();
+    return BadgeSheetTexts::sheetName();
 }
 
 int Pages::count() const
@@ -32,27 +83,166 @@ int Pages::count() const
 
 QSizeF Pages::paper(int) const
 {
-    return QSizeF(210, 297);
+    return QSizeF(kPaperWidth, kPaperHeight);
 }
 
-std::optional<Report::PreparedPage> Pages::page(int, QString *) const
+std::optional<Template> Pages::pageTemplate(int index, QString *error) const
 {
-    return std::nullopt;
+    if (index < 0 || index >= count()) {
+        setError(error, u"no page %1 of %2"_s.arg(index + 1).arg(count()));
+        return std::nullopt;
+    }
+    Template sheet;
+    sheet.name = title();
+    sheet.page = a4Page(Orientation::Portrait, 0);
+    const qint64 first = qint64(index) * kCardsPerPage;
+    const int cards = int(qMin<qint64>(kCardsPerPage, m_badges - first));
+    // The cards first, their marks after: nothing of a card is drawn over a
+    // mark, and the marks lie where no card is.
+    for (int slot = 0; slot < cards; ++slot) {
+        BadgeTemplate::Content content;
+        if (!m_content(first + slot, content, error))
+            return std::nullopt;
+        BadgeTemplate::placeCard(sheet.page, content, cardRect(slot, m_margins).topLeft());
+    }
+    for (int slot = 0; slot < cards; ++slot)
+        addCropMarks(sheet.page, cardRect(slot, m_margins));
+    return sheet;
 }
 
-Report::Template Pages::pageTemplate(int, QString *) const
+std::optional<PreparedPage> Pages::page(int index, QString *error) const
 {
-    return {};
+    const auto sheet = pageTemplate(index, error);
+    if (!sheet)
+        return std::nullopt;
+    // No object of the sheet holds an expression: the date is of no account.
+    auto prepared = prepare(*sheet, QDate(), error);
+    if (!prepared)
+        return std::nullopt;
+    if (prepared->pages.size() != 1) {
+        setError(error,
+                 u"page %1 of the sheet laid out on %2 pages"_s.arg(index + 1).arg(prepared->pages.size()));
+        return std::nullopt;
+    }
+    return std::move(prepared->pages.first());
 }
 
-Pages storedSheet(const QString &, const std::vector<qint64> &numbers, Margins margins)
+QSize printedPhotoSize()
 {
-    return Pages(qint64(numbers.size()), {}, margins);
+    const Template badge = BadgeTemplate::printTemplate();
+    const QRectF box = badge.findObject(u"imgFoto")->box;
+    const double factor = kPictureDpi / 96.0;
+    return QSize(int(std::ceil(box.width() * factor)), int(std::ceil(box.height() * factor)));
 }
 
-Report::Template calibrationTemplate(Margins, bool)
+Pages storedSheet(const QString &archivePath, std::vector<qint64> numbers, Margins margins)
 {
-    return {};
+    struct Sheet
+    {
+        QString archive;
+        QString directory;
+        std::vector<qint64> numbers;
+        BadgeContent::Company company;
+        QSize photoSize;
+    };
+    const QString directory = QFileInfo(archivePath).absolutePath();
+    auto sheet =
+        std::make_shared<const Sheet>(Sheet{archivePath, directory, std::move(numbers),
+                                            BadgeContent::storedCompany(directory), printedPhotoSize()});
+    CardContent content = [sheet](qint64 index, BadgeTemplate::Content &card, QString *error) {
+        const qint64 number = sheet->numbers.at(size_t(index));
+        ArchiveFile file(sheet->archive);
+        if (!file.open(RecordFile::Mode::ReadOnly)) {
+            setError(error, file.errorString());
+            return false;
+        }
+        const qint64 count = file.count();
+        if (number < 1 || number > count) {
+            setError(error, u"%1: no record %2 (%3 records)"_s.arg(sheet->archive).arg(number).arg(count));
+            return false;
+        }
+        EmployeeRecord record;
+        if (!file.read(number, record)) {
+            setError(error, file.errorString());
+            return false;
+        }
+        file.close();
+        card = BadgeContent::build(&record, sheet->company.texts,
+                                   BadgeContent::storedPhoto(sheet->directory, number, sheet->photoSize),
+                                   sheet->company.logo);
+        return true;
+    };
+    const qint64 badges = qint64(sheet->numbers.size());
+    return Pages(badges, std::move(content), margins);
+}
+
+bool recordsPresent(const QString &archivePath, const std::vector<qint64> &numbers, QString *error)
+{
+    ArchiveFile file(archivePath);
+    if (!file.open(RecordFile::Mode::ReadOnly)) {
+        setError(error, file.errorString());
+        return false;
+    }
+    const qint64 count = file.count();
+    file.close();
+    for (const qint64 number : numbers) {
+        if (number < 1 || number > count) {
+            setError(error, u"%1: no record %2 (%3 records)"_s.arg(archivePath).arg(number).arg(count));
+            return false;
+        }
+    }
+    return true;
+}
+
+Template calibrationTemplate(Margins margins, bool landscape)
+{
+    Template page;
+    page.name = BadgeSheetTexts::calibrationName();
+    page.page = a4Page(landscape ? Orientation::Landscape : Orientation::Portrait, 0);
+    auto &o = page.page.objects;
+    // Where the single badge's card goes: the print template's corner
+    // moved by the margins, as the badge's print window moves it.
+    const double cx = BadgeTemplate::kCardLeft + margins.left;
+    const double cy = BadgeTemplate::kCardTop + margins.top;
+    o.push_back(shapeObject(u"shpSfondo"_s,
+                            mmRect(cx, cy, BadgeTemplate::kCardWidth, BadgeTemplate::kCardHeight), QColor()));
+
+    // The rulers run along the card's top and left edges from the paper's
+    // edge to the corner, their ticks outside the card; every tenth
+    // millimetre numbered.
+    TextStyle label;
+    label.fontName = u"Arial"_s;
+    label.pixelHeight = points(6);
+    label.hAlign = HAlign::Centre;
+    o.push_back(line(u"linRigaSinistra"_s, 0, cy, cx, cy));
+    o.push_back(line(u"linRigaAlto"_s, cx, 0, cx, cy));
+    for (int m = 0; m <= int(std::floor(cx)); ++m) {
+        const double tick = m % 10 == 0 ? 4.0 : m % 5 == 0 ? 2.5 : 1.5;
+        o.push_back(line(u"linTaccaSinistra"_s, m, cy - tick, m, cy));
+        if (m % 10 == 0 && m > 0)
+            o.push_back(textObject(u"txtRigaSinistra"_s, mmRect(m - 5, cy - 8.5, 10, 4), label,
+                                   BadgeSheetTexts::rulerLabel(m)));
+    }
+    for (int m = 0; m <= int(std::floor(cy)); ++m) {
+        const double tick = m % 10 == 0 ? 4.0 : m % 5 == 0 ? 2.5 : 1.5;
+        o.push_back(line(u"linTaccaAlto"_s, cx - tick, m, cx, m));
+        if (m % 10 == 0 && m > 0)
+            o.push_back(textObject(u"txtRigaAlto"_s, mmRect(cx - 14.5, m - 2, 10, 4), label,
+                                   BadgeSheetTexts::rulerLabel(m)));
+    }
+    // The cross on the card's corner.
+    constexpr double arm = 6.0;
+    o.push_back(line(u"linCroceOrizzontale"_s, cx - arm, cy, cx + arm, cy));
+    o.push_back(line(u"linCroceVerticale"_s, cx, cy - arm, cx, cy + arm));
+
+    TextStyle instructions;
+    instructions.fontName = u"Arial"_s;
+    instructions.pixelHeight = points(7);
+    instructions.vAlign = VAlign::Centre;
+    const double below = qMin(cy + BadgeTemplate::kCardHeight + 8, page.page.paperHeight - 15);
+    o.push_back(textObject(u"txtIstruzioni"_s, mmRect(10, below, page.page.paperWidth - 20, 5), instructions,
+                           BadgeSheetTexts::calibrationInstructions(millimetres(cy), millimetres(cx))));
+    return page;
 }
 
 } // namespace BadgeSheet

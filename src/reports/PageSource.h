@@ -23,6 +23,11 @@ public:
     // The paper of page index (mm, as it is turned), known without building
     // the page.
     virtual QSizeF paper(int index) const = 0;
+    // Its paper size code: A4 for paper of A4's size.
+    virtual int sizeCode(int index) const;
+    // Page index as it will be drawn on, without its items: what a printer
+    // is set up from before any page is built.
+    PreparedPage blank(int index) const;
     // Page index (0-based) laid out; none, with the reason in error, when it
     // cannot be built.
     virtual std::optional<PreparedPage> page(int index, QString *error = nullptr) const = 0;
@@ -37,6 +42,7 @@ public:
     QString title() const override { return m_report.title; }
     int count() const override { return int(m_report.pages.size()); }
     QSizeF paper(int index) const override { return m_report.pages.at(index).paper; }
+    int sizeCode(int index) const override { return m_report.pages.at(index).sizeCode; }
     std::optional<PreparedPage> page(int index, QString * = nullptr) const override
     {
         return m_report.pages.at(index);

@@ -15,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -34,16 +35,13 @@ void setError(QString *error, const QString &text)
 }
 
 // The pages the user asked for in the dialog: all, or a range of them.
-PreparedReport chosenPages(const PreparedReport &report, const QPrinter &printer)
+PageRange chosenPages(int count, const QPrinter &printer)
 {
     if (printer.printRange() != QPrinter::PageRange || printer.fromPage() < 1)
-        return report;
-    const qsizetype from = qMin<qsizetype>(printer.fromPage(), report.pages.size());
-    const qsizetype to = qBound<qsizetype>(from, printer.toPage(), report.pages.size());
-    PreparedReport chosen;
-    chosen.title = report.title;
-    chosen.pages = report.pages.mid(from - 1, to - from + 1);
-    return chosen;
+        return {};
+    const int from = qMin(printer.fromPage(), count);
+    const int to = qBound(from, printer.toPage(), count);
+    return {from - 1, to - 1};
 }
 
 } // namespace
@@ -79,7 +77,13 @@ bool QtReportOutput::printerInstalled() const
 PrintResult QtReportOutput::print(QWidget *parent, const PreparedReport &report, const PrintOptions &options,
                                   QString *error)
 {
-    if (report.pages.isEmpty()) {
+    return printPages(parent, PreparedPages(report), options, error);
+}
+
+PrintResult QtReportOutput::printPages(QWidget *parent, const PageSource &pages, const PrintOptions &options,
+                                       QString *error)
+{
+    if (pages.count() == 0) {
         setError(error, ReportTexts::Printing::noPages());
         return PrintResult::Failed;
     }
@@ -96,9 +100,9 @@ PrintResult QtReportOutput::print(QWidget *parent, const PreparedReport &report,
         if (!named.isNull())
             printer.setPrinterName(named.printerName());
     }
-    printer.setDocName(report.title);
+    printer.setDocName(pages.title());
     printer.setCopyCount(qMax(1, options.copies));
-    setUpPrinter(printer, report);
+    setUpPrinter(printer, pages);
     printer.setFromTo(0, 0);
 
     if (options.showDialog) {
@@ -106,7 +110,7 @@ PrintResult QtReportOutput::print(QWidget *parent, const PreparedReport &report,
         dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                            QAbstractPrintDialog::PrintShowPageSize |
                            QAbstractPrintDialog::PrintCollateCopies);
-        dialog->setMinMax(1, int(report.pages.size()));
+        dialog->setMinMax(1, pages.count());
         const int result = Platform::instance().execModal(dialog);
         // The parent, and the dialog with it, may have gone while it ran.
         const bool confirmed = dialog && result == QDialog::Accepted;
@@ -115,7 +119,8 @@ PrintResult QtReportOutput::print(QWidget *parent, const PreparedReport &report,
             return PrintResult::Cancelled;
     }
 
-    if (!render(chosenPages(report, printer), printer, error))
+    // A page that cannot be built part of the way withdraws the job.
+    if (!render(pages, printer, error, chosenPages(pages.count(), printer), [&printer] { printer.abort(); }))
         return PrintResult::Failed;
     if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
         setError(error, ReportTexts::Printing::printerError(printer.printerName()));
@@ -130,6 +135,13 @@ PrintResult QtReportOutput::print(QWidget *parent, const PreparedReport &report,
         }
     }
     return PrintResult::Printed;
+}
+
+void QtReportOutput::setUpPrinter(QPrinter &printer, const PageSource &pages)
+{
+    printer.setFullPage(true);
+    if (pages.count() > 0)
+        printer.setPageLayout(pageLayout(pages.blank(0)));
 }
 
 void QtReportOutput::setUpPrinter(QPrinter &printer, const PreparedReport &report)
@@ -176,10 +188,62 @@ bool QtReportOutput::printToPdf(const PreparedReport &report, const QString &pat
     return true;
 }
 
-bool QtReportOutput::preview(QWidget *parent, const PreparedReport &report, const PreviewOptions &options,
-                             const PrintOptions &printOptions, QString *error)
+bool QtReportOutput::printToPdf(const PageSource &pages, const QString &path, QString *error)
 {
-    QPointer<ReportPreview> window = new ReportPreview(parent, report, options, printOptions);
+    // Drawn into a file of its own first, then copied piece by piece into a
+    // new file beside the one asked for, which takes its place once
+    // complete: the file is written whole or not at all, and a long sheet
+    // never sits in memory whole.
+    errno = 0;
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        setError(error, ReportTexts::Printing::noScratchFolder(SystemError::reason(errno)));
+        return false;
+    }
+    const QString drawn = scratch.filePath(u"report.pdf"_s);
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(drawn);
+        printer.setDocName(pages.title());
+        printer.setCreator(u"Vallora"_s);
+        setUpPrinter(printer, pages);
+        if (!render(pages, printer, error))
+            return false;
+    }
+    QFile file(drawn);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, SystemError::onFile(file));
+        return false;
+    }
+    QSaveFile target(path);
+    target.setDirectWriteFallback(false);
+    if (!target.open(QIODevice::WriteOnly)) {
+        setError(error, ArchiveTexts::fileReason(path, target.errorString()));
+        return false;
+    }
+    while (!file.atEnd()) {
+        const QByteArray piece = file.read(1 << 20);
+        if (piece.isEmpty() && file.error() != QFile::NoError) {
+            setError(error, SystemError::onFile(file));
+            return false;
+        }
+        if (target.write(piece) != piece.size()) {
+            setError(error, ArchiveTexts::fileReason(path, target.errorString()));
+            return false;
+        }
+    }
+    if (!target.commit()) {
+        setError(error, ArchiveTexts::fileReason(path, target.errorString()));
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+bool runPreview(QPointer<ReportPreview> window, QString *error)
+{
     Platform::instance().execModal(window);
     if (!window)
         return true;
@@ -188,4 +252,18 @@ bool QtReportOutput::preview(QWidget *parent, const PreparedReport &report, cons
         setError(error, window->printError());
     delete window.data();
     return !printFailed;
+}
+
+} // namespace
+
+bool QtReportOutput::preview(QWidget *parent, const PreparedReport &report, const PreviewOptions &options,
+                             const PrintOptions &printOptions, QString *error)
+{
+    return runPreview(new ReportPreview(parent, report, options, printOptions), error);
+}
+
+bool QtReportOutput::previewPages(QWidget *parent, const PageSource &pages, const PreviewOptions &options,
+                                  const PrintOptions &printOptions, QString *error)
+{
+    return runPreview(new ReportPreview(parent, pages, options, printOptions), error);
 }

@@ -4,6 +4,7 @@
 // double that records the pages and writes them to PDF files.
 #pragma once
 
+#include "reports/PageSource.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportModel.h"
 
@@ -42,6 +43,15 @@ public:
                          const Report::PreviewOptions &options, const Report::PrintOptions &printOptions,
                          QString *error = nullptr) = 0;
 
+    // The same for pages built one at a time (a sheet of many badges): each
+    // page is built when it is drawn and let go afterwards. The source's
+    // failure to build a page is a failure, with its reason in error.
+    virtual PrintResult printPages(QWidget *parent, const Report::PageSource &pages,
+                                   const Report::PrintOptions &options, QString *error = nullptr) = 0;
+    virtual bool previewPages(QWidget *parent, const Report::PageSource &pages,
+                              const Report::PreviewOptions &options, const Report::PrintOptions &printOptions,
+                              QString *error = nullptr) = 0;
+
     // The seam in use: the real one unless a test installed another.
     static ReportOutput &instance();
     // Installs a double (not owned); nullptr goes back to the real seam.
@@ -66,14 +76,20 @@ public:
                       const Report::PrintOptions &options, QString *error = nullptr) override;
     bool preview(QWidget *parent, const Report::PreparedReport &report, const Report::PreviewOptions &options,
                  const Report::PrintOptions &printOptions, QString *error = nullptr) override;
+    PrintResult printPages(QWidget *parent, const Report::PageSource &pages,
+                           const Report::PrintOptions &options, QString *error = nullptr) override;
+    bool previewPages(QWidget *parent, const Report::PageSource &pages, const Report::PreviewOptions &options,
+                      const Report::PrintOptions &printOptions, QString *error = nullptr) override;
 
     // A printer set up for the report as printing hands it over: full page,
     // the paper and orientation of the first page.
     static void setUpPrinter(QPrinter &printer, const Report::PreparedReport &report);
+    static void setUpPrinter(QPrinter &printer, const Report::PageSource &pages);
     // The pages as they go to a printer, on a QPrinter writing a PDF file:
     // the file is written whole or not at all.
     static bool printToPdf(const Report::PreparedReport &report, const QString &path,
                            QString *error = nullptr);
+    static bool printToPdf(const Report::PageSource &pages, const QString &path, QString *error = nullptr);
 
 private:
     bool printerInstalled() const;

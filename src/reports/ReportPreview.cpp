@@ -23,6 +23,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <deque>
 
 using namespace Qt::StringLiterals;
 using namespace Report;
@@ -50,7 +51,7 @@ QString percent(double zoom)
 class PreviewPages : public QWidget
 {
 public:
-    PreviewPages(PreparedReport report, QWidget *parent) : QWidget(parent), m_report(std::move(report))
+    PreviewPages(const PageSource &pages, QWidget *parent) : QWidget(parent), m_pages(pages)
     {
         setObjectName(u"pagAnteprima"_s);
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -62,8 +63,8 @@ public:
         int width = 0;
         int height = kGap;
         m_rects.clear();
-        for (const PreparedPage &page : m_report.pages) {
-            const QSize size = pageSize(page);
+        for (int i = 0; i < m_pages.count(); ++i) {
+            const QSize size = pageSize(m_pages.paper(i));
             m_rects.append(QRect(QPoint(0, height), size));
             height += size.height() + kGap;
             width = qMax(width, size.width());
@@ -75,10 +76,10 @@ public:
         update();
     }
 
-    QSize pageSize(const PreparedPage &page) const
+    QSize pageSize(const QSizeF &paper) const
     {
-        return QSize(qMax(1, int(std::lround(mm(page.paper.width()) * m_scale))),
-                     qMax(1, int(std::lround(mm(page.paper.height()) * m_scale))));
+        return QSize(qMax(1, int(std::lround(mm(paper.width()) * m_scale))),
+                     qMax(1, int(std::lround(mm(paper.height()) * m_scale))));
     }
 
     const QList<QRect> &pageRects() const { return m_rects; }
@@ -97,13 +98,33 @@ protected:
             painter.save();
             painter.translate(r.topLeft());
             painter.setClipRect(QRect(QPoint(0, 0), r.size()));
-            paintPage(painter, m_report.pages[i], m_scale);
+            if (const PreparedPage *page = built(int(i)))
+                paintPage(painter, *page, m_scale);
             painter.restore();
         }
     }
 
 private:
-    PreparedReport m_report;
+    // Page index, built when first wanted; only the last few built are kept,
+    // so that scrolling through a long source holds a screenful of pages.
+    const PreparedPage *built(int index)
+    {
+        for (const auto &[number, page] : m_built) {
+            if (number == index)
+                return &page;
+        }
+        auto page = m_pages.page(index);
+        if (!page)
+            return nullptr;
+        if (m_built.size() >= kPagesKept)
+            m_built.erase(m_built.begin());
+        m_built.emplace_back(index, std::move(*page));
+        return &m_built.back().second;
+    }
+
+    static constexpr size_t kPagesKept = 4;
+    const PageSource &m_pages;
+    std::deque<std::pair<int, PreparedPage>> m_built;
     double m_scale = 1.0;
     QList<QRect> m_rects;
 };
@@ -114,12 +135,33 @@ ReportPreview::ReportPreview(QWidget *parent, PreparedReport report, const Previ
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       m_report(std::move(report)), m_options(options), m_printOptions(printOptions)
 {
+    m_ownSource = std::make_unique<PreparedPages>(*m_report);
+    m_source = m_ownSource.get();
+    build();
+}
+
+ReportPreview::ReportPreview(QWidget *parent, const PageSource &pages, const PreviewOptions &options,
+                             const PrintOptions &printOptions)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      m_source(&pages), m_options(options), m_printOptions(printOptions)
+{
+    build();
+}
+
+int ReportPreview::pageCount() const
+{
+    return m_source->count();
+}
+
+void ReportPreview::build()
+{
     Resources::init();
     setObjectName(u"ReportPreview"_s);
-    setWindowTitle(m_report.title);
-    setModal(options.modal);
+    setWindowTitle(m_source->title());
+    setModal(m_options.modal);
     setSizeGripEnabled(false);
-    if (options.maximised)
+    if (m_options.maximised)
         MaximisedFrame::prepare(this, kNormalSize);
     else
         resize(kNormalSize);
@@ -133,7 +175,7 @@ ReportPreview::ReportPreview(QWidget *parent, PreparedReport report, const Previ
     tools->setContentsMargins(8, 4, 8, 4);
     tools->setSpacing(4);
 
-    const PreviewButtons buttons = options.buttons;
+    const PreviewButtons buttons = m_options.buttons;
     if (buttons & PreviewButton::Print)
         tools->addWidget(addButton(u"btnStampa"_s, Texts::printCommand(), u"stampa"_s, Texts::printTip(),
                                    &ReportPreview::btnStampaClick));
@@ -189,7 +231,7 @@ ReportPreview::ReportPreview(QWidget *parent, PreparedReport report, const Previ
         tools->addWidget(addButton(u"btnChiudi"_s, Texts::closeCommand(), u"chiudi"_s, Texts::closeTip(),
                                    &ReportPreview::btnChiudiClick));
 
-    m_pages = new PreviewPages(m_report, this);
+    m_pages = new PreviewPages(*m_source, this);
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(u"scrAnteprima"_s);
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -208,7 +250,7 @@ ReportPreview::ReportPreview(QWidget *parent, PreparedReport report, const Previ
     layout->addWidget(bar);
     layout->addWidget(m_scroll, 1);
 
-    applyZoom(options.zoom > 0 ? options.zoom : 1.0, Fit::None);
+    applyZoom(m_options.zoom > 0 ? m_options.zoom : 1.0, Fit::None);
 }
 
 ReportPreview::~ReportPreview() = default;
@@ -246,13 +288,14 @@ double ReportPreview::pixelsPerUnitAt(double zoom) const
 
 double ReportPreview::fittedZoom(Fit fit) const
 {
-    if (m_report.pages.isEmpty())
+    if (pageCount() == 0)
         return 1.0;
     // The largest page at 100 %, and the room the view leaves it.
     QSizeF largest;
-    for (const PreparedPage &page : m_report.pages)
-        largest = largest.expandedTo(QSizeF(mm(page.paper.width()), mm(page.paper.height())) *
-                                     pixelsPerUnitAt(1.0));
+    for (int i = 0; i < pageCount(); ++i) {
+        const QSizeF paper = m_source->paper(i);
+        largest = largest.expandedTo(QSizeF(mm(paper.width()), mm(paper.height())) * pixelsPerUnitAt(1.0));
+    }
     const QSize view = m_scroll->viewport()->size();
     const double byWidth =
         (view.width() - 2.0 * kGap - m_scroll->verticalScrollBar()->sizeHint().width()) / largest.width();
@@ -392,7 +435,10 @@ void ReportPreview::btnUltimaClick()
 void ReportPreview::btnStampaClick()
 {
     QString error;
-    if (ReportOutput::instance().print(this, m_report, m_printOptions, &error) != PrintResult::Failed)
+    const PrintResult printed =
+        m_report ? ReportOutput::instance().print(this, *m_report, m_printOptions, &error)
+                 : ReportOutput::instance().printPages(this, *m_source, m_printOptions, &error);
+    if (printed != PrintResult::Failed)
         return;
     // The caller reports the failure once the preview has gone.
     m_printFailed = true;
@@ -405,12 +451,12 @@ void ReportPreview::btnSalvaClick()
     FileDialogOptions options;
     options.title = Texts::saveTitle();
     options.filters = QStringList{Texts::pdfFilter()};
-    options.proposedName = m_report.title + u".pdf"_s;
+    options.proposedName = m_source->title() + u".pdf"_s;
     options.defaultExtension = u"pdf"_s;
     const QString path = Platform::instance().saveFileName(this, options);
     if (path.isEmpty())
         return;
-    if (!renderToPdf(m_report, path))
+    if (!(m_report ? renderToPdf(*m_report, path) : renderToPdf(*m_source, path)))
         Messages::warning(this, Texts::saveFailed(path));
 }
 

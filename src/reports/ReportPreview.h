@@ -6,11 +6,15 @@
 // same path as printing without preview.
 #pragma once
 
+#include "reports/PageSource.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportModel.h"
 
 #include <QDialog>
 #include <QList>
+
+#include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -25,10 +29,13 @@ class ReportPreview : public QDialog
 public:
     ReportPreview(QWidget *parent, Report::PreparedReport report, const Report::PreviewOptions &options,
                   const Report::PrintOptions &printOptions);
+    // Pages built as they come into view, a few kept at a time; the source
+    // must outlive the window.
+    ReportPreview(QWidget *parent, const Report::PageSource &pages, const Report::PreviewOptions &options,
+                  const Report::PrintOptions &printOptions);
     ~ReportPreview() override;
 
-    const Report::PreparedReport &report() const { return m_report; }
-    int pageCount() const { return int(m_report.pages.size()); }
+    int pageCount() const;
 
     // 1.0 is 100 %: the paper at its real size on the screen.
     double zoom() const { return m_zoom; }
@@ -80,7 +87,12 @@ private:
     void showZoomInList();
     void updatePageLabel();
 
-    Report::PreparedReport m_report;
+    void build();
+
+    // The report the window was given, when it was given one whole.
+    std::optional<Report::PreparedReport> m_report;
+    std::unique_ptr<Report::PageSource> m_ownSource;
+    const Report::PageSource *m_source = nullptr;
     Report::PreviewOptions m_options;
     Report::PrintOptions m_printOptions;
     double m_zoom = 1.0;

@@ -12,6 +12,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 #include <cmath>
 
@@ -166,23 +167,43 @@ void paintPage(QPainter &painter, const PreparedPage &page, double scale)
 
 bool render(const PreparedReport &report, QPagedPaintDevice &device, QString *error)
 {
-    if (report.pages.isEmpty()) {
+    return render(PreparedPages(report), device, error);
+}
+
+bool render(const PageSource &pages, QPagedPaintDevice &device, QString *error, PageRange range,
+            const std::function<void()> &abandon)
+{
+    const int last = range.last < 0 ? pages.count() - 1 : qMin(range.last, pages.count() - 1);
+    const int first = qMax(0, range.first);
+    if (first > last) {
         setError(error, ReportTexts::Printing::noPages());
         return false;
     }
-    QPageLayout current = pageLayout(report.pages.first());
+    std::optional<PreparedPage> page = pages.page(first, error);
+    if (!page)
+        return false;
+    QPageLayout current = pageLayout(*page);
     device.setPageLayout(current);
     QPainter painter;
     if (!painter.begin(&device)) {
         setError(error, ReportTexts::Printing::outputNotOpened());
         return false;
     }
-    for (qsizetype i = 0; i < report.pages.size(); ++i) {
-        const PreparedPage &page = report.pages[i];
-        if (i > 0) {
+    for (int i = first; i <= last; ++i) {
+        if (i > first) {
+            // Built only now, and the one before let go: a source of many
+            // pages never has more than one in memory.
+            page.reset();
+            page = pages.page(i, error);
+            if (!page) {
+                if (abandon)
+                    abandon();
+                painter.end();
+                return false;
+            }
             // Printers that are not PDF based refuse a new layout while
             // printing: change it only where the paper really changes.
-            if (const QPageLayout next = pageLayout(page); !next.isEquivalentTo(current)) {
+            if (const QPageLayout next = pageLayout(*page); !next.isEquivalentTo(current)) {
                 device.setPageLayout(next);
                 current = next;
             }
@@ -199,10 +220,34 @@ bool render(const PreparedReport &report, QPagedPaintDevice &device, QString *er
         const QRect paint = layout.paintRectPixels(int(dpi));
         painter.resetTransform();
         painter.translate(-paint.topLeft());
-        paintPage(painter, page, dpi / 96.0);
+        paintPage(painter, *page, dpi / 96.0);
     }
     if (!painter.end()) {
         setError(error, ReportTexts::Printing::outputNotCompleted());
+        return false;
+    }
+    return true;
+}
+
+bool renderToPdf(const PageSource &pages, const QString &path, QString *error)
+{
+    // Written straight into a new file beside the one asked for, which takes
+    // its place only once complete: a long sheet never sits in memory whole.
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setError(error, ArchiveTexts::fileReason(path, file.errorString()));
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(pages.title());
+        writer.setCreator(u"Vallora"_s);
+        if (!render(pages, writer, error))
+            return false;
+    }
+    if (!file.commit()) {
+        setError(error, ArchiveTexts::fileReason(path, file.errorString()));
         return false;
     }
     return true;

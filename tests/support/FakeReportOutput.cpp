@@ -54,3 +54,43 @@ bool FakeReportOutput::preview(QWidget *, const Report::PreparedReport &report,
         *error = failureText;
     return false;
 }
+
+namespace {
+
+// Every page of the source, as the test reads them back; none when one
+// cannot be built.
+std::optional<Report::PreparedReport> allPages(const Report::PageSource &pages, QString *error)
+{
+    Report::PreparedReport report;
+    report.title = pages.title();
+    for (int i = 0; i < pages.count(); ++i) {
+        auto page = pages.page(i, error);
+        if (!page)
+            return std::nullopt;
+        report.pages.append(std::move(*page));
+    }
+    return report;
+}
+
+} // namespace
+
+PrintResult FakeReportOutput::printPages(QWidget *parent, const Report::PageSource &pages,
+                                         const Report::PrintOptions &options, QString *error)
+{
+    ++pageSourcePrints;
+    const auto report = allPages(pages, error);
+    if (!report)
+        return PrintResult::Failed;
+    return print(parent, *report, options, error);
+}
+
+bool FakeReportOutput::previewPages(QWidget *parent, const Report::PageSource &pages,
+                                    const Report::PreviewOptions &options,
+                                    const Report::PrintOptions &printOptions, QString *error)
+{
+    ++pageSourcePreviews;
+    const auto report = allPages(pages, error);
+    if (!report)
+        return false;
+    return preview(parent, *report, options, printOptions, error);
+}

@@ -48,6 +48,15 @@ public:
                       const Report::PrintOptions &options, QString *error = nullptr) override;
     bool preview(QWidget *parent, const Report::PreparedReport &report, const Report::PreviewOptions &options,
                  const Report::PrintOptions &printOptions, QString *error = nullptr) override;
+    // Pages from a source are built whole and then handled as above (a
+    // page the source cannot build fails with its reason); the counts tell
+    // that the source's path was taken.
+    PrintResult printPages(QWidget *parent, const Report::PageSource &pages,
+                           const Report::PrintOptions &options, QString *error = nullptr) override;
+    bool previewPages(QWidget *parent, const Report::PageSource &pages, const Report::PreviewOptions &options,
+                      const Report::PrintOptions &printOptions, QString *error = nullptr) override;
+    int pageSourcePrints = 0;
+    int pageSourcePreviews = 0;
 
 private:
     QString m_directory;
