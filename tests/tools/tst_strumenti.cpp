@@ -8,6 +8,7 @@
 #include "archive/ArchiveTexts.h"
 #include "platform/Palette.h"
 #include "platform/PictureButton.h"
+#include "support/FakeReportOutput.h"
 #include "support/NamedControl.h"
 #include "tools/Strumenti.h"
 
@@ -115,6 +116,7 @@ private Q_SLOTS:
     void chosenReachSheets();
     void nothingChosen();
     void calibration();
+    void sheetsFromLauncher();
     void archiveNotRead();
     void help();
     void accessibleNames_data();
@@ -316,6 +318,34 @@ void TestStrumenti::calibration()
     click(&tools.window, u"cmdTaratura"_s);
     QCOMPARE(tools.requests.calibrations, 1);
     QVERIFY(tools.platform.messages.isEmpty());
+}
+
+void TestStrumenti::sheetsFromLauncher()
+{
+    // Opened from the launcher, the chosen badges reach the badge sheets,
+    // whose pages go to the report output.
+    ShellFixture shell;
+    FakeReportOutput output(shell.dir.path());
+    QVERIFY(ToolsSample::writeArchive());
+    shell.platform.queueModal([&](QDialog *dialog) {
+        tick(dialog, 1); // Verdi Luca
+        tick(dialog, 4); // Gallo Piero
+        click(dialog, u"cmdAnteprima"_s);
+        click(dialog, u"cmdStampa"_s);
+        return int(QDialog::Rejected);
+    });
+    QTest::mouseClick(shell.control(u"frmAvvio"_s, u"imgStrumenti"_s), Qt::LeftButton);
+    QCOMPARE(shell.platform.modalDriven, QStringList{u"frmStrumenti"_s});
+    QCOMPARE(output.previewed.size(), 1);
+    QCOMPARE(output.printed.size(), 1);
+    for (const Report::PreparedReport &report : {output.previewed[0].report, output.printed[0].report}) {
+        QString text;
+        for (const auto &page : report.pages)
+            for (const auto &item : page.items)
+                text += item.lines.join(u'\n') + u'\n';
+        QVERIFY2(text.contains(u"Verdi Luca"_s) && text.contains(u"Gallo Piero"_s), qPrintable(text));
+        QVERIFY(!text.contains(u"Ricci Ugo"_s));
+    }
 }
 
 void TestStrumenti::archiveNotRead()
