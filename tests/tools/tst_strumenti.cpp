@@ -114,6 +114,7 @@ private Q_SLOTS:
     void daysAsked();
     void chosenReachSheets_data();
     void chosenReachSheets();
+    void keyboardChoice();
     void nothingChosen();
     void calibration();
     void sheetsFromLauncher();
@@ -291,6 +292,26 @@ void TestStrumenti::chosenReachSheets()
     QVERIFY(tools.platform.messages.isEmpty());
 }
 
+void TestStrumenti::keyboardChoice()
+{
+    // The list and its check boxes without the mouse: arrows and Space.
+    ToolsWindow tools;
+    QVERIFY(ToolsSample::writeArchive());
+    tools.show();
+    QTreeWidget *list = badgeList(&tools.window);
+    list->setFocus();
+    list->setCurrentItem(list->topLevelItem(0));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Space);
+    QTest::keyClick(list, Qt::Key_End);
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(tools.window.badges()->chosen(), (std::vector<qint64>{3, 4}));
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(tools.window.badges()->chosen(), (std::vector<qint64>{3}));
+    QCOMPARE(namedControl<QLabel>(&tools.window, u"lblConteggio"_s)->text(),
+             u"6 tesserini scadono entro 30 giorni o sono già scaduti: 1 scelto."_s);
+}
+
 void TestStrumenti::nothingChosen()
 {
     ToolsWindow tools;
@@ -332,12 +353,14 @@ void TestStrumenti::sheetsFromLauncher()
         tick(dialog, 4); // Gallo Piero
         click(dialog, u"cmdAnteprima"_s);
         click(dialog, u"cmdStampa"_s);
+        click(dialog, u"cmdTaratura"_s);
         return int(QDialog::Rejected);
     });
     QTest::mouseClick(shell.control(u"frmAvvio"_s, u"imgStrumenti"_s), Qt::LeftButton);
     QCOMPARE(shell.platform.modalDriven, QStringList{u"frmStrumenti"_s});
     QCOMPARE(output.previewed.size(), 1);
-    QCOMPARE(output.printed.size(), 1);
+    // The sheets, then the calibration page.
+    QCOMPARE(output.printed.size(), 2);
     for (const Report::PreparedReport &report : {output.previewed[0].report, output.printed[0].report}) {
         QString text;
         for (const auto &page : report.pages)
