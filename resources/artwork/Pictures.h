@@ -29,5 +29,7 @@ Pictures reportsPictures();
 Pictures searchPictures();
 // Work-log window (worklog_art.cpp).
 Pictures worklogPictures();
+// Tools window, and the launcher's button that opens it (tools_art.cpp).
+Pictures toolsPictures();
 
 } // namespace Art

@@ -24,8 +24,9 @@ int main(int argc, char **argv)
     const QDir out(QString::fromLocal8Bit(argv[1]));
 
     int failures = 0;
-    for (const auto &list : {Art::appPictures(), Art::badgesPictures(), Art::employeesPictures(),
-                             Art::reportsPictures(), Art::searchPictures(), Art::worklogPictures()}) {
+    for (const auto &list :
+         {Art::appPictures(), Art::badgesPictures(), Art::employeesPictures(), Art::reportsPictures(),
+          Art::searchPictures(), Art::worklogPictures(), Art::toolsPictures()}) {
         for (const Art::Picture &picture : list) {
             const QString path = out.filePath(QString::fromLatin1(picture.path));
             QDir().mkpath(QFileInfo(path).absolutePath());

@@ -157,6 +157,21 @@ QString exitTip()
     return u"Esci"_s;
 }
 
+QString toolsName()
+{
+    return u"Strumenti"_s;
+}
+
+QString toolsTip()
+{
+    return u"Strumenti (Alt+S)"_s;
+}
+
+QString toolsKey()
+{
+    return u"Alt+S"_s;
+}
+
 QString helpTitle()
 {
     return u"Uno sguardo a Vallora"_s;

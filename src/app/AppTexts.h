@@ -44,6 +44,11 @@ QString badgesTip();
 QString websiteTip();
 QString copyrightTip();
 QString exitTip();
+// The tools button: what a screen reader calls it, and its tooltip with
+// the key that opens it too (toolsKey).
+QString toolsName();
+QString toolsTip();
+QString toolsKey(); // a key sequence as QKeySequence reads it
 // What the help icon shows: the topic and its paragraphs, separated by an
 // empty line ("\r\n\r\n").
 QString helpTitle();

@@ -8,6 +8,8 @@
 #include "platform/WindowParts.h"
 
 #include <QCloseEvent>
+#include <QKeySequence>
+#include <QShortcut>
 
 using namespace Qt::StringLiterals;
 using namespace AppTexts;
@@ -93,6 +95,17 @@ frmAvvio::frmAvvio()
     auto *esci = addButton(panel, u"imgEsci"_s, u":/images/icons/esci.png"_s,
                            QRect(kPanel.width() - 64, kPanel.height() - 64, 48, 48), Launcher::exitTip());
 
+    // The tools, in the free space at the foot between the splash and exit
+    // icons, and on a key of their own.
+    auto *strumenti =
+        addButton(panel, u"imgStrumenti"_s, u":/images/icons/strumenti.png"_s,
+                  QRect((kPanel.width() - 48) / 2, kPanel.height() - 64, 48, 48), Launcher::toolsTip());
+    strumenti->setAccessibleName(Launcher::toolsName());
+    connect(strumenti, &PictureButton::clicked, this, &frmAvvio::imgStrumentiClick);
+    auto *toolsKey = new QShortcut(QKeySequence(Launcher::toolsKey()), this);
+    toolsKey->setObjectName(u"keyStrumenti"_s);
+    connect(toolsKey, &QShortcut::activated, this, &frmAvvio::imgStrumentiClick);
+
     connect(info, &PictureButton::clicked, this, &frmAvvio::imgInfoClick);
     connect(guida, &PictureButton::clicked, this, &frmAvvio::imgGuidaClick);
     connect(sito, &PictureButton::clicked, this, &frmAvvio::imgSitoClick);
@@ -138,6 +151,11 @@ void frmAvvio::imgSitoClick()
 void frmAvvio::imgEsciClick()
 {
     Q_EMIT exitRequested();
+}
+
+void frmAvvio::imgStrumentiClick()
+{
+    Q_EMIT toolsRequested();
 }
 
 void frmAvvio::closeEvent(QCloseEvent *event)

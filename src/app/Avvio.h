@@ -1,6 +1,7 @@
 // The launcher frmAvvio: the three applications as large pictures, the
-// information, help, splash and exit icons, and the maker's web strip.
-// Closing it ends the program.
+// information, help, splash and exit icons, and the maker's web strip; at
+// the foot, between the splash and exit icons, the tools button (also
+// Alt+S). Closing it ends the program.
 #pragma once
 
 #include "platform/MaximisedWindow.h"
@@ -20,6 +21,7 @@ public:
     void imgCopyrightClick();
     void imgSitoClick();
     void imgEsciClick();
+    void imgStrumentiClick();
 
 Q_SIGNALS:
     void employeeArchiveRequested();
@@ -28,6 +30,7 @@ Q_SIGNALS:
     void informationRequested();
     void helpRequested();
     void splashRequested();
+    void toolsRequested();
     // The exit icon, or the window closed: the program ends.
     void exitRequested();
 

@@ -12,6 +12,7 @@
 #include "app/Splash.h"
 #include "app/WindowRegistry.h"
 #include "badges/BadgePrintWindows.h"
+#include "badges/BadgeSheetPrint.h"
 #include "badges/DatiEnte.h"
 #include "badges/Tessera.h"
 #include "checks/CodFisc.h"
@@ -26,6 +27,7 @@
 #include "reports/AnteprimaDipendenti.h"
 #include "reports/StampaDipendenti.h"
 #include "search/TrovaDipendenti.h"
+#include "tools/Strumenti.h"
 #include "worklog/Lavori_Svolti.h"
 
 namespace {
@@ -129,6 +131,16 @@ void wireLauncher(WindowRegistry &windows, frmAvvio &launcher)
     QObject::connect(&launcher, &frmAvvio::helpRequested, &windows, [&windows, &launcher] {
         openHelp(windows, &launcher, AppTexts::Launcher::helpTitle(), AppTexts::Launcher::helpText());
     });
+    QObject::connect(&launcher, &frmAvvio::toolsRequested, &windows, [&windows, &launcher] {
+        windows.open<frmStrumenti>(&launcher, [&windows](frmStrumenti &tools) {
+            tools.openers().help = [&windows](QWidget *parent, const QString &title, const QString &text) {
+                openHelp(windows, parent, title, text);
+            };
+            tools.openers().sheets.preview = &BadgeSheetPrint::preview;
+            tools.openers().sheets.print = &BadgeSheetPrint::print;
+            tools.openers().sheets.calibration = &BadgeSheetPrint::printCalibration;
+        });
+    });
     QObject::connect(&launcher, &frmAvvio::exitRequested, &windows, &WindowRegistry::endProgram);
 }
 
@@ -222,4 +234,6 @@ void Startup::registerWindows(WindowRegistry &windows)
     windows.addPerUse<frmStampaTessera>();
     windows.addPerUse<frmAnteprimaTessera>();
     windows.addPerUse<frmImportaDipendenti>();
+    // Beyond the windows above, created in their order: the tools.
+    windows.addPerUse<frmStrumenti>();
 }

@@ -41,6 +41,15 @@ QLabel *addPicture(QWidget *parent, const QString &name, const QString &resource
     return picture;
 }
 
+PictureButton *addPictureButton(QWidget *parent, const QString &name, const QString &resource,
+                                const QRect &geometry)
+{
+    auto *button = new PictureButton(QPixmap(resource), parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    return button;
+}
+
 QFrame *addSheet(QWidget *parent, const QString &name, const QRect &geometry, const QString &extraStyle)
 {
     auto *sheet = new QFrame(parent);

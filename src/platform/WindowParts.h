@@ -10,6 +10,7 @@
 class GradientBackground;
 class LinkLabel;
 class PanelShape;
+class PictureButton;
 class QColor;
 class QFrame;
 class QLabel;
@@ -23,6 +24,9 @@ GradientBackground *addBackground(QWidget *window, const QString &name, const QC
                                   const QColor &bottom);
 // A picture from the resources, scaled to the rectangle; no reaction to clicks.
 QLabel *addPicture(QWidget *parent, const QString &name, const QString &resource, const QRect &geometry);
+// A picture from the resources that acts as a button, at the rectangle.
+PictureButton *addPictureButton(QWidget *parent, const QString &name, const QString &resource,
+                                const QRect &geometry);
 // A white rectangle with the light blue border of the program's panels.
 QFrame *addSheet(QWidget *parent, const QString &name, const QRect &geometry, const QString &extraStyle = {});
 // A bar fading from steel blue on the left to white on the right, under a

@@ -35,6 +35,8 @@
 #include "support/SamplePhotos.h"
 #include "support/SampleWorkLog.h"
 #include "support/TempProgramDir.h"
+#include "tools/Strumenti.h"
+#include "tools/ToolsFixture.h"
 #include "worklog/Lavori_Svolti.h"
 
 #include <QApplication>
@@ -45,6 +47,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -247,6 +250,21 @@ std::vector<Shot> shots()
              grid->edit(note);
              // The pointer over the export command shows its hint.
              QTest::mouseMove(w->findChild<QWidget *>(u"cmdEsporta"_s), QPoint(10, 10));
+             return static_cast<QWidget *>(w);
+         }},
+        {"tools-badges",
+         [](Context &c) {
+             // The badges of a small staff, some about to expire, two of
+             // them chosen; the archive of the other shots is put back once
+             // the window has read it.
+             ToolsSample::writeArchive();
+             auto *w = static_cast<frmStrumenti *>(c.openPerUse<frmStrumenti>());
+             c.fillProgramDir();
+             QTreeWidget *list = w->badges()->lstTesserini();
+             for (int row : {1, 3})
+                 list->topLevelItem(row)->setCheckState(0, Qt::Checked);
+             // The pointer over the print command shows its hint.
+             QTest::mouseMove(w->findChild<QWidget *>(u"cmdStampa"_s), QPoint(10, 10));
              return static_cast<QWidget *>(w);
          }},
         {"worklog-empty",

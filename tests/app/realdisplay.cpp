@@ -235,6 +235,7 @@ private Q_SLOTS:
     void launcherOpens();
     void exportWindow();
     void exportOpens();
+    void toolsWindow();
     void recordsWindow();
     void recordsWindows_data();
     void recordsWindows();
@@ -482,6 +483,23 @@ void TestRealDisplay::exportOpens()
     QCOMPARE(said, (QStringList{ExportTexts::confirmExport(), ExportTexts::confirmOpen()}));
     QTRY_COMPARE_WITH_TIMEOUT(receivedSince(before),
                               QStringList{m_dir.filePath(u"Archivio_Dipendenti.xls"_s)}, kWait);
+}
+
+void TestRealDisplay::toolsWindow()
+{
+    // Maximised over the launcher from its tools button, with its list of
+    // expiring badges, closed by its exit icon.
+    QString problem;
+    ModalVisit visit(u"frmStrumenti"_s, [&](QWidget *w) {
+        problem = waitShown(w, u" Vallora - Strumenti"_s, Frame::Maximised, QSize(995, 692));
+        if (problem.isEmpty() && !child(w, u"lstTesserini"_s)->isVisible())
+            problem = u"the list of expiring badges is not on the screen"_s;
+        clickOn(child(w, u"imgEsci"_s));
+    });
+    clickOn(child(window(u"frmAvvio"_s), u"imgStrumenti"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(visit.finished(), 3 * kWait);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(visit.failure().isEmpty(), qPrintable(visit.failure()));
 }
 
 void TestRealDisplay::replace(const QString &from, const QString &command, const QString &to,

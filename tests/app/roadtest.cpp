@@ -58,9 +58,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <memory>
@@ -299,6 +301,7 @@ private Q_SLOTS:
     void workLog();
     void badge();
     void exportArchive();
+    void renewBadges();
     void attachFile();
     void leave();
     void filesByValue();
@@ -748,6 +751,68 @@ void TestRoad::exportArchive()
     m_calc.setProcessChannelMode(QProcess::MergedChannels);
     m_calc.start(soffice, CalcCsv::convertArguments(m_calcProfile.path(), m_calcOut.path(),
                                                     m_calcOut.filePath(u"exported.xls"_s)));
+}
+
+void TestRoad::renewBadges()
+{
+    // Alt+S on the launcher: the tools. The badges expiring within ten
+    // years, all chosen and printed on A4 sheets.
+    QWidget *launcher = window(u"frmAvvio"_s);
+    QVERIFY(waitShown(launcher));
+    const qsizetype printedBefore = m_desktop->printed.size();
+    QStringList listed;
+    QString problem;
+    const auto choose = [&](QWidget *w) -> QString {
+        auto *days = qobject_cast<QSpinBox *>(child(w, u"txtGiorni"_s));
+        auto *list = qobject_cast<QTreeWidget *>(child(w, u"lstTesserini"_s));
+        // The window opens with the days field ready for the keys; keys
+        // the window manager loses while it gives the window the keyboard
+        // are typed again.
+        if (!QTest::qWaitFor([&] { return focused(days); }, kWait))
+            return u"the days field does not have the keyboard"_s;
+        for (int attempt = 0; attempt < 3 && days->text() != u"3650"_s; ++attempt) {
+            X11Display::pressKey(Qt::Key_A, Qt::ControlModifier);
+            X11Display::type(u"3650"_s);
+            (void)QTest::qWaitFor([&] { return days->text() == u"3650"_s; }, 3000);
+        }
+        if (days->text() != u"3650"_s)
+            return u"the days field reads \"%1\""_s.arg(days->text());
+        X11Display::pressKey(Qt::Key_Return);
+        if (!QTest::qWaitFor([&] { return list->topLevelItemCount() > 0; }, kWait))
+            return u"no badge listed within 3650 days"_s;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            listed.append(list->topLevelItem(i)->text(1));
+        clickOn(child(w, u"cmdTutti"_s));
+        if (!QTest::qWaitFor([&] { return list->topLevelItem(0)->checkState(0) == Qt::Checked; }, kWait))
+            return u"Tutti chose nothing"_s;
+        clickOn(child(w, u"cmdStampa"_s));
+        if (!QTest::qWaitFor([&] { return m_desktop->printed.size() > printedBefore; }, kWait))
+            return u"nothing was printed"_s;
+        return {};
+    };
+    ModalVisit visit(
+        u"frmStrumenti"_s,
+        [&](QWidget *w) {
+            problem = QTest::qWaitFor([w] { return onScreen(w); }, kWait)
+                          ? choose(w)
+                          : u"frmStrumenti is not on the screen"_s;
+            settle(w);
+            clickOn(child(w, u"imgEsci"_s));
+        },
+        kWait);
+    // The key goes to the window with the keyboard: the launcher, once a
+    // click on its title has given it back after the export window.
+    clickOn(child(launcher, u"imgTitolo"_s));
+    QVERIFY2(QTest::qWaitFor([launcher] { return launcher->isActiveWindow(); }, kWait),
+             "the launcher never got the keyboard");
+    X11Display::pressKey(Qt::Key_S, Qt::AltModifier);
+    QVERIFY2(QTest::qWaitFor([&] { return visit.finished(); }, 6 * kWait), "frmStrumenti never finished");
+    QVERIFY2(visit.failure().isEmpty(), qPrintable(visit.failure()));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(listed.contains(firstEmployee()[F::Dipendente]), qPrintable(listed.join(u", "_s)));
+    const QString printed = PdfText::extract(m_desktop->printed.last());
+    QVERIFY2(printed.contains(firstEmployee()[F::Dipendente]), qPrintable(printed));
+    settle(launcher);
 }
 
 void TestRoad::showFirstRecord(QWidget *records)

@@ -29,30 +29,14 @@ using namespace Qt::StringLiterals;
 // Every window of the program, in the order of creation.
 QStringList creationOrder()
 {
-    return {u"frmPassword"_s,
-            u"frmGuida"_s,
-            u"frmInfo"_s,
-            u"frmSplash"_s,
-            u"frmCambiaPassword"_s,
-            u"frmAvvio"_s,
-            u"frmAllegaCartella"_s,
-            u"frmZoom"_s,
-            u"frmCodFisc"_s,
-            u"frmPartitaIva"_s,
-            u"frmWebCam"_s,
-            u"frmDipendenti"_s,
-            u"frmSlideshow_Dipendenti"_s,
-            u"frmAnteprimaDipendenti"_s,
-            u"frmIban"_s,
-            u"frmStampaDipendenti"_s,
-            u"frmTrovaDipendenti"_s,
-            u"frmLavori_Svolti"_s,
-            u"frmExpDipendenti"_s,
-            u"frmTessera"_s,
-            u"frmDatiEnte"_s,
-            u"frmStampaTessera"_s,
-            u"frmAnteprimaTessera"_s,
-            u"frmImportaDipendenti"_s};
+    return {u"frmPassword"_s, u"frmGuida"_s, u"frmInfo"_s, u"frmSplash"_s, u"frmCambiaPassword"_s,
+            u"frmAvvio"_s, u"frmAllegaCartella"_s, u"frmZoom"_s, u"frmCodFisc"_s, u"frmPartitaIva"_s,
+            u"frmWebCam"_s, u"frmDipendenti"_s, u"frmSlideshow_Dipendenti"_s, u"frmAnteprimaDipendenti"_s,
+            u"frmIban"_s, u"frmStampaDipendenti"_s, u"frmTrovaDipendenti"_s, u"frmLavori_Svolti"_s,
+            u"frmExpDipendenti"_s, u"frmTessera"_s, u"frmDatiEnte"_s, u"frmStampaTessera"_s,
+            u"frmAnteprimaTessera"_s, u"frmImportaDipendenti"_s,
+            // After them, the window beyond them: the tools.
+            u"frmStrumenti"_s};
 }
 
 class StandInExport : public QDialog

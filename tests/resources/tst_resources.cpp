@@ -50,6 +50,7 @@ const PictureSpec kPictures[] = {
     {":/images/icons/pdf.png", {24, 24}, false},
     {":/images/icons/email.png", {24, 24}, false},
     {":/images/icons/web.png", {24, 24}, false},
+    {":/images/icons/strumenti.png", {48, 48}, false},
     {":/images/icons/vallora.png", {256, 256}, false},
     {":/images/guida/banner.png", {560, 90}, false},
     {":/images/info/heading.png", {420, 110}, false},
@@ -129,6 +130,8 @@ const PictureSpec kPictures[] = {
     {":/images/worklog/icoMano02.png", {30, 30}, false},
     {":/images/worklog/impOggi.png", {22, 22}, false},
     {":/images/worklog/icoDecoro.png", {180, 84}, false},
+    // The tools window's calibration command.
+    {":/images/tools/cmdTaratura.png", {148, 32}, false},
 };
 
 bool isOpaque(const QImage &image)

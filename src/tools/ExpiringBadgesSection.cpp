@@ -1,0 +1,259 @@
+#include "tools/ExpiringBadgesSection.h"
+
+#include "archive/ProgramDir.h"
+#include "platform/Fonts.h"
+#include "platform/HintLine.h"
+#include "platform/Palette.h"
+#include "platform/Platform.h"
+#include "platform/Widgets.h"
+#include "platform/WindowParts.h"
+#include "tools/ExpiringBadgeRows.h"
+#include "tools/ToolsTexts.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+using namespace ToolsTexts;
+
+namespace {
+
+constexpr int kWidth = 747;
+constexpr int kNumberRole = Qt::UserRole;
+
+QFont inPixels(QFont font, int pixels)
+{
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QLabel *addCaption(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setFont(Fonts::verdana(10));
+    label->setStyleSheet(u"color: %1;"_s.arg(Palette::CheckTitle.name()));
+    HintLine::keepsHint(label);
+    return label;
+}
+
+} // namespace
+
+ExpiringBadgesSection::ExpiringBadgesSection(HintLine *hintLine, const BadgeSheetOpeners &openers,
+                                             QWidget *parent)
+    : QWidget(parent), m_hintLine(hintLine), m_openers(openers)
+{
+    setObjectName(u"panTesserini"_s);
+    m_hintLine->addClearingArea(this);
+
+    auto *heading = new QLabel(Badges::section(), this);
+    heading->setObjectName(u"titTesserini"_s);
+    heading->setGeometry(0, 0, kWidth, 30);
+    heading->setFont(Fonts::arial(14, true));
+    heading->setStyleSheet(u"color: %1;"_s.arg(Palette::CheckTitle.name()));
+    HintLine::keepsHint(heading);
+    WindowParts::addSteelBar(this, u"linTesserini"_s, QRect(0, 32, kWidth, 4));
+
+    QLabel *days = addCaption(this, u"lblGiorni"_s, Badges::daysCaption(), QRect(0, 48, 230, 28));
+    m_txtGiorni = new QSpinBox(this);
+    m_txtGiorni->setObjectName(u"txtGiorni"_s);
+    m_txtGiorni->setGeometry(234, 48, 80, 28);
+    m_txtGiorni->setFont(Fonts::verdana(10));
+    m_txtGiorni->setRange(0, ExpiringBadgeRows::kMaxDays);
+    m_txtGiorni->setValue(ExpiringBadgeRows::kDefaultDays);
+    m_txtGiorni->setAccessibleName(days->text() + u' ' + Badges::daysSuffix());
+    days->setBuddy(m_txtGiorni);
+    HintLine::keepsHint(m_txtGiorni);
+    addCaption(this, u"lblGiorniUnita"_s, Badges::daysSuffix(), QRect(322, 48, 64, 28));
+    // Enter, or leaving the field, lists again when the days have changed.
+    connect(m_txtGiorni, &QSpinBox::editingFinished, this, [this] {
+        if (m_txtGiorni->value() != m_listedDays)
+            refresh();
+    });
+    addButton(u"cmdAggiorna"_s, Badges::refreshCommand(), QRect(394, 47, 120, 30), Badges::refreshHint(),
+              &ExpiringBadgesSection::cmdAggiornaClick);
+
+    buildList();
+
+    addButton(u"cmdTutti"_s, Badges::allCommand(), QRect(0, 448, 110, 30), Badges::allHint(),
+              &ExpiringBadgesSection::cmdTuttiClick);
+    addButton(u"cmdNessuno"_s, Badges::noneCommand(), QRect(118, 448, 110, 30), Badges::noneHint(),
+              &ExpiringBadgesSection::cmdNessunoClick);
+    m_lblConteggio = addCaption(this, u"lblConteggio"_s, QString(), QRect(240, 448, kWidth - 240, 30));
+
+    addPicture(u"cmdAnteprima"_s, u":/images/badges/cmdAnteprima.png"_s, QRect(0, 494, 148, 32),
+               Badges::previewHint(), &ExpiringBadgesSection::cmdAnteprimaClick);
+    addPicture(u"cmdStampa"_s, u":/images/badges/cmdStampa.png"_s, QRect(160, 494, 148, 32),
+               Badges::printHint(), &ExpiringBadgesSection::cmdStampaClick);
+    addPicture(u"cmdTaratura"_s, u":/images/tools/cmdTaratura.png"_s, QRect(320, 494, 148, 32),
+               Badges::calibrationHint(), &ExpiringBadgesSection::cmdTaraturaClick);
+}
+
+void ExpiringBadgesSection::buildList()
+{
+    m_lstTesserini = new QTreeWidget(this);
+    m_lstTesserini->setObjectName(u"lstTesserini"_s);
+    m_lstTesserini->setGeometry(0, 86, kWidth, 352);
+    m_lstTesserini->setAccessibleName(Badges::section());
+    m_lstTesserini->setColumnCount(ColumnCount);
+    m_lstTesserini->setHeaderLabels(
+        {Badges::expiryColumn(), Badges::nameColumn(), Badges::numberColumn(), Badges::stateColumn()});
+    m_lstTesserini->setRootIsDecorated(false);
+    m_lstTesserini->setUniformRowHeights(true);
+    m_lstTesserini->setAlternatingRowColors(true);
+    m_lstTesserini->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lstTesserini->setFont(inPixels(Fonts::verdana(9), 12));
+    m_lstTesserini->setStyleSheet(
+        u"QTreeWidget { background: %1; alternate-background-color: %2; color: %3; border: 1px solid %4;"
+        u" selection-background-color: %5; selection-color: %1; }"_s.arg(
+            Palette::White.name(), Palette::GridAlternateRow.name(), Palette::Black.name(),
+            Palette::PanelBorder.name(), Palette::WorkWindowTop.name()));
+    QHeaderView *header = m_lstTesserini->header();
+    header->setFont(inPixels(Fonts::verdana(9, true), 12));
+    header->setSectionsMovable(false);
+    header->resizeSection(ExpiryColumn, 130);
+    header->resizeSection(NameColumn, 320);
+    header->resizeSection(NumberColumn, 70);
+    header->setStretchLastSection(true);
+    m_hintLine->addClearingArea(m_lstTesserini->viewport());
+    connect(m_lstTesserini, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *, int column) {
+        if (column == ExpiryColumn)
+            showCount();
+    });
+}
+
+QPushButton *ExpiringBadgesSection::addButton(const QString &name, const QString &text, const QRect &geometry,
+                                              const QString &hint, void (ExpiringBadgesSection::*click)())
+{
+    QPushButton *button = WindowParts::addCommand(this, name, text, geometry);
+    m_hintLine->addCommand(button, hint);
+    connect(button, &QPushButton::clicked, this, click);
+    return button;
+}
+
+PictureButton *ExpiringBadgesSection::addPicture(const QString &name, const QString &picture,
+                                                 const QRect &geometry, const QString &hint,
+                                                 void (ExpiringBadgesSection::*click)())
+{
+    PictureButton *button = WindowParts::addPictureButton(this, name, picture, geometry);
+    m_hintLine->addCommand(button, hint);
+    connect(button, &PictureButton::clicked, this, click);
+    return button;
+}
+
+void ExpiringBadgesSection::refresh()
+{
+    const int days = m_txtGiorni->value();
+    const ExpiringBadgeRows::Rows rows =
+        ExpiringBadgeRows::list(DataFiles::archive(), Platform::instance().today(), days);
+    const QSignalBlocker quiet(m_lstTesserini);
+    m_lstTesserini->clear();
+    m_listedDays = days;
+    m_listRead = rows.ok;
+    QList<QTreeWidgetItem *> items;
+    items.reserve(qsizetype(rows.rows.size()));
+    for (const ExpiringBadgeRow &row : rows.rows) {
+        auto *item =
+            new QTreeWidgetItem(QStringList{row.expiry, row.name, QString::number(row.number), row.state});
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(ExpiryColumn, Qt::Unchecked);
+        item->setData(ExpiryColumn, kNumberRole, row.number);
+        item->setTextAlignment(NumberColumn, Qt::AlignRight | Qt::AlignVCenter);
+        if (row.expired || row.unreadable) {
+            // Marked in words in the state column too, for whoever does not
+            // see the colour.
+            const QColor mark = row.expired ? Palette::Crimson : Palette::Brown;
+            for (int c = 0; c < ColumnCount; ++c)
+                item->setForeground(c, mark);
+            QFont bold = m_lstTesserini->font();
+            bold.setBold(true);
+            item->setFont(StateColumn, bold);
+        }
+        items.append(item);
+    }
+    m_lstTesserini->addTopLevelItems(items);
+    showCount();
+    if (!rows.ok)
+        Messages::plain(window(), rows.error);
+}
+
+std::vector<qint64> ExpiringBadgesSection::chosen() const
+{
+    std::vector<qint64> numbers;
+    for (int i = 0; i < m_lstTesserini->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = m_lstTesserini->topLevelItem(i);
+        if (item->checkState(ExpiryColumn) == Qt::Checked)
+            numbers.push_back(item->data(ExpiryColumn, kNumberRole).toLongLong());
+    }
+    return numbers;
+}
+
+void ExpiringBadgesSection::checkAll(bool checked)
+{
+    {
+        const QSignalBlocker quiet(m_lstTesserini);
+        for (int i = 0; i < m_lstTesserini->topLevelItemCount(); ++i)
+            m_lstTesserini->topLevelItem(i)->setCheckState(ExpiryColumn,
+                                                           checked ? Qt::Checked : Qt::Unchecked);
+    }
+    m_lstTesserini->viewport()->update();
+    showCount();
+}
+
+void ExpiringBadgesSection::showCount()
+{
+    const int listed = m_lstTesserini->topLevelItemCount();
+    if (!m_listRead)
+        m_lblConteggio->setText(Badges::notRead());
+    else if (listed == 0)
+        m_lblConteggio->setText(Badges::noneListed(m_listedDays));
+    else
+        m_lblConteggio->setText(Badges::count(listed, qsizetype(chosen().size()), m_listedDays));
+}
+
+void ExpiringBadgesSection::sendChosen(
+    const std::function<void(QWidget *, const std::vector<qint64> &)> &opener)
+{
+    const std::vector<qint64> numbers = chosen();
+    if (numbers.empty()) {
+        Messages::information(window(), Badges::noneChosen());
+        return;
+    }
+    if (opener)
+        opener(window(), numbers);
+}
+
+void ExpiringBadgesSection::cmdAggiornaClick()
+{
+    refresh();
+}
+
+void ExpiringBadgesSection::cmdTuttiClick()
+{
+    checkAll(true);
+}
+
+void ExpiringBadgesSection::cmdNessunoClick()
+{
+    checkAll(false);
+}
+
+void ExpiringBadgesSection::cmdAnteprimaClick()
+{
+    sendChosen(m_openers.preview);
+}
+
+void ExpiringBadgesSection::cmdStampaClick()
+{
+    sendChosen(m_openers.print);
+}
+
+void ExpiringBadgesSection::cmdTaraturaClick()
+{
+    if (m_openers.calibration)
+        m_openers.calibration(window());
+}

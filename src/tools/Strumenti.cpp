@@ -1,0 +1,146 @@
+#include "tools/Strumenti.h"
+
+#include "platform/Fonts.h"
+#include "platform/HintLine.h"
+#include "platform/Palette.h"
+#include "platform/PanelShape.h"
+#include "platform/Widgets.h"
+#include "platform/WindowParts.h"
+#include "resources/Resources.h"
+#include "tools/ToolsTexts.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QSize kPanel(995, 692);
+constexpr QRect kSections(232, 94, 747, 532);
+
+} // namespace
+
+frmStrumenti::frmStrumenti(QWidget *parent)
+    : MaximisedDialog(parent, u"frmStrumenti"_s, ToolsTexts::caption(), kPanel, Palette::LauncherTop,
+                      Palette::White),
+      m_hintLine(new HintLine(this))
+{
+    Resources::init();
+    background()->setObjectName(u"bkgStrumenti"_s);
+    m_hintLine->addClearingArea(background());
+    QWidget *panel = this->panel();
+    panel->setObjectName(u"panStrumenti"_s);
+    m_hintLine->addClearingArea(panel);
+    m_hintLine->addClearingArea(WindowParts::addSheet(panel, u"shpSfondo"_s, QRect(QPoint(0, 0), kPanel)));
+
+    buildHeading(panel);
+    buildSections(panel);
+    buildStatusBar(panel);
+}
+
+void frmStrumenti::buildHeading(QWidget *panel)
+{
+    HintLine::keepsHint(WindowParts::addPicture(panel, u"icoStrumenti"_s, u":/images/icons/strumenti.png"_s,
+                                                QRect(16, 16, 48, 48)));
+    auto *heading = new QLabel(ToolsTexts::heading(), panel);
+    heading->setObjectName(u"titStrumenti"_s);
+    heading->setGeometry(76, 16, 600, 48);
+    heading->setFont(Fonts::arial(20, true));
+    heading->setStyleSheet(u"color: %1;"_s.arg(Palette::CheckTitle.name()));
+    HintLine::keepsHint(heading);
+
+    struct Command
+    {
+        const char16_t *name;
+        const char16_t *picture;
+        int x;
+        QString (*hint)();
+        void (frmStrumenti::*click)();
+    };
+    static constexpr Command commands[] = {
+        {u"imgGuida", u":/images/icons/guida.png", kPanel.width() - 120, &ToolsTexts::helpHint,
+         &frmStrumenti::imgGuidaClick},
+        {u"imgEsci", u":/images/icons/esci.png", kPanel.width() - 64, &ToolsTexts::closeHint,
+         &frmStrumenti::imgEsciClick},
+    };
+    for (const Command &command : commands) {
+        PictureButton *button =
+            WindowParts::addPictureButton(panel, QString::fromUtf16(command.name),
+                                          QString::fromUtf16(command.picture), QRect(command.x, 16, 48, 48));
+        m_hintLine->addCommand(button, command.hint());
+        connect(button, &PictureButton::clicked, this, command.click);
+    }
+    WindowParts::addSteelBar(panel, u"linSepara01"_s, QRect(16, 76, kPanel.width() - 32, 6));
+}
+
+void frmStrumenti::buildSections(QWidget *panel)
+{
+    m_lstSezioni = new QListWidget(panel);
+    m_lstSezioni->setObjectName(u"lstSezioni"_s);
+    m_lstSezioni->setGeometry(16, kSections.top(), 200, kSections.height());
+    m_lstSezioni->setAccessibleName(ToolsTexts::sectionsName());
+    m_lstSezioni->setFont(Fonts::verdana(10, true));
+    m_lstSezioni->setSpacing(4);
+    m_lstSezioni->setStyleSheet(u"QListWidget { background: %1; color: %2; border: 1px solid %3; }"
+                                u" QListWidget::item:selected { background: %4; color: %1; }"_s.arg(
+                                    Palette::PhotoFrame.name(), Palette::CheckTitle.name(),
+                                    Palette::PanelBorder.name(), Palette::WorkWindowTop.name()));
+    m_hintLine->addClearingArea(m_lstSezioni->viewport());
+
+    m_stkSezioni = new QStackedWidget(panel);
+    m_stkSezioni->setObjectName(u"stkSezioni"_s);
+    m_stkSezioni->setGeometry(kSections);
+
+    // One line and one page per section, in the same order.
+    m_badges = new ExpiringBadgesSection(m_hintLine, m_openers.sheets, m_stkSezioni);
+    m_lstSezioni->addItem(ToolsTexts::Badges::section());
+    m_stkSezioni->addWidget(m_badges);
+
+    connect(m_lstSezioni, &QListWidget::currentRowChanged, m_stkSezioni, &QStackedWidget::setCurrentIndex);
+    m_lstSezioni->setCurrentRow(0);
+}
+
+void frmStrumenti::buildStatusBar(QWidget *panel)
+{
+    HintLine::keepsHint(new PanelShape(u"shpInfo"_s, QRect(16, 642, 963, 32), Palette::Black, panel));
+    m_panInfo = new QLabel(ToolsTexts::ready(), panel);
+    m_panInfo->setObjectName(u"panInfo"_s);
+    m_panInfo->setGeometry(22, 650, 951, 18);
+    QFont font = Fonts::tahoma(9);
+    font.setPixelSize(12);
+    m_panInfo->setFont(font);
+    m_panInfo->setStyleSheet(u"color: %1;"_s.arg(Palette::White.name()));
+    HintLine::keepsHint(m_panInfo);
+    m_hintLine->setLabel(m_panInfo);
+}
+
+void frmStrumenti::FormShow()
+{
+    m_lstSezioni->setCurrentRow(0);
+    m_panInfo->setText(ToolsTexts::ready());
+    m_badges->refresh();
+    m_badges->txtGiorni()->setFocus();
+}
+
+void frmStrumenti::showEvent(QShowEvent *event)
+{
+    MaximisedDialog::showEvent(event);
+    // Restoring a minimised window is no new showing.
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void frmStrumenti::imgGuidaClick()
+{
+    if (m_openers.help)
+        m_openers.help(this, ToolsTexts::helpTitle(), ToolsTexts::helpText());
+}
+
+void frmStrumenti::imgEsciClick()
+{
+    close();
+}

@@ -1,0 +1,60 @@
+// The tools window frmStrumenti: the program's service functions, one
+// section each, chosen in the list on the left and shown on the right. The
+// first section lists the badges about to expire and prints them on A4
+// sheets.
+//
+// The window is per use: created by the launcher's tools button, run
+// modally and deleted when it closes. Its help window and the badge sheets
+// are reached through the openers the program sets.
+#pragma once
+
+#include "platform/MaximisedWindow.h"
+#include "tools/ExpiringBadgesSection.h"
+
+#include <functional>
+
+class HintLine;
+class QLabel;
+class QListWidget;
+class QStackedWidget;
+
+class frmStrumenti : public MaximisedDialog
+{
+    Q_OBJECT
+
+public:
+    struct Openers
+    {
+        std::function<void(QWidget *parent, const QString &title, const QString &text)> help;
+        BadgeSheetOpeners sheets;
+    };
+    Openers &openers() { return m_openers; }
+
+    explicit frmStrumenti(QWidget *parent);
+
+    QListWidget *lstSezioni() const { return m_lstSezioni; }
+    QStackedWidget *stkSezioni() const { return m_stkSezioni; }
+    ExpiringBadgesSection *badges() const { return m_badges; }
+    QLabel *panInfo() const { return m_panInfo; }
+
+    // Show step: the first section, its list read from the archive.
+    void FormShow();
+
+    void imgGuidaClick();
+    void imgEsciClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildHeading(QWidget *panel);
+    void buildSections(QWidget *panel);
+    void buildStatusBar(QWidget *panel);
+
+    Openers m_openers;
+    HintLine *m_hintLine;
+    QListWidget *m_lstSezioni = nullptr;
+    QStackedWidget *m_stkSezioni = nullptr;
+    ExpiringBadgesSection *m_badges = nullptr;
+    QLabel *m_panInfo = nullptr;
+};
