@@ -13,6 +13,7 @@
 #include "archive/ProgramDir.h"
 #include "badges/BadgePrintWindows.h"
 #include "badges/BadgeSettings.h"
+#include "badges/BadgeSheet.h"
 #include "badges/DatiEnte.h"
 #include "badges/Tessera.h"
 #include "checks/CodFisc.h"
@@ -266,6 +267,20 @@ std::vector<Shot> shots()
              // The pointer over the print command shows its hint.
              QTest::mouseMove(w->findChild<QWidget *>(u"cmdStampa"_s), QPoint(10, 10));
              return static_cast<QWidget *>(w);
+         }},
+        {"tools-sheets-preview",
+         [](Context &c) {
+             // The chosen badges on their A4 sheet, in the preview the
+             // tools window opens; the pages are built while it shows.
+             ToolsSample::writeArchive();
+             static const BadgeSheet::Pages pages = BadgeSheet::storedSheet(DataFiles::archive(), {3, 2});
+             auto *preview =
+                 new ReportPreview(c.launcher(), pages, Report::PreviewOptions(), Report::PrintOptions());
+             c.perUse.emplace_back(preview);
+             preview->show();
+             QTest::qWait(500);
+             c.fillProgramDir();
+             return static_cast<QWidget *>(preview);
          }},
         {"worklog-empty",
          [](Context &c) {
