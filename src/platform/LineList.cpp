@@ -1,4 +1,6 @@
 #include "platform/LineList.h"
+
+#include "platform/Fonts.h"
 #include "platform/Palette.h"
 
 #include <QAbstractListModel>
@@ -11,6 +13,8 @@
 #include <QThreadPool>
 
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 class LineListModel : public QAbstractListModel
 {
@@ -105,6 +109,12 @@ LineList::LineList(QWidget *parent) : QListView(parent), m_model(new LineListMod
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The lines' own font and colour, whatever the style says.
+    setFont(Fonts::courierNew(12));
+    setStyleSheet(
+        u"QListView { color: %1; background: %2; }"_s.arg(Palette::Black.name(), Palette::White.name()));
 }
 
 void LineList::setLines(QStringList lines, int minimumWidth)

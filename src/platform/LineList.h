@@ -3,6 +3,8 @@
 // emptying a list of 100,000 lines costs no more than handing over the list.
 // The lines are read-only and selected one at a time; every line has the
 // same height and at least the given width, so long lines scroll sideways.
+// The lines are black on white in a fixed-pitch font, with both scroll bars
+// always shown.
 #pragma once
 
 #include <QListView>

@@ -155,12 +155,6 @@ void frmTrovaDipendenti::buildResultPanel()
     m_lstRecords = new LineList(panel);
     m_lstRecords->setObjectName(u"lstRecords"_s);
     m_lstRecords->setGeometry(16, 176, 801, 273);
-    m_lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // The lines' own font and colour, whatever the style says.
-    m_lstRecords->setFont(Fonts::courierNew(12));
-    m_lstRecords->setStyleSheet(
-        u"QListView { color: %1; background: %2; }"_s.arg(Palette::Black.name(), Palette::White.name()));
     m_lstRecords->viewport()->installEventFilter(this);
 
     addLabel(panel, u"lblRigo03"_s, SearchTexts::doubleClickHint(), QRect(16, 454, 801, 22), Palette::Crimson,

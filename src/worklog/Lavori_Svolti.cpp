@@ -127,12 +127,6 @@ void frmLavori_Svolti::buildListPanel()
     m_lstRecords = new LineList(panel);
     m_lstRecords->setObjectName(u"lstRecords"_s);
     m_lstRecords->setGeometry(16, 144, 801, 329);
-    m_lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // The lines' own font and colour, whatever the style says.
-    m_lstRecords->setFont(Fonts::courierNew(12));
-    m_lstRecords->setStyleSheet(
-        u"QListView { color: %1; background: %2; }"_s.arg(Palette::Black.name(), Palette::White.name()));
 
     addText(panel, u"lblRigo03"_s, WorkLogTexts::modifyHint(), QRect(16, 480, 801, 20), Fonts::verdana(9),
             Palette::Crimson);
