@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveTexts.h"
 #include "archive/EmployeeRecord.h"
+#include "archive/RecordDate.h"
 #include "archive/TextRules.h"
 
 #include <QFileInfo>
@@ -9,31 +10,6 @@
 #include <algorithm>
 
 namespace BadgeExpiry {
-
-std::optional<QDate> readDate(QStringView text)
-{
-    if (text.size() != 10 || text[2] != u'/' || text[5] != u'/')
-        return std::nullopt;
-    auto number = [text](qsizetype from, qsizetype length) {
-        int value = 0;
-        for (qsizetype i = from; i < from + length; ++i) {
-            const char16_t c = text[i].unicode();
-            if (c < u'0' || c > u'9')
-                return -1;
-            value = value * 10 + (c - u'0');
-        }
-        return value;
-    };
-    const int day = number(0, 2);
-    const int month = number(3, 2);
-    const int year = number(6, 4);
-    if (day < 0 || month < 0 || year < 1)
-        return std::nullopt;
-    const QDate date(year, month, day);
-    if (!date.isValid())
-        return std::nullopt;
-    return date;
-}
 
 ExpiryList list(const QString &archivePath, QDate today, int days)
 {
@@ -52,7 +28,8 @@ ExpiryList list(const QString &archivePath, QDate today, int days)
         QString text = TextRules::trimmed(record[EmployeeField::DataSca]);
         if (text.isEmpty())
             return;
-        const std::optional<QDate> expiry = readDate(text);
+        const std::optional<RecordDate::Day> day = RecordDate::read(text);
+        const std::optional<QDate> expiry = day ? std::optional(day->date()) : std::nullopt;
         if (expiry && *expiry > last)
             return;
         ExpiringBadge badge;

@@ -15,7 +15,7 @@ struct ExpiringBadge
     qint64 number = 0;           // record number
     QString name;                // Dipendente, trimmed
     QString expiryText;          // DataSca as stored, trimmed
-    std::optional<QDate> expiry; // nothing when DataSca is not a valid dd/mm/yyyy date
+    std::optional<QDate> expiry; // nothing when DataSca is no date (RecordDate)
     bool expired = false;        // expiry before today
 };
 
@@ -27,10 +27,6 @@ struct ExpiryList
 };
 
 namespace BadgeExpiry {
-
-// An expiry date as the records hold it: two-digit day, two-digit month and
-// four-digit year separated by "/", a date that exists; nothing otherwise.
-std::optional<QDate> readDate(QStringView text);
 
 // Records whose DataSca falls within days days from today (expired ones
 // included), sorted by date then record number; records whose DataSca is

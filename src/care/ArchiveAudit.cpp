@@ -1,5 +1,6 @@
 #include "care/ArchiveAudit.h"
 
+#include "archive/RecordDate.h"
 #include "archive/TextRules.h"
 #include "care/CodFiscBirth.h"
 
@@ -38,69 +39,12 @@ CheckVerdict checkIdentifier(EmployeeField field, const QString &value)
     }
 }
 
-// The number of count digits at text[at], or -1.
-int digitsAt(QStringView text, qsizetype at, qsizetype count)
-{
-    int n = 0;
-    for (qsizetype i = at; i < at + count; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9')
-            return -1;
-        n = n * 10 + (c - u'0');
-    }
-    return n;
-}
-
 QString twoDigits(int n)
 {
     return QString::number(n).rightJustified(2, u'0');
 }
 
 } // namespace
-
-namespace {
-
-// A date of the calendar as numbers; ordered as the days are.
-struct Day
-{
-    int year;
-    int month;
-    int day;
-    auto operator<=>(const Day &) const = default;
-};
-
-std::optional<Day> readDay(QStringView text)
-{
-    // d/m/yyyy to dd/mm/yyyy: the slashes stand after one or two digits.
-    const QStringView date = TextRules::trimmedView(text);
-    if (date.size() < 8 || date.size() > 10)
-        return std::nullopt;
-    const qsizetype first = date[1] == u'/' ? 1 : 2;
-    if (date[first] != u'/')
-        return std::nullopt;
-    const qsizetype second = date[first + 2] == u'/' ? first + 2 : first + 3;
-    if (second >= date.size() || date[second] != u'/' || date.size() - second - 1 != 4)
-        return std::nullopt;
-    const Day day{digitsAt(date, second + 1, 4), digitsAt(date, first + 1, second - first - 1),
-                  digitsAt(date, 0, first)};
-    if (day.year < 1 || day.month < 1 || day.month > 12 || day.day < 1)
-        return std::nullopt;
-    constexpr int kDaysIn[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = day.year % 4 == 0 && (day.year % 100 != 0 || day.year % 400 == 0);
-    if (day.day > kDaysIn[day.month - 1] + (day.month == 2 && leap ? 1 : 0))
-        return std::nullopt;
-    return day;
-}
-
-} // namespace
-
-std::optional<QDate> readRecordDate(QStringView text)
-{
-    const std::optional<Day> day = readDay(text);
-    if (!day)
-        return std::nullopt;
-    return QDate(day->year, day->month, day->day);
-}
 
 ArchiveAudit::ArchiveAudit(const BirthplaceTable &places) : m_places(places) {}
 
@@ -271,7 +215,7 @@ void ArchiveAudit::check(qint64 number, const EmployeeRecord &record, const Repo
     }
     const QString &birthDate = record[EmployeeField::DataNasc];
     if (!TextRules::isBlank(birthDate)) {
-        const std::optional<Day> date = readDay(birthDate);
+        const std::optional<RecordDate::Day> date = RecordDate::read(birthDate);
         if (!date) {
             found(EmployeeField::DataNasc, Kind::Unreadable);
         } else if (birth && (date->day != birth->day || date->month != birth->month ||
@@ -298,11 +242,11 @@ void ArchiveAudit::check(qint64 number, const EmployeeRecord &record, const Repo
     // The badge's dates.
     const QString &issued = record[EmployeeField::DataRil];
     const QString &expires = record[EmployeeField::DataSca];
-    std::optional<Day> issue;
-    std::optional<Day> expiry;
-    if (!TextRules::isBlank(issued) && !(issue = readDay(issued)))
+    std::optional<RecordDate::Day> issue;
+    std::optional<RecordDate::Day> expiry;
+    if (!TextRules::isBlank(issued) && !(issue = RecordDate::read(issued)))
         found(EmployeeField::DataRil, Kind::Unreadable);
-    if (!TextRules::isBlank(expires) && !(expiry = readDay(expires)))
+    if (!TextRules::isBlank(expires) && !(expiry = RecordDate::read(expires)))
         found(EmployeeField::DataSca, Kind::Unreadable);
     if (issue && expiry && *expiry < *issue)
         found(EmployeeField::DataSca, Kind::Earlier, TextRules::trimmed(issued));

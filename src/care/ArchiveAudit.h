@@ -42,10 +42,6 @@ struct AuditFinding
     QString otherName;
 };
 
-// A date as typed in a record: day and month of one or two digits, a year of
-// four, separated by "/"; nothing when it is no date of the calendar.
-std::optional<QDate> readRecordDate(QStringView text);
-
 class ArchiveAudit
 {
 public:

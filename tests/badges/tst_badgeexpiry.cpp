@@ -45,8 +45,6 @@ private Q_SLOTS:
     void listing_data();
     void listing();
     void whatIsListed();
-    void readDate_data();
-    void readDate();
     void archiveFailures();
 };
 
@@ -73,11 +71,11 @@ void TestBadgeExpiry::listing_data()
                               << QDate(2024, 2, 1) << 28 << QStringList{u"2"_s, u"3?"_s};
     QTest::newRow("across the new year") << QStringList{u"02/01/2027"_s, u"01/01/2027"_s, u"31/12/2026"_s}
                                          << QDate(2026, 12, 20) << 12 << QStringList{u"3"_s, u"2"_s};
-    QTest::newRow("unreadable after the dated, by number; blanks left out")
+    QTest::newRow("unreadable after the dated, by number; d/m/yyyy read; blanks left out")
         << QStringList{u"31/02/2024"_s, u"1/2/2024"_s,   u"   "_s,        u"01-02-2024"_s, u" 20/03/2026 "_s,
                        u"00/01/2026"_s, u"01/13/2026"_s, u"01/01/0000"_s, u"GG/MM/AAAA"_s, u"2026/03/20"_s}
         << march15 << 30
-        << QStringList{u"5"_s, u"1?"_s, u"2?"_s, u"4?"_s, u"6?"_s, u"7?"_s, u"8?"_s, u"9?"_s, u"10?"_s};
+        << QStringList{u"2!"_s, u"5"_s, u"1?"_s, u"4?"_s, u"6?"_s, u"7?"_s, u"8?"_s, u"9?"_s, u"10?"_s};
     QTest::newRow("far away") << QStringList{u"31/12/2028"_s, u""_s} << march15 << 365 << QStringList{};
     QTest::newRow("a negative number of days counts as none")
         << QStringList{u"16/03/2026"_s, u"14/03/2026"_s} << march15 << -10 << QStringList{u"2!"_s};
@@ -118,30 +116,6 @@ void TestBadgeExpiry::whatIsListed()
     QVERIFY(!unreadable.expired);
     // Listing changes nothing.
     QCOMPARE(dir.files(), QStringList{u"Archivio_Dipendenti.pro"_s});
-}
-
-void TestBadgeExpiry::readDate_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QDate>("date");
-    QTest::newRow("plain") << u"05/11/2026"_s << QDate(2026, 11, 5);
-    QTest::newRow("leap day") << u"29/02/2028"_s << QDate(2028, 2, 29);
-    QTest::newRow("no leap day") << u"29/02/2100"_s << QDate();
-    QTest::newRow("single digits") << u"5/11/2026"_s << QDate();
-    QTest::newRow("two-digit year") << u"05/11/26"_s << QDate();
-    QTest::newRow("other separator") << u"05.11.2026"_s << QDate();
-    QTest::newRow("signs") << u"+5/11/2026"_s << QDate();
-    QTest::newRow("Arabic-Indic digits") << u"\u0660\u0665/11/2026"_s << QDate();
-    QTest::newRow("day 32") << u"32/01/2026"_s << QDate();
-    QTest::newRow("empty") << u""_s << QDate();
-}
-
-void TestBadgeExpiry::readDate()
-{
-    QFETCH(QString, text);
-    QFETCH(QDate, date);
-    const auto read = BadgeExpiry::readDate(text);
-    QCOMPARE(read.value_or(QDate()), date);
 }
 
 void TestBadgeExpiry::archiveFailures()

@@ -74,8 +74,6 @@ private Q_SLOTS:
     void oneRecord();
     void sameCodeInTwoRecords();
     void withoutPlacesTable();
-    void readDate_data();
-    void readDate();
 };
 
 void TestArchiveAudit::oneRecord_data()
@@ -194,31 +192,6 @@ void TestArchiveAudit::withoutPlacesTable()
     ArchiveAudit audit;
     QCOMPARE(findings(audit, 1, record({{CodFisc, u"RSSMRA80A01H501U"_s}, {LuogoNasc, u"Milano"_s}})),
              QStringList{});
-}
-
-void TestArchiveAudit::readDate_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QDate>("date");
-    QTest::newRow("dd/mm/yyyy") << u"31/12/1999"_s << QDate(1999, 12, 31);
-    QTest::newRow("d/m/yyyy, blanks around") << u" 1/2/2003 "_s << QDate(2003, 2, 1);
-    QTest::newRow("29 February of a leap year") << u"29/02/2024"_s << QDate(2024, 2, 29);
-    QTest::newRow("29 February otherwise") << u"29/02/2023"_s << QDate();
-    QTest::newRow("month 13") << u"01/13/2020"_s << QDate();
-    QTest::newRow("two-digit year") << u"01/01/20"_s << QDate();
-    QTest::newRow("dashes") << u"01-01-2020"_s << QDate();
-    QTest::newRow("letters") << u"primo/01/2020"_s << QDate();
-    QTest::newRow("three parts and more") << u"01/01/2020/1"_s << QDate();
-    QTest::newRow("sign") << u"+1/01/2020"_s << QDate();
-    QTest::newRow("empty day") << u"/01/2020"_s << QDate();
-}
-
-void TestArchiveAudit::readDate()
-{
-    QFETCH(QString, text);
-    QFETCH(QDate, date);
-    const std::optional<QDate> read = readRecordDate(text);
-    QCOMPARE(read.value_or(QDate()), date);
 }
 
 QTEST_GUILESS_MAIN(TestArchiveAudit)
