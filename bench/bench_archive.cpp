@@ -83,13 +83,6 @@ void BM_DecodingScan(benchmark::State &state)
     state.SetBytesProcessed(records * EmployeeRecord::Size);
 }
 
-// The sample's birthplace, so that every record's place is compared too.
-class SamplePlace final : public BirthplaceTable
-{
-public:
-    QStringList names(QStringView code) const override
-    {
-        return code == u"D704" ? QStringList{u"FORLI'"_s} : QStringList{};
     }
 };
 
@@ -98,14 +91,14 @@ public:
 void BM_ArchiveAudit(benchmark::State &state)
 {
     const QString &path = archivePath();
-    const SamplePlace places;
     qint64 records = 0;
     qint64 findings = 0;
     for (auto _ : state) {
         ArchiveFile file(path);
         if (!file.open(RecordFile::Mode::ReadOnly))
             state.SkipWithError("cannot open");
-        ArchiveAudit audit(places);
+        // The official table: every record's place (Forlì) is compared.
+        ArchiveAudit audit;
         audit.reserve(file.count());
         EmployeeRecord r;
         while (file.readNext(r)) {

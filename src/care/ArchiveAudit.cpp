@@ -233,8 +233,16 @@ void ArchiveAudit::check(qint64 number, const EmployeeRecord &record, const Repo
     const QString &place = record[EmployeeField::LuogoNasc];
     if (birth && !TextRules::isBlank(place) && !isForeignPlaceCode(birth->place)) {
         const QStringList &names = comparableNames(birth->place);
-        if (!names.isEmpty() && std::none_of(names.cbegin(), names.cend(),
-                                             [&](const QString &known) { return samePlace(place, known); }))
+        // The name as the table spells it, else its usual short form.
+        const auto loosely = [&] {
+            const QString typed = loosePlaceName(comparablePlaceName(place));
+            return std::any_of(names.cbegin(), names.cend(),
+                               [&](const QString &known) { return loosePlaceName(known) == typed; });
+        };
+        if (!names.isEmpty() &&
+            std::none_of(names.cbegin(), names.cend(),
+                         [&](const QString &known) { return samePlace(place, known); }) &&
+            !loosely())
             found(EmployeeField::LuogoNasc, Kind::Differs,
                   birth->place + u' ' + m_places.names(birth->place).first());
     }

@@ -45,7 +45,7 @@ struct AuditFinding
 class ArchiveAudit
 {
 public:
-    explicit ArchiveAudit(const BirthplaceTable &places = BirthplaceTable::none());
+    explicit ArchiveAudit(const BirthplaceTable &places = BirthplaceTable::official());
 
     // Room for the codes of this many records, known before the first.
     void reserve(qint64 records);

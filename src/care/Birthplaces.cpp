@@ -1,6 +1,12 @@
 #include "care/Birthplaces.h"
 
 #include "archive/TextRules.h"
+#include "care/BirthplaceData.h"
+
+#include <algorithm>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -10,11 +16,43 @@ public:
     QStringList names(QStringView) const override { return {}; }
 };
 
+class OfficialBirthplaces final : public BirthplaceTable
+{
+public:
+    QStringList names(QStringView code) const override
+    {
+        QStringList names;
+        if (code.size() != 4)
+            return names;
+        char key[5] = {};
+        for (qsizetype i = 0; i < 4; ++i) {
+            const char16_t c = TextRules::toUpperAscii(code[i].unicode());
+            if (c >= 0x80)
+                return names;
+            key[i] = char(c);
+        }
+        const auto byCode = [](const BirthplaceData::Place &place, const char *wanted) {
+            return std::strncmp(place.code, wanted, 4) < 0;
+        };
+        const auto &places = BirthplaceData::places;
+        for (auto it = std::lower_bound(places.begin(), places.end(), key, byCode);
+             it != places.end() && std::strncmp(it->code, key, 4) == 0; ++it)
+            names.append(QString::fromUtf8(it->name));
+        return names;
+    }
+};
+
 } // namespace
 
 const BirthplaceTable &BirthplaceTable::none()
 {
     static const NoBirthplaces table;
+    return table;
+}
+
+const BirthplaceTable &BirthplaceTable::official()
+{
+    static const OfficialBirthplaces table;
     return table;
 }
 
@@ -77,4 +115,28 @@ bool samePlace(QStringView typed, QStringView comparableName)
 bool isForeignPlaceCode(QStringView code)
 {
     return code.startsWith(u'Z');
+}
+
+QString loosePlaceName(QStringView comparableName)
+{
+    static const QStringList small = {
+        u"A"_s,    u"AD"_s,    u"AI"_s,    u"AL"_s,    u"ALL"_s,   u"ALLA"_s,  u"ALLE"_s,  u"ALLO"_s,
+        u"AGLI"_s, u"D"_s,     u"DA"_s,    u"DAL"_s,   u"DALLA"_s, u"DE"_s,    u"DEI"_s,   u"DEL"_s,
+        u"DELL"_s, u"DELLA"_s, u"DELLE"_s, u"DELLO"_s, u"DEGLI"_s, u"DI"_s,    u"E"_s,     u"ED"_s,
+        u"GLI"_s,  u"I"_s,     u"IL"_s,    u"IN"_s,    u"L"_s,     u"LA"_s,    u"LE"_s,    u"LO"_s,
+        u"NE"_s,   u"NEI"_s,   u"NEL"_s,   u"NELL"_s,  u"NELLA"_s, u"NELLE"_s, u"NELLO"_s, u"NEGLI"_s,
+        u"SU"_s,   u"SUI"_s,   u"SUL"_s,   u"SULL"_s,  u"SULLA"_s, u"SULLE"_s, u"SULLO"_s, u"SUGLI"_s,
+    };
+    QString out;
+    for (const QStringView word : comparableName.tokenize(u' ', Qt::SkipEmptyParts)) {
+        if (small.contains(word))
+            continue;
+        if (!out.isEmpty())
+            out.append(u' ');
+        if (word == u"S" || word == u"SAN" || word == u"SANT" || word == u"SANTA" || word == u"SANTO")
+            out.append(u'S');
+        else
+            out.append(word);
+    }
+    return out;
 }

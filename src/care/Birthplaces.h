@@ -19,6 +19,9 @@ public:
 
     // The table that knows no code: birthplaces are then not compared.
     static const BirthplaceTable &none();
+    // The official codes of the Italian municipalities, ceased ones
+    // included, and of the foreign states (BirthplaceData.cpp).
+    static const BirthplaceTable &official();
 };
 
 // A place name reduced to what two spellings of it share: accents and case
@@ -29,6 +32,13 @@ QString comparablePlaceName(QStringView name);
 // Whether the birthplace typed is the place of a name comparablePlaceName
 // gave.
 bool samePlace(QStringView typed, QStringView comparableName);
+
+// A name comparablePlaceName gave, further reduced to what a name and its
+// usual short form share: the small words (articles, "di", "nell'"...) left
+// out and "San", "Santo", "Santa", "Sant'" and "S." alike ("Reggio
+// nell'Emilia" and "Reggio Emilia", "San Giovanni Rotondo" and "S. Giovanni
+// Rotondo" give the same).
+QString loosePlaceName(QStringView comparableName);
 
 // A foreign country's code (Z and three digits): the record usually names a
 // town there, which the code does not.

@@ -74,6 +74,11 @@ private Q_SLOTS:
     void oneRecord();
     void sameCodeInTwoRecords();
     void withoutPlacesTable();
+    void officialPlaces_data();
+    void officialPlaces();
+    void officialTable();
+    void looseNames_data();
+    void looseNames();
 };
 
 void TestArchiveAudit::oneRecord_data()
@@ -189,9 +194,75 @@ void TestArchiveAudit::sameCodeInTwoRecords()
 
 void TestArchiveAudit::withoutPlacesTable()
 {
-    ArchiveAudit audit;
+    ArchiveAudit audit(BirthplaceTable::none());
     QCOMPARE(findings(audit, 1, record({{CodFisc, u"RSSMRA80A01H501U"_s}, {LuogoNasc, u"Milano"_s}})),
              QStringList{});
+}
+
+void TestArchiveAudit::officialPlaces_data()
+{
+    QTest::addColumn<QString>("codFisc");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("as the table spells it") << u"RSSMRA80A01H501U"_s << u"Roma"_s << QStringList{};
+    QTest::newRow("upper case with the province") << u"RSSMRA80A01H501U"_s << u"ROMA (RM)"_s << QStringList{};
+    QTest::newRow("another town") << u"RSSMRA80A01H501U"_s << u"Milano"_s
+                                  << QStringList{u"LuogoNasc DIVERSO H501 Roma"_s};
+    QTest::newRow("accent as an apostrophe") << u"RSSMRA80A01D704D"_s << u"FORLI'"_s << QStringList{};
+    QTest::newRow("short form without nell'") << u"RSSMRA80A01H223V"_s << u"Reggio Emilia"_s << QStringList{};
+    QTest::newRow("short form without di") << u"RSSMRA80A01H224X"_s << u"reggio calabria"_s << QStringList{};
+    QTest::newRow("the other Reggio") << u"RSSMRA80A01H224X"_s << u"Reggio Emilia"_s
+                                      << QStringList{u"LuogoNasc DIVERSO H224 Reggio di Calabria"_s};
+    QTest::newRow("S. for San") << u"RSSMRA80A01H926T"_s << u"S. Giovanni Rotondo"_s << QStringList{};
+    QTest::newRow("a town that no longer exists")
+        << u"RSSMRA80A01A003I"_s << u"Abbadia Alpina"_s << QStringList{};
+    QTest::newRow("a town that no longer exists, another name")
+        << u"RSSMRA80A01A003I"_s << u"Torino"_s << QStringList{u"LuogoNasc DIVERSO A003 Abbadia Alpina"_s};
+    QTest::newRow("omocodic code, place digits replaced")
+        << u"RSSMRA80A01H50MM"_s << u"Milano"_s << QStringList{u"LuogoNasc DIVERSO H501 Roma"_s};
+}
+
+void TestArchiveAudit::officialPlaces()
+{
+    QFETCH(QString, codFisc);
+    QFETCH(QString, place);
+    ArchiveAudit audit;
+    QTEST(findings(audit, 1, record({{CodFisc, codFisc}, {LuogoNasc, place}})), "expected");
+}
+
+void TestArchiveAudit::officialTable()
+{
+    // Every code of the table is a letter and three digits, in order, each
+    // with a name: a lookup finds all of a code's names.
+    const BirthplaceTable &table = BirthplaceTable::official();
+    QCOMPARE(table.names(u"H501"), QStringList{u"Roma"_s});
+    QCOMPARE(table.names(u"h501"), QStringList{u"Roma"_s});
+    QCOMPARE(table.names(u"Z206"), (QStringList{u"Myanmar"_s, u"Birmania"_s}));
+    QCOMPARE(table.names(u"D704"), QStringList{u"Forl\u00ec"_s});
+    QCOMPARE(table.names(u"A000"), QStringList{});
+    QCOMPARE(table.names(u"Z99"), QStringList{});
+    QCOMPARE(table.names(u"\u00c0501"), QStringList{});
+    QVERIFY(!table.names(u"A001").isEmpty());
+    QVERIFY(!table.names(u"M430").isEmpty());
+}
+
+void TestArchiveAudit::looseNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("loose");
+    QTest::newRow("small words out") << u"Reggio nell'Emilia"_s << u"REGGIO EMILIA"_s;
+    QTest::newRow("San, Sant', S.") << u"Sant'Angelo dei Lombardi"_s << u"S ANGELO LOMBARDI"_s;
+    QTest::newRow("S.") << u"S. Angelo Lombardi"_s << u"S ANGELO LOMBARDI"_s;
+    QTest::newRow("Santa and Santo") << u"Santa Maria Capua Vetere - Santo Stefano"_s
+                                     << u"S MARIA CAPUA VETERE S STEFANO"_s;
+    QTest::newRow("nothing to drop") << u"Roma"_s << u"ROMA"_s;
+    QTest::newRow("a word that only starts like one") << u"Sanremo"_s << u"SANREMO"_s;
+}
+
+void TestArchiveAudit::looseNames()
+{
+    QFETCH(QString, name);
+    QTEST(loosePlaceName(comparablePlaceName(name)), "loose");
 }
 
 QTEST_GUILESS_MAIN(TestArchiveAudit)
