@@ -83,9 +83,6 @@ void BM_DecodingScan(benchmark::State &state)
     state.SetBytesProcessed(records * EmployeeRecord::Size);
 }
 
-    }
-};
-
 // The decoding scan with every record checked: what vallora-tool check
 // archive and the tools window do.
 void BM_ArchiveAudit(benchmark::State &state)
