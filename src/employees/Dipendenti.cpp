@@ -10,6 +10,7 @@
 #include "employees/EmployeeForm.h"
 #include "employees/EmployeeSave.h"
 #include "employees/EmployeeTexts.h"
+#include "platform/CommandKeys.h"
 #include "platform/Fonts.h"
 #include "platform/HintLine.h"
 #include "platform/Palette.h"
@@ -119,9 +120,55 @@ PictureButton *frmDipendenti::addCommand(QWidget *panel, const QString &name, co
     auto *button = new PictureButton(picture(name), panel);
     button->setObjectName(name);
     button->setGeometry(geometry);
-    m_hintLine->addCommand(button, EmployeeTexts::hintFor(name));
+    const QString hint = EmployeeTexts::hintFor(name);
+    m_hintLine->addCommand(button, hint);
+    CommandKeys::give(button, commandKey(name), hint, hint);
     connect(button, &PictureButton::clicked, this, click);
     return button;
+}
+
+QKeySequence frmDipendenti::commandKey(QStringView name)
+{
+    // The platform's keys where one has the command's meaning (New, Save,
+    // Find, Print, Open a picture, Zoom in); otherwise Alt with the arrows
+    // and Home and End for moving through the archive, F1 for help, F5 for
+    // the slideshow, Ctrl or Ctrl+Shift with a letter no text field uses.
+    struct Key
+    {
+        const char16_t *command;
+        QKeySequence key;
+    };
+    static const Key keys[] = {
+        {u"cmdNuovo", QKeySequence(QKeySequence::New)},
+        {u"cmdDuplica", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)},
+        {u"cmdSalva", QKeySequence(QKeySequence::Save)},
+        {u"cmdTrova", QKeySequence(QKeySequence::Find)},
+        {u"cmdFile", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {u"cmdAnteprima", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
+        {u"cmdStampa", QKeySequence(QKeySequence::Print)},
+        {u"cmdPrimo", QKeySequence(Qt::ALT | Qt::Key_Home)},
+        {u"cmdIndietro", QKeySequence(Qt::ALT | Qt::Key_Left)},
+        {u"cmdAvanti", QKeySequence(Qt::ALT | Qt::Key_Right)},
+        {u"cmdUltimo", QKeySequence(Qt::ALT | Qt::Key_End)},
+        {u"cmdSlideshow", QKeySequence(Qt::Key_F5)},
+        {u"cmdGuida", QKeySequence(Qt::Key_F1)},
+        {u"cmdEsci", QKeySequence(Qt::CTRL | Qt::Key_W)},
+        {u"btnCaricaFoto", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {u"btnWebcam", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W)},
+        {u"btnSalvaFoto", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {u"btnCancFoto", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)},
+        {u"btnZoomFoto", QKeySequence(QKeySequence::ZoomIn)},
+        {u"btnCodFisc", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+        {u"btnPartitaIva", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)},
+        {u"btnIban", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B)},
+        {u"btnEmail", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+        {u"btnLavori", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)},
+    };
+    for (const Key &key : keys) {
+        if (name == QStringView(key.command))
+            return key.key;
+    }
+    return {};
 }
 
 void frmDipendenti::buildCommandBar(QWidget *panel)
@@ -384,10 +431,15 @@ void frmDipendenti::closeEvent(QCloseEvent *event)
 
 bool frmDipendenti::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && watched == field(EmployeeField::PartitaIva)) {
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+        watched == field(EmployeeField::PartitaIva)) {
+        // A key the field swallows has no effect at all, the window's
+        // command keys included: claimed before they act, then dropped.
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (TypingFilters::partitaIvaKey(key->key(), key->text()) == TypingFilters::KeyVerdict::Swallow)
+        if (TypingFilters::partitaIvaKey(key->key(), key->text()) == TypingFilters::KeyVerdict::Swallow) {
+            event->accept();
             return true;
+        }
     }
     return MaximisedWindow::eventFilter(watched, event);
 }

@@ -15,6 +15,7 @@
 #include "platform/MaximisedWindow.h"
 
 #include <QImage>
+#include <QKeySequence>
 
 #include <functional>
 #include <optional>
@@ -135,6 +136,8 @@ private:
     void buildFields(QWidget *panel);
     void buildSideButtons(QWidget *panel);
     void buildInformationLine(QWidget *panel);
+    // The key of the command named name; none for another name.
+    static QKeySequence commandKey(QStringView name);
     PictureButton *addCommand(QWidget *panel, const QString &name, const QRect &geometry,
                               void (frmDipendenti::*click)());
     // The mouse over this area empties the information line.

@@ -44,6 +44,16 @@ public:
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
     }
 
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action == pressAction()) {
+            if (auto *button = qobject_cast<PictureButton *>(widget());
+                button && !button->shortcut().isEmpty())
+                return {button->shortcut().toString(QKeySequence::NativeText)};
+        }
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
     void doAction(const QString &action) override
     {
         if (action != pressAction()) {

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 
 PictureButton::PictureButton(const QPixmap &pixmap, QWidget *parent) : QLabel(parent)
 {
@@ -15,6 +16,28 @@ PictureButton::PictureButton(const QPixmap &pixmap, QWidget *parent) : QLabel(pa
 void PictureButton::click()
 {
     AccessibleControls::emitClick(this);
+}
+
+void PictureButton::setShortcut(const QKeySequence &key)
+{
+    if (key.isEmpty()) {
+        delete m_shortcut;
+        m_shortcut = nullptr;
+        return;
+    }
+    if (!m_shortcut) {
+        // Qt only lets a window's shortcut act while its widget is visible
+        // and enabled; click() checks again for a press that comes later.
+        m_shortcut = new QShortcut(this);
+        m_shortcut->setContext(Qt::WindowShortcut);
+        connect(m_shortcut, &QShortcut::activated, this, &PictureButton::click);
+    }
+    m_shortcut->setKey(key);
+}
+
+QKeySequence PictureButton::shortcut() const
+{
+    return m_shortcut ? m_shortcut->key() : QKeySequence();
 }
 
 void PictureButton::setPicture(const QPixmap &pixmap)

@@ -1,11 +1,15 @@
 // A picture that acts as a button: drawn scaled to the widget's size with
 // its proportions kept and centred, a hand cursor over it, and clicked()
-// when the left button is pressed and released on it. A screen reader
-// announces it as a button named by its accessible name, else its tooltip.
+// when the left button is pressed and released on it, or its key pressed
+// in its window. A screen reader announces it as a button named by its
+// accessible name, else its tooltip, with its key.
 #pragma once
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QPixmap>
+
+class QShortcut;
 
 class PictureButton : public QLabel
 {
@@ -22,6 +26,12 @@ public:
     // nothing while the button is disabled.
     void click();
 
+    // The key that clicks the button while its window is active and the
+    // button shown and enabled; an empty key takes it away. The key is the
+    // button's key binding for assistive technology.
+    void setShortcut(const QKeySequence &key);
+    QKeySequence shortcut() const;
+
 Q_SIGNALS:
     void pressed();
     void released();
@@ -34,4 +44,5 @@ protected:
 
 private:
     bool m_down = false;
+    QShortcut *m_shortcut = nullptr;
 };

@@ -1,0 +1,36 @@
+#include "platform/CommandKeys.h"
+
+#include "platform/KeyTexts.h"
+#include "platform/PictureButton.h"
+
+#include <QAbstractButton>
+
+namespace CommandKeys {
+
+namespace {
+
+void describe(QWidget *command, const QKeySequence &key, const QString &name, const QString &hint)
+{
+    if (command->accessibleName().isEmpty())
+        command->setAccessibleName(name);
+    if (command->toolTip().isEmpty())
+        command->setToolTip(KeyTexts::withKey(hint.isEmpty() ? name : hint, key));
+}
+
+} // namespace
+
+void give(PictureButton *command, const QKeySequence &key, const QString &name, const QString &hint)
+{
+    describe(command, key, name, hint);
+    command->setShortcut(key);
+}
+
+void give(QAbstractButton *command, const QKeySequence &key, const QString &name, const QString &hint)
+{
+    describe(command, key, name, hint);
+    // A button's own shortcut: Qt's accessibility gives it as the key
+    // binding, and the press shows on the button.
+    command->setShortcut(key);
+}
+
+} // namespace CommandKeys

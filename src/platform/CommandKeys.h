@@ -1,0 +1,21 @@
+// A key for every command a window offers with a picture or a button, so
+// that the whole program can be worked without a mouse.
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+class PictureButton;
+class QAbstractButton;
+
+namespace CommandKeys {
+
+// Gives command its key: pressed anywhere in the command's window, while the
+// command is shown and enabled, it acts as a click. Assistive technology
+// gets the key as the command's key binding and name as its name, unless
+// it has one. A command without a tooltip of its own shows hint with the
+// key ("Salva la scheda in archivio (Ctrl+S)"); one with a tooltip keeps it.
+void give(PictureButton *command, const QKeySequence &key, const QString &name, const QString &hint);
+void give(QAbstractButton *command, const QKeySequence &key, const QString &name, const QString &hint);
+
+} // namespace CommandKeys

@@ -1,0 +1,247 @@
+// Every command of a window on a key of its own: the key clicks the command
+// from anywhere in the window, no two commands share one, none takes a key
+// that the text fields, the Enter cycle or the window managers use, and a
+// screen reader announces it with the command.
+#include "ShellFixture.h"
+
+#include "platform/KeyTexts.h"
+#include "platform/PictureButton.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QShortcut>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The keys a text field or the platform already gives a meaning: editing
+// and moving in text (which a field would take from the command, or the
+// command from the field), and those the window managers keep.
+QList<QKeySequence> takenKeys()
+{
+    QList<QKeySequence> taken;
+    const QKeySequence::StandardKey editing[] = {
+        QKeySequence::Copy,
+        QKeySequence::Cut,
+        QKeySequence::Paste,
+        QKeySequence::Undo,
+        QKeySequence::Redo,
+        QKeySequence::SelectAll,
+        QKeySequence::Deselect,
+        QKeySequence::Delete,
+        QKeySequence::Backspace,
+        QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteEndOfWord,
+        QKeySequence::DeleteEndOfLine,
+        QKeySequence::DeleteCompleteLine,
+        QKeySequence::InsertParagraphSeparator,
+        QKeySequence::InsertLineSeparator,
+        QKeySequence::MoveToNextChar,
+        QKeySequence::MoveToPreviousChar,
+        QKeySequence::MoveToNextWord,
+        QKeySequence::MoveToPreviousWord,
+        QKeySequence::MoveToNextLine,
+        QKeySequence::MoveToPreviousLine,
+        QKeySequence::MoveToNextPage,
+        QKeySequence::MoveToPreviousPage,
+        QKeySequence::MoveToStartOfLine,
+        QKeySequence::MoveToEndOfLine,
+        QKeySequence::MoveToStartOfBlock,
+        QKeySequence::MoveToEndOfBlock,
+        QKeySequence::MoveToStartOfDocument,
+        QKeySequence::MoveToEndOfDocument,
+        QKeySequence::SelectNextChar,
+        QKeySequence::SelectPreviousChar,
+        QKeySequence::SelectNextWord,
+        QKeySequence::SelectPreviousWord,
+        QKeySequence::SelectNextLine,
+        QKeySequence::SelectPreviousLine,
+        QKeySequence::SelectNextPage,
+        QKeySequence::SelectPreviousPage,
+        QKeySequence::SelectStartOfLine,
+        QKeySequence::SelectEndOfLine,
+        QKeySequence::SelectStartOfBlock,
+        QKeySequence::SelectEndOfBlock,
+        QKeySequence::SelectStartOfDocument,
+        QKeySequence::SelectEndOfDocument,
+        QKeySequence::Cancel,
+        QKeySequence::NextChild,
+        QKeySequence::PreviousChild,
+    };
+    for (const QKeySequence::StandardKey key : editing)
+        taken += QKeySequence::keyBindings(key);
+    // The Enter cycle, Tab and Escape.
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Escape})
+        taken << QKeySequence(key) << QKeySequence(Qt::SHIFT | key);
+    // Openbox's and IceWM's own: switching, closing, the window menu, the
+    // desktops.
+    taken << QKeySequence(Qt::ALT | Qt::Key_Tab) << QKeySequence(Qt::ALT | Qt::Key_F4)
+          << QKeySequence(Qt::ALT | Qt::Key_Space) << QKeySequence(Qt::ALT | Qt::Key_Escape)
+          << QKeySequence(Qt::CTRL | Qt::Key_Escape);
+    for (int f = Qt::Key_F1; f <= Qt::Key_F12; ++f)
+        taken << QKeySequence(Qt::ALT | f);
+    return taken;
+}
+
+bool usesCtrlAlt(const QKeySequence &key)
+{
+    const Qt::KeyboardModifiers modifiers = key[0].keyboardModifiers();
+    return modifiers.testFlag(Qt::ControlModifier) && modifiers.testFlag(Qt::AltModifier);
+}
+
+QKeySequence keyOf(QWidget *command)
+{
+    if (auto *picture = qobject_cast<PictureButton *>(command))
+        return picture->shortcut();
+    if (auto *button = qobject_cast<QAbstractButton *>(command))
+        return button->shortcut();
+    return {};
+}
+
+// The commands on screen: picture buttons and buttons that are shown.
+QList<QWidget *> commandsOf(QWidget *window)
+{
+    QList<QWidget *> commands;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if ((qobject_cast<PictureButton *>(w) || qobject_cast<QAbstractButton *>(w)) &&
+            w->isVisibleTo(window))
+            commands << w;
+    }
+    return commands;
+}
+
+} // namespace
+
+class TestCommandKeys : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyCommandHasItsOwnKey_data();
+    void everyCommandHasItsOwnKey();
+    void keyClicksFromAField_data();
+    void keyClicksFromAField();
+    void hiddenOrDisabledCommandIgnoresItsKey();
+    void partitaIvaFieldSwallowsCommandKeys();
+};
+
+void TestCommandKeys::everyCommandHasItsOwnKey_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("records") << u"frmDipendenti"_s;
+}
+
+void TestCommandKeys::everyCommandHasItsOwnKey()
+{
+    QFETCH(QString, window);
+    ShellFixture shell;
+    QWidget *w = shell.window(window);
+    w->show();
+    const QList<QKeySequence> taken = takenKeys();
+    QHash<QKeySequence, QString> used;
+    for (QWidget *command : commandsOf(w)) {
+        const QString name = command->objectName();
+        const QKeySequence key = keyOf(command);
+        if (key.isEmpty()) {
+            // The hidden button that only takes the focus is no command.
+            if (name == u"btnFocus"_s)
+                continue;
+            QFAIL(qPrintable(name + u" has no key"_s));
+        }
+        QVERIFY2(!taken.contains(key), qPrintable(name + u": "_s + key.toString() + u" is taken"_s));
+        QVERIFY2(!usesCtrlAlt(key), qPrintable(name + u": Ctrl+Alt is the window managers'"_s));
+        QVERIFY2(!used.contains(key),
+                 qPrintable(name + u" and "_s + used.value(key) + u" share "_s + key.toString()));
+        used.insert(key, name);
+
+        // Shown with the command and announced with it.
+        QVERIFY2(command->toolTip().contains(KeyTexts::keyText(key)),
+                 qPrintable(name + u": "_s + command->toolTip()));
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(command);
+        QVERIFY(reader && reader->actionInterface());
+        QCOMPARE(reader->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                 QStringList{KeyTexts::keyText(key)});
+    }
+    QVERIFY(used.size() >= 20);
+}
+
+void TestCommandKeys::keyClicksFromAField_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("records, focus in the name") << u"frmDipendenti"_s << u"txtDipendente"_s;
+    QTest::newRow("records, focus in the notes") << u"frmDipendenti"_s << u"txtNote"_s;
+}
+
+void TestCommandKeys::keyClicksFromAField()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, focus);
+    ShellFixture shell;
+    QWidget *w = shell.window(window);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QWidget *field = shell.control(window, focus);
+    field->setFocus();
+    for (QWidget *command : commandsOf(w)) {
+        const QKeySequence key = keyOf(command);
+        if (key.isEmpty())
+            continue;
+        // Only the press is looked at: what the command does belongs to
+        // its own tests.
+        auto *picture = qobject_cast<PictureButton *>(command);
+        QVERIFY(picture);
+        picture->disconnect(SIGNAL(clicked()));
+        QSignalSpy clicked(picture, &PictureButton::clicked);
+        QTest::keySequence(field, key);
+        QVERIFY2(clicked.size() == 1, qPrintable(command->objectName() + u" on "_s + key.toString()));
+    }
+}
+
+void TestCommandKeys::hiddenOrDisabledCommandIgnoresItsKey()
+{
+    ShellFixture shell;
+    QWidget *w = shell.window(u"frmDipendenti"_s);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto *save = shell.control<PictureButton>(u"frmDipendenti"_s, u"cmdSalva"_s);
+    save->disconnect(SIGNAL(clicked()));
+    QSignalSpy clicked(save, &PictureButton::clicked);
+    QWidget *field = shell.control(u"frmDipendenti"_s, u"txtDipendente"_s);
+    field->setFocus();
+    save->setEnabled(false);
+    QTest::keySequence(field, QKeySequence::Save);
+    save->setEnabled(true);
+    save->hide();
+    QTest::keySequence(field, QKeySequence::Save);
+    QCOMPARE(clicked.size(), 0);
+    save->show();
+    QTest::keySequence(field, QKeySequence::Save);
+    QCOMPARE(clicked.size(), 1);
+}
+
+void TestCommandKeys::partitaIvaFieldSwallowsCommandKeys()
+{
+    // Only digits and the editing keys reach the partita IVA field: a
+    // command's key pressed there has no effect at all.
+    ShellFixture shell;
+    QWidget *w = shell.window(u"frmDipendenti"_s);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto *save = shell.control<PictureButton>(u"frmDipendenti"_s, u"cmdSalva"_s);
+    save->disconnect(SIGNAL(clicked()));
+    QSignalSpy clicked(save, &PictureButton::clicked);
+    auto *field = shell.control<QLineEdit>(u"frmDipendenti"_s, u"txtPartitaIva"_s);
+    field->setFocus();
+    QTest::keySequence(field, QKeySequence::Save);
+    QTest::keyClicks(field, u"0123"_s);
+    QCOMPARE(clicked.size(), 0);
+    QCOMPARE(field->text(), u"0123"_s);
+}
+
+QTEST_MAIN(TestCommandKeys)
+#include "tst_commandkeys.moc"
