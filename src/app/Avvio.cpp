@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "app/Maker.h"
+#include "platform/CommandKeys.h"
 #include "platform/Palette.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
@@ -9,7 +10,6 @@
 
 #include <QCloseEvent>
 #include <QKeySequence>
-#include <QShortcut>
 
 using namespace Qt::StringLiterals;
 using namespace AppTexts;
@@ -100,11 +100,32 @@ frmAvvio::frmAvvio()
     auto *strumenti =
         addButton(panel, u"imgStrumenti"_s, u":/images/icons/strumenti.png"_s,
                   QRect((kPanel.width() - 48) / 2, kPanel.height() - 64, 48, 48), Launcher::toolsTip());
-    strumenti->setAccessibleName(Launcher::toolsName());
     connect(strumenti, &PictureButton::clicked, this, &frmAvvio::imgStrumentiClick);
-    auto *toolsKey = new QShortcut(QKeySequence(Launcher::toolsKey()), this);
-    toolsKey->setObjectName(u"keyStrumenti"_s);
-    connect(toolsKey, &QShortcut::activated, this, &frmAvvio::imgStrumentiClick);
+
+    // A key for each command, Alt with a letter of its name as the tools
+    // have; the caption and the small picture under each application's
+    // picture open the same, so its key goes with the picture alone.
+    const struct
+    {
+        PictureButton *button;
+        QKeySequence key;
+        QString name;
+    } keys[] = {
+        {panel->findChild<PictureButton *>(u"imgStaff"_s), QKeySequence(Qt::ALT | Qt::Key_D),
+         Launcher::staffTip()},
+        {panel->findChild<PictureButton *>(u"imgExport"_s), QKeySequence(Qt::ALT | Qt::Key_E),
+         Launcher::exportTip()},
+        {panel->findChild<PictureButton *>(u"imgBadges"_s), QKeySequence(Qt::ALT | Qt::Key_T),
+         Launcher::badgesTip()},
+        {strumenti, QKeySequence(Launcher::toolsKey()), Launcher::toolsName()},
+        {info, QKeySequence(Qt::ALT | Qt::Key_I), Launcher::informationTip()},
+        {guida, QKeySequence(Qt::Key_F1), Launcher::helpTip()},
+        {sito, QKeySequence(Qt::ALT | Qt::Key_W), Launcher::websiteTip()},
+        {copyright, QKeySequence(Qt::ALT | Qt::Key_C), Launcher::copyrightTip()},
+        {esci, QKeySequence(Qt::CTRL | Qt::Key_Q), Launcher::exitTip()},
+    };
+    for (const auto &command : keys)
+        CommandKeys::give(command.button, command.key, command.name, command.name);
 
     connect(info, &PictureButton::clicked, this, &frmAvvio::imgInfoClick);
     connect(guida, &PictureButton::clicked, this, &frmAvvio::imgGuidaClick);

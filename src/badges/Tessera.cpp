@@ -9,6 +9,7 @@
 #include "archive/TextRules.h"
 #include "badges/BadgeContent.h"
 #include "badges/BadgeTexts.h"
+#include "platform/CommandKeys.h"
 #include "platform/Fonts.h"
 #include "platform/Guarded.h"
 #include "platform/HintLine.h"
@@ -23,6 +24,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QShowEvent>
 
 #include <stdexcept>
@@ -103,10 +105,44 @@ PictureButton *frmTessera::addCommand(QWidget *panel, const QString &name, const
     auto *button = new PictureButton(QPixmap(resource), panel);
     button->setObjectName(name);
     button->setGeometry(geometry);
-    m_hintLine->addCommand(button, BadgeTexts::hintFor(name));
+    const QString hint = BadgeTexts::hintFor(name);
+    m_hintLine->addCommand(button, hint);
+    CommandKeys::give(button, commandKey(name), hint, hint);
     connect(button, &PictureButton::clicked, this,
             [this, click] { guarded([this, click] { (this->*click)(); }); });
     return button;
+}
+
+QKeySequence frmTessera::commandKey(QStringView name)
+{
+    // As in the records window where the command is the same; the badge
+    // window's own on Ctrl or Ctrl+Shift with a letter.
+    struct Key
+    {
+        const char16_t *command;
+        QKeySequence key;
+    };
+    static const Key keys[] = {
+        {u"cmdNuovo", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {u"cmdTrova", QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {u"cmdAnteprima", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
+        {u"cmdStampa", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {u"cmdPrimo", QKeySequence(Qt::ALT | Qt::Key_Home)},
+        {u"cmdIndietro", QKeySequence(Qt::ALT | Qt::Key_Left)},
+        {u"cmdAvanti", QKeySequence(Qt::ALT | Qt::Key_Right)},
+        {u"cmdUltimo", QKeySequence(Qt::ALT | Qt::Key_End)},
+        {u"imgLogo", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {u"titAssociazione", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)},
+        {u"btnCancFoto", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)},
+        {u"btnCancLogo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backspace)},
+        {u"imgGuida", QKeySequence(Qt::Key_F1)},
+        {u"imgEsci", QKeySequence(Qt::CTRL | Qt::Key_W)},
+    };
+    for (const Key &key : keys) {
+        if (name == QStringView(key.command))
+            return key.key;
+    }
+    return {};
 }
 
 void frmTessera::buildCommands(QWidget *panel)
@@ -219,8 +255,15 @@ void frmTessera::buildBadge(QWidget *panel)
         addBadgeLabel(panel, u"titAnnotazioni"_s, QRect(262, 461, 485, 22), 12, true, white, Qt::AlignCenter),
     };
     for (QLabel *label : m_company) {
-        m_hintLine->addCommand(label, BadgeTexts::hintFor(label->objectName()));
+        const QString hint = BadgeTexts::hintFor(label->objectName());
+        m_hintLine->addCommand(label, hint);
         new ClickFilter(label, [this] { companyClick(); });
+        // One key for the four, on the first.
+        QShortcut *key = CommandKeys::give(label, commandKey(u"titAssociazione"), hint);
+        if (label == m_company.front())
+            connect(key, &QShortcut::activated, this, [this] { guarded([this] { companyClick(); }); });
+        else
+            delete key;
     }
 
     const QColor black(0, 0, 0);
@@ -261,6 +304,8 @@ void frmTessera::buildBadge(QWidget *panel)
         picture(u"imgLogo"_s, QRect(QPoint(624, 320), CompanyLogo::kSize), m_logoPlaceholder->picture());
     m_hintLine->addCommand(m_imgLogo, BadgeTexts::hintFor(u"imgLogo"_s));
     new ClickFilter(m_imgLogo, [this] { imgLogoClick(); });
+    connect(CommandKeys::give(m_imgLogo, commandKey(u"imgLogo"), BadgeTexts::hintFor(u"imgLogo"_s)),
+            &QShortcut::activated, this, [this] { guarded([this] { imgLogoClick(); }); });
 
     addCommand(panel, u"btnCancFoto"_s, u":/images/badges/btnCancella.png"_s, QRect(387, 431, 22, 22),
                &frmTessera::btnCancFotoClick);

@@ -129,23 +129,25 @@ PictureButton *frmDipendenti::addCommand(QWidget *panel, const QString &name, co
 
 QKeySequence frmDipendenti::commandKey(QStringView name)
 {
-    // The platform's keys where one has the command's meaning (New, Save,
-    // Find, Print, Open a picture, Zoom in); otherwise Alt with the arrows
-    // and Home and End for moving through the archive, F1 for help, F5 for
-    // the slideshow, Ctrl or Ctrl+Shift with a letter no text field uses.
+    // The keys other programs give these meanings where there are some
+    // (Ctrl+N new, Ctrl+S save, Ctrl+F find, Ctrl+P print, Ctrl+O open a
+    // picture, Ctrl++ zoom in, F1 help, F5 slideshow), written out so that
+    // they are the same under any desktop; Alt with the arrows, Home and End
+    // to move through the archive; otherwise Ctrl or Ctrl+Shift with a
+    // letter no text field uses.
     struct Key
     {
         const char16_t *command;
         QKeySequence key;
     };
     static const Key keys[] = {
-        {u"cmdNuovo", QKeySequence(QKeySequence::New)},
+        {u"cmdNuovo", QKeySequence(Qt::CTRL | Qt::Key_N)},
         {u"cmdDuplica", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)},
-        {u"cmdSalva", QKeySequence(QKeySequence::Save)},
-        {u"cmdTrova", QKeySequence(QKeySequence::Find)},
+        {u"cmdSalva", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {u"cmdTrova", QKeySequence(Qt::CTRL | Qt::Key_F)},
         {u"cmdFile", QKeySequence(Qt::CTRL | Qt::Key_L)},
         {u"cmdAnteprima", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
-        {u"cmdStampa", QKeySequence(QKeySequence::Print)},
+        {u"cmdStampa", QKeySequence(Qt::CTRL | Qt::Key_P)},
         {u"cmdPrimo", QKeySequence(Qt::ALT | Qt::Key_Home)},
         {u"cmdIndietro", QKeySequence(Qt::ALT | Qt::Key_Left)},
         {u"cmdAvanti", QKeySequence(Qt::ALT | Qt::Key_Right)},
@@ -157,7 +159,7 @@ QKeySequence frmDipendenti::commandKey(QStringView name)
         {u"btnWebcam", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W)},
         {u"btnSalvaFoto", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
         {u"btnCancFoto", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)},
-        {u"btnZoomFoto", QKeySequence(QKeySequence::ZoomIn)},
+        {u"btnZoomFoto", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
         {u"btnCodFisc", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
         {u"btnPartitaIva", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)},
         {u"btnIban", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B)},

@@ -4,6 +4,7 @@
 #include "platform/PictureButton.h"
 
 #include <QAbstractButton>
+#include <QShortcut>
 
 namespace CommandKeys {
 
@@ -31,6 +32,15 @@ void give(QAbstractButton *command, const QKeySequence &key, const QString &name
     // A button's own shortcut: Qt's accessibility gives it as the key
     // binding, and the press shows on the button.
     command->setShortcut(key);
+}
+
+QShortcut *give(QWidget *area, const QKeySequence &key, const QString &hint)
+{
+    if (area->toolTip().isEmpty())
+        area->setToolTip(KeyTexts::withKey(hint, key));
+    auto *shortcut = new QShortcut(key, area);
+    shortcut->setContext(Qt::WindowShortcut);
+    return shortcut;
 }
 
 } // namespace CommandKeys

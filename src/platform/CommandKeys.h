@@ -7,6 +7,8 @@
 
 class PictureButton;
 class QAbstractButton;
+class QShortcut;
+class QWidget;
 
 namespace CommandKeys {
 
@@ -17,5 +19,10 @@ namespace CommandKeys {
 // key ("Salva la scheda in archivio (Ctrl+S)"); one with a tooltip keeps it.
 void give(PictureButton *command, const QKeySequence &key, const QString &name, const QString &hint);
 void give(QAbstractButton *command, const QKeySequence &key, const QString &name, const QString &hint);
+
+// The key of a picture or label that acts when clicked: it acts while area
+// is shown and enabled once the caller connects the shortcut's activated();
+// area without a tooltip shows hint with the key.
+QShortcut *give(QWidget *area, const QKeySequence &key, const QString &hint);
 
 } // namespace CommandKeys

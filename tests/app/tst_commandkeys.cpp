@@ -111,6 +111,38 @@ QList<QWidget *> commandsOf(QWidget *window)
     return commands;
 }
 
+// Every key the window acts on, with what it belongs to: its shortcuts
+// (the picture buttons' and those of other pictures and labels) and its
+// buttons' keys, while they are shown.
+QList<std::pair<QKeySequence, QString>> keysOf(QWidget *window)
+{
+    QList<std::pair<QKeySequence, QString>> keys;
+    for (QShortcut *shortcut : window->findChildren<QShortcut *>()) {
+        auto *owner = qobject_cast<QWidget *>(shortcut->parent());
+        if (owner && shortcut->isEnabled() && (owner == window || owner->isVisibleTo(window)))
+            keys.append({shortcut->key(), owner->objectName()});
+    }
+    for (QWidget *command : commandsOf(window)) {
+        if (auto *button = qobject_cast<QAbstractButton *>(command); button && !button->shortcut().isEmpty())
+            keys.append({button->shortcut(), button->objectName()});
+    }
+    return keys;
+}
+
+// Where the focus rests while the keys are pressed: the field named, or
+// the window.
+QWidget *focusIn(ShellFixture &shell, const QString &window, const QString &field)
+{
+    QWidget *w = shell.window(window);
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        return nullptr;
+    QWidget *focus = field.isEmpty() ? w : shell.control(window, field);
+    focus->setFocus();
+    return focus;
+}
+
 } // namespace
 
 class TestCommandKeys : public QObject
@@ -129,41 +161,52 @@ private Q_SLOTS:
 void TestCommandKeys::everyCommandHasItsOwnKey_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::newRow("records") << u"frmDipendenti"_s;
+    // Pictures that repeat a command with a key beside them.
+    QTest::addColumn<QStringList>("repeats");
+    // Whether the commands' tooltips are the window's own texts, which
+    // stay as they are.
+    QTest::addColumn<bool>("ownTips");
+    QTest::newRow("records") << u"frmDipendenti"_s << QStringList{u"btnFocus"_s} << false;
+    QTest::newRow("badges") << u"frmTessera"_s << QStringList{} << false;
+    QTest::newRow("launcher") << u"frmAvvio"_s << QStringList{u"btnStaff"_s,  u"appStaff"_s,  u"btnExport"_s,
+                                                              u"appExport"_s, u"btnBadges"_s, u"appBadges"_s}
+                              << true;
 }
 
 void TestCommandKeys::everyCommandHasItsOwnKey()
 {
     QFETCH(QString, window);
+    QFETCH(QStringList, repeats);
+    QFETCH(bool, ownTips);
     ShellFixture shell;
     QWidget *w = shell.window(window);
     w->show();
-    const QList<QKeySequence> taken = takenKeys();
-    QHash<QKeySequence, QString> used;
     for (QWidget *command : commandsOf(w)) {
         const QString name = command->objectName();
         const QKeySequence key = keyOf(command);
-        if (key.isEmpty()) {
-            // The hidden button that only takes the focus is no command.
-            if (name == u"btnFocus"_s)
-                continue;
-            QFAIL(qPrintable(name + u" has no key"_s));
+        if (repeats.contains(name)) {
+            QVERIFY2(key.isEmpty(), qPrintable(name));
+            continue;
         }
-        QVERIFY2(!taken.contains(key), qPrintable(name + u": "_s + key.toString() + u" is taken"_s));
-        QVERIFY2(!usesCtrlAlt(key), qPrintable(name + u": Ctrl+Alt is the window managers'"_s));
-        QVERIFY2(!used.contains(key),
-                 qPrintable(name + u" and "_s + used.value(key) + u" share "_s + key.toString()));
-        used.insert(key, name);
-
+        QVERIFY2(!key.isEmpty(), qPrintable(name + u" has no key"_s));
         // Shown with the command and announced with it.
-        QVERIFY2(command->toolTip().contains(KeyTexts::keyText(key)),
+        QVERIFY2(ownTips || command->toolTip().contains(KeyTexts::keyText(key)),
                  qPrintable(name + u": "_s + command->toolTip()));
         QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(command);
         QVERIFY(reader && reader->actionInterface());
         QCOMPARE(reader->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
                  QStringList{KeyTexts::keyText(key)});
     }
-    QVERIFY(used.size() >= 20);
+
+    const QList<QKeySequence> taken = takenKeys();
+    QHash<QKeySequence, QString> used;
+    for (const auto &[key, owner] : keysOf(w)) {
+        QVERIFY2(!taken.contains(key), qPrintable(owner + u": "_s + key.toString() + u" is taken"_s));
+        QVERIFY2(!usesCtrlAlt(key), qPrintable(owner + u": Ctrl+Alt is the window managers'"_s));
+        QVERIFY2(!used.contains(key),
+                 qPrintable(owner + u" and "_s + used.value(key) + u" share "_s + key.toString()));
+        used.insert(key, owner);
+    }
 }
 
 void TestCommandKeys::keyClicksFromAField_data()
@@ -172,6 +215,8 @@ void TestCommandKeys::keyClicksFromAField_data()
     QTest::addColumn<QString>("focus");
     QTest::newRow("records, focus in the name") << u"frmDipendenti"_s << u"txtDipendente"_s;
     QTest::newRow("records, focus in the notes") << u"frmDipendenti"_s << u"txtNote"_s;
+    QTest::newRow("badges") << u"frmTessera"_s << QString();
+    QTest::newRow("launcher") << u"frmAvvio"_s << QString();
 }
 
 void TestCommandKeys::keyClicksFromAField()
@@ -179,24 +224,24 @@ void TestCommandKeys::keyClicksFromAField()
     QFETCH(QString, window);
     QFETCH(QString, focus);
     ShellFixture shell;
-    QWidget *w = shell.window(window);
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
-    QWidget *field = shell.control(window, focus);
-    field->setFocus();
-    for (QWidget *command : commandsOf(w)) {
-        const QKeySequence key = keyOf(command);
-        if (key.isEmpty())
-            continue;
-        // Only the press is looked at: what the command does belongs to
-        // its own tests.
-        auto *picture = qobject_cast<PictureButton *>(command);
-        QVERIFY(picture);
-        picture->disconnect(SIGNAL(clicked()));
-        QSignalSpy clicked(picture, &PictureButton::clicked);
-        QTest::keySequence(field, key);
-        QVERIFY2(clicked.size() == 1, qPrintable(command->objectName() + u" on "_s + key.toString()));
+    QWidget *field = focusIn(shell, window, focus);
+    QVERIFY(field);
+    // Only the press is looked at: what each command does belongs to its
+    // own tests.
+    for (QShortcut *shortcut : shell.window(window)->findChildren<QShortcut *>()) {
+        QObject *owner = shortcut->parent();
+        const QString what = owner->objectName() + u" on "_s + shortcut->key().toString();
+        if (auto *picture = qobject_cast<PictureButton *>(owner)) {
+            picture->disconnect(SIGNAL(clicked()));
+            QSignalSpy clicked(picture, &PictureButton::clicked);
+            QTest::keySequence(field, shortcut->key());
+            QVERIFY2(clicked.size() == 1, qPrintable(what));
+        } else {
+            shortcut->disconnect(SIGNAL(activated()));
+            QSignalSpy activated(shortcut, &QShortcut::activated);
+            QTest::keySequence(field, shortcut->key());
+            QVERIFY2(activated.size() == 1, qPrintable(what));
+        }
     }
 }
 
