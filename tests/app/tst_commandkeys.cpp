@@ -9,6 +9,8 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QFile>
+#include <QRegularExpression>
 #include <QShortcut>
 
 using namespace Qt::StringLiterals;
@@ -156,6 +158,8 @@ private Q_SLOTS:
     void keyClicksFromAField();
     void hiddenOrDisabledCommandIgnoresItsKey();
     void partitaIvaFieldSwallowsCommandKeys();
+    void guideListsEveryKey_data();
+    void guideListsEveryKey();
 };
 
 void TestCommandKeys::everyCommandHasItsOwnKey_data()
@@ -286,6 +290,44 @@ void TestCommandKeys::partitaIvaFieldSwallowsCommandKeys()
     QTest::keyClicks(field, u"0123"_s);
     QCOMPARE(clicked.size(), 0);
     QCOMPARE(field->text(), u"0123"_s);
+}
+
+void TestCommandKeys::guideListsEveryKey_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("launcher") << u"frmAvvio"_s;
+    QTest::newRow("records") << u"frmDipendenti"_s;
+    QTest::newRow("badges") << u"frmTessera"_s;
+}
+
+void TestCommandKeys::guideListsEveryKey()
+{
+    // The guide's table for the window holds its keys, no more and no
+    // fewer (in the title of each key's cell, as Qt writes them).
+    QFETCH(QString, window);
+    QFile file(QStringLiteral(VALLORA_GUIDE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString guide = QString::fromUtf8(file.readAll());
+    const qsizetype start = guide.indexOf(u"<!-- tasti "_s + window + u" -->"_s);
+    QVERIFY(start >= 0);
+    const qsizetype end = guide.indexOf(u"<!-- fine tasti -->"_s, start);
+    QStringList listed;
+    static const QRegularExpression title(u"title=\"([^\"]+)\""_s);
+    for (const QRegularExpressionMatch &m : title.globalMatch(QStringView(guide).sliced(start, end - start)))
+        listed << m.captured(1);
+
+    ShellFixture shell;
+    QWidget *w = shell.window(window);
+    w->show();
+    QStringList keys;
+    for (const auto &[key, owner] : keysOf(w)) {
+        // The company's four labels share one key.
+        if (!keys.contains(key.toString()))
+            keys << key.toString();
+    }
+    listed.sort();
+    keys.sort();
+    QCOMPARE(listed, keys);
 }
 
 QTEST_MAIN(TestCommandKeys)
