@@ -5,6 +5,7 @@
 #include "export/ExportGrid.h"
 #include "export/ExportTexts.h"
 #include "export/Spreadsheet.h"
+#include "platform/CommandKeys.h"
 #include "platform/Fonts.h"
 #include "platform/HintLine.h"
 #include "platform/Palette.h"
@@ -56,12 +57,13 @@ frmExpDipendenti::frmExpDipendenti(QWidget *parent)
 
 PictureButton *frmExpDipendenti::addCommand(QWidget *panel, const QString &name, const QString &picture,
                                             const QRect &geometry, const QString &hint,
-                                            void (frmExpDipendenti::*click)())
+                                            const QKeySequence &key, void (frmExpDipendenti::*click)())
 {
     auto *button = new PictureButton(QPixmap(picture), panel);
     button->setObjectName(name);
     button->setGeometry(geometry);
     m_hintLine->addCommand(button, hint);
+    CommandKeys::give(button, key, hint, hint);
     connect(button, &PictureButton::clicked, this, click);
     return button;
 }
@@ -94,11 +96,12 @@ void frmExpDipendenti::buildCommandStrip(QWidget *panel)
     HintLine::keepsHint(hand);
 
     addCommand(panel, u"cmdEsporta"_s, u":/images/launcher/export_app.png"_s, QRect(714, 23, 49, 50),
-               ExportTexts::exportHint(), &frmExpDipendenti::cmdEsportaClick);
+               ExportTexts::exportHint(), QKeySequence(Qt::CTRL | Qt::Key_E),
+               &frmExpDipendenti::cmdEsportaClick);
     addCommand(panel, u"cmdGuida"_s, u":/images/icons/guida.png"_s, QRect(820, 21, 50, 55),
-               ExportTexts::helpHint(), &frmExpDipendenti::cmdGuidaClick);
+               ExportTexts::helpHint(), QKeySequence(Qt::Key_F1), &frmExpDipendenti::cmdGuidaClick);
     addCommand(panel, u"cmdEsci"_s, u":/images/icons/esci.png"_s, QRect(926, 23, 40, 50),
-               ExportTexts::closeHint(), &frmExpDipendenti::cmdEsciClick);
+               ExportTexts::closeHint(), QKeySequence(Qt::CTRL | Qt::Key_W), &frmExpDipendenti::cmdEsciClick);
 }
 
 void frmExpDipendenti::buildGrid(QWidget *panel)

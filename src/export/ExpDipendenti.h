@@ -11,6 +11,8 @@
 
 #include "platform/MaximisedWindow.h"
 
+#include <QKeySequence>
+
 #include <functional>
 
 class ExportGrid;
@@ -47,8 +49,10 @@ private:
     void buildCommandStrip(QWidget *panel);
     void buildGrid(QWidget *panel);
     void buildStatusBar(QWidget *panel);
+    // A picture command with its hint and key.
     PictureButton *addCommand(QWidget *panel, const QString &name, const QString &picture,
-                              const QRect &geometry, const QString &hint, void (frmExpDipendenti::*click)());
+                              const QRect &geometry, const QString &hint, const QKeySequence &key,
+                              void (frmExpDipendenti::*click)());
     // The edit typed into a cell and not yet ended counts as made.
     void commitEditing();
     bool exportFile();

@@ -2,6 +2,7 @@
 // screen says what it is, the pictures that act as buttons are announced as
 // buttons, and pressing them or a link through the reader acts as a click.
 #include "ShellFixture.h"
+#include "WindowOnScreen.h"
 
 #include "archive/TextRules.h"
 #include "platform/PictureButton.h"
@@ -19,9 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The preview window of the printouts, which no other window registers.
-const QString kPreview = u"ReportPreview"_s;
 
 // What the reader lets the user type into or act on.
 bool isControl(QAccessible::Role role)
@@ -48,33 +46,6 @@ void walk(QAccessibleInterface *node, Walk &found)
                 found.unnamed.append(child->object()->objectName());
         }
         walk(child, found);
-    }
-}
-
-// Runs look(window) on the window of that name, on screen: a persistent
-// window shown, a per-use window opened through the registry by the
-// launcher (look runs while it is up), or the preview of an employee sheet.
-void withWindow(ShellFixture &shell, const QString &name, const std::function<void(QWidget *)> &look)
-{
-    QWidget *launcher = shell.window(u"frmAvvio"_s);
-    if (name == kPreview) {
-        Report::Template sheet = EmployeeSheet::sheetTemplate();
-        EmployeeSheet::fill(sheet, SampleEmployees::complete(), QImage());
-        ReportPreview preview(launcher, *Report::prepare(sheet, QDate(2026, 3, 15)), sheet.preview,
-                              sheet.print);
-        preview.show();
-        look(&preview);
-    } else if (shell.windows.isPersistent(name)) {
-        QWidget *window = shell.window(name);
-        window->show();
-        look(window);
-    } else {
-        shell.platform.queueModal([&](QDialog *dialog) {
-            look(dialog);
-            return int(QDialog::Rejected);
-        });
-        QVERIFY(shell.windows.openRegistered(name, launcher));
-        QCOMPARE(shell.platform.modalDriven, QStringList{name});
     }
 }
 

@@ -3,6 +3,7 @@
 // that the text fields, the Enter cycle or the window managers use, and a
 // screen reader announces it with the command.
 #include "ShellFixture.h"
+#include "WindowOnScreen.h"
 
 #include "platform/KeyTexts.h"
 #include "platform/PictureButton.h"
@@ -131,17 +132,16 @@ QList<std::pair<QKeySequence, QString>> keysOf(QWidget *window)
     return keys;
 }
 
-// Where the focus rests while the keys are pressed: the field named, or
-// the window.
-QWidget *focusIn(ShellFixture &shell, const QString &window, const QString &field)
+// Where the focus rests while the keys are pressed in window: the field
+// named, or the window.
+QWidget *focusIn(QWidget *window, const QString &field)
 {
-    QWidget *w = shell.window(window);
-    w->show();
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w))
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
         return nullptr;
-    QWidget *focus = field.isEmpty() ? w : shell.control(window, field);
-    focus->setFocus();
+    QWidget *focus = field.isEmpty() ? window : window->findChild<QWidget *>(field);
+    if (focus)
+        focus->setFocus();
     return focus;
 }
 
@@ -160,6 +160,10 @@ private Q_SLOTS:
     void partitaIvaFieldSwallowsCommandKeys();
     void guideListsEveryKey_data();
     void guideListsEveryKey();
+
+private:
+    void commandKeysOf(QWidget *window, const QStringList &repeats, bool ownTips);
+    void keysClick(QWidget *window, const QString &focus);
 };
 
 void TestCommandKeys::everyCommandHasItsOwnKey_data()
@@ -175,6 +179,7 @@ void TestCommandKeys::everyCommandHasItsOwnKey_data()
     QTest::newRow("launcher") << u"frmAvvio"_s << QStringList{u"btnStaff"_s,  u"appStaff"_s,  u"btnExport"_s,
                                                               u"appExport"_s, u"btnBadges"_s, u"appBadges"_s}
                               << true;
+    QTest::newRow("export") << u"frmExpDipendenti"_s << QStringList{} << false;
 }
 
 void TestCommandKeys::everyCommandHasItsOwnKey()
@@ -183,8 +188,11 @@ void TestCommandKeys::everyCommandHasItsOwnKey()
     QFETCH(QStringList, repeats);
     QFETCH(bool, ownTips);
     ShellFixture shell;
-    QWidget *w = shell.window(window);
-    w->show();
+    withWindow(shell, window, [&](QWidget *w) { commandKeysOf(w, repeats, ownTips); });
+}
+
+void TestCommandKeys::commandKeysOf(QWidget *w, const QStringList &repeats, bool ownTips)
+{
     for (QWidget *command : commandsOf(w)) {
         const QString name = command->objectName();
         const QKeySequence key = keyOf(command);
@@ -221,6 +229,7 @@ void TestCommandKeys::keyClicksFromAField_data()
     QTest::newRow("records, focus in the notes") << u"frmDipendenti"_s << u"txtNote"_s;
     QTest::newRow("badges") << u"frmTessera"_s << QString();
     QTest::newRow("launcher") << u"frmAvvio"_s << QString();
+    QTest::newRow("export, focus in the grid") << u"frmExpDipendenti"_s << u"grdRecords"_s;
 }
 
 void TestCommandKeys::keyClicksFromAField()
@@ -228,11 +237,16 @@ void TestCommandKeys::keyClicksFromAField()
     QFETCH(QString, window);
     QFETCH(QString, focus);
     ShellFixture shell;
-    QWidget *field = focusIn(shell, window, focus);
+    withWindow(shell, window, [&](QWidget *w) { keysClick(w, focus); });
+}
+
+void TestCommandKeys::keysClick(QWidget *window, const QString &focus)
+{
+    QWidget *field = focusIn(window, focus);
     QVERIFY(field);
     // Only the press is looked at: what each command does belongs to its
     // own tests.
-    for (QShortcut *shortcut : shell.window(window)->findChildren<QShortcut *>()) {
+    for (QShortcut *shortcut : window->findChildren<QShortcut *>()) {
         QObject *owner = shortcut->parent();
         const QString what = owner->objectName() + u" on "_s + shortcut->key().toString();
         if (auto *picture = qobject_cast<PictureButton *>(owner)) {
@@ -298,6 +312,7 @@ void TestCommandKeys::guideListsEveryKey_data()
     QTest::newRow("launcher") << u"frmAvvio"_s;
     QTest::newRow("records") << u"frmDipendenti"_s;
     QTest::newRow("badges") << u"frmTessera"_s;
+    QTest::newRow("export") << u"frmExpDipendenti"_s;
 }
 
 void TestCommandKeys::guideListsEveryKey()
@@ -317,14 +332,14 @@ void TestCommandKeys::guideListsEveryKey()
         listed << m.captured(1);
 
     ShellFixture shell;
-    QWidget *w = shell.window(window);
-    w->show();
     QStringList keys;
-    for (const auto &[key, owner] : keysOf(w)) {
-        // The company's four labels share one key.
-        if (!keys.contains(key.toString()))
-            keys << key.toString();
-    }
+    withWindow(shell, window, [&](QWidget *w) {
+        for (const auto &[key, owner] : keysOf(w)) {
+            // The company's four labels share one key.
+            if (!keys.contains(key.toString()))
+                keys << key.toString();
+        }
+    });
     listed.sort();
     keys.sort();
     QCOMPARE(listed, keys);
