@@ -74,6 +74,8 @@ ImportSection::ImportSection(HintLine *hintLine, QWidget *parent)
     m_grdAnteprima->setModel(m_import);
     m_grdAnteprima->setAccessibleName(accessibleCaption(previewCaption->text()));
     m_grdAnteprima->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the preview; the arrows move within it.
+    m_grdAnteprima->setTabKeyNavigation(false);
     m_grdAnteprima->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grdAnteprima->setAlternatingRowColors(true);
     m_grdAnteprima->setWordWrap(false);
