@@ -8,6 +8,7 @@
 #include "platform/Palette.h"
 #include "platform/Platform.h"
 #include "platform/WindowParts.h"
+#include "tools/SectionParts.h"
 #include "tools/ToolsTexts.h"
 
 #include <QDir>
@@ -24,7 +25,8 @@ using namespace ToolsTexts;
 
 namespace {
 
-constexpr int kWidth = 747;
+using SectionParts::inPixels;
+using SectionParts::kWidth;
 // A problem's row and column in the file, on its line in lstProblemi.
 constexpr int kLineRole = Qt::UserRole;
 constexpr int kColumnRole = Qt::UserRole + 1;
@@ -39,12 +41,6 @@ QString accessibleCaption(QString caption)
     return caption;
 }
 
-QFont inPixels(QFont font, int pixels)
-{
-    font.setPixelSize(pixels);
-    return font;
-}
-
 } // namespace
 
 ImportSection::ImportSection(HintLine *hintLine, QWidget *parent)
@@ -53,13 +49,7 @@ ImportSection::ImportSection(HintLine *hintLine, QWidget *parent)
     setObjectName(u"panImporta"_s);
     m_hintLine->addClearingArea(this);
 
-    auto *heading = new QLabel(Import::section(), this);
-    heading->setObjectName(u"titImporta"_s);
-    heading->setGeometry(0, 0, kWidth, 30);
-    heading->setFont(Fonts::arial(14, true));
-    heading->setStyleSheet(u"color: %1;"_s.arg(Palette::CheckTitle.name()));
-    HintLine::keepsHint(heading);
-    WindowParts::addSteelBar(this, u"linImporta"_s, QRect(0, 32, kWidth, 4));
+    SectionParts::addHeading(this, u"Importa"_s, Import::section());
 
     m_cmdScegli = addButton(u"cmdScegli"_s, Import::chooseCommand(), QRect(0, 46, 170, 30),
                             Import::chooseHint(), &ImportSection::cmdScegliClick);
@@ -121,21 +111,12 @@ ImportSection::ImportSection(HintLine *hintLine, QWidget *parent)
 QPushButton *ImportSection::addButton(const QString &name, const QString &text, const QRect &geometry,
                                       const QString &hint, void (ImportSection::*click)())
 {
-    QPushButton *button = WindowParts::addCommand(this, name, text, geometry);
-    m_hintLine->addCommand(button, hint);
-    connect(button, &QPushButton::clicked, this, click);
-    return button;
+    return SectionParts::addButton(this, m_hintLine, name, text, geometry, hint, click);
 }
 
 QLabel *ImportSection::addCaption(const QString &name, const QString &text, const QRect &geometry)
 {
-    auto *label = new QLabel(text, this);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setFont(Fonts::verdana(10));
-    label->setStyleSheet(u"color: %1;"_s.arg(Palette::CheckTitle.name()));
-    HintLine::keepsHint(label);
-    return label;
+    return SectionParts::addCaption(this, name, text, geometry);
 }
 
 void ImportSection::cmdScegliClick()

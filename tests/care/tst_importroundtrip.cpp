@@ -29,26 +29,14 @@ using F = EmployeeField;
 
 constexpr int kCalcTimeout = 120'000;
 
-// Values a spreadsheet, a CSV or an HTML reader is quick to change.
+// Values a spreadsheet, a CSV or an HTML reader is quick to change: the
+// export's awkward ones, and separators, quotes and a line break.
 EmployeeRecord awkward()
 {
-    EmployeeRecord r = SampleEmployees::complete();
-    r[F::Dipendente] = u"Rossi & Figli"_s;
+    EmployeeRecord r = SampleEmployees::awkward();
     r[F::Sesso] = u"M"_s;
-    r[F::DataNasc] = u"01/02/1980"_s;
-    r[F::Cittadinanza] = u"AT&T &euro; &amp;"_s;
     r[F::Indirizzo] = u"Via  Roma   <b>12</b>; scala \"B\", int. 3"_s;
-    r[F::Citta] = u"Città di Castello"_s;
-    r[F::Cap] = u"00100"_s;
-    r[F::CodFisc] = u"1E5"_s;
-    r[F::Civile] = u"TRUE"_s;
-    r[F::PartitaIva] = u"01234567890"_s;
-    r[F::Studio] = u"=1+1"_s;
     r[F::Lingue] = u"50%; \"inglese\""_s;
-    r[F::Email] = u"a<b@example.it"_s;
-    r[F::Tel] = u"-0547"_s;
-    r[F::Cel] = u"003933312345678901"_s;
-    r[F::Mansioni] = u"x < 5 & y > 3; <!-- nota --> <?php €"_s;
     r[F::Retribuzione] = u"1.500,00 €"_s;
     r[F::Note] = u"prima riga\nseconda riga: àèìòù «virgolette» ‘’ “” – — … ™ Œ š"_s;
     r[F::File01] = u"contratto.pdf"_s;
@@ -73,6 +61,8 @@ EmployeeRecord sourceRecord(int n)
         return awkward();
     case 3:
         return sparse();
+    case 4:
+        return SampleEmployees::awkward();
     default:
         return SampleEmployees::numbered(n);
     }
