@@ -123,3 +123,167 @@ QString zipOther(int code)
 }
 
 } // namespace CareTexts
+
+namespace CareTexts {
+
+QString importCannotRead(const QString &reason)
+{
+    return u"il file non si può leggere (%1)"_s.arg(reason);
+}
+
+QString importNoTable()
+{
+    return u"il file non contiene una tabella"_s;
+}
+
+QString importNoHeader()
+{
+    return u"il file è vuoto: manca la riga di intestazione con i nomi delle colonne"_s;
+}
+
+QString importUnclosedQuote()
+{
+    return u"le virgolette aperte in questa cella non si chiudono più: il resto del file sarebbe una cella sola"_s;
+}
+
+QString importUnknownEscape(const QString &escape)
+{
+    return u"la sequenza «%1» non è fra quelle del file di vallora-tool dump (\\t, \\n, \\r, \\\\)"_s.arg(
+        escape);
+}
+
+QString importBackslashAtEnd()
+{
+    return u"la barra rovesciata alla fine del valore non è seguita da nulla"_s;
+}
+
+QString importUnknownColumn(const QString &header)
+{
+    return u"l'intestazione «%1» non è il nome di un campo dell'archivio né di una colonna dell'esportazione"_s
+        .arg(header);
+}
+
+QString importDuplicateColumn(const QString &header, const QString &field, const QString &firstColumn)
+{
+    return u"la colonna «%1» indica di nuovo il campo %2, già indicato dalla colonna %3"_s.arg(header, field,
+                                                                                               firstColumn);
+}
+
+QString importValueWithoutHeader()
+{
+    return u"un valore in una colonna senza intestazione"_s;
+}
+
+QString importTooManyCells(qsizetype cells, int headerCells)
+{
+    return u"la riga ha %1 celle, più delle %2 dell'intestazione"_s.arg(cells).arg(headerCells);
+}
+
+QString importTooLong(qsizetype length, int width)
+{
+    return u"il valore è lungo %1 caratteri, il campo ne contiene al massimo %2"_s.arg(length).arg(width);
+}
+
+QString importNoByte(char32_t character)
+{
+    const char32_t one[] = {character};
+    return u"il carattere «%1» (U+%2) non si può scrivere nell'archivio"_s.arg(
+        QString::fromUcs4(one, 1), QString::number(uint(character), 16).toUpper().rightJustified(4, u'0'));
+}
+
+QString importComputedColumn(const QString &header, const QString &column)
+{
+    return u"La colonna %1 («%2») è il numero della scheda che l'esportazione aggiunge: non viene importata, "
+           u"e i nuovi dipendenti ricevono i numeri che seguono l'ultima scheda dell'archivio."_s.arg(column,
+                                                                                                      header);
+}
+
+QString importMissingMandatory(const QStringList &fields)
+{
+    return u"Il file non ha colonne per %1: le schede importate li avranno vuoti, e la finestra dei "
+           u"dipendenti "
+           u"li chiederà al primo salvataggio di ciascuna."_s.arg(fields.join(u", "_s));
+}
+
+QString importBlankRows(qint64 rows)
+{
+    return rows == 1 ? u"Una riga senza dati da importare viene saltata."_s
+                     : u"%1 righe senza dati da importare vengono saltate."_s.arg(rows);
+}
+
+QString importFieldHeading(const QString &field, const QString &header)
+{
+    return header.compare(field, Qt::CaseInsensitive) == 0 ? field : u"%1\n(%2)"_s.arg(field, header);
+}
+
+QString importComputedHeading(const QString &header)
+{
+    return u"%1\nnon importata"_s.arg(header);
+}
+
+QString importUnknownHeading(const QString &header)
+{
+    return u"%1\nsconosciuta"_s.arg(header);
+}
+
+QString importDuplicateHeading(const QString &header)
+{
+    return u"%1\nripetuta"_s.arg(header);
+}
+
+QString importProblemLine(qint64 line, const QString &column, const QString &why)
+{
+    if (column.isEmpty())
+        return u"Riga %1: %2."_s.arg(line).arg(why);
+    return u"Riga %1, colonna %2: %3."_s.arg(line).arg(column, why);
+}
+
+QString importFileProblem(const QString &why)
+{
+    QString sentence = why;
+    if (!sentence.isEmpty())
+        sentence[0] = sentence[0].toUpper();
+    return sentence + u'.';
+}
+
+QString importMoreProblems(qint64 more)
+{
+    return more == 1 ? u"… e un altro problema."_s : u"… e altri %1 problemi."_s.arg(more);
+}
+
+QString importConfirm(qint64 records)
+{
+    return records == 1 ? u"1 dipendente sarà aggiunto all'archivio."_s
+                        : u"%1 dipendenti saranno aggiunti all'archivio."_s.arg(records);
+}
+
+QString importDone(qint64 records, qint64 first)
+{
+    if (records == 1)
+        return u"1 dipendente è stato aggiunto all'archivio: scheda n. %1."_s.arg(first);
+    return u"%1 dipendenti sono stati aggiunti all'archivio: schede dalla n. %2 alla n. %3."_s.arg(records)
+        .arg(first)
+        .arg(first + records - 1);
+}
+
+QString importSetAside(qsizetype files)
+{
+    return files == 1 ? u"Un file di foto o di lavori svolti rimasto con il numero di una nuova scheda è "
+                        u"stato messo da "
+                        u"parte (il suo nome ora termina in .precedente)."_s
+                      : u"%1 file di foto o di lavori svolti rimasti con i numeri delle nuove schede sono "
+                        u"stati messi da "
+                        u"parte (i loro nomi ora terminano in .precedente)."_s.arg(files);
+}
+
+QString importNotDone()
+{
+    return u"Nessun dipendente è stato aggiunto: l'archivio è com'era."_s;
+}
+
+QString importNothing()
+{
+    return u"Non c'è nulla da importare: scegliere un file di dipendenti senza problemi."_s;
+}
+
+} // namespace CareTexts

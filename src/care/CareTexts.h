@@ -6,6 +6,7 @@
 #include "care/ArchiveAudit.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace CareTexts {
 
@@ -39,5 +40,45 @@ QString zipCrc();
 QString zipTruncated();
 QString zipCompressedData();
 QString zipOther(int code);
+
+} // namespace CareTexts
+
+namespace CareTexts {
+
+// The import of employees from a spreadsheet file. Problems read after the
+// row and column they are found in, so they start in lower case.
+QString importCannotRead(const QString &reason);
+QString importNoTable();
+QString importNoHeader();
+QString importUnclosedQuote();
+QString importUnknownEscape(const QString &escape);
+QString importBackslashAtEnd();
+QString importUnknownColumn(const QString &header);
+// header names again the field that column firstColumn (A, B …) names.
+QString importDuplicateColumn(const QString &header, const QString &field, const QString &firstColumn);
+QString importValueWithoutHeader();
+QString importTooManyCells(qsizetype cells, int headerCells);
+QString importTooLong(qsizetype length, int width);
+QString importNoByte(char32_t character);
+// Notices.
+QString importComputedColumn(const QString &header, const QString &column);
+QString importMissingMandatory(const QStringList &fields);
+QString importBlankRows(qint64 rows);
+// How the preview heads a column: the field it fills and, where the file
+// calls it otherwise, the file's header; or what becomes of it.
+QString importFieldHeading(const QString &field, const QString &header);
+QString importComputedHeading(const QString &header);
+QString importUnknownHeading(const QString &header);
+QString importDuplicateHeading(const QString &header);
+// A problem as the user reads it in a list.
+QString importProblemLine(qint64 line, const QString &column, const QString &why);
+QString importFileProblem(const QString &why);
+QString importMoreProblems(qint64 more);
+// The question before the append, and what came of it.
+QString importConfirm(qint64 records);
+QString importDone(qint64 records, qint64 first);
+QString importSetAside(qsizetype files);
+QString importNotDone();
+QString importNothing();
 
 } // namespace CareTexts

@@ -1,10 +1,10 @@
 #include "tool/AppendCommands.h"
 
+#include "archive/DumpText.h"
+#include "archive/RecordAppend.h"
 #include "archive/RecordFile.h"
 #include "archive/SaveFile.h"
 #include "archive/SystemError.h"
-#include "archive/TextRules.h"
-#include "archive/Windows1252.h"
 #include "tool/ToolCommands.h"
 
 #include <QDir>
@@ -15,7 +15,6 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -26,10 +25,6 @@ using namespace Qt::StringLiterals;
 namespace Tool {
 
 namespace {
-
-// The letters after a backslash and what each stands for, as escaped() writes them.
-constexpr char16_t kEscaped[] = {u't', u'n', u'r', u'\\'};
-constexpr char16_t kMeant[] = {u'\t', u'\n', u'\r', u'\\'};
 
 // The lines of a dump, one after the other: the header, then the rows, each
 // checked against the layout; values() holds the last row's values.
@@ -106,36 +101,25 @@ private:
 
     bool unescape(QStringView text, QString &value, int field)
     {
-        value.reserve(text.size());
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text[i] != u'\\') {
-                value += text[i];
-                continue;
-            }
-            if (++i == text.size())
-                return failField(field, u"a backslash ends the value"_s);
-            const char16_t *known = std::find(std::begin(kEscaped), std::end(kEscaped), text[i].unicode());
-            if (known == std::end(kEscaped))
-                return failField(field, u"unknown escape \\%1"_s.arg(text[i]));
-            value += QChar(kMeant[known - std::begin(kEscaped)]);
-        }
-        return true;
+        qsizetype at = 0;
+        if (DumpText::unescape(text, value, &at))
+            return true;
+        if (at + 1 == text.size())
+            return failField(field, u"a backslash ends the value"_s);
+        return failField(field, u"unknown escape \\%1"_s.arg(text[at + 1]));
     }
 
     // The value as stored: trimmed, one byte per character, within the width.
     bool fits(const QString &value, int field)
     {
-        const QStringView kept = TextRules::trimmedView(value);
-        qsizetype bytes = 0;
-        for (const char32_t c : kept.toUcs4()) {
-            if (Windows1252::toByte(c) < 0)
-                return failField(field, u"character U+%1 has no Windows-1252 byte"_s.arg(
-                                            QString::number(uint(c), 16).toUpper().rightJustified(4, u'0')));
-            ++bytes;
-        }
-        if (bytes > m_layout.width(field))
+        const StoredFit fit = StoredFit::of(value, m_layout.width(field));
+        if (fit.kind == StoredFit::NoByte)
             return failField(field,
-                             u"%1 characters, the field holds %2"_s.arg(bytes).arg(m_layout.width(field)));
+                             u"character U+%1 has no Windows-1252 byte"_s.arg(
+                                 QString::number(uint(fit.character), 16).toUpper().rightJustified(4, u'0')));
+        if (fit.kind == StoredFit::TooLong)
+            return failField(
+                field, u"%1 characters, the field holds %2"_s.arg(fit.length).arg(m_layout.width(field)));
         return true;
     }
 
@@ -204,39 +188,30 @@ private:
     bool m_copyFailed = false;
 };
 
-// Encoded records are written this much at a time.
-constexpr qsizetype kWritePiece = qsizetype(4) << 20;
-
 // The records of the checked copy of the input appended to file, open.
 // Returns the first new record's number, or 0 when nothing was appended:
 // then error says why when the copy failed, else file.errorString() does.
 qint64 appendCopy(const RecordLayout &layout, QFileDevice &copy, RecordFile &file, QString &error)
 {
-    if (!copy.seek(0) || !file.beginAppend())
+    PiecewiseAppend append(file);
+    if (!copy.seek(0) || !append.begin())
         return 0;
     DumpParser parser(layout);
     LineReader lines(copy);
-    QByteArray piece;
-    piece.reserve(kWritePiece + layout.recordSize());
     QByteArrayView line;
     bool fits = true;
     while (fits && lines.next(line)) {
         fits = parser.line(line); // false only if the copy changed meanwhile
-        if (fits && parser.isRow()) {
-            piece += layout.encode(parser.values());
-            if (piece.size() >= kWritePiece && !file.appendMore(std::exchange(piece, QByteArray())))
-                return 0;
-        }
+        if (fits && parser.isRow() && !append.add(parser.values()))
+            return 0;
     }
     if (lines.failed() || !fits) {
         error = file.path() + u": nothing appended: cannot read the copy of the input ("_s +
                 (lines.failed() ? SystemError::reasonOf(copy) : parser.error()) + u')';
-        file.cancelAppend();
+        append.cancel();
         return 0;
     }
-    if (!piece.isEmpty() && !file.appendMore(piece))
-        return 0;
-    return file.finishAppend();
+    return append.finish();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "tool/AppendCommands.h"
 #include "tool/CareCommands.h"
 #include "tool/CheckCommands.h"
+#include "tool/ImportCommands.h"
 #include "tool/RenderCommands.h"
 #include "tool/StandardStreams.h"
 #include "worklog/WorkLogRecord.h"
@@ -39,7 +40,7 @@ const RecordLayout *layoutFor(const QString &kind)
 
 int usage(QTextStream &err)
 {
-    err << QString::fromLatin1(kUsage) << checkUsage() << renderUsage() << careUsage();
+    err << QString::fromLatin1(kUsage) << checkUsage() << renderUsage() << careUsage() << importUsage();
     return Failure;
 }
 
@@ -61,10 +62,7 @@ int dump(const RecordLayout &layout, const QString &path, QTextStream &out, QTex
         err << file.errorString() << '\n';
         return Failure;
     }
-    QStringList header;
-    for (int i = 0; i < layout.fieldCount(); ++i)
-        header << QString::fromLatin1(layout.field(i).name);
-    out << header.join(u'\t') << '\n';
+    out << DumpText::header(layout) << '\n';
     QList<QString> values(layout.fieldCount());
     // Once the output fails the rest of the file is of no use.
     while (out.status() == QTextStream::Ok && file.readNext(values)) {
@@ -117,31 +115,6 @@ int verify(const RecordLayout &layout, const QString &path, QTextStream &out, QT
 
 } // namespace
 
-QString escaped(QStringView value)
-{
-    QString result;
-    result.reserve(value.size());
-    for (const QChar c : value) {
-        switch (c.unicode()) {
-        case u'\t':
-            result += u"\\t"_s;
-            break;
-        case u'\n':
-            result += u"\\n"_s;
-            break;
-        case u'\r':
-            result += u"\\r"_s;
-            break;
-        case u'\\':
-            result += u"\\\\"_s;
-            break;
-        default:
-            result += c;
-        }
-    }
-    return result;
-}
-
 void reportPartialTail(const RecordFile &file, QTextStream &err)
 {
     const qint64 count = file.count();
@@ -157,7 +130,7 @@ namespace {
 int runVerb(const QStringList &arguments, QIODevice &in, QTextStream &out, QTextStream &err)
 {
     if (isHelp(arguments)) {
-        out << QString::fromLatin1(kUsage) << checkUsage() << renderUsage() << careUsage();
+        out << QString::fromLatin1(kUsage) << checkUsage() << renderUsage() << careUsage() << importUsage();
         return Ok;
     }
     // Every argument names a file, a kind or a number: none is empty.
@@ -192,6 +165,10 @@ int runVerb(const QStringList &arguments, QIODevice &in, QTextStream &out, QText
     }
     if (!arguments.isEmpty() && arguments[0] == u"render"_s)
         return render(arguments.mid(1), out, err);
+    if (!arguments.isEmpty() && arguments[0] == u"import"_s) {
+        if (const int code = importRecords(arguments.mid(1), out, err); code >= 0)
+            return code;
+    }
     if (!arguments.isEmpty() && (arguments[0] == u"backup"_s || arguments[0] == u"restore"_s)) {
         const int code = arguments[0] == u"backup"_s ? backup(arguments.mid(1), out, err)
                                                      : restore(arguments.mid(1), out, err);

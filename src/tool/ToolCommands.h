@@ -2,6 +2,8 @@
 // writes its report to out, its complaints to err, and returns the exit code.
 #pragma once
 
+#include "archive/DumpText.h"
+
 #include <QIODevice>
 #include <QStringList>
 #include <QTextStream>
@@ -33,9 +35,9 @@ int run(const QStringList &arguments, QIODevice &in, QTextStream &out, QTextStre
 int runOnStandardStreams(const QStringList &arguments, const ClosedStreams &closed);
 
 // Tab, line feed, carriage return and backslash are written as backslash
-// escapes (t, n, r and a doubled backslash)
-// so that one record stays on one line.
-QString escaped(QStringView value);
+// escapes (t, n, r and a doubled backslash) so that one record stays on one
+// line.
+using DumpText::escaped;
 
 // One line on err when the open record file ends in a damaged partial
 // record: how many bytes follow how many whole records. Nothing otherwise.

@@ -8,6 +8,7 @@
 #include "platform/Widgets.h"
 #include "platform/WindowParts.h"
 #include "tools/ExpiringBadgeRows.h"
+#include "tools/SectionParts.h"
 #include "tools/ToolsTexts.h"
 
 #include <QHeaderView>
@@ -21,25 +22,10 @@ using namespace ToolsTexts;
 
 namespace {
 
-constexpr int kWidth = 747;
+using SectionParts::addCaption;
+using SectionParts::inPixels;
+using SectionParts::kWidth;
 constexpr int kNumberRole = Qt::UserRole;
-
-QFont inPixels(QFont font, int pixels)
-{
-    font.setPixelSize(pixels);
-    return font;
-}
-
-QLabel *addCaption(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setFont(Fonts::verdana(10));
-    label->setStyleSheet(u"color: %1;"_s.arg(Palette::CheckTitle.name()));
-    HintLine::keepsHint(label);
-    return label;
-}
 
 } // namespace
 
@@ -50,13 +36,7 @@ ExpiringBadgesSection::ExpiringBadgesSection(HintLine *hintLine, const BadgeShee
     setObjectName(u"panTesserini"_s);
     m_hintLine->addClearingArea(this);
 
-    auto *heading = new QLabel(Badges::section(), this);
-    heading->setObjectName(u"titTesserini"_s);
-    heading->setGeometry(0, 0, kWidth, 30);
-    heading->setFont(Fonts::arial(14, true));
-    heading->setStyleSheet(u"color: %1;"_s.arg(Palette::CheckTitle.name()));
-    HintLine::keepsHint(heading);
-    WindowParts::addSteelBar(this, u"linTesserini"_s, QRect(0, 32, kWidth, 4));
+    SectionParts::addHeading(this, u"Tesserini"_s, Badges::section());
 
     QLabel *days = addCaption(this, u"lblGiorni"_s, Badges::daysCaption(), QRect(0, 48, 230, 28));
     m_txtGiorni = new QSpinBox(this);
@@ -129,10 +109,7 @@ void ExpiringBadgesSection::buildList()
 QPushButton *ExpiringBadgesSection::addButton(const QString &name, const QString &text, const QRect &geometry,
                                               const QString &hint, void (ExpiringBadgesSection::*click)())
 {
-    QPushButton *button = WindowParts::addCommand(this, name, text, geometry);
-    m_hintLine->addCommand(button, hint);
-    connect(button, &QPushButton::clicked, this, click);
-    return button;
+    return SectionParts::addButton(this, m_hintLine, name, text, geometry, hint, click);
 }
 
 PictureButton *ExpiringBadgesSection::addPicture(const QString &name, const QString &picture,

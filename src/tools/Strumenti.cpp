@@ -99,6 +99,9 @@ void frmStrumenti::buildSections(QWidget *panel)
     m_badges = new ExpiringBadgesSection(m_hintLine, m_openers.sheets, m_stkSezioni);
     m_lstSezioni->addItem(ToolsTexts::Badges::section());
     m_stkSezioni->addWidget(m_badges);
+    m_import = new ImportSection(m_hintLine, m_stkSezioni);
+    m_lstSezioni->addItem(ToolsTexts::Import::section());
+    m_stkSezioni->addWidget(m_import);
 
     connect(m_lstSezioni, &QListWidget::currentRowChanged, m_stkSezioni, &QStackedWidget::setCurrentIndex);
     m_lstSezioni->setCurrentRow(0);

@@ -10,6 +10,7 @@
 
 #include "platform/MaximisedWindow.h"
 #include "tools/ExpiringBadgesSection.h"
+#include "tools/ImportSection.h"
 
 #include <functional>
 
@@ -35,6 +36,7 @@ public:
     QListWidget *lstSezioni() const { return m_lstSezioni; }
     QStackedWidget *stkSezioni() const { return m_stkSezioni; }
     ExpiringBadgesSection *badges() const { return m_badges; }
+    ImportSection *importSection() const { return m_import; }
     QLabel *panInfo() const { return m_panInfo; }
 
     // Show step: the first section, its list read from the archive.
@@ -56,5 +58,6 @@ private:
     QListWidget *m_lstSezioni = nullptr;
     QStackedWidget *m_stkSezioni = nullptr;
     ExpiringBadgesSection *m_badges = nullptr;
+    ImportSection *m_import = nullptr;
     QLabel *m_panInfo = nullptr;
 };

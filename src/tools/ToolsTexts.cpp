@@ -171,6 +171,85 @@ QString noneChosen()
 
 } // namespace Badges
 
+namespace Import {
+
+QString section()
+{
+    return u"Importazione dipendenti"_s;
+}
+
+QString chooseCommand()
+{
+    return u"&Scegli il file..."_s;
+}
+
+QString chooseHint()
+{
+    return u"Sceglie il foglio di calcolo o il file CSV con i dipendenti da importare."_s;
+}
+
+QString noFile()
+{
+    return u"Nessun file scelto."_s;
+}
+
+QString dialogTitle()
+{
+    return u"Selezionare il file con i dipendenti da importare."_s;
+}
+
+QStringList dialogFilters()
+{
+    return {u"Fogli di calcolo e file di testo (*.xls *.htm *.html *.csv *.tsv *.txt)"_s,
+            u"Tutti i file (*)"_s};
+}
+
+QString previewCaption()
+{
+    return u"&Anteprima delle schede da aggiungere:"_s;
+}
+
+QString problemsCaption()
+{
+    return u"&Problemi e avvisi:"_s;
+}
+
+QString importCommand()
+{
+    return u"&Importa"_s;
+}
+
+QString importHint()
+{
+    return u"Aggiunge all'archivio i dipendenti dell'anteprima."_s;
+}
+
+QString ready(qsizetype records)
+{
+    return records == 1 ? u"1 dipendente pronto per l'importazione."_s
+                        : u"%1 dipendenti pronti per l'importazione."_s.arg(records);
+}
+
+QString problemsFound(qint64 problems)
+{
+    return problems == 1
+               ? u"Un problema impedisce l'importazione: correggere il file e sceglierlo di nuovo."_s
+               : u"%1 problemi impediscono l'importazione: correggere il file e sceglierlo di nuovo."_s.arg(
+                     problems);
+}
+
+QString nothingToImport()
+{
+    return u"Il file non contiene dipendenti da importare."_s;
+}
+
+QString notice(const QString &text)
+{
+    return u"Avviso: "_s + text;
+}
+
+} // namespace Import
+
 QString helpTitle()
 {
     return u"Strumenti"_s;
@@ -190,6 +269,14 @@ QString helpText()
         u"Anteprima mostra i tesserini scelti disposti su fogli A4, Stampa li manda alla stampante. Prima "
         u"di stampare su fogli di cartoncino conviene stampare la pagina di taratura, con Taratura, e "
         u"regolare i margini della stampante."_s,
+        u"La sezione Importazione dipendenti aggiunge all'archivio i dipendenti di un foglio di calcolo: il "
+        u"file dell'esportazione in Excel, anche dopo averlo modificato e salvato, oppure un file CSV. La "
+        u"prima riga deve riportare i nomi delle colonne, come nell'esportazione. Scelto il file, "
+        u"l'anteprima "
+        u"mostra le schede come saranno salvate e l'elenco indica, con riga e colonna, ogni valore che non "
+        u"si può salvare: corretto il file, lo si sceglie di nuovo. Importa aggiunge tutti i dipendenti in "
+        u"una "
+        u"volta sola, dopo una conferma; se qualcosa va storto non ne viene aggiunto nessuno."_s,
     }
         .join(u"\r\n\r\n"_s);
 }

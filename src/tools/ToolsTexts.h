@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace ToolsTexts {
 
@@ -45,6 +46,26 @@ QString noneListed(int days);
 QString notRead(); // the archive could not be read
 QString noneChosen();
 } // namespace Badges
+
+// The section of the import of employees from a spreadsheet file.
+namespace Import {
+QString section(); // its line in lstSezioni and its heading
+QString chooseCommand();
+QString chooseHint();
+QString noFile(); // lblFile before a file is chosen
+QString dialogTitle();
+QStringList dialogFilters();
+QString previewCaption();  // over grdAnteprima, its buddy
+QString problemsCaption(); // over lstProblemi, its buddy
+QString importCommand();
+QString importHint();
+// lblEsito: what the file holds, before the import.
+QString ready(qsizetype records);
+QString problemsFound(qint64 problems);
+QString nothingToImport();
+// A notice in lstProblemi, after the problems.
+QString notice(const QString &text);
+} // namespace Import
 
 QString helpTitle();
 QString helpText();

@@ -42,8 +42,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QScreen>
 #include <QTableView>
@@ -266,6 +268,26 @@ std::vector<Shot> shots()
                  list->topLevelItem(row)->setCheckState(0, Qt::Checked);
              // The pointer over the print command shows its hint.
              QTest::mouseMove(w->findChild<QWidget *>(u"cmdStampa"_s), QPoint(10, 10));
+             return static_cast<QWidget *>(w);
+         }},
+        {"tools-import",
+         [](Context &c) {
+             // A spreadsheet of new employees chosen in the import section:
+             // the export's record number passed over, a postal code too
+             // long for its field.
+             auto *w = static_cast<frmStrumenti *>(c.openPerUse<frmStrumenti>());
+             w->lstSezioni()->setCurrentRow(1);
+             const QString file = QDir(ProgramDir::path()).filePath(u"Nuovi_Dipendenti.csv"_s);
+             QFile csv(file);
+             if (csv.open(QIODevice::WriteOnly))
+                 csv.write("N.;Cognome e nome;Sesso;Citt\xc3\xa0;CAP;Qualifica;Reparto;Note\r\n"
+                           "1;Ferretti Giulia;F;Forl\xc3\xac;47121;Impiegata;Amministrazione;\"Part-time; "
+                           "mattina\"\r\n"
+                           "2;Rossi & Figli;M;Cesena;475210000001;Operaio;Produzione;\r\n"
+                           "3;Bianchi Luca;M;Cesenatico;47042;Magazziniere;Logistica;Patente C\r\n");
+             csv.close();
+             w->importSection()->load(file);
+             QFile::remove(file);
              return static_cast<QWidget *>(w);
          }},
         {"tools-sheets-preview",

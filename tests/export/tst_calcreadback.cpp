@@ -34,34 +34,6 @@ using F = EmployeeField;
 
 constexpr int kCalcTimeout = 120'000;
 
-// A record whose values a spreadsheet is quick to turn into something else.
-EmployeeRecord awkward()
-{
-    EmployeeRecord r = SampleEmployees::complete();
-    r[F::Dipendente] = u"Rossi & Figli"_s;
-    r[F::DataNasc] = u"01/02/1980"_s;
-    r[F::Cittadinanza] = u"AT&T &euro; &amp;"_s;
-    r[F::Indirizzo] = u"Via  Roma   <b>12</b>, scala <B>"_s;
-    r[F::Citta] = u"Città di Castello"_s;
-    r[F::Cap] = u"00100"_s;
-    r[F::CodFisc] = u"1E5"_s;
-    r[F::Civile] = u"TRUE"_s;
-    r[F::PartitaIva] = u"01234567890"_s;
-    r[F::Studio] = u"=1+1"_s;
-    r[F::Lingue] = u"50%"_s;
-    r[F::Email] = u"a<b@example.it"_s;
-    r[F::Tel] = u"-0547"_s;
-    r[F::Cel] = u"003933312345678901"_s;
-    r[F::Mansioni] = u"x < 5 & y > 3; <!-- nota --> <?php"_s;
-    r[F::Iban] = u"IT60X0542811101000000123456"_s;
-    r[F::Retribuzione] = u"1.500,00"_s;
-    QString note = u"Nota lunga: àèìòù € «virgolette» \"doppie\", <i>corsivo</i> e &lt; "_s;
-    while (note.size() < 250)
-        note += u'x';
-    r[F::Note] = note.left(249) + u'!';
-    return r;
-}
-
 // The bytes a value of the archive may hold: the whole code page but the
 // control characters Calc cannot hold (README, "Data files"), which the
 // record below checks apart. Line feeds are kept: notes hold them.
@@ -219,7 +191,9 @@ void TestCalcReadBack::compareWithGrid(const QList<QStringList> &rows, const Exp
 void TestCalcReadBack::everyCellAsRecorded()
 {
     QVERIFY(SampleArchive::write(DataFiles::archive(), 3, [](int n) {
-        return n == 1 ? SampleEmployees::complete() : n == 2 ? awkward() : SampleEmployees::numbered(n);
+        return n == 1   ? SampleEmployees::complete()
+               : n == 2 ? SampleEmployees::awkward()
+                        : SampleEmployees::numbered(n);
     }));
     ExportGrid grid;
     QVERIFY(grid.fill(DataFiles::archive()));

@@ -8,13 +8,21 @@ namespace CalcCsv {
 
 QStringList convertArguments(const QString &profileDir, const QString &outDir, const QString &file)
 {
+    // UTF-8, comma, double quotes, cells as shown.
+    return convertArguments(profileDir, outDir, file,
+                            u"csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,false,true"_s);
+}
+
+QStringList convertArguments(const QString &profileDir, const QString &outDir, const QString &file,
+                             const QString &filter)
+{
     // Its own profile, so that no other LibreOffice and no earlier run are
-    // involved; UTF-8, comma, double quotes, cells as shown.
+    // involved.
     return {u"-env:UserInstallation="_s + QUrl::fromLocalFile(profileDir).toString(),
             u"--headless"_s,
             u"--norestore"_s,
             u"--convert-to"_s,
-            u"csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,false,true"_s,
+            filter,
             u"--outdir"_s,
             outDir,
             file};

@@ -11,6 +11,10 @@ namespace CalcCsv {
 
 // The arguments of soffice that write <outDir>/<name of file>.csv.
 QStringList convertArguments(const QString &profileDir, const QString &outDir, const QString &file);
+// The same for another filter of --convert-to ("html:HTML (StarCalc)", a
+// CSV with other options), which names the extension of the file written.
+QStringList convertArguments(const QString &profileDir, const QString &outDir, const QString &file,
+                             const QString &filter);
 
 // The rows of a CSV text: fields separated by commas, quoted with double
 // quotes where they hold commas, quotes or line breaks.

@@ -46,6 +46,33 @@ EmployeeRecord complete()
     return r;
 }
 
+EmployeeRecord awkward()
+{
+    EmployeeRecord r = complete();
+    r[EmployeeField::Dipendente] = u"Rossi & Figli"_s;
+    r[EmployeeField::DataNasc] = u"01/02/1980"_s;
+    r[EmployeeField::Cittadinanza] = u"AT&T &euro; &amp;"_s;
+    r[EmployeeField::Indirizzo] = u"Via  Roma   <b>12</b>, scala <B>"_s;
+    r[EmployeeField::Citta] = u"Città di Castello"_s;
+    r[EmployeeField::Cap] = u"00100"_s;
+    r[EmployeeField::CodFisc] = u"1E5"_s;
+    r[EmployeeField::Civile] = u"TRUE"_s;
+    r[EmployeeField::PartitaIva] = u"01234567890"_s;
+    r[EmployeeField::Studio] = u"=1+1"_s;
+    r[EmployeeField::Lingue] = u"50%"_s;
+    r[EmployeeField::Email] = u"a<b@example.it"_s;
+    r[EmployeeField::Tel] = u"-0547"_s;
+    r[EmployeeField::Cel] = u"003933312345678901"_s;
+    r[EmployeeField::Mansioni] = u"x < 5 & y > 3; <!-- nota --> <?php"_s;
+    r[EmployeeField::Iban] = u"IT60X0542811101000000123456"_s;
+    r[EmployeeField::Retribuzione] = u"1.500,00"_s;
+    QString note = u"Nota lunga: àèìòù € «virgolette» \"doppie\", <i>corsivo</i> e &lt; "_s;
+    while (note.size() < 250)
+        note += u'x';
+    r[EmployeeField::Note] = note.left(249) + u'!';
+    return r;
+}
+
 EmployeeRecord numbered(int n)
 {
     EmployeeRecord r;

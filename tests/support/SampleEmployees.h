@@ -15,6 +15,12 @@ namespace SampleEmployees {
 // included, as an office would type it.
 EmployeeRecord complete();
 
+// The complete employee with values a spreadsheet program is quick to turn
+// into something else: markup and references, "Rossi & Figli", leading
+// zeros, long digit strings, a formula, a number in exponent form, a note
+// of the whole field's width.
+EmployeeRecord awkward();
+
 // Employee n of a numbered archive: every field filled, each with the
 // field's name and n ("Indirizzo 3"), except
 //   Dipendente   "Dipendente <n>"

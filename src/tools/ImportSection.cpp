@@ -1,0 +1,234 @@
+#include "tools/ImportSection.h"
+
+#include "archive/ProgramDir.h"
+#include "care/CareTexts.h"
+#include "care/SpreadsheetImport.h"
+#include "platform/Fonts.h"
+#include "platform/HintLine.h"
+#include "platform/Palette.h"
+#include "platform/Platform.h"
+#include "platform/WindowParts.h"
+#include "tools/SectionParts.h"
+#include "tools/ToolsTexts.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using namespace ToolsTexts;
+
+namespace {
+
+using SectionParts::inPixels;
+using SectionParts::kWidth;
+// A problem's row and column in the file, on its line in lstProblemi.
+constexpr int kLineRole = Qt::UserRole;
+constexpr int kColumnRole = Qt::UserRole + 1;
+
+// A caption as a screen reader names the control it heads: without its
+// mnemonic's marker and its colon.
+QString accessibleCaption(QString caption)
+{
+    caption.remove(u'&');
+    if (caption.endsWith(u':'))
+        caption.chop(1);
+    return caption;
+}
+
+} // namespace
+
+ImportSection::ImportSection(HintLine *hintLine, QWidget *parent)
+    : QWidget(parent), m_hintLine(hintLine), m_import(new SpreadsheetImport(this))
+{
+    setObjectName(u"panImporta"_s);
+    m_hintLine->addClearingArea(this);
+
+    SectionParts::addHeading(this, u"Importa"_s, Import::section());
+
+    m_cmdScegli = addButton(u"cmdScegli"_s, Import::chooseCommand(), QRect(0, 46, 170, 30),
+                            Import::chooseHint(), &ImportSection::cmdScegliClick);
+    m_lblFile = addCaption(u"lblFile"_s, Import::noFile(), QRect(182, 46, kWidth - 182, 30));
+    m_lblFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    QLabel *previewCaption =
+        addCaption(u"lblAnteprima"_s, Import::previewCaption(), QRect(0, 84, kWidth, 22));
+    m_grdAnteprima = new QTableView(this);
+    m_grdAnteprima->setObjectName(u"grdAnteprima"_s);
+    m_grdAnteprima->setGeometry(0, 108, kWidth, 236);
+    m_grdAnteprima->setModel(m_import);
+    m_grdAnteprima->setAccessibleName(accessibleCaption(previewCaption->text()));
+    m_grdAnteprima->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the preview; the arrows move within it.
+    m_grdAnteprima->setTabKeyNavigation(false);
+    m_grdAnteprima->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grdAnteprima->setAlternatingRowColors(true);
+    m_grdAnteprima->setWordWrap(false);
+    m_grdAnteprima->setFont(inPixels(Fonts::verdana(9), 12));
+    m_grdAnteprima->horizontalHeader()->setFont(inPixels(Fonts::verdana(9, true), 12));
+    m_grdAnteprima->horizontalHeader()->setDefaultSectionSize(150);
+    m_grdAnteprima->verticalHeader()->setDefaultSectionSize(21);
+    m_grdAnteprima->setStyleSheet(
+        u"QTableView { background: %1; alternate-background-color: %2; color: %3; border: 1px solid %4;"
+        u" selection-background-color: %5; selection-color: %1; }"_s.arg(
+            Palette::White.name(), Palette::GridAlternateRow.name(), Palette::Black.name(),
+            Palette::PanelBorder.name(), Palette::WorkWindowTop.name()));
+    previewCaption->setBuddy(m_grdAnteprima);
+    m_hintLine->addClearingArea(m_grdAnteprima->viewport());
+
+    QLabel *problemsCaption =
+        addCaption(u"lblProblemi"_s, Import::problemsCaption(), QRect(0, 352, kWidth, 22));
+    m_lstProblemi = new QListWidget(this);
+    m_lstProblemi->setObjectName(u"lstProblemi"_s);
+    m_lstProblemi->setGeometry(0, 376, kWidth, 100);
+    m_lstProblemi->setAccessibleName(accessibleCaption(problemsCaption->text()));
+    m_lstProblemi->setFont(inPixels(Fonts::verdana(9), 12));
+    m_lstProblemi->setWordWrap(true);
+    m_lstProblemi->setStyleSheet(u"QListWidget { background: %1; color: %2; border: 1px solid %3; }"
+                                 u" QListWidget::item:selected { background: %4; color: %1; }"_s.arg(
+                                     Palette::White.name(), Palette::Black.name(),
+                                     Palette::PanelBorder.name(), Palette::WorkWindowTop.name()));
+    problemsCaption->setBuddy(m_lstProblemi);
+    m_hintLine->addClearingArea(m_lstProblemi->viewport());
+    connect(m_lstProblemi, &QListWidget::itemActivated, this, &ImportSection::lstProblemiActivated);
+
+    m_cmdImporta = addButton(u"cmdImporta"_s, Import::importCommand(), QRect(0, 490, 170, 32),
+                             Import::importHint(), &ImportSection::cmdImportaClick);
+    m_cmdImporta->setEnabled(false);
+    m_lblEsito = addCaption(u"lblEsito"_s, QString(), QRect(182, 484, kWidth - 182, 44));
+    m_lblEsito->setWordWrap(true);
+
+    setTabOrder(m_cmdScegli, m_grdAnteprima);
+    setTabOrder(m_grdAnteprima, m_lstProblemi);
+    setTabOrder(m_lstProblemi, m_cmdImporta);
+}
+
+QPushButton *ImportSection::addButton(const QString &name, const QString &text, const QRect &geometry,
+                                      const QString &hint, void (ImportSection::*click)())
+{
+    return SectionParts::addButton(this, m_hintLine, name, text, geometry, hint, click);
+}
+
+QLabel *ImportSection::addCaption(const QString &name, const QString &text, const QRect &geometry)
+{
+    return SectionParts::addCaption(this, name, text, geometry);
+}
+
+void ImportSection::cmdScegliClick()
+{
+    FileDialogOptions options;
+    options.title = Import::dialogTitle();
+    options.filters = Import::dialogFilters();
+    options.directory = ProgramDir::path();
+    const QString path = Platform::instance().openFileName(window(), options);
+    if (!path.isEmpty())
+        load(path);
+}
+
+void ImportSection::load(const QString &path)
+{
+    m_import->read(path);
+    m_imported = false;
+    showRead();
+}
+
+void ImportSection::showRead()
+{
+    m_lblFile->setText(QDir::toNativeSeparators(m_import->path()));
+    m_grdAnteprima->resizeColumnsToContents();
+    for (int column = 0; column < m_import->columnCount(); ++column)
+        m_grdAnteprima->setColumnWidth(column, std::clamp(m_grdAnteprima->columnWidth(column), 80, 320));
+
+    m_lstProblemi->clear();
+    for (const SpreadsheetImport::Problem &problem : m_import->problems()) {
+        const QString text =
+            problem.line > 0
+                ? CareTexts::importProblemLine(
+                      problem.line,
+                      problem.column > 0 ? SpreadsheetImport::columnName(problem.column) : QString(),
+                      problem.why)
+                : CareTexts::importFileProblem(problem.why);
+        auto *item = new QListWidgetItem(text, m_lstProblemi);
+        item->setData(kLineRole, problem.line);
+        item->setData(kColumnRole, problem.column);
+        item->setForeground(Palette::Crimson);
+    }
+    if (const qint64 more = m_import->problemCount() - qint64(m_import->problems().size()); more > 0)
+        new QListWidgetItem(CareTexts::importMoreProblems(more), m_lstProblemi);
+    for (const QString &notice : m_import->notices()) {
+        auto *item = new QListWidgetItem(Import::notice(notice), m_lstProblemi);
+        item->setForeground(Palette::DimGrey);
+    }
+
+    m_cmdImporta->setEnabled(m_import->canImport());
+    if (m_import->problemCount() > 0)
+        m_lblEsito->setText(Import::problemsFound(m_import->problemCount()));
+    else if (m_import->records() == 0)
+        m_lblEsito->setText(Import::nothingToImport());
+    else
+        m_lblEsito->setText(Import::ready(m_import->records()));
+}
+
+void ImportSection::cmdImportaClick()
+{
+    if (!m_import->canImport() || m_imported)
+        return;
+    if (Messages::confirm(window(), CareTexts::importConfirm(m_import->records())) != Answer::Yes)
+        return;
+    const SpreadsheetImport::Outcome outcome = m_import->append(DataFiles::archive());
+    if (!outcome.ok) {
+        m_lblEsito->setText(CareTexts::importNotDone());
+        Messages::error(window(), outcome.error);
+        return;
+    }
+    // The same rows are not added twice: another import needs the file
+    // chosen again.
+    m_imported = true;
+    m_cmdImporta->setEnabled(false);
+    QString result = CareTexts::importDone(outcome.count, outcome.first);
+    if (!outcome.setAside.isEmpty())
+        result += u' ' + CareTexts::importSetAside(outcome.setAside.size());
+    m_lblEsito->setText(result);
+}
+
+void ImportSection::lstProblemiActivated(QListWidgetItem *item)
+{
+    const qint64 line = item->data(kLineRole).toLongLong();
+    const int fileColumn = item->data(kColumnRole).toInt();
+    // The rows go by their line in the file.
+    int row = 0;
+    for (int count = m_import->rowCount(); count > 0;) {
+        const int half = count / 2;
+        if (m_import->line(row + half) < line) {
+            row += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    if (m_import->line(row) != line)
+        row = -1;
+    int column = 0;
+    const auto &columns = m_import->columns();
+    for (int c = 0; c < int(columns.size()); ++c) {
+        if (columns[size_t(c)].fileColumn == fileColumn)
+            column = c;
+    }
+    if (row < 0 && fileColumn > 0) {
+        // A header's problem: its column.
+        m_grdAnteprima->selectColumn(column);
+        m_grdAnteprima->scrollTo(m_import->index(0, column));
+        return;
+    }
+    if (row < 0)
+        return;
+    const QModelIndex cell = m_import->index(row, column);
+    m_grdAnteprima->setCurrentIndex(cell);
+    m_grdAnteprima->scrollTo(cell);
+    m_grdAnteprima->setFocus();
+}

@@ -1,0 +1,181 @@
+// vallora-tool import: the problems of a spreadsheet file listed as
+// FILE:ROW:COLUMN lines with nothing written, or every row appended to the
+// archive as one append; a disk that refuses the append or a lock held
+// elsewhere leave the archive as it was.
+#include "archive/DataLock.h"
+#include "archive/EmployeeRecord.h"
+#include "archive/ProgramDir.h"
+#include "export/ExportGrid.h"
+#include "export/Spreadsheet.h"
+#include "support/FileSizeLimit.h"
+#include "support/LockHolder.h"
+#include "support/SampleEmployees.h"
+#include "support/TempProgramDir.h"
+#include "tool/ImportCommands.h"
+#include "tool/ToolCommands.h"
+#include "tool/ToolRun.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using F = EmployeeField;
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString toolProgram()
+{
+    return qEnvironmentVariable("VALLORA_BIN_DIR") + u"/vallora-tool"_s;
+}
+
+ToolResult import(const QString &archive, const QString &file)
+{
+    return runTool({u"import"_s, archive, file});
+}
+
+} // namespace
+
+class TestImportCommands : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { m_dir = std::make_unique<TempProgramDir>(); }
+    void cleanup()
+    {
+        m_dir.reset();
+        DataLock::setDefaultTimeout(-1);
+    }
+    void problemsListed();
+    void appended();
+    void missingArchiveCreated();
+    void writeFailure();
+    void lockHeldElsewhere();
+    void exportThroughTheProgram();
+    void usage();
+
+private:
+    std::unique_ptr<TempProgramDir> m_dir;
+};
+
+void TestImportCommands::problemsListed()
+{
+    QVERIFY(SampleArchive::write(DataFiles::archive(), 2));
+    const QByteArray before = readAll(DataFiles::archive());
+    const QString file = m_dir->filePath(u"nuovi.csv"_s);
+    m_dir->writeFile(u"nuovi.csv"_s, "Cognome e nome;Colore;CAP\r\nRossi;blu;00100\r\n\"Bianchi\r\nAnna\";;"
+                                     "123456789012\r\nVerdi;;1\r\n");
+    const ToolResult r = import(DataFiles::archive(), file);
+    QCOMPARE(r.code, int(Tool::Failure));
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err, file +
+                        u":1:2: l'intestazione «Colore» non è il nome di un campo dell'archivio né di una "
+                        u"colonna dell'esportazione\n"_s +
+                        file +
+                        u":3:3: il valore è lungo 12 caratteri, il campo ne contiene al massimo 10\n"_s +
+                        DataFiles::archive() + u": nothing imported\n"_s);
+    QCOMPARE(readAll(DataFiles::archive()), before);
+}
+
+void TestImportCommands::appended()
+{
+    QVERIFY(SampleArchive::write(DataFiles::archive(), 2));
+    m_dir->writeFile(u"nuovi.txt"_s, "Dipendente\tSesso\tNote\nRossi Anna\tF\t\"a\tb\"\nVerdi Luca\tM\t\n");
+    const ToolResult r = import(DataFiles::archive(), m_dir->filePath(u"nuovi.txt"_s));
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, u"2 records imported, numbers 3 to 4\n"_s);
+    QCOMPARE(r.code, int(Tool::Ok));
+    QCOMPARE(SampleArchive::read(DataFiles::archive(), 2), SampleEmployees::numbered(2));
+    EmployeeRecord third;
+    third[F::Dipendente] = u"Rossi Anna"_s;
+    third[F::Sesso] = u"F"_s;
+    third[F::Note] = u"a\tb"_s;
+    QCOMPARE(SampleArchive::read(DataFiles::archive(), 3), third);
+    QCOMPARE(SampleArchive::read(DataFiles::archive(), 4)[F::Dipendente], u"Verdi Luca"_s);
+    QCOMPARE(QFileInfo(DataFiles::archive()).size(), 4 * EmployeeRecord::Size);
+}
+
+void TestImportCommands::missingArchiveCreated()
+{
+    m_dir->writeFile(u"uno.csv"_s, "Dipendente\nRossi\n");
+    const ToolResult r = import(DataFiles::archive(), m_dir->filePath(u"uno.csv"_s));
+    QCOMPARE(r.out, u"1 records imported, numbers 1 to 1\n"_s);
+    QCOMPARE(QFileInfo(DataFiles::archive()).size(), EmployeeRecord::Size);
+    // Nothing to import writes nothing, and makes no archive.
+    QFile::remove(DataFiles::archive());
+    m_dir->writeFile(u"vuoto.csv"_s, "Dipendente;Note\n;\n");
+    const ToolResult empty = import(DataFiles::archive(), m_dir->filePath(u"vuoto.csv"_s));
+    QCOMPARE(empty.code, int(Tool::Ok));
+    QCOMPARE(empty.out, u"no records imported\n"_s);
+    QVERIFY(!QFile::exists(DataFiles::archive()));
+}
+
+void TestImportCommands::writeFailure()
+{
+    QVERIFY(SampleArchive::write(DataFiles::archive(), 2));
+    const QByteArray before = readAll(DataFiles::archive());
+    m_dir->writeFile(u"nuovi.csv"_s, "Dipendente\nRossi\nBianchi\nVerdi\n");
+    ToolResult r;
+    {
+        const FileSizeLimit limit(rlim_t(before.size() + EmployeeRecord::Size));
+        r = import(DataFiles::archive(), m_dir->filePath(u"nuovi.csv"_s));
+    }
+    QCOMPARE(r.code, int(Tool::Failure));
+    QCOMPARE(r.out, QString());
+    QVERIFY2(r.err.startsWith(DataFiles::archive()) && r.err.count(u'\n') == 1, qPrintable(r.err));
+    QCOMPARE(readAll(DataFiles::archive()), before);
+}
+
+void TestImportCommands::lockHeldElsewhere()
+{
+    QVERIFY(SampleArchive::write(DataFiles::archive(), 1));
+    const QByteArray before = readAll(DataFiles::archive());
+    m_dir->writeFile(u"nuovi.csv"_s, "Dipendente\nRossi\n");
+    DataLock::setDefaultTimeout(200);
+    const ForeignLock other;
+    QVERIFY(other.held());
+    const ToolResult r = import(DataFiles::archive(), m_dir->filePath(u"nuovi.csv"_s));
+    QCOMPARE(r.code, int(Tool::Failure));
+    QCOMPARE(readAll(DataFiles::archive()), before);
+}
+
+void TestImportCommands::exportThroughTheProgram()
+{
+    if (!QFileInfo::exists(toolProgram()))
+        QSKIP("vallora-tool is not built beside the tests");
+    QVERIFY(SampleArchive::write(DataFiles::archive(), 3));
+    ExportGrid grid;
+    QVERIFY(grid.fill(DataFiles::archive()));
+    QVERIFY(Spreadsheet::write(DataFiles::spreadsheet(), grid));
+    const QString copy = m_dir->filePath(u"copia.pro"_s);
+    QProcess tool;
+    tool.start(toolProgram(), {u"import"_s, copy, DataFiles::spreadsheet()});
+    QVERIFY(tool.waitForFinished(30'000));
+    QCOMPARE(tool.exitCode(), 0);
+    QCOMPARE(tool.readAllStandardOutput(), QByteArray("3 records imported, numbers 1 to 3\n"));
+    EmployeeRecord expected = SampleEmployees::numbered(2);
+    for (const F notExported : {F::Sesso, F::File01, F::File02, F::File03, F::Desc01, F::Desc02, F::Desc03})
+        expected[notExported].clear();
+    QCOMPARE(SampleArchive::read(copy, 2), expected);
+}
+
+void TestImportCommands::usage()
+{
+    const ToolResult r = runTool({u"import"_s, DataFiles::archive()});
+    QCOMPARE(r.code, int(Tool::Failure));
+    QVERIFY(r.err.contains(u"vallora-tool import ARCHIVE FILE\n"_s));
+    QVERIFY(runTool({u"--help"_s}).out.contains(Tool::importUsage()));
+}
+
+QTEST_GUILESS_MAIN(TestImportCommands)
+
+#include "tst_importcommands.moc"
