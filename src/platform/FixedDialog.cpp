@@ -1,5 +1,7 @@
 #include "platform/FixedDialog.h"
 
+#include "platform/FocusRing.h"
+
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -51,6 +53,7 @@ FixedDialog::FixedDialog(QWidget *parent, const QString &objectName, const QStri
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_placement(placement)
 {
+    FocusRing::install();
     setObjectName(objectName);
     setWindowTitle(caption);
     setFixedSize(size);

@@ -1,6 +1,7 @@
 #include "platform/MaximisedWindow.h"
 
 #include "platform/CentredPanel.h"
+#include "platform/FocusRing.h"
 #include "platform/GradientBackground.h"
 
 #include <QGuiApplication>
@@ -45,6 +46,7 @@ MaximisedWindow::MaximisedWindow(const QString &objectName, const QString &capti
                                  const QColor &top, const QColor &bottom)
     : QWidget(nullptr, Qt::Window)
 {
+    FocusRing::install();
     setObjectName(objectName);
     setWindowTitle(caption);
     std::tie(m_background, m_panel) = MaximisedFrame::fill(this, panelSize, top, bottom);
@@ -55,6 +57,7 @@ MaximisedDialog::MaximisedDialog(QWidget *parent, const QString &objectName, con
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
 {
+    FocusRing::install();
     setObjectName(objectName);
     setWindowTitle(caption);
     setSizeGripEnabled(false);

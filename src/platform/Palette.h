@@ -38,6 +38,7 @@ inline const QColor RecordsInfoBar{0x30, 0x30, 0xDD}; // the records window's in
 inline const QColor PanelBorder{0xCD, 0xDF, 0xEE};    // outline of the launcher's and tools' panels
 inline const QColor LauncherTop{0x5D, 0x85, 0xA6};
 inline const QColor WebCamTop{0x4F, 0x73, 0x97};
+inline const QColor FocusRing{0xD9, 0x5F, 0x00}; // around the button or list with the keyboard focus
 inline const QColor SearchFieldsTop{0x96, 0xBA, 0xD7};
 inline const QColor CheckTitle{0x1E, 0x3A, 0x57};
 inline const QColor SplashTop{0x10, 0x1E, 0x2E};
