@@ -188,9 +188,22 @@ void WindowRegistry::openBadges()
     replace(window<frmAvvio>(), window(u"frmTessera"_s));
 }
 
+void WindowRegistry::openEmployeeArchiveAbove()
+{
+    QWidget *records = window(u"frmDipendenti"_s);
+    if (!records)
+        return;
+    // Modal itself, it takes the keys and clicks from the modal window below.
+    records->setWindowModality(Qt::ApplicationModal);
+    replace(nullptr, records);
+}
+
 void WindowRegistry::returnToLauncher(QWidget *from)
 {
     replace(from, window<frmAvvio>());
+    // Opened above another window, it was modal for that visit only.
+    if (from && !from->isVisible())
+        from->setWindowModality(Qt::NonModal);
 }
 
 void WindowRegistry::endProgram()

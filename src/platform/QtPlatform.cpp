@@ -35,8 +35,8 @@ Answer answerFor(QMessageBox::StandardButton button, MessageKind kind)
         return Answer::Cancel;
     default:
         // Closed some other way: the refusing answer of the box.
-        return kind == MessageKind::Confirmation                            ? Answer::No
-               : kind == MessageKind::Plain || kind == MessageKind::ErrorOk ? Answer::Ok
+        return kind == MessageKind::Confirmation || kind == MessageKind::ConfirmationDefaultNo ? Answer::No
+               : kind == MessageKind::Plain || kind == MessageKind::ErrorOk                    ? Answer::Ok
                                                                             : Answer::Cancel;
     }
 }
@@ -151,6 +151,12 @@ QMessageBox *QtPlatform::createMessageBox(QWidget *parent, MessageKind kind, con
         title = u"Conferma"_s;
         buttons = QMessageBox::Yes | QMessageBox::No;
         defaultButton = QMessageBox::Yes;
+        break;
+    case MessageKind::ConfirmationDefaultNo:
+        icon = QMessageBox::Question;
+        title = u"Conferma"_s;
+        buttons = QMessageBox::Yes | QMessageBox::No;
+        defaultButton = QMessageBox::No;
         break;
     case MessageKind::Plain:
         title = u"Vallora"_s;

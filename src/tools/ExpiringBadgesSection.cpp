@@ -6,8 +6,8 @@
 #include "platform/Palette.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
-#include "platform/WindowParts.h"
 #include "tools/ExpiringBadgeRows.h"
+#include "tools/SectionParts.h"
 #include "tools/ToolsTexts.h"
 
 #include <QHeaderView>
@@ -21,25 +21,10 @@ using namespace ToolsTexts;
 
 namespace {
 
-constexpr int kWidth = 747;
+constexpr int kWidth = SectionParts::kWidth;
 constexpr int kNumberRole = Qt::UserRole;
 
-QFont inPixels(QFont font, int pixels)
-{
-    font.setPixelSize(pixels);
-    return font;
-}
-
-QLabel *addCaption(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setFont(Fonts::verdana(10));
-    label->setStyleSheet(u"color: %1;"_s.arg(Palette::CheckTitle.name()));
-    HintLine::keepsHint(label);
-    return label;
-}
+using SectionParts::addCaption;
 
 } // namespace
 
@@ -47,16 +32,8 @@ ExpiringBadgesSection::ExpiringBadgesSection(HintLine *hintLine, const BadgeShee
                                              QWidget *parent)
     : QWidget(parent), m_hintLine(hintLine), m_openers(openers)
 {
-    setObjectName(u"panTesserini"_s);
+    SectionParts::addHeading(this, u"Tesserini"_s, Badges::section());
     m_hintLine->addClearingArea(this);
-
-    auto *heading = new QLabel(Badges::section(), this);
-    heading->setObjectName(u"titTesserini"_s);
-    heading->setGeometry(0, 0, kWidth, 30);
-    heading->setFont(Fonts::arial(14, true));
-    heading->setStyleSheet(u"color: %1;"_s.arg(Palette::CheckTitle.name()));
-    HintLine::keepsHint(heading);
-    WindowParts::addSteelBar(this, u"linTesserini"_s, QRect(0, 32, kWidth, 4));
 
     QLabel *days = addCaption(this, u"lblGiorni"_s, Badges::daysCaption(), QRect(0, 48, 230, 28));
     m_txtGiorni = new QSpinBox(this);
@@ -102,23 +79,11 @@ void ExpiringBadgesSection::buildList()
     m_lstTesserini->setColumnCount(ColumnCount);
     m_lstTesserini->setHeaderLabels(
         {Badges::expiryColumn(), Badges::nameColumn(), Badges::numberColumn(), Badges::stateColumn()});
-    m_lstTesserini->setRootIsDecorated(false);
-    m_lstTesserini->setUniformRowHeights(true);
-    m_lstTesserini->setAlternatingRowColors(true);
-    m_lstTesserini->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_lstTesserini->setFont(inPixels(Fonts::verdana(9), 12));
-    m_lstTesserini->setStyleSheet(
-        u"QTreeWidget { background: %1; alternate-background-color: %2; color: %3; border: 1px solid %4;"
-        u" selection-background-color: %5; selection-color: %1; }"_s.arg(
-            Palette::White.name(), Palette::GridAlternateRow.name(), Palette::Black.name(),
-            Palette::PanelBorder.name(), Palette::WorkWindowTop.name()));
+    SectionParts::styleList(m_lstTesserini);
     QHeaderView *header = m_lstTesserini->header();
-    header->setFont(inPixels(Fonts::verdana(9, true), 12));
-    header->setSectionsMovable(false);
     header->resizeSection(ExpiryColumn, 130);
     header->resizeSection(NameColumn, 320);
     header->resizeSection(NumberColumn, 70);
-    header->setStretchLastSection(true);
     m_hintLine->addClearingArea(m_lstTesserini->viewport());
     connect(m_lstTesserini, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *, int column) {
         if (column == ExpiryColumn)
@@ -129,20 +94,14 @@ void ExpiringBadgesSection::buildList()
 QPushButton *ExpiringBadgesSection::addButton(const QString &name, const QString &text, const QRect &geometry,
                                               const QString &hint, void (ExpiringBadgesSection::*click)())
 {
-    QPushButton *button = WindowParts::addCommand(this, name, text, geometry);
-    m_hintLine->addCommand(button, hint);
-    connect(button, &QPushButton::clicked, this, click);
-    return button;
+    return SectionParts::addButton(this, m_hintLine, name, text, geometry, hint, click);
 }
 
 PictureButton *ExpiringBadgesSection::addPicture(const QString &name, const QString &picture,
                                                  const QRect &geometry, const QString &hint,
                                                  void (ExpiringBadgesSection::*click)())
 {
-    PictureButton *button = WindowParts::addPictureButton(this, name, picture, geometry);
-    m_hintLine->addCommand(button, hint);
-    connect(button, &PictureButton::clicked, this, click);
-    return button;
+    return SectionParts::addPicture(this, m_hintLine, name, picture, geometry, hint, click);
 }
 
 void ExpiringBadgesSection::refresh()

@@ -31,11 +31,13 @@
 #include "reports/ReportPreview.h"
 #include "reports/StampaDipendenti.h"
 #include "search/TrovaDipendenti.h"
+#include "support/AuditSample.h"
 #include "support/FakePlatform.h"
 #include "support/SampleEmployees.h"
 #include "support/SamplePhotos.h"
 #include "support/SampleWorkLog.h"
 #include "support/TempProgramDir.h"
+#include "tools/BackupSection.h"
 #include "tools/Strumenti.h"
 #include "tools/ToolsFixture.h"
 #include "worklog/Lavori_Svolti.h"
@@ -44,10 +46,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -266,6 +270,35 @@ std::vector<Shot> shots()
                  list->topLevelItem(row)->setCheckState(0, Qt::Checked);
              // The pointer over the print command shows its hint.
              QTest::mouseMove(w->findChild<QWidget *>(u"cmdStampa"_s), QPoint(10, 10));
+             return static_cast<QWidget *>(w);
+         }},
+        {"tools-archive",
+         [](Context &c) {
+             // The check of an archive with something of every kind to
+             // correct, one finding chosen; the archive of the other shots
+             // is put back once the check has read it.
+             AuditSample::writeArchive(DataFiles::archive());
+             auto *w = static_cast<frmStrumenti *>(c.openPerUse<frmStrumenti>());
+             w->lstSezioni()->setCurrentRow(1);
+             w->archive()->cmdControllaClick();
+             const bool checked = QTest::qWaitFor([w] { return !w->archive()->isChecking(); }, 20000);
+             Q_UNUSED(checked); // the picture shows what came of it
+             c.fillProgramDir();
+             QTreeView *list = w->archive()->lstSegnalazioni();
+             list->setFocus();
+             list->setCurrentIndex(list->model()->index(2, 0));
+             // The pointer over the check command shows its hint.
+             QTest::mouseMove(w->findChild<QWidget *>(u"cmdControlla"_s), QPoint(10, 10));
+             return static_cast<QWidget *>(w);
+         }},
+        {"tools-backup",
+         [](Context &c) {
+             // A backup just made, its outcome under the commands.
+             auto *w = static_cast<frmStrumenti *>(c.openPerUse<frmStrumenti>());
+             w->lstSezioni()->setCurrentRow(2);
+             c.platform.queueSaveFile(c.dir.filePath(u"Vallora_copia_2026-03-15.zip"_s));
+             w->backups()->cmdCopiaClick();
+             QTest::mouseMove(w->findChild<QWidget *>(u"cmdRipristina"_s), QPoint(10, 10));
              return static_cast<QWidget *>(w);
          }},
         {"tools-sheets-preview",
