@@ -196,6 +196,10 @@ void WindowRegistry::openEmployeeArchiveAbove()
     // Modal itself, it takes the keys and clicks from the modal window below.
     records->setWindowModality(Qt::ApplicationModal);
     replace(nullptr, records);
+    // Over the window below even where nothing stacks a newly shown window
+    // on top (no window manager), and with the keyboard.
+    records->raise();
+    records->activateWindow();
 }
 
 void WindowRegistry::returnToLauncher(QWidget *from)
