@@ -147,16 +147,11 @@ QMessageBox *QtPlatform::createMessageBox(QWidget *parent, MessageKind kind, con
         buttons = QMessageBox::Ok;
         break;
     case MessageKind::Confirmation:
-        icon = QMessageBox::Question;
-        title = u"Conferma"_s;
-        buttons = QMessageBox::Yes | QMessageBox::No;
-        defaultButton = QMessageBox::Yes;
-        break;
     case MessageKind::ConfirmationDefaultNo:
         icon = QMessageBox::Question;
         title = u"Conferma"_s;
         buttons = QMessageBox::Yes | QMessageBox::No;
-        defaultButton = QMessageBox::No;
+        defaultButton = kind == MessageKind::Confirmation ? QMessageBox::Yes : QMessageBox::No;
         break;
     case MessageKind::Plain:
         title = u"Vallora"_s;

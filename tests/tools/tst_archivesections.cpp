@@ -102,6 +102,17 @@ void writeInstallation(const TempProgramDir &dir)
     dir.writeFile(u"Vallora.ini"_s, "[Azienda]\r\nNome=Officine Rossi\r\n");
 }
 
+// The installation backed up through the section into zip; the messages
+// of the backup forgotten.
+void backUp(ToolsWindow &tools, const QString &zip)
+{
+    choose(&tools.window, BackupsSection);
+    tools.platform.queueSaveFile(zip);
+    click(&tools.window, u"cmdCopia"_s);
+    QVERIFY(QFileInfo(zip).isFile());
+    tools.platform.messages.clear();
+}
+
 } // namespace
 
 class TestArchiveSections : public QObject
@@ -116,6 +127,7 @@ private Q_SLOTS:
     void opensFinding();
     void recordGone();
     void stopped();
+    void closedWhileChecking();
     void archiveNotRead();
     void printed();
     void recordsWindowAbove();
@@ -292,6 +304,19 @@ void TestArchiveSections::stopped()
     QVERIFY(runCheck(&tools.window));
     QVERIFY2(countLine(&tools.window).contains(u" segnalazioni su %1 dipendenti ("_s.arg(kMany)),
              qPrintable(countLine(&tools.window)));
+}
+
+void TestArchiveSections::closedWhileChecking()
+{
+    // The window goes while its check runs: the check stops with it.
+    {
+        ToolsWindow tools;
+        QVERIFY(SampleArchive::write(DataFiles::archive(), 20000));
+        choose(&tools.window, ArchiveSection);
+        click(&tools.window, u"cmdControlla"_s);
+        QVERIFY(tools.window.archive()->isChecking());
+    }
+    QTest::qWait(50); // nothing left to deliver to the window gone
 }
 
 void TestArchiveSections::archiveNotRead()
@@ -485,10 +510,7 @@ void TestArchiveSections::restoreNotMade()
     writeInstallation(tools.dir);
     QTemporaryDir elsewhere;
     const QString zip = elsewhere.filePath(u"copia.zip"_s);
-    choose(&tools.window, BackupsSection);
-    tools.platform.queueSaveFile(zip);
-    click(&tools.window, u"cmdCopia"_s);
-    tools.platform.messages.clear();
+    backUp(tools, zip);
     tools.dir.writeFile(u"Anagrafica/Scheda_Dipendente_5.jpg"_s, "photo of record 5");
     const QByteArray ini = "[Azienda]\r\nNome=Altra\r\n";
     tools.dir.writeFile(u"Vallora.ini"_s, ini);
@@ -513,9 +535,7 @@ void TestArchiveSections::restoreFromDamagedCopy()
     writeInstallation(tools.dir);
     QTemporaryDir elsewhere;
     const QString zip = elsewhere.filePath(u"copia.zip"_s);
-    choose(&tools.window, BackupsSection);
-    tools.platform.queueSaveFile(zip);
-    click(&tools.window, u"cmdCopia"_s);
+    backUp(tools, zip);
     // The copy cut short, as a full stick leaves it.
     QFile file(zip);
     QVERIFY(file.open(QIODevice::ReadWrite));
@@ -523,7 +543,6 @@ void TestArchiveSections::restoreFromDamagedCopy()
     file.close();
     tools.dir.writeFile(u"Anagrafica/Scheda_Dipendente_5.jpg"_s, "photo of record 5");
     const QByteArray archive = tools.dir.readFile(u"Archivio_Dipendenti.pro"_s);
-    tools.platform.messages.clear();
 
     tools.platform.queueOpenFile(zip);
     tools.platform.queueAnswer(Answer::Yes);
