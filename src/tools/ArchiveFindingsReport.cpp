@@ -60,7 +60,8 @@ Template Pages::pageTemplate(int index) const
 {
     Template sheet;
     sheet.name = title();
-    sheet.page = a4Page(Orientation::Landscape, kMargin);
+    // The objects lie where the paper has them, the margins around them.
+    sheet.page = a4Page(Orientation::Landscape, 0);
     auto &o = sheet.page.objects;
     o.push_back(textObject(u"txtTitolo"_s, QRectF(kLeft, kTitleTop, kWidth, 26), style(14, true), title()));
     o.push_back(textObject(u"txtConteggio"_s, QRectF(kLeft, kCountTop, kWidth, 20), style(10), m_countLine));

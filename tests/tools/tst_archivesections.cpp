@@ -369,6 +369,10 @@ void TestArchiveSections::printed()
     QCOMPARE(columnLines(1, 2).last(), u"Dipendente 60"_s);
     QCOMPARE(columnLines(1, 6).last(), u"Lo stesso codice fiscale è nella scheda 1 (Dipendente 1)."_s);
     QCOMPARE(report.pages[1].item(u"txtPagina")->lines, QStringList{u"Pagina 2 di 2"_s});
+    // Everything within margins of 10 mm.
+    const QRectF inside(Report::mm(10), Report::mm(10), Report::mm(277), Report::mm(190));
+    for (const Report::PreparedItem &item : report.pages[0].items)
+        QVERIFY2(inside.adjusted(-0.01, -0.01, 0.01, 0.01).contains(item.box), qPrintable(item.name));
     QCOMPARE(report.pages[0].item(u"txtData")->lines, QStringList{u"Stampa eseguita in data 15/03/2026"_s});
     QCOMPARE(report.pages[1].item(u"txtConteggio")->lines, QStringList{countLine(&tools.window)});
     // What the printer was given reads so.
