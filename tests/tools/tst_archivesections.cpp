@@ -372,7 +372,9 @@ void TestArchiveSections::printed()
     // Everything within margins of 10 mm.
     const QRectF inside(Report::mm(10), Report::mm(10), Report::mm(277), Report::mm(190));
     for (const Report::PreparedItem &item : report.pages[0].items)
-        QVERIFY2(inside.adjusted(-0.01, -0.01, 0.01, 0.01).contains(item.box), qPrintable(item.name));
+        QVERIFY2(item.box.left() >= inside.left() - 0.01 && item.box.top() >= inside.top() - 0.01 &&
+                     item.box.right() <= inside.right() + 0.01 && item.box.bottom() <= inside.bottom() + 0.01,
+                 qPrintable(item.name));
     QCOMPARE(report.pages[0].item(u"txtData")->lines, QStringList{u"Stampa eseguita in data 15/03/2026"_s});
     QCOMPARE(report.pages[1].item(u"txtConteggio")->lines, QStringList{countLine(&tools.window)});
     // What the printer was given reads so.
