@@ -139,6 +139,12 @@ void wireLauncher(WindowRegistry &windows, frmAvvio &launcher)
             tools.openers().sheets.preview = &BadgeSheetPrint::preview;
             tools.openers().sheets.print = &BadgeSheetPrint::print;
             tools.openers().sheets.calibration = &BadgeSheetPrint::printCalibration;
+            tools.openers().record = [&windows](QWidget *, const EmployeeRecord &record, qint64 number) {
+                if (auto *records = windows.window<frmDipendenti>()) {
+                    windows.openEmployeeArchiveAbove();
+                    records->showRecord(record, number);
+                }
+            };
         });
     });
     QObject::connect(&launcher, &frmAvvio::exitRequested, &windows, &WindowRegistry::endProgram);

@@ -188,9 +188,26 @@ void WindowRegistry::openBadges()
     replace(window<frmAvvio>(), window(u"frmTessera"_s));
 }
 
+void WindowRegistry::openEmployeeArchiveAbove()
+{
+    QWidget *records = window(u"frmDipendenti"_s);
+    if (!records)
+        return;
+    // Modal itself, it takes the keys and clicks from the modal window below.
+    records->setWindowModality(Qt::ApplicationModal);
+    replace(nullptr, records);
+    // Over the window below even where nothing stacks a newly shown window
+    // on top (no window manager), and with the keyboard.
+    records->raise();
+    records->activateWindow();
+}
+
 void WindowRegistry::returnToLauncher(QWidget *from)
 {
     replace(from, window<frmAvvio>());
+    // Opened above another window, it was modal for that visit only.
+    if (from && !from->isVisible())
+        from->setWindowModality(Qt::NonModal);
 }
 
 void WindowRegistry::endProgram()

@@ -79,6 +79,9 @@ public:
     void changePasswordClosed(); // login shown again, empty and focused
     void openEmployeeArchive();  // records window in place of the launcher
     void openBadges();           // badge window in place of the launcher
+    // Records window over the launcher and the window open on it (the
+    // tools), which wait until it is left.
+    void openEmployeeArchiveAbove();
     // The records and badge windows call this when they close.
     void returnToLauncher(QWidget *from);
 

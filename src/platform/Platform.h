@@ -20,7 +20,10 @@ enum class MessageKind
     Error,        // error icon, OK and Cancel
     ErrorOk,      // error icon and OK only
     Confirmation, // confirmation icon, Yes and No
-    Plain,        // the text and OK
+    // The same with No as the default answer, for a question whose Yes
+    // cannot be undone.
+    ConfirmationDefaultNo,
+    Plain, // the text and OK
 };
 
 enum class Answer
@@ -85,6 +88,10 @@ inline Answer errorOk(QWidget *parent, const QString &text)
 inline Answer confirm(QWidget *parent, const QString &text)
 {
     return Platform::instance().message(parent, MessageKind::Confirmation, text);
+}
+inline Answer confirmDefaultNo(QWidget *parent, const QString &text)
+{
+    return Platform::instance().message(parent, MessageKind::ConfirmationDefaultNo, text);
 }
 inline Answer plain(QWidget *parent, const QString &text)
 {

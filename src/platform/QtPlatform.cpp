@@ -35,8 +35,8 @@ Answer answerFor(QMessageBox::StandardButton button, MessageKind kind)
         return Answer::Cancel;
     default:
         // Closed some other way: the refusing answer of the box.
-        return kind == MessageKind::Confirmation                            ? Answer::No
-               : kind == MessageKind::Plain || kind == MessageKind::ErrorOk ? Answer::Ok
+        return kind == MessageKind::Confirmation || kind == MessageKind::ConfirmationDefaultNo ? Answer::No
+               : kind == MessageKind::Plain || kind == MessageKind::ErrorOk                    ? Answer::Ok
                                                                             : Answer::Cancel;
     }
 }
@@ -147,10 +147,11 @@ QMessageBox *QtPlatform::createMessageBox(QWidget *parent, MessageKind kind, con
         buttons = QMessageBox::Ok;
         break;
     case MessageKind::Confirmation:
+    case MessageKind::ConfirmationDefaultNo:
         icon = QMessageBox::Question;
         title = u"Conferma"_s;
         buttons = QMessageBox::Yes | QMessageBox::No;
-        defaultButton = QMessageBox::Yes;
+        defaultButton = kind == MessageKind::Confirmation ? QMessageBox::Yes : QMessageBox::No;
         break;
     case MessageKind::Plain:
         title = u"Vallora"_s;

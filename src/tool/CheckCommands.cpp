@@ -3,6 +3,7 @@
 #include "archive/EmployeeRecord.h"
 #include "archive/TextRules.h"
 #include "care/ArchiveAudit.h"
+#include "care/ArchiveCheck.h"
 #include "care/CareTexts.h"
 #include "checks/CheckVerdict.h"
 #include "tool/ToolCommands.h"
@@ -87,11 +88,6 @@ Finding checkValue(const QString &kind, QStringView value)
         return {result.verdict, std::move(result.office)};
     }
     return {kind == u"iban"_s ? checkIban(value) : checkCodFisc(value), {}};
-}
-
-bool isIdentifierFinding(const AuditFinding &finding)
-{
-    return finding.kind == AuditFinding::Kind::Wrong || finding.kind == AuditFinding::Kind::Length;
 }
 
 // record, name, field, value, verdict, and what the finding compares with.
@@ -188,43 +184,29 @@ int checkValues(const QString &kind, QTextStream &in, QTextStream &out, QTextStr
 
 int checkArchive(const QString &path, QTextStream &out, QTextStream &err)
 {
-    ArchiveFile file(path);
-    if (!file.open(RecordFile::Mode::Snapshot)) {
-        err << file.errorString() << '\n';
+    const ArchiveCheck::Summary summary =
+        ArchiveCheck::run(path, [&out](const AuditFinding &finding) { writeFinding(out, finding); });
+    if (!summary.ok) {
+        err << summary.error << '\n';
         return Failure;
     }
+    reportPartialTail(path, summary.records, summary.tailBytes, err);
     // Wrong identifiers are counted as they always were; the rest of the
     // findings on a line of their own, and only when there are any.
-    qint64 counts[2] = {};  // findings: identifiers, others
-    qint64 records[2] = {}; // records with such findings
-    ArchiveAudit audit;
-    audit.reserve(file.count());
-    EmployeeRecord record;
-    while (file.readNext(record)) {
-        bool recordHas[2] = {};
-        audit.check(file.position(), record, [&](const AuditFinding &finding) {
-            writeFinding(out, finding);
-            const int group = isIdentifierFinding(finding) ? 0 : 1;
-            ++counts[group];
-            recordHas[group] = true;
-        });
-        for (int group = 0; group < 2; ++group)
-            records[group] += recordHas[group] ? 1 : 0;
-    }
-    if (!file.errorString().isEmpty()) {
-        err << file.errorString() << '\n';
-        return Failure;
-    }
-    reportPartialTail(file, err);
-    const qint64 count = file.count();
-    if (counts[0] == 0)
+    const qint64 count = summary.records;
+    if (summary.identifierFindings == 0)
         out << u"no wrong identifiers in %1 records"_s.arg(count) << '\n';
     else
-        out << u"%1 wrong identifiers in %2 of %3 records"_s.arg(counts[0]).arg(records[0]).arg(count)
+        out << u"%1 wrong identifiers in %2 of %3 records"_s.arg(summary.identifierFindings)
+                   .arg(summary.identifierRecords)
+                   .arg(count)
             << '\n';
-    if (counts[1] > 0)
-        out << u"%1 other findings in %2 of %3 records"_s.arg(counts[1]).arg(records[1]).arg(count) << '\n';
-    return counts[0] + counts[1] == 0 ? Ok : Anomalies;
+    if (summary.otherFindings > 0)
+        out << u"%1 other findings in %2 of %3 records"_s.arg(summary.otherFindings)
+                   .arg(summary.otherRecords)
+                   .arg(count)
+            << '\n';
+    return summary.findings() == 0 ? Ok : Anomalies;
 }
 
 } // namespace Tool

@@ -118,10 +118,15 @@ int verify(const RecordLayout &layout, const QString &path, QTextStream &out, QT
 void reportPartialTail(const RecordFile &file, QTextStream &err)
 {
     const qint64 count = file.count();
-    if (const qint64 rest = file.byteSize() - count * file.layout().recordSize(); rest > 0)
-        err << u"%1: damaged partial record at the end: %2 bytes after %3 whole records"_s.arg(file.path())
+    reportPartialTail(file.path(), count, file.byteSize() - count * file.layout().recordSize(), err);
+}
+
+void reportPartialTail(const QString &path, qint64 records, qint64 rest, QTextStream &err)
+{
+    if (rest > 0)
+        err << u"%1: damaged partial record at the end: %2 bytes after %3 whole records"_s.arg(path)
                    .arg(rest)
-                   .arg(count)
+                   .arg(records)
             << '\n';
 }
 

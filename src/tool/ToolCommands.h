@@ -42,5 +42,8 @@ using DumpText::escaped;
 // One line on err when the open record file ends in a damaged partial
 // record: how many bytes follow how many whole records. Nothing otherwise.
 void reportPartialTail(const RecordFile &file, QTextStream &err);
+// The same for the file at path, of records whole records and rest bytes
+// after them.
+void reportPartialTail(const QString &path, qint64 records, qint64 rest, QTextStream &err);
 
 } // namespace Tool

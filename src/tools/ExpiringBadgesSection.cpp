@@ -6,7 +6,6 @@
 #include "platform/Palette.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
-#include "platform/WindowParts.h"
 #include "tools/ExpiringBadgeRows.h"
 #include "tools/SectionParts.h"
 #include "tools/ToolsTexts.h"
@@ -22,10 +21,11 @@ using namespace ToolsTexts;
 
 namespace {
 
+constexpr int kWidth = SectionParts::kWidth;
+constexpr int kNumberRole = Qt::UserRole;
+
 using SectionParts::addCaption;
 using SectionParts::inPixels;
-using SectionParts::kWidth;
-constexpr int kNumberRole = Qt::UserRole;
 
 } // namespace
 
@@ -33,10 +33,8 @@ ExpiringBadgesSection::ExpiringBadgesSection(HintLine *hintLine, const BadgeShee
                                              QWidget *parent)
     : QWidget(parent), m_hintLine(hintLine), m_openers(openers)
 {
-    setObjectName(u"panTesserini"_s);
-    m_hintLine->addClearingArea(this);
-
     SectionParts::addHeading(this, u"Tesserini"_s, Badges::section());
+    m_hintLine->addClearingArea(this);
 
     QLabel *days = addCaption(this, u"lblGiorni"_s, Badges::daysCaption(), QRect(0, 48, 230, 28));
     m_txtGiorni = new QSpinBox(this);
@@ -82,23 +80,11 @@ void ExpiringBadgesSection::buildList()
     m_lstTesserini->setColumnCount(ColumnCount);
     m_lstTesserini->setHeaderLabels(
         {Badges::expiryColumn(), Badges::nameColumn(), Badges::numberColumn(), Badges::stateColumn()});
-    m_lstTesserini->setRootIsDecorated(false);
-    m_lstTesserini->setUniformRowHeights(true);
-    m_lstTesserini->setAlternatingRowColors(true);
-    m_lstTesserini->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_lstTesserini->setFont(inPixels(Fonts::verdana(9), 12));
-    m_lstTesserini->setStyleSheet(
-        u"QTreeWidget { background: %1; alternate-background-color: %2; color: %3; border: 1px solid %4;"
-        u" selection-background-color: %5; selection-color: %1; }"_s.arg(
-            Palette::White.name(), Palette::GridAlternateRow.name(), Palette::Black.name(),
-            Palette::PanelBorder.name(), Palette::WorkWindowTop.name()));
+    SectionParts::styleList(m_lstTesserini);
     QHeaderView *header = m_lstTesserini->header();
-    header->setFont(inPixels(Fonts::verdana(9, true), 12));
-    header->setSectionsMovable(false);
     header->resizeSection(ExpiryColumn, 130);
     header->resizeSection(NameColumn, 320);
     header->resizeSection(NumberColumn, 70);
-    header->setStretchLastSection(true);
     m_hintLine->addClearingArea(m_lstTesserini->viewport());
     connect(m_lstTesserini, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *, int column) {
         if (column == ExpiryColumn)
@@ -116,10 +102,7 @@ PictureButton *ExpiringBadgesSection::addPicture(const QString &name, const QStr
                                                  const QRect &geometry, const QString &hint,
                                                  void (ExpiringBadgesSection::*click)())
 {
-    PictureButton *button = WindowParts::addPictureButton(this, name, picture, geometry);
-    m_hintLine->addCommand(button, hint);
-    connect(button, &PictureButton::clicked, this, click);
-    return button;
+    return SectionParts::addPicture(this, m_hintLine, name, picture, geometry, hint, click);
 }
 
 void ExpiringBadgesSection::refresh()

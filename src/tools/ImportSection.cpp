@@ -100,7 +100,7 @@ ImportSection::ImportSection(HintLine *hintLine, QWidget *parent)
     m_cmdImporta = addButton(u"cmdImporta"_s, Import::importCommand(), QRect(0, 490, 170, 32),
                              Import::importHint(), &ImportSection::cmdImportaClick);
     m_cmdImporta->setEnabled(false);
-    m_lblEsito = addCaption(u"lblEsito"_s, QString(), QRect(182, 484, kWidth - 182, 44));
+    m_lblEsito = addCaption(u"lblEsitoImporta"_s, QString(), QRect(182, 484, kWidth - 182, 44));
     m_lblEsito->setWordWrap(true);
 
     setTabOrder(m_cmdScegli, m_grdAnteprima);

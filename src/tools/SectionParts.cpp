@@ -3,14 +3,24 @@
 #include "platform/Fonts.h"
 #include "platform/Palette.h"
 
+#include <QAbstractItemView>
+#include <QHeaderView>
 #include <QLabel>
+#include <QTreeView>
 
 using namespace Qt::StringLiterals;
 
 namespace SectionParts {
 
+QFont inPixels(QFont font, int pixels)
+{
+    font.setPixelSize(pixels);
+    return font;
+}
+
 void addHeading(QWidget *section, const QString &name, const QString &text)
 {
+    section->setObjectName(u"pan"_s + name);
     auto *heading = new QLabel(text, section);
     heading->setObjectName(u"tit"_s + name);
     heading->setGeometry(0, 0, kWidth, 30);
@@ -20,21 +30,37 @@ void addHeading(QWidget *section, const QString &name, const QString &text)
     WindowParts::addSteelBar(section, u"lin"_s + name, QRect(0, 32, kWidth, 4));
 }
 
-QLabel *addCaption(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
+QLabel *addCaption(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
+                   bool wrapped)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
     label->setFont(Fonts::verdana(10));
     label->setStyleSheet(u"color: %1;"_s.arg(Palette::CheckTitle.name()));
+    label->setWordWrap(wrapped);
     HintLine::keepsHint(label);
     return label;
 }
 
-QFont inPixels(QFont font, int pixels)
+void styleList(QAbstractItemView *list)
 {
-    font.setPixelSize(pixels);
-    return font;
+    list->setAlternatingRowColors(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setFont(inPixels(Fonts::verdana(9), 12));
+    list->setStyleSheet(
+        u"%6 { background: %1; alternate-background-color: %2; color: %3; border: 1px solid %4;"
+        u" selection-background-color: %5; selection-color: %1; }"_s.arg(
+            Palette::White.name(), Palette::GridAlternateRow.name(), Palette::Black.name(),
+            Palette::PanelBorder.name(), Palette::WorkWindowTop.name(),
+            QString::fromLatin1(list->metaObject()->className())));
+    if (auto *tree = qobject_cast<QTreeView *>(list)) {
+        tree->setRootIsDecorated(false);
+        tree->setUniformRowHeights(true);
+        tree->header()->setFont(inPixels(Fonts::verdana(9, true), 12));
+        tree->header()->setSectionsMovable(false);
+        tree->header()->setStretchLastSection(true);
+    }
 }
 
 } // namespace SectionParts

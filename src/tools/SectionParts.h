@@ -1,9 +1,10 @@
-// The pieces every section of the tools window is built of: its heading
-// over a steel bar, captions, and command buttons whose hint the status
-// line shows.
+// What the tools window's sections are built from, so that they look and
+// answer alike: the heading with its bar, captions, the list's colours and
+// fonts, and command buttons whose hints reach the information line.
 #pragma once
 
 #include "platform/HintLine.h"
+#include "platform/PictureButton.h"
 #include "platform/WindowParts.h"
 
 #include <QFont>
@@ -11,25 +12,28 @@
 #include <QRect>
 #include <QString>
 
+class QAbstractItemView;
 class QLabel;
 class QWidget;
 
 namespace SectionParts {
 
-// A section's width in the window.
-constexpr int kWidth = 747;
+// The width of a section, as the window's stack lays it.
+inline constexpr int kWidth = 747;
 
-// The heading text at the top of section, named tit<name>, and the bar
-// under it, lin<name>.
-void addHeading(QWidget *section, const QString &name, const QString &text);
-
-QLabel *addCaption(QWidget *parent, const QString &name, const QString &text, const QRect &geometry);
-
-// font at a size in pixels, as the lists and grids are drawn.
 QFont inPixels(QFont font, int pixels);
 
-// A command button of section whose hint hintLine shows and whose click
-// calls click.
+// The section's title on its first line, a bar under it; the section is
+// named name, the title tit + name and the bar lin + name.
+void addHeading(QWidget *section, const QString &name, const QString &text);
+
+// A caption in the window's title colour; wrapped when it takes more lines.
+QLabel *addCaption(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
+                   bool wrapped = false);
+
+// White rows alternating with pale blue, in the window's fonts.
+void styleList(QAbstractItemView *list);
+
 template <class Section>
 QPushButton *addButton(Section *section, HintLine *hintLine, const QString &name, const QString &text,
                        const QRect &geometry, const QString &hint, void (Section::*click)())
@@ -37,6 +41,16 @@ QPushButton *addButton(Section *section, HintLine *hintLine, const QString &name
     QPushButton *button = WindowParts::addCommand(section, name, text, geometry);
     hintLine->addCommand(button, hint);
     QObject::connect(button, &QPushButton::clicked, section, click);
+    return button;
+}
+
+template <class Section>
+PictureButton *addPicture(Section *section, HintLine *hintLine, const QString &name, const QString &picture,
+                          const QRect &geometry, const QString &hint, void (Section::*click)())
+{
+    PictureButton *button = WindowParts::addPictureButton(section, name, picture, geometry);
+    hintLine->addCommand(button, hint);
+    QObject::connect(button, &PictureButton::clicked, section, click);
     return button;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Widgets.h"
 #include "platform/WindowParts.h"
 #include "resources/Resources.h"
+#include "tools/BackupSection.h"
 #include "tools/ToolsTexts.h"
 
 #include <QLabel>
@@ -99,9 +100,18 @@ void frmStrumenti::buildSections(QWidget *panel)
     m_badges = new ExpiringBadgesSection(m_hintLine, m_openers.sheets, m_stkSezioni);
     m_lstSezioni->addItem(ToolsTexts::Badges::section());
     m_stkSezioni->addWidget(m_badges);
+    m_archive = new ArchiveCheckSection(m_hintLine, m_openers.record, m_stkSezioni);
+    m_lstSezioni->addItem(ToolsTexts::Archive::section());
+    m_stkSezioni->addWidget(m_archive);
     m_import = new ImportSection(m_hintLine, m_stkSezioni);
     m_lstSezioni->addItem(ToolsTexts::Import::section());
     m_stkSezioni->addWidget(m_import);
+    m_backups = new BackupSection(m_hintLine, m_stkSezioni);
+    m_lstSezioni->addItem(ToolsTexts::Backups::section());
+    m_stkSezioni->addWidget(m_backups);
+    // Restored data make the lists stale.
+    connect(m_backups, &BackupSection::restored, m_badges, &ExpiringBadgesSection::refresh);
+    connect(m_backups, &BackupSection::restored, m_archive, &ArchiveCheckSection::forget);
 
     connect(m_lstSezioni, &QListWidget::currentRowChanged, m_stkSezioni, &QStackedWidget::setCurrentIndex);
     m_lstSezioni->setCurrentRow(0);

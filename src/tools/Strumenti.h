@@ -1,19 +1,21 @@
 // The tools window frmStrumenti: the program's service functions, one
-// section each, chosen in the list on the left and shown on the right. The
-// first section lists the badges about to expire and prints them on A4
-// sheets.
+// section each, chosen in the list on the left and shown on the right: the
+// badges about to expire printed on A4 sheets, the archive check, and the
+// backup and restore of the installation's data.
 //
 // The window is per use: created by the launcher's tools button, run
-// modally and deleted when it closes. Its help window and the badge sheets
-// are reached through the openers the program sets.
+// modally and deleted when it closes. Its help window, the badge sheets and
+// the records window are reached through the openers the program sets.
 #pragma once
 
 #include "platform/MaximisedWindow.h"
+#include "tools/ArchiveCheckSection.h"
 #include "tools/ExpiringBadgesSection.h"
 #include "tools/ImportSection.h"
 
 #include <functional>
 
+class BackupSection;
 class HintLine;
 class QLabel;
 class QListWidget;
@@ -28,6 +30,7 @@ public:
     {
         std::function<void(QWidget *parent, const QString &title, const QString &text)> help;
         BadgeSheetOpeners sheets;
+        RecordOpener record; // a finding of the archive check
     };
     Openers &openers() { return m_openers; }
 
@@ -36,6 +39,8 @@ public:
     QListWidget *lstSezioni() const { return m_lstSezioni; }
     QStackedWidget *stkSezioni() const { return m_stkSezioni; }
     ExpiringBadgesSection *badges() const { return m_badges; }
+    ArchiveCheckSection *archive() const { return m_archive; }
+    BackupSection *backups() const { return m_backups; }
     ImportSection *importSection() const { return m_import; }
     QLabel *panInfo() const { return m_panInfo; }
 
@@ -58,6 +63,8 @@ private:
     QListWidget *m_lstSezioni = nullptr;
     QStackedWidget *m_stkSezioni = nullptr;
     ExpiringBadgesSection *m_badges = nullptr;
+    ArchiveCheckSection *m_archive = nullptr;
+    BackupSection *m_backups = nullptr;
     ImportSection *m_import = nullptr;
     QLabel *m_panInfo = nullptr;
 };

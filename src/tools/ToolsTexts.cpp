@@ -249,6 +249,284 @@ QString notice(const QString &text)
 }
 
 } // namespace Import
+namespace Archive {
+
+QString section()
+{
+    return u"Controllo archivio"_s;
+}
+
+QString explanation()
+{
+    return u"Controlla in ogni scheda codice fiscale, partita IVA e IBAN, il codice fiscale rispetto a data "
+           u"di nascita e sesso, i codici fiscali ripetuti e le date del tesserino."_s;
+}
+
+QString checkCommand()
+{
+    return u"Controlla"_s;
+}
+
+QString checkHint()
+{
+    return u"Controlla tutte le schede dell'archivio ed elenca quello che c'è da correggere."_s;
+}
+
+QString stopCommand()
+{
+    return u"Interrompi"_s;
+}
+
+QString stopHint()
+{
+    return u"Interrompe il controllo in corso: l'elenco mostra quanto trovato fin lì."_s;
+}
+
+QString numberColumn()
+{
+    return u"N."_s;
+}
+
+QString nameColumn()
+{
+    return u"Dipendente"_s;
+}
+
+QString fieldColumn()
+{
+    return u"Campo"_s;
+}
+
+QString valueColumn()
+{
+    return u"Valore"_s;
+}
+
+QString verdictColumn()
+{
+    return u"Esito"_s;
+}
+
+QString explanationColumn()
+{
+    return u"Spiegazione"_s;
+}
+
+QString listName()
+{
+    return u"Segnalazioni del controllo archivio"_s;
+}
+
+QString openHint()
+{
+    return u"Fare doppio clic su una segnalazione, o premere Invio, per aprire la scheda"_s;
+}
+
+QString previewHint()
+{
+    return u"Anteprima dell'elenco delle segnalazioni."_s;
+}
+
+QString printHint()
+{
+    return u"Stampa l'elenco delle segnalazioni."_s;
+}
+
+QString notYetChecked()
+{
+    return u"Fare clic su Controlla per controllare l'archivio."_s;
+}
+
+QString starting()
+{
+    return u"Controllo in corso: lettura dell'archivio..."_s;
+}
+
+QString running(qint64 checked, qint64 records)
+{
+    return u"Controllo in corso: %1 schede su %2..."_s.arg(checked).arg(records);
+}
+
+namespace {
+
+QString counted(qint64 n, const QString &one, const QString &many)
+{
+    return n == 1 ? u"1 "_s + one : u"%1 "_s.arg(n) + many;
+}
+
+} // namespace
+
+QString count(qint64 findings, qint64 records, qint64 withFindings)
+{
+    return u"%1 su %2 (%3 da correggere)."_s.arg(counted(findings, u"segnalazione"_s, u"segnalazioni"_s),
+                                                 counted(records, u"dipendente"_s, u"dipendenti"_s),
+                                                 counted(withFindings, u"scheda"_s, u"schede"_s));
+}
+
+QString clean(qint64 records)
+{
+    if (records == 0)
+        return u"L'archivio non contiene nessuna scheda: non c'è nulla da controllare."_s;
+    if (records == 1)
+        return u"Nessuna segnalazione: l'unica scheda dell'archivio è in ordine."_s;
+    return u"Nessuna segnalazione: le %1 schede dell'archivio sono in ordine."_s.arg(records);
+}
+
+QString stopped(qint64 findings, qint64 checked, qint64 records)
+{
+    return u"Controllo interrotto dopo %1 schede su %2: %3 fin qui."_s.arg(checked).arg(records).arg(
+        counted(findings, u"segnalazione"_s, u"segnalazioni"_s));
+}
+
+QString notChecked()
+{
+    return u"L'archivio non è stato letto: il controllo non è stato fatto."_s;
+}
+
+QString damagedTail()
+{
+    return u" In fondo all'archivio c'è una scheda incompleta, che non è stata controllata."_s;
+}
+
+QString recordGone(qint64 number)
+{
+    return u"La scheda %1 non è più nell'archivio.\r\n\r\nFare clic su Controlla per aggiornare l'elenco."_s
+        .arg(number);
+}
+
+QString nothingToPrint()
+{
+    return u"L'elenco non contiene nessuna segnalazione da stampare."_s;
+}
+
+QString printTitle()
+{
+    return u"Controllo archivio: segnalazioni"_s;
+}
+
+QString printDate(const QString &date)
+{
+    return u"Stampa eseguita in data %1"_s.arg(date);
+}
+
+QString printPage(int page, int pages)
+{
+    return u"Pagina %1 di %2"_s.arg(page).arg(pages);
+}
+
+QString printFailed(const QString &reason)
+{
+    if (reason.isEmpty())
+        return u"L'elenco delle segnalazioni non è stato stampato."_s;
+    return u"L'elenco delle segnalazioni non è stato stampato: %1."_s.arg(reason);
+}
+
+} // namespace Archive
+
+namespace Backups {
+
+QString section()
+{
+    return u"Copia di sicurezza"_s;
+}
+
+QString explanation()
+{
+    return u"La copia di sicurezza raccoglie in un solo file zip l'archivio, le foto e il logo, i lavori "
+           u"svolti, "
+           u"i documenti allegati, la password e le impostazioni. Conviene conservarla su un altro disco o "
+           u"su "
+           u"una chiavetta."_s;
+}
+
+QString restoreExplanation()
+{
+    return u"Il ripristino riporta tutti i dati di Vallora a quelli di una copia di sicurezza: quanto è "
+           u"stato "
+           u"aggiunto o cambiato dopo la copia va perso."_s;
+}
+
+QString backupCommand()
+{
+    return u"Copia di sicurezza"_s;
+}
+
+QString backupHint()
+{
+    return u"Salva tutti i dati di Vallora in un file zip."_s;
+}
+
+QString restoreCommand()
+{
+    return u"Ripristina"_s;
+}
+
+QString restoreHint()
+{
+    return u"Sostituisce i dati di Vallora con quelli di una copia di sicurezza."_s;
+}
+
+QString saveTitle()
+{
+    return u"Salva la copia di sicurezza"_s;
+}
+
+QString openTitle()
+{
+    return u"Scegli la copia di sicurezza da ripristinare"_s;
+}
+
+QStringList filters()
+{
+    return {u"Copie di sicurezza (*.zip)"_s, u"Tutti i file (*.*)"_s};
+}
+
+QString proposedName(const QDate &date)
+{
+    return u"Vallora_copia_%1.zip"_s.arg(date.toString(u"yyyy-MM-dd"_s));
+}
+
+QString backingUp()
+{
+    return u"Copia di sicurezza in corso. Attendere..."_s;
+}
+
+QString restoring()
+{
+    return u"Ripristino in corso. Attendere..."_s;
+}
+
+QString backupDone(qint64 files, qint64 bytes, const QString &path)
+{
+    return u"Copia di sicurezza eseguita: %1 file, %2, in %3."_s.arg(files).arg(size(bytes), path);
+}
+
+QString restoreQuestion(const QString &path)
+{
+    return u"I dati presenti saranno sostituiti da quelli della copia di sicurezza %1.\r\n\r\n"
+           u"Le schede, le foto, i documenti allegati e i lavori svolti aggiunti dopo la copia saranno "
+           u"eliminati.\r\n\r\nRipristinare la copia di sicurezza?"_s.arg(path);
+}
+
+QString restoreDone(qint64 files, qint64 bytes, const QString &path)
+{
+    return u"Ripristino eseguito: %1 file, %2, dalla copia %3.\r\n\r\n"
+           u"Le finestre di Vallora mostrano i dati ripristinati quando vengono aperte; la password di "
+           u"accesso è ora quella della copia."_s.arg(files)
+               .arg(size(bytes), path);
+}
+
+QString size(qint64 bytes)
+{
+    constexpr qint64 kKilo = 1024;
+    if (bytes < kKilo * kKilo)
+        return u"%1 KB"_s.arg((bytes + kKilo - 1) / kKilo);
+    // One decimal, with the comma.
+    const qint64 tenths = (bytes * 10 + kKilo * kKilo / 2) / (kKilo * kKilo);
+    return u"%1,%2 MB"_s.arg(tenths / 10).arg(tenths % 10);
+}
+
+} // namespace Backups
 
 QString helpTitle()
 {
@@ -269,6 +547,13 @@ QString helpText()
         u"Anteprima mostra i tesserini scelti disposti su fogli A4, Stampa li manda alla stampante. Prima "
         u"di stampare su fogli di cartoncino conviene stampare la pagina di taratura, con Taratura, e "
         u"regolare i margini della stampante."_s,
+        u"La sezione Controllo archivio controlla tutte le schede con Controlla ed elenca quello che c'è da "
+        u"correggere: codici fiscali, partite IVA e IBAN che non superano il controllo (in rosso), il codice "
+        u"fiscale che non corrisponde a data di nascita, sesso o luogo di nascita, lo stesso codice fiscale "
+        u"in due schede, le "
+        u"date che non si leggono e il tesserino che scade prima del rilascio. Interrompi ferma un controllo "
+        u"lungo. Un doppio clic su una riga, o Invio, apre la scheda nell'archivio dipendenti; chiuso "
+        u"l'archivio si torna alla lista. Anteprima e Stampa stampano la lista."_s,
         u"La sezione Importazione dipendenti aggiunge all'archivio i dipendenti di un foglio di calcolo: il "
         u"file dell'esportazione in Excel, anche dopo averlo modificato e salvato, oppure un file CSV. La "
         u"prima riga deve riportare i nomi delle colonne, come nell'esportazione. Scelto il file, "
@@ -277,6 +562,11 @@ QString helpText()
         u"si può salvare: corretto il file, lo si sceglie di nuovo. Importa aggiunge tutti i dipendenti in "
         u"una "
         u"volta sola, dopo una conferma; se qualcosa va storto non ne viene aggiunto nessuno."_s,
+        u"La sezione Copia di sicurezza salva tutti i dati di Vallora (archivio, foto, lavori svolti, "
+        u"documenti "
+        u"allegati, password e impostazioni) in un file zip; Ripristina riporta i dati a quelli di una "
+        u"copia, "
+        u"dopo aver chiesto conferma: quanto è stato aggiunto dopo la copia viene eliminato."_s,
     }
         .join(u"\r\n\r\n"_s);
 }

@@ -3,6 +3,7 @@
 // messages and the help, one function per text.
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -47,6 +48,68 @@ QString notRead(); // the archive could not be read
 QString noneChosen();
 } // namespace Badges
 
+// The section of the archive check.
+namespace Archive {
+QString section(); // its line in lstSezioni and its heading
+QString explanation();
+QString checkCommand();
+QString checkHint();
+QString stopCommand();
+QString stopHint();
+// The columns of lstSegnalazioni.
+QString numberColumn();
+QString nameColumn();
+QString fieldColumn();
+QString valueColumn();
+QString verdictColumn();
+QString explanationColumn();
+QString listName(); // lstSegnalazioni, as a screen reader names it
+QString openHint(); // under the list
+QString previewHint();
+QString printHint();
+// The line under the list.
+QString notYetChecked();
+QString starting(); // reading the archive, before the first record
+QString running(qint64 checked, qint64 records);
+QString count(qint64 findings, qint64 records, qint64 withFindings);
+QString clean(qint64 records);
+QString stopped(qint64 findings, qint64 checked, qint64 records);
+QString notChecked(); // the archive could not be read
+// Added to the line when the archive ends in a damaged partial record.
+QString damagedTail();
+// A finding opened when its record is no longer in the archive.
+QString recordGone(qint64 number);
+QString nothingToPrint();
+// The printed list.
+QString printTitle();
+QString printDate(const QString &date);
+QString printPage(int page, int pages);
+QString printFailed(const QString &reason);
+} // namespace Archive
+
+// The section of the backup and restore.
+namespace Backups {
+QString section();
+QString explanation();
+QString restoreExplanation();
+QString backupCommand();
+QString backupHint();
+QString restoreCommand();
+QString restoreHint();
+QString saveTitle();
+QString openTitle();
+QStringList filters();
+// The zip file a backup made on date is proposed as.
+QString proposedName(const QDate &date);
+QString backingUp();
+QString restoring();
+QString backupDone(qint64 files, qint64 bytes, const QString &path);
+// Asked before a restore, No being the default answer.
+QString restoreQuestion(const QString &path);
+QString restoreDone(qint64 files, qint64 bytes, const QString &path);
+// A size in bytes as a person reads it: "850 KB", "12,4 MB".
+QString size(qint64 bytes);
+} // namespace Backups
 // The section of the import of employees from a spreadsheet file.
 namespace Import {
 QString section(); // its line in lstSezioni and its heading
@@ -59,7 +122,7 @@ QString previewCaption();  // over grdAnteprima, its buddy
 QString problemsCaption(); // over lstProblemi, its buddy
 QString importCommand();
 QString importHint();
-// lblEsito: what the file holds, before the import.
+// lblEsitoImporta: what the file holds, before the import.
 QString ready(qsizetype records);
 QString problemsFound(qint64 problems);
 QString nothingToImport();

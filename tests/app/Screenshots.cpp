@@ -31,11 +31,13 @@
 #include "reports/ReportPreview.h"
 #include "reports/StampaDipendenti.h"
 #include "search/TrovaDipendenti.h"
+#include "support/AuditSample.h"
 #include "support/FakePlatform.h"
 #include "support/SampleEmployees.h"
 #include "support/SamplePhotos.h"
 #include "support/SampleWorkLog.h"
 #include "support/TempProgramDir.h"
+#include "tools/BackupSection.h"
 #include "tools/Strumenti.h"
 #include "tools/ToolsFixture.h"
 #include "worklog/Lavori_Svolti.h"
@@ -50,6 +52,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -270,13 +273,32 @@ std::vector<Shot> shots()
              QTest::mouseMove(w->findChild<QWidget *>(u"cmdStampa"_s), QPoint(10, 10));
              return static_cast<QWidget *>(w);
          }},
+        {"tools-archive",
+         [](Context &c) {
+             // The check of an archive with something of every kind to
+             // correct, one finding chosen; the archive of the other shots
+             // is put back once the check has read it.
+             AuditSample::writeArchive(DataFiles::archive());
+             auto *w = static_cast<frmStrumenti *>(c.openPerUse<frmStrumenti>());
+             w->lstSezioni()->setCurrentRow(1);
+             w->archive()->cmdControllaClick();
+             const bool checked = QTest::qWaitFor([w] { return !w->archive()->isChecking(); }, 20000);
+             Q_UNUSED(checked); // the picture shows what came of it
+             c.fillProgramDir();
+             QTreeView *list = w->archive()->lstSegnalazioni();
+             list->setFocus();
+             list->setCurrentIndex(list->model()->index(2, 0));
+             // The pointer over the check command shows its hint.
+             QTest::mouseMove(w->findChild<QWidget *>(u"cmdControlla"_s), QPoint(10, 10));
+             return static_cast<QWidget *>(w);
+         }},
         {"tools-import",
          [](Context &c) {
              // A spreadsheet of new employees chosen in the import section:
              // the export's record number passed over, a postal code too
              // long for its field.
              auto *w = static_cast<frmStrumenti *>(c.openPerUse<frmStrumenti>());
-             w->lstSezioni()->setCurrentRow(1);
+             w->lstSezioni()->setCurrentRow(2);
              const QString file = QDir(ProgramDir::path()).filePath(u"Nuovi_Dipendenti.csv"_s);
              QFile csv(file);
              if (csv.open(QIODevice::WriteOnly))
@@ -288,6 +310,16 @@ std::vector<Shot> shots()
              csv.close();
              w->importSection()->load(file);
              QFile::remove(file);
+             return static_cast<QWidget *>(w);
+         }},
+        {"tools-backup",
+         [](Context &c) {
+             // A backup just made, its outcome under the commands.
+             auto *w = static_cast<frmStrumenti *>(c.openPerUse<frmStrumenti>());
+             w->lstSezioni()->setCurrentRow(3);
+             c.platform.queueSaveFile(c.dir.filePath(u"Vallora_copia_2026-03-15.zip"_s));
+             w->backups()->cmdCopiaClick();
+             QTest::mouseMove(w->findChild<QWidget *>(u"cmdRipristina"_s), QPoint(10, 10));
              return static_cast<QWidget *>(w);
          }},
         {"tools-sheets-preview",

@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
@@ -38,6 +39,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <QUrl>
 #include <QWindow>
 
@@ -488,12 +490,39 @@ void TestRealDisplay::exportOpens()
 void TestRealDisplay::toolsWindow()
 {
     // Maximised over the launcher from its tools button, with its list of
-    // expiring badges, closed by its exit icon.
+    // expiring badges; the archive checked, a finding's record shown in the
+    // records window above it, which takes the mouse and goes back with its
+    // exit icon; closed by its exit icon.
     QString problem;
     ModalVisit visit(u"frmStrumenti"_s, [&](QWidget *w) {
         problem = waitShown(w, u" Vallora - Strumenti"_s, Frame::Maximised, QSize(995, 692));
         if (problem.isEmpty() && !child(w, u"lstTesserini"_s)->isVisible())
             problem = u"the list of expiring badges is not on the screen"_s;
+        auto *sections = static_cast<QListWidget *>(child(w, u"lstSezioni"_s));
+        clickOn(sections->viewport(), sections->visualItemRect(sections->item(1)).center());
+        auto *findings = static_cast<QTreeView *>(child(w, u"lstSegnalazioni"_s));
+        if (problem.isEmpty() && !QTest::qWaitFor([findings] { return findings->isVisible(); }, kWait))
+            problem = u"the archive check's section is not on the screen"_s;
+        clickOn(child(w, u"cmdControlla"_s));
+        if (problem.isEmpty() &&
+            !QTest::qWaitFor([findings] { return findings->model()->rowCount() > 0; }, kWait))
+            problem = u"the archive check listed nothing"_s;
+        QWidget *records = window(u"frmDipendenti"_s);
+        if (problem.isEmpty()) {
+            doubleClickOn(findings->viewport(),
+                          findings->visualRect(findings->model()->index(0, 1)).center());
+            problem =
+                waitShown(records, u" Vallora - Archivio Dipendenti"_s, Frame::Maximised, QSize(996, 692));
+        }
+        if (problem.isEmpty() && child(records, u"lblPosizione"_s)->property("text").toString() != u"1"_s)
+            problem = u"the records window does not show the finding's record"_s;
+        if (problem.isEmpty()) {
+            clickOn(child(records, u"cmdEsci"_s));
+            if (!QTest::qWaitFor([records] { return hiddenFromScreen(records); }, kWait))
+                problem = u"the records window opened from the tools stays on the screen"_s;
+            else
+                problem = waitShown(w, u" Vallora - Strumenti"_s, Frame::Maximised, QSize(995, 692));
+        }
         clickOn(child(w, u"imgEsci"_s));
     });
     clickOn(child(window(u"frmAvvio"_s), u"imgStrumenti"_s));

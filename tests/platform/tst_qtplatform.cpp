@@ -82,6 +82,9 @@ void TestQtPlatform::messageBoxes_data()
     QTest::newRow("confirmation") << MessageKind::Confirmation << QMessageBox::Question << u"Conferma"_s
                                   << QStringList{u"Sì"_s, u"No"_s}
                                   << QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No);
+    QTest::newRow("confirmation, No by default")
+        << MessageKind::ConfirmationDefaultNo << QMessageBox::Question << u"Conferma"_s
+        << QStringList{u"Sì"_s, u"No"_s} << QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No);
     QTest::newRow("plain") << MessageKind::Plain << QMessageBox::NoIcon << u"Vallora"_s
                            << QStringList{u"OK"_s} << QMessageBox::StandardButtons(QMessageBox::Ok);
 }
@@ -105,7 +108,7 @@ void TestQtPlatform::messageBoxes()
     buttons.sort();
     QCOMPARE(shown, buttons);
     QCOMPARE(box->standardButtons(), standardButtons);
-    if (kind == MessageKind::Confirmation) {
+    if (kind == MessageKind::Confirmation || kind == MessageKind::ConfirmationDefaultNo) {
         QCOMPARE(buttonText(*box, QMessageBox::Yes), u"Sì"_s);
         QCOMPARE(buttonText(*box, QMessageBox::No), u"No"_s);
     }
@@ -114,7 +117,7 @@ void TestQtPlatform::messageBoxes()
 void TestQtPlatform::answers_data()
 {
     QTest::addColumn<MessageKind>("kind");
-    QTest::addColumn<int>("click");
+    QTest::addColumn<int>("click"); // a button; -1 Escape, -2 Enter
     QTest::addColumn<Answer>("expected");
     QTest::newRow("confirmation no") << MessageKind::Confirmation << int(QMessageBox::No) << Answer::No;
     QTest::newRow("confirmation yes") << MessageKind::Confirmation << int(QMessageBox::Yes) << Answer::Yes;
@@ -125,6 +128,12 @@ void TestQtPlatform::answers_data()
     QTest::newRow("error with OK only, escape") << MessageKind::ErrorOk << -1 << Answer::Ok;
     // Escape closes a confirmation as a No.
     QTest::newRow("confirmation escape") << MessageKind::Confirmation << -1 << Answer::No;
+    // Enter answers the default button.
+    QTest::newRow("confirmation enter") << MessageKind::Confirmation << -2 << Answer::Yes;
+    QTest::newRow("No by default, enter") << MessageKind::ConfirmationDefaultNo << -2 << Answer::No;
+    QTest::newRow("No by default, yes")
+        << MessageKind::ConfirmationDefaultNo << int(QMessageBox::Yes) << Answer::Yes;
+    QTest::newRow("No by default, escape") << MessageKind::ConfirmationDefaultNo << -1 << Answer::No;
 }
 
 void TestQtPlatform::answers()
@@ -135,7 +144,9 @@ void TestQtPlatform::answers()
     whenModalShown([click](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
-        if (click < 0)
+        if (click == -2)
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (click < 0)
             QTest::keyClick(box, Qt::Key_Escape);
         else
             box->button(QMessageBox::StandardButton(click))->click();

@@ -291,7 +291,7 @@ void TestResources::builtProgramDirHasStoreAndGuide()
     const QString text = QString::fromLatin1(pdf);
     const qsizetype pages = text.count(QRegularExpression(u"/Type\\s*/Page(?![a-zA-Z])"_s));
     // The text and a screenshot of every window.
-    QVERIFY2(pages >= 8 && pages <= 16, qPrintable(u"%1 pages"_s.arg(pages)));
+    QVERIFY2(pages >= 8 && pages <= 20, qPrintable(u"%1 pages"_s.arg(pages)));
     // The pictures reach the guide only when the resources load.
     QVERIFY(text.contains(QRegularExpression(u"/Subtype\\s*/Image"_s)));
 }

@@ -35,7 +35,14 @@ Answer FakePlatform::message(QWidget *, MessageKind kind, const QString &text)
         whileMessageShown();
     if (!m_answers.isEmpty())
         return m_answers.takeFirst();
-    return kind == MessageKind::Confirmation ? Answer::Yes : Answer::Ok;
+    switch (kind) {
+    case MessageKind::Confirmation:
+        return Answer::Yes;
+    case MessageKind::ConfirmationDefaultNo:
+        return Answer::No;
+    default:
+        return Answer::Ok;
+    }
 }
 
 QString FakePlatform::openFileName(QWidget *, const FileDialogOptions &options)

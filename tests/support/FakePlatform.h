@@ -29,7 +29,7 @@ public:
     };
 
     // Answers of the next message boxes, in order. With none queued an OK
-    // box answers Ok and a confirmation Yes.
+    // box answers Ok, a confirmation Yes, and one whose default is No, No.
     void queueAnswer(Answer answer) { m_answers.append(answer); }
     // Paths the next file dialogs return, in order; an empty text is a
     // cancel, and so is a dialog with nothing queued.

@@ -52,7 +52,7 @@ struct ImportWindow
         Fonts::install();
         window.show();
         auto *sections = namedControl<QListWidget>(&window, u"lstSezioni"_s);
-        sections->setCurrentRow(1);
+        sections->setCurrentRow(2);
     }
     QString file(const QString &name, const QByteArray &bytes)
     {
@@ -83,7 +83,7 @@ struct ImportWindow
         return lines;
     }
     QPushButton *importa() { return namedControl<QPushButton>(&window, u"cmdImporta"_s); }
-    QString outcome() { return namedControl<QLabel>(&window, u"lblEsito"_s)->text(); }
+    QString outcome() { return namedControl<QLabel>(&window, u"lblEsitoImporta"_s)->text(); }
 
     TempProgramDir dir;
     FakePlatform platform;
@@ -98,7 +98,7 @@ class TestImportSection : public QObject
 
 private Q_SLOTS:
     void cleanup() { DataLock::setDefaultTimeout(-1); }
-    void secondSection();
+    void itsSection();
     void preview();
     void problemsShown();
     void confirmedThenAppended();
@@ -110,12 +110,12 @@ private Q_SLOTS:
     void accessibleNames();
 };
 
-void TestImportSection::secondSection()
+void TestImportSection::itsSection()
 {
     ImportWindow tools;
     auto *sections = namedControl<QListWidget>(&tools.window, u"lstSezioni"_s);
     QCOMPARE(sections->item(0)->text(), u"Tesserini in scadenza"_s);
-    QCOMPARE(sections->item(1)->text(), u"Importazione dipendenti"_s);
+    QCOMPARE(sections->item(2)->text(), u"Importazione dipendenti"_s);
     QCOMPARE(namedControl<QStackedWidget>(&tools.window, u"stkSezioni"_s)->currentWidget()->objectName(),
              u"panImporta"_s);
     QVERIFY(!tools.importa()->isEnabled());

@@ -1,0 +1,53 @@
+#include "care/ArchiveCheck.h"
+
+#include "archive/ArchiveTexts.h"
+#include "archive/EmployeeRecord.h"
+
+namespace ArchiveCheck {
+
+bool isIdentifierFinding(const AuditFinding &finding)
+{
+    return finding.kind == AuditFinding::Kind::Wrong || finding.kind == AuditFinding::Kind::Length;
+}
+
+Summary run(const QString &path, const ArchiveAudit::Report &report, const Progress &progress)
+{
+    Summary summary;
+    ArchiveFile file(path);
+    if (!file.open(RecordFile::Mode::Snapshot)) {
+        summary.error = file.errorString();
+        summary.userError = ArchiveTexts::openError(file);
+        return summary;
+    }
+    summary.records = file.count();
+    summary.tailBytes = file.byteSize() - summary.records * file.layout().recordSize();
+    ArchiveAudit audit;
+    audit.reserve(summary.records);
+    EmployeeRecord record;
+    while (file.readNext(record)) {
+        bool has[2] = {}; // identifiers, others
+        audit.check(file.position(), record, [&](const AuditFinding &finding) {
+            report(finding);
+            const bool identifier = isIdentifierFinding(finding);
+            ++(identifier ? summary.identifierFindings : summary.otherFindings);
+            has[identifier ? 0 : 1] = true;
+        });
+        summary.identifierRecords += has[0] ? 1 : 0;
+        summary.otherRecords += has[1] ? 1 : 0;
+        summary.recordsWithFindings += has[0] || has[1] ? 1 : 0;
+        summary.checked = file.position();
+        if (progress && !progress(summary.checked, summary.records)) {
+            summary.stopped = true;
+            break;
+        }
+    }
+    if (!file.errorString().isEmpty()) {
+        summary.error = file.errorString();
+        summary.userError = ArchiveTexts::accessError();
+        return summary;
+    }
+    summary.ok = true;
+    return summary;
+}
+
+} // namespace ArchiveCheck

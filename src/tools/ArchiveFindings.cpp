@@ -1,0 +1,100 @@
+#include "tools/ArchiveFindings.h"
+
+#include "care/ArchiveCheck.h"
+#include "care/CareTexts.h"
+#include "employees/EmployeeForm.h"
+#include "platform/Palette.h"
+#include "tools/ToolsTexts.h"
+
+#include <QColor>
+
+using namespace Qt::StringLiterals;
+
+namespace ArchiveFindings {
+
+QString fieldName(EmployeeField field)
+{
+    if (const FormField *form = EmployeeForm::formField(field)) {
+        QString caption = form->captionText();
+        if (caption.endsWith(u':'))
+            caption.chop(1);
+        return caption;
+    }
+    return QString::fromLatin1(EmployeeRecord::layout().field(int(field)).name);
+}
+
+QStringList columns(const AuditFinding &finding)
+{
+    return {QString::number(finding.record),
+            finding.name,
+            fieldName(finding.field),
+            finding.value,
+            CareTexts::verdictWord(finding.kind),
+            CareTexts::explanation(finding)};
+}
+
+} // namespace ArchiveFindings
+
+ArchiveFindingsModel::ArchiveFindingsModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+void ArchiveFindingsModel::setFindings(std::vector<AuditFinding> findings)
+{
+    beginResetModel();
+    m_findings = std::move(findings);
+    endResetModel();
+}
+
+void ArchiveFindingsModel::clear()
+{
+    setFindings({});
+}
+
+int ArchiveFindingsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_findings.size());
+}
+
+int ArchiveFindingsModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ArchiveFindings::ColumnCount;
+}
+
+QVariant ArchiveFindingsModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= int(m_findings.size()))
+        return {};
+    const AuditFinding &finding = m_findings[size_t(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+    case Qt::ToolTipRole: // the whole text of a column too narrow for it
+        // Built when shown: a list of many thousands costs nothing until
+        // it is scrolled through.
+        return ArchiveFindings::columns(finding).value(index.column());
+    case Qt::ForegroundRole: {
+        // Identifiers their check refuses in red; the verdict column says
+        // it in words too.
+        return ArchiveCheck::isIdentifierFinding(finding) ? QVariant(Palette::Crimson) : QVariant();
+    }
+    case Qt::TextAlignmentRole:
+        if (index.column() == ArchiveFindings::NumberColumn)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    case Qt::UserRole:
+        return finding.record;
+    default:
+        return {};
+    }
+}
+
+QVariant ArchiveFindingsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    using namespace ToolsTexts::Archive;
+    static constexpr QString (*kTitles[])() = {&numberColumn, &nameColumn,    &fieldColumn,
+                                               &valueColumn,  &verdictColumn, &explanationColumn};
+    static_assert(std::size(kTitles) == ArchiveFindings::ColumnCount);
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= ArchiveFindings::ColumnCount)
+        return {};
+    return kTitles[section]();
+}

@@ -1,0 +1,110 @@
+#include "tools/BackupSection.h"
+
+#include "archive/ProgramDir.h"
+#include "care/Backup.h"
+#include "platform/Platform.h"
+#include "tools/SectionParts.h"
+#include "tools/ToolsTexts.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+using namespace ToolsTexts;
+using SectionParts::kWidth;
+
+namespace {
+
+// A copy or a restore takes as long as the data are large: the wait cursor
+// and a word in the section while it runs.
+class Busy
+{
+public:
+    Busy(QLabel *label, const QString &text)
+    {
+        label->setText(text);
+        label->repaint();
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~Busy() { QGuiApplication::restoreOverrideCursor(); }
+    Busy(const Busy &) = delete;
+    Busy &operator=(const Busy &) = delete;
+};
+
+FileDialogOptions zipDialog(const QString &title)
+{
+    FileDialogOptions options;
+    options.title = title;
+    options.filters = Backups::filters();
+    options.defaultExtension = u"zip"_s;
+    // Beside the program's data a copy would be lost with them.
+    options.directory = QDir::homePath();
+    return options;
+}
+
+} // namespace
+
+BackupSection::BackupSection(HintLine *hintLine, QWidget *parent) : QWidget(parent), m_hintLine(hintLine)
+{
+    SectionParts::addHeading(this, u"Copia"_s, Backups::section());
+    m_hintLine->addClearingArea(this);
+
+    SectionParts::addCaption(this, u"lblCopiaSpiegazione"_s, Backups::explanation(), QRect(0, 48, kWidth, 48),
+                             true);
+    SectionParts::addButton(this, m_hintLine, u"cmdCopia"_s, Backups::backupCommand(), QRect(0, 104, 200, 30),
+                            Backups::backupHint(), &BackupSection::cmdCopiaClick);
+    SectionParts::addCaption(this, u"lblRipristinoSpiegazione"_s, Backups::restoreExplanation(),
+                             QRect(0, 156, kWidth, 48), true);
+    SectionParts::addButton(this, m_hintLine, u"cmdRipristina"_s, Backups::restoreCommand(),
+                            QRect(0, 212, 200, 30), Backups::restoreHint(),
+                            &BackupSection::cmdRipristinaClick);
+    m_lblEsito = SectionParts::addCaption(this, u"lblEsito"_s, QString(), QRect(0, 266, kWidth, 120), true);
+    m_lblEsito->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void BackupSection::tell(bool ok, const QString &text)
+{
+    QString shown = text;
+    m_lblEsito->setText(shown.replace(u"\r\n"_s, u"\n"_s));
+    if (ok)
+        Messages::information(window(), text);
+    else
+        Messages::errorOk(window(), text);
+}
+
+void BackupSection::cmdCopiaClick()
+{
+    FileDialogOptions options = zipDialog(Backups::saveTitle());
+    options.proposedName = Backups::proposedName(Platform::instance().today());
+    const QString zip = Platform::instance().saveFileName(window(), options);
+    if (zip.isEmpty())
+        return;
+    Backup::Outcome outcome;
+    {
+        const Busy busy(m_lblEsito, Backups::backingUp());
+        outcome = Backup::backup(ProgramDir::path(), zip);
+    }
+    tell(outcome.ok, outcome.ok
+                         ? Backups::backupDone(outcome.files, outcome.bytes, QDir::toNativeSeparators(zip))
+                         : outcome.error);
+}
+
+void BackupSection::cmdRipristinaClick()
+{
+    const QString zip = Platform::instance().openFileName(window(), zipDialog(Backups::openTitle()));
+    if (zip.isEmpty())
+        return;
+    const QString shown = QDir::toNativeSeparators(zip);
+    if (Messages::confirmDefaultNo(window(), Backups::restoreQuestion(shown)) != Answer::Yes)
+        return;
+    Backup::Outcome outcome;
+    {
+        const Busy busy(m_lblEsito, Backups::restoring());
+        outcome = Backup::restore(zip, ProgramDir::path());
+    }
+    // Even a restore that failed may have moved data about: whatever was
+    // read from them is read again.
+    Q_EMIT restored();
+    tell(outcome.ok, outcome.ok ? Backups::restoreDone(outcome.files, outcome.bytes, shown) : outcome.error);
+}

@@ -1,0 +1,152 @@
+// The archive check as one pass over the archive file, as vallora-tool and
+// the tools window run it: the findings in record order with their counts,
+// a check stopped part of the way, and archives that cannot be read.
+#include "archive/ArchiveTexts.h"
+#include "archive/DataLock.h"
+#include "archive/ProgramDir.h"
+#include "care/ArchiveCheck.h"
+#include "care/CareTexts.h"
+#include "support/AuditSample.h"
+#include "support/LockHolder.h"
+#include "support/TempProgramDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// "record field WORD" for each finding, in order.
+struct Found
+{
+    QStringList lines;
+    ArchiveAudit::Report report()
+    {
+        return [this](const AuditFinding &f) {
+            lines.append(u"%1 %2 %3"_s.arg(f.record).arg(
+                QString::fromLatin1(EmployeeRecord::layout().field(int(f.field)).name),
+                CareTexts::verdictWord(f.kind)));
+        };
+    }
+};
+
+} // namespace
+
+class TestArchiveCheck : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyKind();
+    void stopped();
+    void damagedTail();
+    void unreadable_data();
+    void unreadable();
+    void busy();
+};
+
+void TestArchiveCheck::everyKind()
+{
+    TempProgramDir dir;
+    QVERIFY(AuditSample::writeArchive(DataFiles::archive()));
+    const QByteArray before = dir.readFile(u"Archivio_Dipendenti.pro"_s);
+    Found found;
+    qint64 progressCalls = 0;
+    const ArchiveCheck::Summary s =
+        ArchiveCheck::run(DataFiles::archive(), found.report(), [&](qint64 checked, qint64 records) {
+            ++progressCalls;
+            return checked == progressCalls && records == AuditSample::kRecords;
+        });
+    QVERIFY(s.ok);
+    QCOMPARE(found.lines,
+             (QStringList{u"2 PartitaIva ERRATO"_s, u"2 Iban LUNGHEZZA"_s, u"3 DataNasc DIVERSO"_s,
+                          u"3 DataSca ANTERIORE"_s, u"4 CodFisc DOPPIO"_s, u"4 DataRil ILLEGGIBILE"_s}));
+    QCOMPARE(progressCalls, AuditSample::kRecords);
+    QVERIFY(!s.stopped);
+    QCOMPARE(s.records, AuditSample::kRecords);
+    QCOMPARE(s.checked, AuditSample::kRecords);
+    QCOMPARE(s.identifierFindings, 2);
+    QCOMPARE(s.identifierRecords, 1);
+    QCOMPARE(s.otherFindings, 4);
+    QCOMPARE(s.otherRecords, 2);
+    QCOMPARE(s.recordsWithFindings, 3);
+    QCOMPARE(s.findings(), 6);
+    QCOMPARE(s.tailBytes, 0);
+    // Read, never written.
+    QCOMPARE(dir.readFile(u"Archivio_Dipendenti.pro"_s), before);
+}
+
+void TestArchiveCheck::stopped()
+{
+    TempProgramDir dir;
+    QVERIFY(AuditSample::writeArchive(DataFiles::archive()));
+    Found found;
+    const ArchiveCheck::Summary s = ArchiveCheck::run(DataFiles::archive(), found.report(),
+                                                      [](qint64 checked, qint64) { return checked < 3; });
+    QVERIFY(s.ok);
+    QVERIFY(s.stopped);
+    QCOMPARE(s.checked, 3);
+    QCOMPARE(s.records, AuditSample::kRecords);
+    // Record 3's findings are in; record 4's are not.
+    QCOMPARE(found.lines.size(), 4);
+    QCOMPARE(s.findings(), 4);
+}
+
+void TestArchiveCheck::damagedTail()
+{
+    TempProgramDir dir;
+    QVERIFY(AuditSample::writeArchive(DataFiles::archive()));
+    QFile file(DataFiles::archive());
+    QVERIFY(file.open(QIODevice::Append));
+    QCOMPARE(file.write(QByteArray(100, 'x')), 100);
+    file.close();
+    Found found;
+    const ArchiveCheck::Summary s = ArchiveCheck::run(DataFiles::archive(), found.report());
+    QVERIFY(s.ok);
+    QCOMPARE(s.records, AuditSample::kRecords);
+    QCOMPARE(s.tailBytes, 100);
+    QCOMPARE(found.lines.size(), 6);
+}
+
+void TestArchiveCheck::unreadable_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::newRow("missing file") << u"Archivio_Dipendenti.pro"_s;
+    QTest::newRow("folder in place of the file") << u"Cartella"_s;
+}
+
+void TestArchiveCheck::unreadable()
+{
+    QFETCH(QString, relative);
+    TempProgramDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(u"Cartella"_s));
+    const QString path = dir.filePath(relative);
+    Found found;
+    const ArchiveCheck::Summary s = ArchiveCheck::run(path, found.report());
+    QVERIFY(!s.ok);
+    QVERIFY(s.error.contains(QDir::toNativeSeparators(path)) || s.error.contains(path));
+    QCOMPARE(s.userError, ArchiveTexts::accessError());
+    QVERIFY(found.lines.isEmpty());
+    // A check never creates the archive.
+    QVERIFY(!QFileInfo(path).isFile());
+}
+
+void TestArchiveCheck::busy()
+{
+    TempProgramDir dir;
+    QVERIFY(AuditSample::writeArchive(DataFiles::archive()));
+    // Another program keeps the shared files beyond the (shortened) wait.
+    DataLock::setDefaultTimeout(100);
+    const ForeignLock other;
+    QVERIFY(other.held());
+    Found found;
+    const ArchiveCheck::Summary s = ArchiveCheck::run(DataFiles::archive(), found.report());
+    QVERIFY(!s.ok);
+    DataLock::setDefaultTimeout(-1);
+    QCOMPARE(s.userError, ArchiveTexts::busyError());
+}
+
+QTEST_GUILESS_MAIN(TestArchiveCheck)
+#include "tst_archivecheck.moc"
