@@ -9,6 +9,7 @@
 #include "archive/TextRules.h"
 #include "badges/BadgeContent.h"
 #include "badges/BadgeTexts.h"
+#include "platform/AccessibleControls.h"
 #include "platform/Fonts.h"
 #include "platform/Guarded.h"
 #include "platform/HintLine.h"
@@ -42,7 +43,8 @@ QImage plainWhite()
 }
 
 // A picture of the window that takes clicks: the logo, and the company
-// labels, which open the company data dialog.
+// labels, which open the company data dialog. A screen reader has each as
+// a button that its press clicks.
 class ClickFilter : public QObject
 {
 public:
@@ -50,6 +52,7 @@ public:
     {
         target->installEventFilter(this);
         target->setCursor(Qt::PointingHandCursor);
+        AccessibleControls::makeButton(target, [this] { guarded(m_click); });
     }
 
 protected:
@@ -175,8 +178,10 @@ void frmTessera::buildWorkArea(QWidget *panel)
     };
     for (const auto &p : pictures) {
         const QString name = QString::fromUtf16(p.name);
-        HintLine::keepsHint(
-            WindowParts::addPicture(panel, name, u":/images/badges/%1.png"_s.arg(name), p.geometry));
+        QLabel *picture =
+            WindowParts::addPicture(panel, name, u":/images/badges/%1.png"_s.arg(name), p.geometry);
+        picture->setAccessibleName(BadgeTexts::pictureName(name));
+        HintLine::keepsHint(picture);
     }
 }
 
@@ -220,6 +225,9 @@ void frmTessera::buildBadge(QWidget *panel)
     };
     for (QLabel *label : m_company) {
         m_hintLine->addCommand(label, BadgeTexts::hintFor(label->objectName()));
+        // The reader says the company data it shows, and the hint after it.
+        label->setAccessibleName(QString());
+        label->setAccessibleDescription(BadgeTexts::hintFor(label->objectName()));
         new ClickFilter(label, [this] { companyClick(); });
     }
 
