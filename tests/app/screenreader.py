@@ -13,7 +13,8 @@ screen for the reader either.
 
 Run by tests/app/screenreader (a session bus, the accessibility bus and a
 virtual X screen): screenreader.py PROGRAM_DIR, where PROGRAM_DIR holds
-vallora and vallora-tool as the build places them.
+vallora and vallora-tool as the build places them. With
+VALLORA_SCREENREADER_DUMP=1 it prints each window's tree as it reaches it.
 """
 
 import datetime
@@ -28,7 +29,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 PASSWORD = "vallora"
@@ -355,8 +356,15 @@ def find(root, name=None, role_name=None, match=None):
 
 
 def control(root, name, role_name=None):
-    found = wait("\"%s\" in \"%s\"" % (name, root.name), lambda: find(root, name, role_name))
-    return found
+    """Waits for the control of that name (and role) in the window."""
+    try:
+        return wait("\"%s\" in \"%s\"" % (name, root.name), lambda: find(root, name, role_name))
+    except Failure:
+        other = find(root, name)
+        if other is not None:
+            raise Failure("\"%s\" in \"%s\" is read as a %s, not as a %s" % (name, root.name, role(other),
+                                                                         role_name))
+        raise Failure("no %s reads \"%s\" in \"%s\"" % (role_name or "control", name, root.name))
 
 
 def press(node):
@@ -364,9 +372,13 @@ def press(node):
     if "Press" not in names:
         raise Failure("\"%s\" (%s) cannot be pressed by the reader: actions %s" % (node.name, role(node), names))
     started = time.monotonic()
-    node.queryAction().doAction(names.index("Press"))
     # A press answered only once the window it opens has closed holds a
-    # screen reader until then.
+    # screen reader until then, or until its call gives up.
+    try:
+        node.queryAction().doAction(names.index("Press"))
+    except GLib.Error as error:
+        raise Failure("pressing \"%s\" got no answer for %.0f s: %s" % (node.name, time.monotonic() - started,
+                                                                     error.message))
     if time.monotonic() - started > 2:
         raise Failure("pressing \"%s\" held the reader for %.1f s" % (node.name, time.monotonic() - started))
 
