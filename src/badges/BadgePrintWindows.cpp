@@ -139,6 +139,8 @@ QWidget *frmStampaTessera::buildMargin(QWidget *panel, const QString &suffix, in
     auto *plus = addCommand(box, u"btn%1Plus"_s.arg(suffix), u"+"_s, QRect(107, 8, 30, 25));
     addLabel(box, u"lbl"_s + suffix, BadgeTexts::millimetres(), QPoint(146, 12), Fonts::verdana(9, true),
              Palette::Black);
+    minus->setAccessibleName(BadgeTexts::narrowerMargin(suffix == u"Top"_s));
+    plus->setAccessibleName(BadgeTexts::widerMargin(suffix == u"Top"_s));
     for (QPushButton *button : {minus, plus}) {
         button->setFont(Fonts::verdana(12, true));
         button->setCursor(Qt::PointingHandCursor);

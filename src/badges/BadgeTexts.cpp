@@ -93,6 +93,19 @@ QString dateExpiresCaption()
     return u"Data scadenza:"_s;
 }
 
+QString pictureName(const QString &controlName)
+{
+    if (controlName == u"icoInstructions_01"_s)
+        return u"Per richiamare i dati di un dipendente fare clic sul pulsante Importa oppure usare le "
+               u"frecce "
+               u"di scorrimento dell'archivio."_s;
+    if (controlName == u"icoInstructions_02"_s)
+        return u"Fare clic sul logo o sui dati dell'azienda per inserirli o modificarli."_s;
+    if (controlName == u"icoInstructions_03"_s)
+        return u"Il logo e i dati dell'azienda vengono salvati automaticamente all'uscita da questa finestra."_s;
+    return {};
+}
+
 QString companyNamePlaceholder()
 {
     return u"Denominazione azienda"_s;
@@ -186,6 +199,18 @@ QString topMarginTitle()
 QString leftMarginTitle()
 {
     return u"Margine sinistro:"_s;
+}
+
+QString narrowerMargin(bool top)
+{
+    return top ? u"Riduci il margine superiore di un millimetro"_s
+               : u"Riduci il margine sinistro di un millimetro"_s;
+}
+
+QString widerMargin(bool top)
+{
+    return top ? u"Aumenta il margine superiore di un millimetro"_s
+               : u"Aumenta il margine sinistro di un millimetro"_s;
 }
 
 QString millimetres()

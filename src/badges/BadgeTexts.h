@@ -17,6 +17,9 @@ QString jpegFilter();
 QString bitmapFilter();
 QString dateIssuedCaption();  // titDataRil
 QString dateExpiresCaption(); // titDataScade
+// What the pictures of instructions icoInstructions_01 to _03 say, for a
+// screen reader; empty for the other pictures.
+QString pictureName(const QString &controlName);
 
 // What the badge's labels show when they hold nothing.
 QString companyNamePlaceholder();
@@ -43,6 +46,9 @@ QString landscape();
 QString topMarginTitle();
 QString leftMarginTitle();
 QString millimetres();
+// The "-" and "+" buttons beside a margin, for a screen reader.
+QString narrowerMargin(bool top);
+QString widerMargin(bool top);
 QString working();
 QString print();
 QString showPreview();

@@ -9,6 +9,7 @@
 #include "archive/TextRules.h"
 #include "badges/BadgeContent.h"
 #include "badges/BadgeTexts.h"
+#include "platform/AccessibleControls.h"
 #include "platform/CommandKeys.h"
 #include "platform/Fonts.h"
 #include "platform/Guarded.h"
@@ -44,7 +45,8 @@ QImage plainWhite()
 }
 
 // A picture of the window that takes clicks: the logo, and the company
-// labels, which open the company data dialog.
+// labels, which open the company data dialog. A screen reader has each as
+// a button that its press clicks.
 class ClickFilter : public QObject
 {
 public:
@@ -52,6 +54,7 @@ public:
     {
         target->installEventFilter(this);
         target->setCursor(Qt::PointingHandCursor);
+        AccessibleControls::makeButton(target, [this] { guarded(m_click); });
     }
 
 protected:
@@ -211,8 +214,10 @@ void frmTessera::buildWorkArea(QWidget *panel)
     };
     for (const auto &p : pictures) {
         const QString name = QString::fromUtf16(p.name);
-        HintLine::keepsHint(
-            WindowParts::addPicture(panel, name, u":/images/badges/%1.png"_s.arg(name), p.geometry));
+        QLabel *picture =
+            WindowParts::addPicture(panel, name, u":/images/badges/%1.png"_s.arg(name), p.geometry);
+        picture->setAccessibleName(BadgeTexts::pictureName(name));
+        HintLine::keepsHint(picture);
     }
 }
 
@@ -257,6 +262,9 @@ void frmTessera::buildBadge(QWidget *panel)
     for (QLabel *label : m_company) {
         const QString hint = BadgeTexts::hintFor(label->objectName());
         m_hintLine->addCommand(label, hint);
+        // The reader says the company data it shows, and the hint after it.
+        label->setAccessibleName(QString());
+        label->setAccessibleDescription(hint);
         new ClickFilter(label, [this] { companyClick(); });
         // One key for the four, on the first.
         QShortcut *key = CommandKeys::give(label, commandKey(u"titAssociazione"), hint);

@@ -5,6 +5,7 @@
 #include "export/ExportGrid.h"
 #include "export/ExportTexts.h"
 #include "export/Spreadsheet.h"
+#include "platform/AccessibleControls.h"
 #include "platform/CommandKeys.h"
 #include "platform/Fonts.h"
 #include "platform/HintLine.h"
@@ -93,6 +94,7 @@ void frmExpDipendenti::buildCommandStrip(QWidget *panel)
     hand->setAlignment(Qt::AlignCenter);
     hand->setFont(inPixels(Fonts::verdana(9), 30));
     hand->setStyleSheet(u"color: %1;"_s.arg(Palette::WorkWindowTop.name()));
+    AccessibleControls::makeDecoration(hand);
     HintLine::keepsHint(hand);
 
     addCommand(panel, u"cmdEsporta"_s, u":/images/launcher/export_app.png"_s, QRect(714, 23, 49, 50),
@@ -111,6 +113,7 @@ void frmExpDipendenti::buildGrid(QWidget *panel)
 
     m_grdRecords = new QTableView(panel);
     m_grdRecords->setObjectName(u"grdRecords"_s);
+    m_grdRecords->setAccessibleName(ExportTexts::gridName());
     m_grdRecords->setGeometry(24, 96, 946, 529);
     m_grdRecords->setModel(m_grid);
     m_grdRecords->setFont(inPixels(Fonts::verdana(9), 12));

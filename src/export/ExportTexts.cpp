@@ -59,6 +59,11 @@ QString helpHint()
     return u"Visualizza la pagina della guida sensibile al contesto."_s;
 }
 
+QString gridName()
+{
+    return u"Archivio dipendenti"_s;
+}
+
 QString closeHint()
 {
     return u"Esci da questo ambiente di lavoro."_s;

@@ -17,6 +17,7 @@ QString ready();      // panInfo when the window opens
 QString exportHint(); // cmdEsporta
 QString helpHint();   // cmdGuida
 QString closeHint();  // cmdEsci
+QString gridName();   // grdRecords, for a screen reader
 
 QString confirmExport(); // before the file is written
 QString confirmOpen();   // once it is written

@@ -4,20 +4,23 @@
 #include "platform/PictureButton.h"
 
 #include <QAccessibleWidget>
+#include <QHash>
+#include <QPointer>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A label that acts when clicked. Its name is the accessible name set on
+// A control that acts when clicked. Its name is the accessible name set on
 // it, else the text it shows, else its tooltip.
 class ClickableLabel : public QAccessibleWidget
 {
 public:
-    using Click = void (*)(QWidget *);
+    using Click = std::function<void(QWidget *)>;
 
-    ClickableLabel(QLabel *label, QAccessible::Role role, Click click)
-        : QAccessibleWidget(label, role), m_click(click)
+    ClickableLabel(QWidget *control, QAccessible::Role role, Click click)
+        : QAccessibleWidget(control, role), m_click(std::move(click))
     {
     }
 
@@ -60,16 +63,24 @@ public:
             QAccessibleWidget::doAction(action);
             return;
         }
-        if (widget()->isEnabled())
-            m_click(widget());
+        // The click comes once the reader's call has been answered, as a
+        // push button's does: a click that opens a modal window would
+        // otherwise hold the reader until that window closes.
+        QMetaObject::invokeMethod(
+            widget(),
+            [control = QPointer<QWidget>(widget()), click = m_click] {
+                if (control && control->isEnabled())
+                    click(control);
+            },
+            Qt::QueuedConnection);
     }
 
 private:
     QString name() const
     {
         QString name = widget()->accessibleName();
-        if (name.isEmpty())
-            name = static_cast<const QLabel *>(widget())->text();
+        if (const auto *label = qobject_cast<const QLabel *>(widget()); label && name.isEmpty())
+            name = label->text();
         if (name.isEmpty())
             name = widget()->toolTip();
         return name;
@@ -78,8 +89,51 @@ private:
     Click m_click;
 };
 
+// The controls made buttons by makeButton, with their clicks.
+QHash<const QObject *, std::function<void()>> &madeButtons()
+{
+    static QHash<const QObject *, std::function<void()>> buttons;
+    return buttons;
+}
+
+// A picture drawn as a sign of a font, which a reader passes over as it
+// does the other pictures that only decorate.
+class Decoration : public QAccessibleWidget
+{
+public:
+    explicit Decoration(QWidget *picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text) const override { return QString(); }
+};
+
+QSet<const QObject *> &decorations()
+{
+    static QSet<const QObject *> pictures;
+    return pictures;
+}
+
+// Drops an interface made before the control was given its own, so that
+// the next question gets the right one.
+template <class Wanted> void forgetOther(QWidget *control)
+{
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(control);
+        made && !dynamic_cast<Wanted *>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 QAccessibleInterface *describe(const QString &className, QObject *object)
 {
+    if (decorations().contains(object))
+        return new Decoration(static_cast<QWidget *>(object));
+    if (const auto made = madeButtons().constFind(object); made != madeButtons().cend()) {
+        return new ClickableLabel(static_cast<QWidget *>(object), QAccessible::PushButton,
+                                  [click = *made](QWidget *) { click(); });
+    }
+    if (className == u"MaximisedWindow"_s) {
+        // A top-level window of its own, which a reader announces as one.
+        if (auto *window = qobject_cast<QWidget *>(object); window && window->isWindow())
+            return new QAccessibleWidget(window, QAccessible::Window);
+    }
     if (className == u"PictureButton"_s) {
         if (auto *button = qobject_cast<PictureButton *>(object))
             return new ClickableLabel(button, QAccessible::PushButton,
@@ -103,6 +157,23 @@ void install()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void makeButton(QWidget *control, std::function<void()> click)
+{
+    install();
+    madeButtons().insert(control, std::move(click));
+    // A name set while a reader listens makes an interface at once.
+    forgetOther<ClickableLabel>(control);
+    QObject::connect(control, &QObject::destroyed, [control] { madeButtons().remove(control); });
+}
+
+void makeDecoration(QWidget *picture)
+{
+    install();
+    decorations().insert(picture);
+    forgetOther<Decoration>(picture);
+    QObject::connect(picture, &QObject::destroyed, [picture] { decorations().remove(picture); });
 }
 
 } // namespace AccessibleControls

@@ -5,11 +5,26 @@
 
 #include <QObject>
 
+#include <functional>
+
+class QWidget;
+
 namespace AccessibleControls {
 
 // Teaches Qt's accessibility these controls, once; every picture button
 // and link calls it when created, so no window has to.
 void install();
+
+// Makes a control that takes clicks without being a button (a label or a
+// picture with a click filter) a button for a screen reader, whose press
+// runs click as the mouse's click does. Call it before the control is first
+// shown.
+void makeButton(QWidget *control, std::function<void()> click);
+
+// Makes a label that shows a sign of a font as a picture (a pointing hand)
+// a nameless picture for a screen reader, as the pictures that only
+// decorate are, instead of a text it would spell out.
+void makeDecoration(QWidget *picture);
 
 // The signals of a mouse click on a picture button or link, for a press
 // that came another way; nothing while the control is disabled.

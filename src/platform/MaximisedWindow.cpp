@@ -8,8 +8,32 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <tuple>
+
+namespace {
+
+// Hands the window's state to the display when the window is first shown,
+// after it has been made there and before it appears.
+class MaximiseWhenMade : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Show && window->windowHandle()) {
+            window->windowHandle()->setWindowStates(window->windowState() & ~Qt::WindowActive);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 namespace MaximisedFrame {
 
@@ -25,7 +49,16 @@ void prepare(QWidget *window, QSize content)
         normal.moveTopLeft(QPoint(qMax(normal.left(), area.left()), qMax(normal.top(), area.top())));
     }
     window->setGeometry(normal);
-    window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    // Asked for without making the window on the display now: a window made
+    // there before it is first shown is listed, hidden, to screen readers,
+    // and the lists and grids in it read as if they were on screen. The
+    // state goes to the display when the window is made, at its showing.
+    if (window->testAttribute(Qt::WA_WState_Created)) {
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
+        return;
+    }
+    window->overrideWindowState(window->windowState() | Qt::WindowMaximized);
+    window->installEventFilter(new MaximiseWhenMade(window));
 }
 
 std::pair<GradientBackground *, CentredPanel *> fill(QWidget *window, QSize panelSize, const QColor &top,

@@ -189,6 +189,7 @@ void ReportPreview::build()
         m_cboZoom = new QComboBox(bar);
         m_cboZoom->setObjectName(u"cboZoom"_s);
         m_cboZoom->setToolTip(Texts::zoomTip());
+        m_cboZoom->setAccessibleName(Texts::zoomTip());
         m_cboZoom->setFont(Fonts::verdana(9));
         m_cboZoom->setCursor(Qt::PointingHandCursor);
         for (const double step : zoomSteps())

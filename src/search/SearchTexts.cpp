@@ -74,4 +74,25 @@ QString printTitle()
     return u"Riepilogo schede dipendenti in archivio"_s;
 }
 
+QString filterInstructions()
+{
+    return u"Compilare uno o più campi e premere Cerca: vengono elencate le schede in cui compaiono tutti i "
+           u"testi indicati. Senza alcun testo vengono elencate tutte le schede dell'archivio."_s;
+}
+
+QString resultTitle()
+{
+    return u"Schede dipendenti trovate in archivio"_s;
+}
+
+QString quickFindInstructions()
+{
+    return u"Scrivere una parola e premere Trova per cercarla nell'elenco"_s;
+}
+
+QString resultListName()
+{
+    return u"Schede trovate"_s;
+}
+
 } // namespace SearchTexts

@@ -24,4 +24,10 @@ QString count(qsizetype lines);   // lblTrovate
 QString quickFindNotApplicable(); // Trova on an empty list
 QString printTitle();             // txtTitolo of the summary list
 
+// Read by a screen reader only.
+QString filterInstructions();    // imgSpiega, the picture above the filters
+QString resultTitle();           // imgLogo, the heading picture of the list
+QString quickFindInstructions(); // icoIstruzioni01, the picture above txtTrova, and txtTrova
+QString resultListName();        // lstRecords
+
 } // namespace SearchTexts

@@ -91,7 +91,8 @@ void frmTrovaDipendenti::buildFilterPanel()
 {
     QWidget *panel = m_panAvvio;
     addSheet(panel, u"shpSpiega"_s, QRect(14, 12, 779, 69));
-    addPicture(panel, u"imgSpiega"_s, u":/images/search/imgSpiega.png"_s, QRect(18, 16, 771, 61));
+    addPicture(panel, u"imgSpiega"_s, u":/images/search/imgSpiega.png"_s, QRect(18, 16, 771, 61))
+        ->setAccessibleName(SearchTexts::filterInstructions());
     addPicture(panel, u"imgTrova01"_s, u":/images/search/imgTrova01.png"_s, QRect(24, 112, 98, 350));
 
     auto *fields = new GradientBackground(Palette::SearchFieldsTop, Palette::White, panel);
@@ -138,8 +139,10 @@ void frmTrovaDipendenti::buildFilterPanel()
 void frmTrovaDipendenti::buildResultPanel()
 {
     QWidget *panel = m_panContainer;
-    addPicture(panel, u"imgLogo"_s, u":/images/search/imgLogo.png"_s, QRect(8, 8, 817, 53));
-    addPicture(panel, u"icoIstruzioni01"_s, u":/images/search/icoIstruzioni01.png"_s, QRect(8, 66, 645, 31));
+    addPicture(panel, u"imgLogo"_s, u":/images/search/imgLogo.png"_s, QRect(8, 8, 817, 53))
+        ->setAccessibleName(SearchTexts::resultTitle());
+    addPicture(panel, u"icoIstruzioni01"_s, u":/images/search/icoIstruzioni01.png"_s, QRect(8, 66, 645, 31))
+        ->setAccessibleName(SearchTexts::quickFindInstructions());
     addSheet(panel, u"shpLente"_s, QRect(12, 108, 72, 49));
     addPicture(panel, u"imgLente"_s, u":/images/search/imgLente.png"_s, QRect(16, 112, 64, 41));
 
@@ -148,12 +151,14 @@ void frmTrovaDipendenti::buildResultPanel()
     m_txtTrova->setFont(Fonts::verdana(12, true));
     m_txtTrova->setGeometry(112, 122, 593, 22);
     m_txtTrova->installEventFilter(this);
+    m_txtTrova->setAccessibleName(SearchTexts::quickFindInstructions());
     m_btnTrova = addCommand(panel, u"btnTrova"_s, SearchTexts::quickFind(), QRect(710, 117, 105, 30));
     connect(m_btnTrova, &QPushButton::clicked, this, &frmTrovaDipendenti::btnTrovaClick);
 
     // The lines come in list order, never sorted by the view.
     m_lstRecords = new LineList(panel);
     m_lstRecords->setObjectName(u"lstRecords"_s);
+    m_lstRecords->setAccessibleName(SearchTexts::resultListName());
     m_lstRecords->setGeometry(16, 176, 801, 273);
     m_lstRecords->viewport()->installEventFilter(this);
 

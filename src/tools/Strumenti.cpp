@@ -10,6 +10,7 @@
 #include "tools/BackupSection.h"
 #include "tools/ToolsTexts.h"
 
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QShowEvent>
@@ -114,6 +115,13 @@ void frmStrumenti::buildSections(QWidget *panel)
     connect(m_backups, &BackupSection::restored, m_archive, &ArchiveCheckSection::forget);
 
     connect(m_lstSezioni, &QListWidget::currentRowChanged, m_stkSezioni, &QStackedWidget::setCurrentIndex);
+    // A screen reader picks a line by selecting it, which leaves the
+    // current line where it was: the line selected becomes the current one.
+    connect(m_lstSezioni->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &selected) {
+                if (!selected.indexes().isEmpty())
+                    m_lstSezioni->setCurrentRow(selected.indexes().first().row());
+            });
     m_lstSezioni->setCurrentRow(0);
 }
 

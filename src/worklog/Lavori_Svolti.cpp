@@ -126,6 +126,7 @@ void frmLavori_Svolti::buildListPanel()
 
     m_lstRecords = new LineList(panel);
     m_lstRecords->setObjectName(u"lstRecords"_s);
+    m_lstRecords->setAccessibleName(WorkLogTexts::listName());
     m_lstRecords->setGeometry(16, 144, 801, 329);
 
     addText(panel, u"lblRigo03"_s, WorkLogTexts::modifyHint(), QRect(16, 480, 801, 20), Fonts::verdana(9),

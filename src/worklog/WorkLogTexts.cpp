@@ -52,6 +52,11 @@ QString instructions()
     return u"Immettere i dati nei campi sottostanti e premere Salva."_s;
 }
 
+QString listName()
+{
+    return u"Lavori svolti"_s;
+}
+
 QString quickFind()
 {
     return u"Trova"_s;

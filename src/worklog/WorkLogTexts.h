@@ -16,6 +16,7 @@ QString modifyHint();               // lblRigo03
 QString totalCaption();             // titValoreTotale
 QString instructions();             // titIstruzioni
 
+QString listName();  // lstRecords, for a screen reader
 QString quickFind(); // btnTrova
 QString close();     // btnChiudi, cmdClose
 QString add();       // btnAggiungi

@@ -215,8 +215,11 @@ void TestAccessibility::pressActsAsAClick()
         QAccessibleInterface *accessible = accessibleControl(w, control);
         QAccessibleActionInterface *actions = accessible ? accessible->actionInterface() : nullptr;
         pressable = actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction());
-        if (pressable)
+        if (pressable) {
             actions->doAction(QAccessibleActionInterface::pressAction());
+            // The click comes after the reader's call returns.
+            QCoreApplication::processEvents();
+        }
     });
     QVERIFY(pressable);
     QCOMPARE(shell.platform.modalShown, opensWindow.isEmpty() ? QStringList() : QStringList{opensWindow});
@@ -250,6 +253,10 @@ void TestAccessibility::pressOnPictureButton()
     QCOMPARE(bool(accessible->state().disabled), !enabled);
     QVERIFY(accessible->actionInterface());
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // Not yet: the reader's call is answered first, so that a click that
+    // opens a modal window does not hold the reader until it closes.
+    QCOMPARE(clicked.count(), 0);
+    QCoreApplication::processEvents();
     QCOMPARE(clicked.count(), clicks);
     QCOMPARE(pressed.count(), clicks);
     QCOMPARE(released.count(), clicks);
