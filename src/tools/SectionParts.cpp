@@ -63,4 +63,15 @@ void styleList(QAbstractItemView *list)
     }
 }
 
+QKeySequence pictureKey(const QString &name)
+{
+    if (name.startsWith(u"cmdAnteprima"))
+        return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+    if (name.startsWith(u"cmdStampa"))
+        return QKeySequence(Qt::CTRL | Qt::Key_P);
+    if (name == u"cmdTaratura")
+        return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T);
+    return {};
+}
+
 } // namespace SectionParts

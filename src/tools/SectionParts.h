@@ -3,11 +3,13 @@
 // fonts, and command buttons whose hints reach the information line.
 #pragma once
 
+#include "platform/CommandKeys.h"
 #include "platform/HintLine.h"
 #include "platform/PictureButton.h"
 #include "platform/WindowParts.h"
 
 #include <QFont>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
@@ -40,9 +42,16 @@ QPushButton *addButton(Section *section, HintLine *hintLine, const QString &name
 {
     QPushButton *button = WindowParts::addCommand(section, name, text, geometry);
     hintLine->addCommand(button, hint);
+    // The key its text marks (Alt and the underlined letter), in its tooltip.
+    if (!button->shortcut().isEmpty())
+        CommandKeys::give(button, button->shortcut(), QString(), hint);
     QObject::connect(button, &QPushButton::clicked, section, click);
     return button;
 }
+
+// The key of the picture command of that name: the badge window's for
+// preview and print.
+QKeySequence pictureKey(const QString &name);
 
 template <class Section>
 PictureButton *addPicture(Section *section, HintLine *hintLine, const QString &name, const QString &picture,
@@ -50,6 +59,7 @@ PictureButton *addPicture(Section *section, HintLine *hintLine, const QString &n
 {
     PictureButton *button = WindowParts::addPictureButton(section, name, picture, geometry);
     hintLine->addCommand(button, hint);
+    CommandKeys::give(button, pictureKey(name), hint, hint);
     QObject::connect(button, &PictureButton::clicked, section, click);
     return button;
 }

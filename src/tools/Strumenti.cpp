@@ -1,5 +1,6 @@
 #include "tools/Strumenti.h"
 
+#include "platform/CommandKeys.h"
 #include "platform/Fonts.h"
 #include "platform/HintLine.h"
 #include "platform/Palette.h"
@@ -61,19 +62,22 @@ void frmStrumenti::buildHeading(QWidget *panel)
         const char16_t *picture;
         int x;
         QString (*hint)();
+        QKeySequence key;
         void (frmStrumenti::*click)();
     };
-    static constexpr Command commands[] = {
+    // The keys of the other work windows.
+    const Command commands[] = {
         {u"imgGuida", u":/images/icons/guida.png", kPanel.width() - 120, &ToolsTexts::helpHint,
-         &frmStrumenti::imgGuidaClick},
+         QKeySequence(Qt::Key_F1), &frmStrumenti::imgGuidaClick},
         {u"imgEsci", u":/images/icons/esci.png", kPanel.width() - 64, &ToolsTexts::closeHint,
-         &frmStrumenti::imgEsciClick},
+         QKeySequence(Qt::CTRL | Qt::Key_W), &frmStrumenti::imgEsciClick},
     };
     for (const Command &command : commands) {
         PictureButton *button =
             WindowParts::addPictureButton(panel, QString::fromUtf16(command.name),
                                           QString::fromUtf16(command.picture), QRect(command.x, 16, 48, 48));
         m_hintLine->addCommand(button, command.hint());
+        CommandKeys::give(button, command.key, command.hint(), command.hint());
         connect(button, &PictureButton::clicked, this, command.click);
     }
     WindowParts::addSteelBar(panel, u"linSepara01"_s, QRect(16, 76, kPanel.width() - 32, 6));

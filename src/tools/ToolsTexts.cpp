@@ -55,7 +55,7 @@ QString daysSuffix()
 
 QString refreshCommand()
 {
-    return u"Aggiorna"_s;
+    return u"&Aggiorna"_s;
 }
 
 QString refreshHint()
@@ -111,7 +111,7 @@ QString missingDate()
 
 QString allCommand()
 {
-    return u"Tutti"_s;
+    return u"&Tutti"_s;
 }
 
 QString allHint()
@@ -121,7 +121,7 @@ QString allHint()
 
 QString noneCommand()
 {
-    return u"Nessuno"_s;
+    return u"&Nessuno"_s;
 }
 
 QString noneHint()
@@ -264,7 +264,7 @@ QString explanation()
 
 QString checkCommand()
 {
-    return u"Controlla"_s;
+    return u"&Controlla"_s;
 }
 
 QString checkHint()
@@ -274,7 +274,7 @@ QString checkHint()
 
 QString stopCommand()
 {
-    return u"Interrompi"_s;
+    return u"&Interrompi"_s;
 }
 
 QString stopHint()
@@ -448,7 +448,7 @@ QString restoreExplanation()
 
 QString backupCommand()
 {
-    return u"Copia di sicurezza"_s;
+    return u"&Copia di sicurezza"_s;
 }
 
 QString backupHint()
@@ -458,7 +458,7 @@ QString backupHint()
 
 QString restoreCommand()
 {
-    return u"Ripristina"_s;
+    return u"&Ripristina"_s;
 }
 
 QString restoreHint()

@@ -9,8 +9,10 @@
 #include "platform/PictureButton.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QFile>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QShortcut>
 
@@ -107,8 +109,10 @@ QList<QWidget *> commandsOf(QWidget *window)
 {
     QList<QWidget *> commands;
     for (QWidget *w : window->findChildren<QWidget *>()) {
+        // A table's corner button belongs to the table, not to the window.
+        const bool inView = qobject_cast<QAbstractItemView *>(w->parentWidget());
         if ((qobject_cast<PictureButton *>(w) || qobject_cast<QAbstractButton *>(w)) &&
-            w->isVisibleTo(window))
+            w->isVisibleTo(window) && !inView)
             commands << w;
     }
     return commands;
@@ -130,6 +134,21 @@ QList<std::pair<QKeySequence, QString>> keysOf(QWidget *window)
             keys.append({button->shortcut(), button->objectName()});
     }
     return keys;
+}
+
+// Runs look on window once per section, each section shown in turn, for a
+// window with a list of sections; once otherwise.
+void eachSection(QWidget *window, const std::function<void()> &look)
+{
+    auto *sections = window->findChild<QListWidget *>(QStringLiteral("lstSezioni"));
+    if (!sections) {
+        look();
+        return;
+    }
+    for (int row = 0; row < sections->count(); ++row) {
+        sections->setCurrentRow(row);
+        look();
+    }
 }
 
 // Where the focus rests while the keys are pressed in window: the field
@@ -180,6 +199,7 @@ void TestCommandKeys::everyCommandHasItsOwnKey_data()
                                                               u"appExport"_s, u"btnBadges"_s, u"appBadges"_s}
                               << true;
     QTest::newRow("export") << u"frmExpDipendenti"_s << QStringList{} << false;
+    QTest::newRow("tools") << u"frmStrumenti"_s << QStringList{} << false;
 }
 
 void TestCommandKeys::everyCommandHasItsOwnKey()
@@ -188,7 +208,8 @@ void TestCommandKeys::everyCommandHasItsOwnKey()
     QFETCH(QStringList, repeats);
     QFETCH(bool, ownTips);
     ShellFixture shell;
-    withWindow(shell, window, [&](QWidget *w) { commandKeysOf(w, repeats, ownTips); });
+    withWindow(shell, window,
+               [&](QWidget *w) { eachSection(w, [&] { commandKeysOf(w, repeats, ownTips); }); });
 }
 
 void TestCommandKeys::commandKeysOf(QWidget *w, const QStringList &repeats, bool ownTips)
@@ -230,6 +251,7 @@ void TestCommandKeys::keyClicksFromAField_data()
     QTest::newRow("badges") << u"frmTessera"_s << QString();
     QTest::newRow("launcher") << u"frmAvvio"_s << QString();
     QTest::newRow("export, focus in the grid") << u"frmExpDipendenti"_s << u"grdRecords"_s;
+    QTest::newRow("tools, focus in the sections") << u"frmStrumenti"_s << u"lstSezioni"_s;
 }
 
 void TestCommandKeys::keyClicksFromAField()
@@ -237,7 +259,7 @@ void TestCommandKeys::keyClicksFromAField()
     QFETCH(QString, window);
     QFETCH(QString, focus);
     ShellFixture shell;
-    withWindow(shell, window, [&](QWidget *w) { keysClick(w, focus); });
+    withWindow(shell, window, [&](QWidget *w) { eachSection(w, [&] { keysClick(w, focus); }); });
 }
 
 void TestCommandKeys::keysClick(QWidget *window, const QString &focus)
@@ -248,6 +270,9 @@ void TestCommandKeys::keysClick(QWidget *window, const QString &focus)
     // own tests.
     for (QShortcut *shortcut : window->findChildren<QShortcut *>()) {
         QObject *owner = shortcut->parent();
+        // A section not shown keeps its keys to itself.
+        if (auto *w = qobject_cast<QWidget *>(owner); w && w != window && !w->isVisibleTo(window))
+            continue;
         const QString what = owner->objectName() + u" on "_s + shortcut->key().toString();
         if (auto *picture = qobject_cast<PictureButton *>(owner)) {
             picture->disconnect(SIGNAL(clicked()));
@@ -313,6 +338,7 @@ void TestCommandKeys::guideListsEveryKey_data()
     QTest::newRow("records") << u"frmDipendenti"_s;
     QTest::newRow("badges") << u"frmTessera"_s;
     QTest::newRow("export") << u"frmExpDipendenti"_s;
+    QTest::newRow("tools") << u"frmStrumenti"_s;
 }
 
 void TestCommandKeys::guideListsEveryKey()
@@ -329,16 +355,20 @@ void TestCommandKeys::guideListsEveryKey()
     QStringList listed;
     static const QRegularExpression title(u"title=\"([^\"]+)\""_s);
     for (const QRegularExpressionMatch &m : title.globalMatch(QStringView(guide).sliced(start, end - start)))
-        listed << m.captured(1);
+        if (!listed.contains(m.captured(1)))
+            listed << m.captured(1);
 
     ShellFixture shell;
     QStringList keys;
     withWindow(shell, window, [&](QWidget *w) {
-        for (const auto &[key, owner] : keysOf(w)) {
-            // The company's four labels share one key.
-            if (!keys.contains(key.toString()))
-                keys << key.toString();
-        }
+        eachSection(w, [&] {
+            for (const auto &[key, owner] : keysOf(w)) {
+                // The company's four labels share one key, and the tools'
+                // sections some.
+                if (!keys.contains(key.toString()))
+                    keys << key.toString();
+            }
+        });
     });
     listed.sort();
     keys.sort();
