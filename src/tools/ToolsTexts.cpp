@@ -259,7 +259,7 @@ QString section()
 QString explanation()
 {
     return u"Controlla in ogni scheda codice fiscale, partita IVA e IBAN, il codice fiscale rispetto a data "
-           u"di nascita e sesso, i codici fiscali ripetuti e le date del tesserino."_s;
+           u"e luogo di nascita e sesso, i codici fiscali ripetuti e le date del tesserino."_s;
 }
 
 QString checkCommand()
