@@ -119,7 +119,7 @@ frmAvvio::frmAvvio()
          Launcher::badgesTip()},
         {strumenti, QKeySequence(Launcher::toolsKey()), Launcher::toolsName()},
         {info, QKeySequence(Qt::ALT | Qt::Key_I), Launcher::informationTip()},
-        {guida, QKeySequence(Qt::Key_F1), Launcher::helpTip()},
+        {guida, CommandKeys::help(), Launcher::helpTip()},
         {sito, QKeySequence(Qt::ALT | Qt::Key_W), Launcher::websiteTip()},
         {copyright, QKeySequence(Qt::ALT | Qt::Key_C), Launcher::copyrightTip()},
         {esci, QKeySequence(Qt::CTRL | Qt::Key_Q), Launcher::exitTip()},

@@ -118,34 +118,25 @@ PictureButton *frmTessera::addCommand(QWidget *panel, const QString &name, const
 
 QKeySequence frmTessera::commandKey(QStringView name)
 {
-    // As in the records window where the command is the same; the badge
+    // The records window's where the command is the same; the badge
     // window's own on Ctrl or Ctrl+Shift with a letter.
-    struct Key
-    {
-        const char16_t *command;
-        QKeySequence key;
-    };
-    static const Key keys[] = {
-        {u"cmdNuovo", QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {u"cmdTrova", QKeySequence(Qt::CTRL | Qt::Key_F)},
-        {u"cmdAnteprima", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
-        {u"cmdStampa", QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {u"cmdPrimo", QKeySequence(Qt::ALT | Qt::Key_Home)},
-        {u"cmdIndietro", QKeySequence(Qt::ALT | Qt::Key_Left)},
-        {u"cmdAvanti", QKeySequence(Qt::ALT | Qt::Key_Right)},
-        {u"cmdUltimo", QKeySequence(Qt::ALT | Qt::Key_End)},
+    static const CommandKeys::Key keys[] = {
+        {u"cmdNuovo", CommandKeys::newRecord()},
+        {u"cmdTrova", CommandKeys::find()},
+        {u"cmdAnteprima", CommandKeys::preview()},
+        {u"cmdStampa", CommandKeys::print()},
+        {u"cmdPrimo", CommandKeys::first()},
+        {u"cmdIndietro", CommandKeys::previous()},
+        {u"cmdAvanti", CommandKeys::next()},
+        {u"cmdUltimo", CommandKeys::last()},
         {u"imgLogo", QKeySequence(Qt::CTRL | Qt::Key_O)},
         {u"titAssociazione", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)},
         {u"btnCancFoto", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)},
         {u"btnCancLogo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backspace)},
-        {u"imgGuida", QKeySequence(Qt::Key_F1)},
-        {u"imgEsci", QKeySequence(Qt::CTRL | Qt::Key_W)},
+        {u"imgGuida", CommandKeys::help()},
+        {u"imgEsci", CommandKeys::close()},
     };
-    for (const Key &key : keys) {
-        if (name == QStringView(key.command))
-            return key.key;
-    }
-    return {};
+    return CommandKeys::keyOf(keys, name);
 }
 
 void frmTessera::buildCommands(QWidget *panel)

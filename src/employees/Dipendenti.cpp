@@ -129,32 +129,25 @@ PictureButton *frmDipendenti::addCommand(QWidget *panel, const QString &name, co
 
 QKeySequence frmDipendenti::commandKey(QStringView name)
 {
-    // The keys other programs give these meanings where there are some
-    // (Ctrl+N new, Ctrl+S save, Ctrl+F find, Ctrl+P print, Ctrl+O open a
-    // picture, Ctrl++ zoom in, F1 help, F5 slideshow), written out so that
-    // they are the same under any desktop; Alt with the arrows, Home and End
-    // to move through the archive; otherwise Ctrl or Ctrl+Shift with a
-    // letter no text field uses.
-    struct Key
-    {
-        const char16_t *command;
-        QKeySequence key;
-    };
-    static const Key keys[] = {
-        {u"cmdNuovo", QKeySequence(Qt::CTRL | Qt::Key_N)},
+    // The keys every window shares; those other programs give these
+    // meanings (Ctrl+S save, Ctrl+O open a picture, Ctrl++ zoom in, F5 the
+    // slideshow); otherwise Ctrl or Ctrl+Shift with a letter no text field
+    // uses.
+    static const CommandKeys::Key keys[] = {
+        {u"cmdNuovo", CommandKeys::newRecord()},
         {u"cmdDuplica", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)},
         {u"cmdSalva", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {u"cmdTrova", QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {u"cmdTrova", CommandKeys::find()},
         {u"cmdFile", QKeySequence(Qt::CTRL | Qt::Key_L)},
-        {u"cmdAnteprima", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
-        {u"cmdStampa", QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {u"cmdPrimo", QKeySequence(Qt::ALT | Qt::Key_Home)},
-        {u"cmdIndietro", QKeySequence(Qt::ALT | Qt::Key_Left)},
-        {u"cmdAvanti", QKeySequence(Qt::ALT | Qt::Key_Right)},
-        {u"cmdUltimo", QKeySequence(Qt::ALT | Qt::Key_End)},
+        {u"cmdAnteprima", CommandKeys::preview()},
+        {u"cmdStampa", CommandKeys::print()},
+        {u"cmdPrimo", CommandKeys::first()},
+        {u"cmdIndietro", CommandKeys::previous()},
+        {u"cmdAvanti", CommandKeys::next()},
+        {u"cmdUltimo", CommandKeys::last()},
         {u"cmdSlideshow", QKeySequence(Qt::Key_F5)},
-        {u"cmdGuida", QKeySequence(Qt::Key_F1)},
-        {u"cmdEsci", QKeySequence(Qt::CTRL | Qt::Key_W)},
+        {u"cmdGuida", CommandKeys::help()},
+        {u"cmdEsci", CommandKeys::close()},
         {u"btnCaricaFoto", QKeySequence(Qt::CTRL | Qt::Key_O)},
         {u"btnWebcam", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W)},
         {u"btnSalvaFoto", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
@@ -166,11 +159,7 @@ QKeySequence frmDipendenti::commandKey(QStringView name)
         {u"btnEmail", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
         {u"btnLavori", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)},
     };
-    for (const Key &key : keys) {
-        if (name == QStringView(key.command))
-            return key.key;
-    }
-    return {};
+    return CommandKeys::keyOf(keys, name);
 }
 
 void frmDipendenti::buildCommandBar(QWidget *panel)

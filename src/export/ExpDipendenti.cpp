@@ -101,9 +101,9 @@ void frmExpDipendenti::buildCommandStrip(QWidget *panel)
                ExportTexts::exportHint(), QKeySequence(Qt::CTRL | Qt::Key_E),
                &frmExpDipendenti::cmdEsportaClick);
     addCommand(panel, u"cmdGuida"_s, u":/images/icons/guida.png"_s, QRect(820, 21, 50, 55),
-               ExportTexts::helpHint(), QKeySequence(Qt::Key_F1), &frmExpDipendenti::cmdGuidaClick);
+               ExportTexts::helpHint(), CommandKeys::help(), &frmExpDipendenti::cmdGuidaClick);
     addCommand(panel, u"cmdEsci"_s, u":/images/icons/esci.png"_s, QRect(926, 23, 40, 50),
-               ExportTexts::closeHint(), QKeySequence(Qt::CTRL | Qt::Key_W), &frmExpDipendenti::cmdEsciClick);
+               ExportTexts::closeHint(), CommandKeys::close(), &frmExpDipendenti::cmdEsciClick);
 }
 
 void frmExpDipendenti::buildGrid(QWidget *panel)

@@ -8,6 +8,65 @@
 
 namespace CommandKeys {
 
+QKeySequence newRecord()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_N);
+}
+
+QKeySequence find()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_F);
+}
+
+QKeySequence preview()
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+}
+
+QKeySequence print()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_P);
+}
+
+QKeySequence first()
+{
+    return QKeySequence(Qt::ALT | Qt::Key_Home);
+}
+
+QKeySequence previous()
+{
+    return QKeySequence(Qt::ALT | Qt::Key_Left);
+}
+
+QKeySequence next()
+{
+    return QKeySequence(Qt::ALT | Qt::Key_Right);
+}
+
+QKeySequence last()
+{
+    return QKeySequence(Qt::ALT | Qt::Key_End);
+}
+
+QKeySequence help()
+{
+    return QKeySequence(Qt::Key_F1);
+}
+
+QKeySequence close()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_W);
+}
+
+QKeySequence keyOf(std::span<const Key> keys, QStringView name)
+{
+    for (const Key &key : keys) {
+        if (name == QStringView(key.command))
+            return key.key;
+    }
+    return {};
+}
+
 namespace {
 
 void describe(QWidget *command, const QKeySequence &key, const QString &name, const QString &hint)

@@ -4,6 +4,9 @@
 
 #include <QKeySequence>
 #include <QString>
+#include <QStringView>
+
+#include <span>
 
 class PictureButton;
 class QAbstractButton;
@@ -11,6 +14,31 @@ class QShortcut;
 class QWidget;
 
 namespace CommandKeys {
+
+// The keys of the commands every window that has them shares, written out
+// so that they are the same under any desktop: those other programs give
+// these meanings (Ctrl+N new, Ctrl+F find, Ctrl+P print, F1 help), Alt with
+// Home, the arrows and End to move through the archive, Ctrl+W to leave a
+// work window.
+QKeySequence newRecord();
+QKeySequence find();
+QKeySequence preview();
+QKeySequence print();
+QKeySequence first();
+QKeySequence previous();
+QKeySequence next();
+QKeySequence last();
+QKeySequence help();
+QKeySequence close();
+
+// A window's commands and their keys, by the commands' object names.
+struct Key
+{
+    const char16_t *command;
+    QKeySequence key;
+};
+// The key of the command named name in keys; none when it has none.
+QKeySequence keyOf(std::span<const Key> keys, QStringView name);
 
 // Gives command its key: pressed anywhere in the command's window, while the
 // command is shown and enabled, it acts as a click. Assistive technology

@@ -66,9 +66,9 @@ void styleList(QAbstractItemView *list)
 QKeySequence pictureKey(const QString &name)
 {
     if (name.startsWith(u"cmdAnteprima"))
-        return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+        return CommandKeys::preview();
     if (name.startsWith(u"cmdStampa"))
-        return QKeySequence(Qt::CTRL | Qt::Key_P);
+        return CommandKeys::print();
     if (name == u"cmdTaratura")
         return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T);
     return {};

@@ -68,9 +68,9 @@ void frmStrumenti::buildHeading(QWidget *panel)
     // The keys of the other work windows.
     const Command commands[] = {
         {u"imgGuida", u":/images/icons/guida.png", kPanel.width() - 120, &ToolsTexts::helpHint,
-         QKeySequence(Qt::Key_F1), &frmStrumenti::imgGuidaClick},
+         CommandKeys::help(), &frmStrumenti::imgGuidaClick},
         {u"imgEsci", u":/images/icons/esci.png", kPanel.width() - 64, &ToolsTexts::closeHint,
-         QKeySequence(Qt::CTRL | Qt::Key_W), &frmStrumenti::imgEsciClick},
+         CommandKeys::close(), &frmStrumenti::imgEsciClick},
     };
     for (const Command &command : commands) {
         PictureButton *button =
