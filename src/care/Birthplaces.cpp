@@ -58,6 +58,17 @@ const BirthplaceTable &BirthplaceTable::official()
 
 namespace {
 
+// The letters U+00C0 to U+00FF without their accents, as their canonical
+// decompositions begin (looked up here: the check compares a birthplace in
+// every record, and the decomposition makes a string each time); the
+// letters that have none, and the two signs, stay as they are.
+constexpr char16_t kLatin1Letters[64] = {
+    u'A', u'A', u'A', u'A', u'A', u'A', 0xC6, u'C', u'E', u'E', u'E', u'E', u'I', u'I', u'I', u'I',
+    0xD0, u'N', u'O', u'O', u'O', u'O', u'O', 0xD7, 0xD8, u'U', u'U', u'U', u'U', u'Y', 0xDE, 0xDF,
+    u'a', u'a', u'a', u'a', u'a', u'a', 0xE6, u'c', u'e', u'e', u'e', u'e', u'i', u'i', u'i', u'i',
+    0xF0, u'n', u'o', u'o', u'o', u'o', u'o', 0xF7, 0xF8, u'u', u'u', u'u', u'u', u'y', 0xFE, u'y',
+};
+
 // Hands each character of a place's name as it is compared to emit: letters
 // and digits upper-cased, an accented letter as its letter ("ì" as "I"),
 // every run of other signs as one blank between words; a trailing "(RM)"
@@ -74,7 +85,9 @@ template <class Emit> bool walkPlaceName(QStringView name, Emit emit)
     bool gap = false;
     for (const QChar c : text) {
         char16_t u = c.unicode();
-        if (u >= 0x80 && c.decompositionTag() == QChar::Canonical)
+        if (u >= 0xC0 && u <= 0xFF)
+            u = kLatin1Letters[u - 0xC0];
+        else if (u >= 0x100 && c.decompositionTag() == QChar::Canonical)
             u = c.decomposition().at(0).unicode();
         u = TextRules::toUpperAscii(u);
         if ((u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')) {

@@ -164,40 +164,38 @@ QString IbanLettereInNumeri(QStringView text)
 
 int IbanResto97(QStringView text)
 {
-    Chars iban;
-    for (const QChar c : text)
-        iban.append(TextRules::toUpperAscii(c.unicode()));
-    constexpr char16_t kPrefix[] = u"IBAN";
-    const auto at = std::search(iban.begin(), iban.end(), std::begin(kPrefix), std::end(kPrefix) - 1);
-    if (at != iban.end())
-        iban.erase(at, at + 4);
-    // The first four characters to the end (a text of four or fewer stays).
-    if (iban.size() > 4)
-        std::rotate(iban.begin(), iban.begin() + 4, iban.end());
+    const auto upper = [text](qsizetype i) { return TextRules::toUpperAscii(text[i].unicode()); };
+    // The first "IBAN", in any case, is left out.
+    qsizetype prefix = -1;
+    for (qsizetype i = 0; i + 4 <= text.size() && prefix < 0; ++i) {
+        if (upper(i) == u'I' && upper(i + 1) == u'B' && upper(i + 2) == u'A' && upper(i + 3) == u'N')
+            prefix = i;
+    }
+    const qsizetype length = text.size() - (prefix < 0 ? 0 : 4);
+    // The first four characters go to the end (a text of four or fewer
+    // stays): read from the fifth on, then the first four, each as it
+    // stands in text once the prefix is out.
+    const qsizetype start = length > 4 ? 4 : 0;
 
     // Each letter as its two digits (IbanLettereInNumeri), the number they
-    // all make reduced as it grows: 16 digits after a remainder below 97
-    // never reach the limit of 64 bits, and the remainder of the whole is
-    // the one the nine-digit pieces of the bank's rule give.
-    qint64 value = 0;
-    int pending = 0;
-    const auto add = [&](int digit) {
-        value = value * 10 + digit;
-        if (++pending == 16) {
-            value %= 97;
-            pending = 0;
-        }
-    };
-    for (const char16_t c : iban) {
-        if (c >= u'A' && c <= u'Z') {
-            const int number = c - u'A' + 10;
-            add(number / 10);
-            add(number % 10);
-        } else if (c >= u'0' && c <= u'9') {
-            add(c - u'0');
-        } else {
+    // all make reduced as it grows: below 10^16 before a step, it stays
+    // below 10^18 after one, well within 64 bits, and the remainder of the
+    // whole is the one the nine-digit pieces of the bank's rule give.
+    constexpr quint64 kReduceFrom = 10'000'000'000'000'000ULL;
+    quint64 value = 0;
+    for (qsizetype k = 0; k < length; ++k) {
+        qsizetype i = k + start < length ? k + start : k + start - length;
+        if (prefix >= 0 && i >= prefix)
+            i += 4;
+        const char16_t c = upper(i);
+        if (c >= u'A' && c <= u'Z')
+            value = value * 100 + (c - u'A' + 10);
+        else if (c >= u'0' && c <= u'9')
+            value = value * 10 + (c - u'0');
+        else
             return 0;
-        }
+        if (value >= kReduceFrom)
+            value %= 97;
     }
     return int(value % 97);
 }

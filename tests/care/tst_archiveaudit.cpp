@@ -77,6 +77,7 @@ private Q_SLOTS:
     void officialPlaces_data();
     void officialPlaces();
     void officialTable();
+    void accentedLetters();
     void looseNames_data();
     void looseNames();
 };
@@ -244,6 +245,21 @@ void TestArchiveAudit::officialTable()
     QCOMPARE(table.names(u"\u00c0501"), QStringList{});
     QVERIFY(!table.names(u"A001").isEmpty());
     QVERIFY(!table.names(u"M430").isEmpty());
+}
+
+void TestArchiveAudit::accentedLetters()
+{
+    // Every Latin-1 letter compares as the letter its canonical
+    // decomposition begins with; one without (Æ, ß, Ø) is no letter of a
+    // name, as the signs.
+    for (char16_t u = 0xC0; u <= 0xFF; ++u) {
+        const QChar c(u);
+        const char16_t base =
+            c.decompositionTag() == QChar::Canonical ? c.decomposition().at(0).unicode() : u;
+        const QString expected = base < 0x80 ? QString(QChar(base)).toUpper() : QString();
+        QCOMPARE(comparablePlaceName(u"x"_s + c + u"x"_s),
+                 u"X"_s + (expected.isEmpty() ? u" "_s : expected) + u"X"_s);
+    }
 }
 
 void TestArchiveAudit::looseNames_data()
