@@ -14,6 +14,7 @@
 #include "platform/Fonts.h"
 #include "platform/Guarded.h"
 #include "platform/HintLine.h"
+#include "platform/KeyTexts.h"
 #include "platform/Palette.h"
 #include "platform/PanelShape.h"
 #include "platform/PhotoView.h"
@@ -257,13 +258,11 @@ void frmTessera::buildBadge(QWidget *panel)
         label->setAccessibleName(QString());
         label->setAccessibleDescription(hint);
         new ClickFilter(label, [this] { companyClick(); });
-        // One key for the four, on the first.
-        QShortcut *key = CommandKeys::give(label, commandKey(u"titAssociazione"), hint);
-        if (label == m_company.front())
-            connect(key, &QShortcut::activated, this, [this] { guarded([this] { companyClick(); }); });
-        else
-            delete key;
+        label->setToolTip(KeyTexts::withKey(hint, commandKey(u"titAssociazione")));
     }
+    // One key for the four.
+    connect(CommandKeys::give(m_company.front(), commandKey(u"titAssociazione"), QString()),
+            &QShortcut::activated, this, [this] { guarded([this] { companyClick(); }); });
 
     const QColor black(0, 0, 0);
     m_employee = {
