@@ -161,6 +161,7 @@ void frmTrovaDipendenti::buildResultPanel()
     m_lstRecords->setAccessibleName(SearchTexts::resultListName());
     m_lstRecords->setGeometry(16, 176, 801, 273);
     m_lstRecords->viewport()->installEventFilter(this);
+    m_lstRecords->installEventFilter(this);
 
     addLabel(panel, u"lblRigo03"_s, SearchTexts::doubleClickHint(), QRect(16, 454, 801, 22), Palette::Crimson,
              Qt::AlignCenter);
@@ -285,6 +286,13 @@ bool frmTrovaDipendenti::eventFilter(QObject *watched, QEvent *event)
         return FixedDialog::eventFilter(watched, event);
     if (watched == m_txtTrova) {
         m_btnTrova->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    // Enter on a chosen line loads it as a double-click does, for whoever
+    // works without a mouse; on a list with no line chosen it does nothing.
+    if (watched == m_lstRecords) {
+        if (m_lstRecords->selectedRow() >= 0 && !key->isAutoRepeat())
+            guarded([this] { lstRecordsDblClick(); });
         return true;
     }
     if (auto *button = qobject_cast<QPushButton *>(watched); button && m_buttons.contains(button)) {

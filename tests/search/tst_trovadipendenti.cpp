@@ -93,6 +93,8 @@ private Q_SLOTS:
     void quickFindSteps();
     void quickFindOnEmptyList();
     void archiveErrorKeepsFilterPanel();
+    void enterOnALineLoadsIt_data();
+    void enterOnALineLoadsIt();
     void doubleClickGoesToTarget_data();
     void doubleClickGoesToTarget();
     void identicalLinesLoadLaterRecord();
@@ -476,6 +478,37 @@ void TestTrovaDipendenti::doubleClickGoesToTarget()
         QCOMPARE(m_picked.first().first[EmployeeField::Dipendente], u"Rossi Mario"_s);
         QCOMPARE(m_picked.first().first[EmployeeField::Indirizzo], u"Indirizzo 1"_s);
     }
+}
+
+void TestTrovaDipendenti::enterOnALineLoadsIt_data()
+{
+    QTest::addColumn<bool>("badgeImport");
+    QTest::newRow("search") << false;
+    QTest::newRow("badge import") << true;
+}
+
+void TestTrovaDipendenti::enterOnALineLoadsIt()
+{
+    // A line chosen with the arrows and Enter, as without a mouse.
+    QFETCH(bool, badgeImport);
+    QVERIFY(writeNames({u"Rossi Mario"_s, u"Bianchi Luca"_s, u"De Rossi Anna"_s}));
+    openWindow(badgeImport ? u"tessera"_s : u"dipendenti"_s, badgeImport, true);
+    search();
+    list()->setFocus();
+    list()->clearSelection();
+    list()->setCurrentIndex(QModelIndex());
+    // No line chosen yet: Enter leaves the window as it is.
+    QTest::keyClick(list(), Qt::Key_Return);
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(m_picked.size(), 0);
+    QTest::keyClick(list(), Qt::Key_Home);
+    QTest::keyClick(list(), Qt::Key_Down);
+    QTest::keyClick(list(), Qt::Key_Down);
+    QTest::keyClick(list(), Qt::Key_Return);
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(m_picked.size(), 1);
+    QCOMPARE(m_picked.first().second, 1); // Rossi Mario, the third line
+    QCOMPARE(m_picked.first().first[EmployeeField::Dipendente], u"Rossi Mario"_s);
 }
 
 void TestTrovaDipendenti::identicalLinesLoadLaterRecord()
