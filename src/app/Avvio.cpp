@@ -122,7 +122,7 @@ frmAvvio::frmAvvio()
         {guida, CommandKeys::help(), Launcher::helpTip()},
         {sito, QKeySequence(Qt::ALT | Qt::Key_W), Launcher::websiteTip()},
         {copyright, QKeySequence(Qt::ALT | Qt::Key_C), Launcher::copyrightTip()},
-        {esci, QKeySequence(Qt::CTRL | Qt::Key_Q), Launcher::exitTip()},
+        {esci, CommandKeys::exitProgram(), Launcher::exitTip()},
     };
     for (const auto &command : keys)
         CommandKeys::give(command.button, command.key, command.name, command.name);

@@ -5,6 +5,7 @@
 #include "app/PasswordFields.h"
 #include "app/PasswordStore.h"
 #include "archive/TextRules.h"
+#include "platform/CommandKeys.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
 #include "platform/WindowParts.h"
@@ -48,6 +49,12 @@ frmCambiaPassword::frmCambiaPassword()
     connect(m_cmdOK, &QPushButton::clicked, this, &frmCambiaPassword::cmdOKClick);
     connect(chiudi, &QPushButton::clicked, this, &frmCambiaPassword::cmdEsciClick);
     connect(this, &QDialog::finished, this, &frmCambiaPassword::FormClose);
+
+    static const CommandKeys::Key keys[] = {
+        {u"cmdOK", QKeySequence(Qt::ALT | Qt::Key_O)},
+        {u"cmdEsci", CommandKeys::close()},
+    };
+    CommandKeys::give(this, keys);
 }
 
 void frmCambiaPassword::showEvent(QShowEvent *event)

@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "archive/ProgramDir.h"
+#include "platform/CommandKeys.h"
 #include "platform/Fonts.h"
 #include "platform/Palette.h"
 #include "platform/Platform.h"
@@ -53,6 +54,12 @@ frmGuida::frmGuida(QWidget *parent)
 
     connect(m_lnkWeb, &LinkLabel::clicked, this, &frmGuida::lnkWebClick);
     connect(chiudi, &QPushButton::clicked, this, [this] { closeWindow(); });
+
+    static const CommandKeys::Key keys[] = {
+        {u"imgPDF", QKeySequence(Qt::ALT | Qt::Key_G)},
+        {u"btnChiudi", CommandKeys::close()},
+    };
+    CommandKeys::give(this, keys);
 }
 
 void frmGuida::setTopic(const QString &title, const QString &text)

@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "app/Maker.h"
+#include "platform/CommandKeys.h"
 #include "platform/Palette.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
@@ -33,6 +34,12 @@ frmInfo::frmInfo(QWidget *parent)
 
     connect(m_lnkWeb, &LinkLabel::clicked, this, &frmInfo::lnkWebClick);
     connect(chiudi, &QPushButton::clicked, this, [this] { closeWindow(); });
+
+    static const CommandKeys::Key keys[] = {
+        {u"imgEmail", QKeySequence(Qt::ALT | Qt::Key_E)},
+        {u"btnChiudi", CommandKeys::close()},
+    };
+    CommandKeys::give(this, keys);
 }
 
 QString frmInfo::emailCommand()

@@ -4,6 +4,7 @@
 #include "app/PasswordFields.h"
 #include "app/PasswordStore.h"
 #include "archive/TextRules.h"
+#include "platform/CommandKeys.h"
 #include "platform/Fonts.h"
 #include "platform/Platform.h"
 #include "platform/WindowParts.h"
@@ -49,6 +50,13 @@ frmPassword::frmPassword()
     connect(m_cmdOK, &QPushButton::clicked, this, &frmPassword::cmdOKClick);
     connect(esci, &QPushButton::clicked, this, &frmPassword::cmdEsciClick);
     connect(cambia, &QPushButton::clicked, this, &frmPassword::btnCambiaPasswordClick);
+
+    static const CommandKeys::Key keys[] = {
+        {u"cmdOK", QKeySequence(Qt::ALT | Qt::Key_O)},
+        {u"btnCambiaPassword", QKeySequence(Qt::ALT | Qt::Key_C)},
+        {u"cmdEsci", CommandKeys::exitProgram()},
+    };
+    CommandKeys::give(this, keys);
 }
 
 void frmPassword::showEvent(QShowEvent *event)

@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "app/Maker.h"
+#include "platform/CommandKeys.h"
 #include "platform/Palette.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
@@ -36,6 +37,12 @@ frmSplash::frmSplash(QWidget *parent)
 
     connect(m_lnkWeb, &LinkLabel::clicked, this, &frmSplash::lnkWebClick);
     connect(chiudi, &QPushButton::clicked, this, [this] { closeWindow(); });
+
+    static const CommandKeys::Key keys[] = {
+        {u"imgWeb", QKeySequence(Qt::ALT | Qt::Key_W)},
+        {u"btnChiudi", CommandKeys::close()},
+    };
+    CommandKeys::give(this, keys);
 }
 
 void frmSplash::lnkWebClick()

@@ -3,6 +3,7 @@
 #include "archive/TextRules.h"
 #include "badges/BadgeSettings.h"
 #include "badges/BadgeTexts.h"
+#include "platform/CommandKeys.h"
 #include "platform/Fonts.h"
 #include "platform/Guarded.h"
 #include "platform/Palette.h"
@@ -122,6 +123,21 @@ frmStampaTessera::frmStampaTessera(QWidget *parent)
         m_lblAttendere->repaint();
     });
     connect(btnStampa, &QPushButton::clicked, this, &frmStampaTessera::btnStampaClick);
+
+    // The margins step with Alt and the arrows, the way the badge moves on
+    // the sheet: up and down for the top margin, left and right for the
+    // left one.
+    static const CommandKeys::Key keys[] = {
+        {u"optVerticale", QKeySequence(Qt::ALT | Qt::Key_V)},
+        {u"optOrizzontale", QKeySequence(Qt::ALT | Qt::Key_O)},
+        {u"btnTopMinus", QKeySequence(Qt::ALT | Qt::Key_Up)},
+        {u"btnTopPlus", QKeySequence(Qt::ALT | Qt::Key_Down)},
+        {u"btnLeftMinus", QKeySequence(Qt::ALT | Qt::Key_Left)},
+        {u"btnLeftPlus", QKeySequence(Qt::ALT | Qt::Key_Right)},
+        {u"btnStampa", CommandKeys::print()},
+        {u"btnAnnulla", CommandKeys::close()},
+    };
+    CommandKeys::give(this, keys);
 }
 
 QWidget *frmStampaTessera::buildMargin(QWidget *panel, const QString &suffix, int x, QLineEdit *&field)
@@ -257,6 +273,12 @@ frmAnteprimaTessera::frmAnteprimaTessera(QWidget *parent)
         m_lblAttendere->repaint();
     });
     connect(btnStampa, &QPushButton::clicked, this, &frmAnteprimaTessera::btnStampaClick);
+
+    static const CommandKeys::Key keys[] = {
+        {u"btnStampa", CommandKeys::preview()},
+        {u"btnAnnulla", CommandKeys::close()},
+    };
+    CommandKeys::give(this, keys);
 }
 
 void frmAnteprimaTessera::btnStampaClick()

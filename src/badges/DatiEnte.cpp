@@ -2,6 +2,7 @@
 
 #include "archive/TextRules.h"
 #include "badges/BadgeTexts.h"
+#include "platform/CommandKeys.h"
 #include "platform/Fonts.h"
 #include "platform/Palette.h"
 #include "platform/PanelShape.h"
@@ -91,6 +92,12 @@ frmDatiEnte::frmDatiEnte(QWidget *parent)
     m_lblMemory = new QLabel(panel);
     m_lblMemory->setObjectName(u"lblMemory"_s);
     m_lblMemory->hide();
+
+    static const CommandKeys::Key keys[] = {
+        {u"btnApplica", QKeySequence(Qt::ALT | Qt::Key_A)},
+        {u"btnAnnulla", CommandKeys::close()},
+    };
+    CommandKeys::give(this, keys);
 }
 
 void frmDatiEnte::setMemory(const QString &memory)

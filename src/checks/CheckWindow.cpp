@@ -1,6 +1,7 @@
 #include "checks/CheckWindow.h"
 
 #include "checks/CheckTexts.h"
+#include "platform/CommandKeys.h"
 #include "platform/Fonts.h"
 #include "platform/Guarded.h"
 #include "platform/Palette.h"
@@ -78,6 +79,12 @@ CheckWindow::CheckWindow(QWidget *parent, const Look &look)
     connect(m_field, &QLineEdit::textChanged, this, &CheckWindow::fieldChanged);
     connect(m_btnControlla, &QPushButton::clicked, this, &CheckWindow::btnControllaClick);
     connect(m_btnChiudi, &QPushButton::clicked, this, &CheckWindow::btnChiudiClick);
+
+    static const CommandKeys::Key keys[] = {
+        {u"btnControlla", QKeySequence(Qt::ALT | Qt::Key_C)},
+        {u"btnChiudi", CommandKeys::close()},
+    };
+    CommandKeys::give(this, keys);
 }
 
 void CheckWindow::setFieldText(const QString &text)
@@ -141,6 +148,16 @@ void CheckWindow::showEvent(QShowEvent *event)
 
 bool CheckWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::ShortcutOverride && watched == m_field) {
+        // A key the field swallows has no effect at all, the commands'
+        // keys included: claimed before they act, then dropped.
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter && fieldKeyDown(key)) {
+            event->accept();
+            return true;
+        }
+    }
     if (event->type() != QEvent::KeyPress)
         return FixedDialog::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);

@@ -136,7 +136,7 @@ QKeySequence frmDipendenti::commandKey(QStringView name)
     static const CommandKeys::Key keys[] = {
         {u"cmdNuovo", CommandKeys::newRecord()},
         {u"cmdDuplica", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)},
-        {u"cmdSalva", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {u"cmdSalva", CommandKeys::save()},
         {u"cmdTrova", CommandKeys::find()},
         {u"cmdFile", QKeySequence(Qt::CTRL | Qt::Key_L)},
         {u"cmdAnteprima", CommandKeys::preview()},

@@ -5,6 +5,7 @@
 #include "archive/TextRules.h"
 #include "media/Attachments.h"
 #include "media/MediaTexts.h"
+#include "platform/CommandKeys.h"
 #include "platform/Fonts.h"
 #include "platform/Guarded.h"
 #include "platform/Palette.h"
@@ -93,6 +94,12 @@ frmAllegaCartella::frmAllegaCartella(QWidget *parent)
     connect(btnApplica, &QPushButton::clicked, this, [this] { guarded([this] { btnApplicaClick(); }); });
     setTabOrder(m_slots.last().txtDesc, btnAnnulla);
     setTabOrder(btnAnnulla, btnApplica);
+
+    static const CommandKeys::Key keys[] = {
+        {u"btnApplica", QKeySequence(Qt::ALT | Qt::Key_A)},
+        {u"btnAnnulla", CommandKeys::close()},
+    };
+    CommandKeys::give(this, keys);
 }
 
 void frmAllegaCartella::buildSlot(int index, int top)
@@ -114,7 +121,6 @@ void frmAllegaCartella::buildSlot(int index, int top)
     slot.imgCancella = new PictureButton(QPixmap(u":/images/employees/btnCancFoto.png"_s), this);
     slot.imgCancella->setObjectName(numbered(u"imgCancella", index + 1));
     slot.imgCancella->setGeometry(386, top + 28, 24, 24);
-    slot.imgCancella->setToolTip(MediaTexts::Attachments::clearHint());
 
     slot.btnSfoglia = addCommand(this, numbered(u"btnSfoglia", index + 1), MediaTexts::Attachments::browse(),
                                  QRect(418, top + 26, 92, 28));
@@ -133,6 +139,19 @@ void frmAllegaCartella::buildSlot(int index, int top)
 
     for (QPushButton *button : {slot.btnSfoglia, slot.btnApri})
         button->setCursor(Qt::PointingHandCursor);
+    // Each slot's commands on its number: Alt to choose the file, Ctrl to
+    // open it, Ctrl+Shift to take it away. A screen reader tells the three
+    // slots' commands apart by the slot's caption.
+    const auto number = Qt::Key(Qt::Key_1 + index);
+    const QString clear = MediaTexts::Attachments::clearHint();
+    CommandKeys::give(slot.imgCancella, QKeySequence(Qt::CTRL | Qt::SHIFT | number), clear, clear);
+    CommandKeys::give(slot.btnSfoglia, QKeySequence(Qt::ALT | number), slot.btnSfoglia->text(),
+                      slot.btnSfoglia->text());
+    CommandKeys::give(slot.btnApri, QKeySequence(Qt::CTRL | number), slot.btnApri->text(),
+                      slot.btnApri->text());
+    QWidget *const slotCommands[] = {slot.imgCancella, slot.btnSfoglia, slot.btnApri};
+    for (QWidget *command : slotCommands)
+        command->setAccessibleDescription(MediaTexts::Attachments::fileCaption(index));
     connect(slot.txtFile, &QLineEdit::textChanged, this, [this, index] { txtFileChange(index); });
     connect(slot.imgCancella, &PictureButton::clicked, this,
             [this, index] { guarded([&] { imgCancellaClick(index); }); });

@@ -1,7 +1,9 @@
 #include "media/PhotoScreen.h"
 
 #include "platform/CentredPanel.h"
+#include "platform/CommandKeys.h"
 #include "platform/GradientBackground.h"
+#include "platform/KeyTexts.h"
 #include "platform/MaximisedWindow.h"
 #include "platform/Palette.h"
 #include "platform/PhotoView.h"
@@ -12,6 +14,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -37,6 +40,12 @@ public:
         return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override { return {pressAction()}; }
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action == pressAction())
+            return {KeyTexts::keyText(CommandKeys::close())};
+        return {};
+    }
     void doAction(const QString &action) override
     {
         if (action == pressAction())
@@ -90,6 +99,11 @@ PhotoScreen::PhotoScreen(QWidget *parent, const QString &objectName, const QStri
     m_background->installEventFilter(this);
     m_panContainer->installEventFilter(this);
     m_imgFoto->installEventFilter(this);
+    // The key that leaves every work window closes this one too, as Escape
+    // does; no tooltip over the photo tells it.
+    auto *closing = new QShortcut(CommandKeys::close(), m_imgFoto);
+    closing->setContext(Qt::WindowShortcut);
+    connect(closing, &QShortcut::activated, this, &PhotoScreen::imgFotoClick);
 
     QScreen *screen = screenOf(this);
     MaximisedFrame::prepare(this, screen ? screen->availableGeometry().size() : photoArea() + kBorder);

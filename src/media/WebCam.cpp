@@ -4,6 +4,7 @@
 #include "archive/SaveFile.h"
 #include "media/MediaTexts.h"
 #include "platform/Camera.h"
+#include "platform/CommandKeys.h"
 #include "platform/Guarded.h"
 #include "platform/Palette.h"
 #include "platform/PhotoView.h"
@@ -101,6 +102,17 @@ frmWebCam::frmWebCam(QWidget *parent)
     m_camera->setObjectName(u"camCamera"_s);
     connect(m_camera, &Camera::frameReady, this, &frmWebCam::camCameraSampleBufferReady,
             Qt::DirectConnection);
+
+    // Saving the photo on disk has the key it has in the records window.
+    static const CommandKeys::Key keys[] = {
+        {u"btnAccendi", QKeySequence(Qt::ALT | Qt::Key_A)},
+        {u"btnSpegni", QKeySequence(Qt::ALT | Qt::Key_S)},
+        {u"btnCattura", QKeySequence(Qt::ALT | Qt::Key_C)},
+        {u"btnSalvaFotogramma", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {u"btnImportaFoto", QKeySequence(Qt::ALT | Qt::Key_I)},
+        {u"btnClose", CommandKeys::close()},
+    };
+    CommandKeys::give(this, keys);
 }
 
 frmWebCam::~frmWebCam()

@@ -13,6 +13,11 @@ QKeySequence newRecord()
     return QKeySequence(Qt::CTRL | Qt::Key_N);
 }
 
+QKeySequence save()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_S);
+}
+
 QKeySequence find()
 {
     return QKeySequence(Qt::CTRL | Qt::Key_F);
@@ -58,6 +63,11 @@ QKeySequence close()
     return QKeySequence(Qt::CTRL | Qt::Key_W);
 }
 
+QKeySequence exitProgram()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_Q);
+}
+
 QKeySequence keyOf(std::span<const Key> keys, QStringView name)
 {
     for (const Key &key : keys) {
@@ -91,6 +101,20 @@ void give(QAbstractButton *command, const QKeySequence &key, const QString &name
     // A button's own shortcut: Qt's accessibility gives it as the key
     // binding, and the press shows on the button.
     command->setShortcut(key);
+}
+
+void give(QWidget *window, std::span<const Key> keys)
+{
+    for (const Key &key : keys) {
+        const QString name = QString::fromUtf16(key.command);
+        if (auto *picture = window->findChild<PictureButton *>(name)) {
+            give(picture, key.key, picture->accessibleName(), picture->accessibleName());
+        } else if (auto *button = window->findChild<QAbstractButton *>(name)) {
+            const QString shown = button->accessibleName().isEmpty() ? QString(button->text()).remove(u'&')
+                                                                     : button->accessibleName();
+            give(button, key.key, shown, shown);
+        }
+    }
 }
 
 QShortcut *give(QWidget *area, const QKeySequence &key, const QString &hint)

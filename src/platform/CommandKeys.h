@@ -17,10 +17,11 @@ namespace CommandKeys {
 
 // The keys of the commands every window that has them shares, written out
 // so that they are the same under any desktop: those other programs give
-// these meanings (Ctrl+N new, Ctrl+F find, Ctrl+P print, F1 help), Alt with
-// Home, the arrows and End to move through the archive, Ctrl+W to leave a
-// work window.
+// these meanings (Ctrl+N new, Ctrl+S save, Ctrl+F find, Ctrl+P print, F1
+// help), Alt with Home, the arrows and End to move through the archive,
+// Ctrl+W to leave a window, Ctrl+Q to end the program.
 QKeySequence newRecord();
+QKeySequence save();
 QKeySequence find();
 QKeySequence preview();
 QKeySequence print();
@@ -30,6 +31,7 @@ QKeySequence next();
 QKeySequence last();
 QKeySequence help();
 QKeySequence close();
+QKeySequence exitProgram();
 
 // A window's commands and their keys, by the commands' object names.
 struct Key
@@ -47,6 +49,12 @@ QKeySequence keyOf(std::span<const Key> keys, QStringView name);
 // key ("Salva la scheda in archivio (Ctrl+S)"); one with a tooltip keeps it.
 void give(PictureButton *command, const QKeySequence &key, const QString &name, const QString &hint);
 void give(QAbstractButton *command, const QKeySequence &key, const QString &name, const QString &hint);
+
+// Gives each command of window named in keys its key, the command named
+// and hinted by what it shows: a button by its accessible name or else its
+// text, a picture by its accessible name. The small windows' commands, whose
+// texts and names already say what they do, take their keys this way.
+void give(QWidget *window, std::span<const Key> keys);
 
 // The key of a picture or label that acts when clicked: it acts while area
 // is shown and enabled once the caller connects the shortcut's activated();

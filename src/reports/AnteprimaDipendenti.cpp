@@ -1,5 +1,6 @@
 #include "reports/AnteprimaDipendenti.h"
 
+#include "platform/CommandKeys.h"
 #include "platform/WindowParts.h"
 #include "reports/ReportOutput.h"
 #include "reports/ReportTexts.h"
@@ -19,6 +20,12 @@ frmAnteprimaDipendenti::frmAnteprimaDipendenti(QWidget *parent)
     addPicture(panel, u"icoInf01"_s, u":/images/reports/icoInf.png"_s, QRect(14, 90, 24, 24));
     addPicture(panel, u"icoInf02"_s, u":/images/reports/icoInf.png"_s, QRect(14, 150, 24, 24));
     addPicture(panel, u"imgSezione04"_s, u":/images/reports/anteprima_testo.png"_s, QRect(46, 84, 268, 120));
+
+    static const CommandKeys::Key keys[] = {
+        {u"btnStampa", CommandKeys::preview()},
+        {u"btnAnnulla", CommandKeys::close()},
+    };
+    CommandKeys::give(this, keys);
 }
 
 bool frmAnteprimaDipendenti::output(const Report::PreparedReport &sheet, QString *error)

@@ -1,5 +1,6 @@
 #include "reports/ReportPreview.h"
 
+#include "platform/CommandKeys.h"
 #include "platform/Fonts.h"
 #include "platform/MaximisedWindow.h"
 #include "platform/Palette.h"
@@ -178,14 +179,14 @@ void ReportPreview::build()
     const PreviewButtons buttons = m_options.buttons;
     if (buttons & PreviewButton::Print)
         tools->addWidget(addButton(u"btnStampa"_s, Texts::printCommand(), u"stampa"_s, Texts::printTip(),
-                                   &ReportPreview::btnStampaClick));
+                                   CommandKeys::print(), &ReportPreview::btnStampaClick));
     if (buttons & PreviewButton::Save)
         tools->addWidget(addButton(u"btnSalva"_s, Texts::saveCommand(), u"salva"_s, Texts::saveTip(),
-                                   &ReportPreview::btnSalvaClick));
+                                   CommandKeys::save(), &ReportPreview::btnSalvaClick));
     if (buttons & PreviewButton::Zoom) {
         tools->addSpacing(12);
         tools->addWidget(addButton(u"btnRiduci"_s, QString(), u"riduci"_s, Texts::zoomOutTip(),
-                                   &ReportPreview::btnRiduciClick));
+                                   QKeySequence(QKeySequence::ZoomOut), &ReportPreview::btnRiduciClick));
         m_cboZoom = new QComboBox(bar);
         m_cboZoom->setObjectName(u"cboZoom"_s);
         m_cboZoom->setToolTip(Texts::zoomTip());
@@ -200,21 +201,22 @@ void ReportPreview::build()
         connect(m_cboZoom, &QComboBox::activated, this, &ReportPreview::cboZoomChange);
         tools->addWidget(m_cboZoom);
         tools->addWidget(addButton(u"btnIngrandisci"_s, QString(), u"ingrandisci"_s, Texts::zoomInTip(),
-                                   &ReportPreview::btnIngrandisciClick));
+                                   QKeySequence(QKeySequence::ZoomIn), &ReportPreview::btnIngrandisciClick));
     }
     if (buttons & PreviewButton::FullScreen) {
         tools->addSpacing(12);
         m_btnSchermoIntero = addButton(u"btnSchermoIntero"_s, Texts::fullScreenCommand(), u"schermo_intero"_s,
-                                       Texts::fullScreenTip(), &ReportPreview::btnSchermoInteroClick);
+                                       Texts::fullScreenTip(), QKeySequence(Qt::Key_F11),
+                                       &ReportPreview::btnSchermoInteroClick);
         m_btnSchermoIntero->setCheckable(true);
         tools->addWidget(m_btnSchermoIntero);
     }
     if (buttons & PreviewButton::Navigation) {
         tools->addSpacing(12);
         tools->addWidget(addButton(u"btnPrima"_s, QString(), u"prima"_s, Texts::firstPageTip(),
-                                   &ReportPreview::btnPrimaClick));
+                                   CommandKeys::first(), &ReportPreview::btnPrimaClick));
         tools->addWidget(addButton(u"btnPrecedente"_s, QString(), u"precedente"_s, Texts::previousPageTip(),
-                                   &ReportPreview::btnPrecedenteClick));
+                                   CommandKeys::previous(), &ReportPreview::btnPrecedenteClick));
     }
     m_lblPagina = new QLabel(bar);
     m_lblPagina->setObjectName(u"lblPagina"_s);
@@ -223,14 +225,14 @@ void ReportPreview::build()
     tools->addWidget(m_lblPagina);
     if (buttons & PreviewButton::Navigation) {
         tools->addWidget(addButton(u"btnSuccessiva"_s, QString(), u"successiva"_s, Texts::nextPageTip(),
-                                   &ReportPreview::btnSuccessivaClick));
+                                   CommandKeys::next(), &ReportPreview::btnSuccessivaClick));
         tools->addWidget(addButton(u"btnUltima"_s, QString(), u"ultima"_s, Texts::lastPageTip(),
-                                   &ReportPreview::btnUltimaClick));
+                                   CommandKeys::last(), &ReportPreview::btnUltimaClick));
     }
     tools->addStretch(1);
     if (buttons & PreviewButton::Close)
         tools->addWidget(addButton(u"btnChiudi"_s, Texts::closeCommand(), u"chiudi"_s, Texts::closeTip(),
-                                   &ReportPreview::btnChiudiClick));
+                                   CommandKeys::close(), &ReportPreview::btnChiudiClick));
 
     m_pages = new PreviewPages(*m_source, this);
     m_scroll = new QScrollArea(this);
@@ -262,7 +264,8 @@ QList<double> ReportPreview::zoomSteps()
 }
 
 QToolButton *ReportPreview::addButton(const QString &name, const QString &text, const QString &icon,
-                                      const QString &tip, void (ReportPreview::*click)())
+                                      const QString &tip, const QKeySequence &key,
+                                      void (ReportPreview::*click)())
 {
     auto *button = new QToolButton(this);
     button->setObjectName(name);
@@ -270,10 +273,8 @@ QToolButton *ReportPreview::addButton(const QString &name, const QString &text, 
     button->setIcon(QIcon(u":/images/reports/preview_%1.png"_s.arg(icon)));
     button->setIconSize(QSize(24, 24));
     button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
-    button->setToolTip(tip);
     // An icon alone is named for a screen reader by its tooltip.
-    if (text.isEmpty())
-        button->setAccessibleName(tip);
+    CommandKeys::give(button, key, text.isEmpty() ? tip : text, tip);
     button->setFont(Fonts::verdana(9));
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
@@ -486,10 +487,8 @@ void ReportPreview::keyPressEvent(QKeyEvent *event)
         btnSchermoInteroClick();
         return;
     }
-    if (event->matches(QKeySequence::Print) && (buttons & PreviewButton::Print)) {
-        btnStampaClick();
-        return;
-    }
+    // The zoom buttons have their keys; Ctrl with the plus of the number
+    // pad, or with Shift where the plus needs it, may reach here instead.
     if (buttons & PreviewButton::Zoom) {
         if (event->matches(QKeySequence::ZoomIn) ||
             (event->modifiers() & Qt::ControlModifier && event->key() == Qt::Key_Plus)) {
@@ -500,10 +499,6 @@ void ReportPreview::keyPressEvent(QKeyEvent *event)
             btnRiduciClick();
             return;
         }
-    }
-    if (event->key() == Qt::Key_F11 && (buttons & PreviewButton::FullScreen)) {
-        btnSchermoInteroClick();
-        return;
     }
     QDialog::keyPressEvent(event);
 }

@@ -11,6 +11,7 @@
 #include "reports/ReportModel.h"
 
 #include <QDialog>
+#include <QKeySequence>
 #include <QList>
 
 #include <memory>
@@ -78,8 +79,10 @@ private:
         Page
     };
 
+    // A button of the bar: its text (none for an icon alone), its icon, its
+    // tooltip, which the key follows, and what a click does.
     QToolButton *addButton(const QString &name, const QString &text, const QString &icon, const QString &tip,
-                           void (ReportPreview::*click)());
+                           const QKeySequence &key, void (ReportPreview::*click)());
     void applyZoom(double zoom, Fit fit);
     double fittedZoom(Fit fit) const;
     double pixelsPerUnitAt(double zoom) const;

@@ -13,7 +13,7 @@ QString printCommand()
 
 QString printTip()
 {
-    return u"Stampa il documento (Ctrl+P)"_s;
+    return u"Stampa il documento"_s;
 }
 
 QString saveCommand()
@@ -28,7 +28,7 @@ QString saveTip()
 
 QString zoomOutTip()
 {
-    return u"Riduci (Ctrl+-)"_s;
+    return u"Riduci"_s;
 }
 
 QString zoomTip()
@@ -53,7 +53,7 @@ QString fitPageItem()
 
 QString zoomInTip()
 {
-    return u"Ingrandisci (Ctrl++)"_s;
+    return u"Ingrandisci"_s;
 }
 
 QString fullScreenCommand()
@@ -63,7 +63,7 @@ QString fullScreenCommand()
 
 QString fullScreenTip()
 {
-    return u"Mostra l'anteprima a tutto schermo (F11)"_s;
+    return u"Mostra l'anteprima a tutto schermo"_s;
 }
 
 QString firstPageTip()
@@ -93,7 +93,7 @@ QString closeCommand()
 
 QString closeTip()
 {
-    return u"Chiudi l'anteprima (Esc)"_s;
+    return u"Chiudi l'anteprima"_s;
 }
 
 QString pageOf(int page, int pages)

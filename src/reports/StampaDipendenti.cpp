@@ -1,5 +1,6 @@
 #include "reports/StampaDipendenti.h"
 
+#include "platform/CommandKeys.h"
 #include "platform/WindowParts.h"
 #include "reports/ReportOutput.h"
 #include "reports/ReportTexts.h"
@@ -14,6 +15,12 @@ frmStampaDipendenti::frmStampaDipendenti(QWidget *parent)
     // What the window does, in one picture: heading, then what Stampa and
     // Annulla do.
     addPicture(shpSfondo(), u"imgLogo01"_s, u":/images/reports/stampa.png"_s, QRect(12, 10, 302, 195));
+
+    static const CommandKeys::Key keys[] = {
+        {u"btnStampa", CommandKeys::print()},
+        {u"btnAnnulla", CommandKeys::close()},
+    };
+    CommandKeys::give(this, keys);
 }
 
 bool frmStampaDipendenti::output(const Report::PreparedReport &sheet, QString *error)

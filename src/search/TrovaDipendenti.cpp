@@ -3,6 +3,7 @@
 #include "archive/ArchiveTexts.h"
 #include "archive/ProgramDir.h"
 #include "platform/CentredPanel.h"
+#include "platform/CommandKeys.h"
 #include "platform/EnterCycle.h"
 #include "platform/FocusHighlight.h"
 #include "platform/Fonts.h"
@@ -85,6 +86,15 @@ frmTrovaDipendenti::frmTrovaDipendenti(QWidget *parent, const QString &objectNam
         button->setCursor(Qt::PointingHandCursor);
         button->installEventFilter(this);
     }
+
+    // The filters' panel and the results' panel are never shown together:
+    // each has its own commands, and Chiudi the same key on both.
+    static const CommandKeys::Key keys[] = {
+        {u"btnCerca", CommandKeys::find()},   {u"btnAnnulla", CommandKeys::close()},
+        {u"btnTrova", CommandKeys::find()},   {u"btnStampa", CommandKeys::print()},
+        {u"btnChiudi", CommandKeys::close()},
+    };
+    CommandKeys::give(this, keys);
 }
 
 void frmTrovaDipendenti::buildFilterPanel()

@@ -4,6 +4,7 @@
 #include "archive/ProgramDir.h"
 #include "archive/TextRules.h"
 #include "platform/CentredPanel.h"
+#include "platform/CommandKeys.h"
 #include "platform/EnterCycle.h"
 #include "platform/FocusHighlight.h"
 #include "platform/Fonts.h"
@@ -100,6 +101,20 @@ frmLavori_Svolti::frmLavori_Svolti(QWidget *parent)
         button->setCursor(Qt::PointingHandCursor);
         installEnterPresses(button);
     }
+
+    // The list's panel and the entry's panel are never shown together: each
+    // has its own commands, and Chiudi the same key on both.
+    static const CommandKeys::Key keys[] = {
+        {u"btnTrova", CommandKeys::find()},
+        {u"btnAggiungi", QKeySequence(Qt::ALT | Qt::Key_A)},
+        {u"btnModifica", QKeySequence(Qt::ALT | Qt::Key_M)},
+        {u"btnStampa", CommandKeys::print()},
+        {u"btnChiudi", CommandKeys::close()},
+        {u"impOggi", QKeySequence(Qt::ALT | Qt::Key_O)},
+        {u"btnSalva", CommandKeys::save()},
+        {u"cmdClose", CommandKeys::close()},
+    };
+    CommandKeys::give(this, keys);
 }
 
 void frmLavori_Svolti::buildListPanel()

@@ -1,6 +1,6 @@
 // Any window of the program on screen for a test: a persistent window
 // shown, a per-use window opened through the registry by the launcher, or
-// the preview of an employee sheet.
+// the preview of an employee sheet with all its buttons.
 #pragma once
 
 #include "ShellFixture.h"
@@ -25,6 +25,8 @@ inline void withWindow(ShellFixture &shell, const QString &name, const std::func
     QWidget *launcher = shell.window(QStringLiteral("frmAvvio"));
     if (name == kPreview) {
         Report::Template sheet = EmployeeSheet::sheetTemplate();
+        // Every button a preview can offer, those of the longer lists too.
+        sheet.preview.buttons = Report::PreviewButton::All;
         EmployeeSheet::fill(sheet, SampleEmployees::complete(), QImage());
         ReportPreview preview(launcher, *Report::prepare(sheet, QDate(2026, 3, 15)), sheet.preview,
                               sheet.print);

@@ -146,10 +146,11 @@ void TestAccessibility::controlNames_data()
         << u"frmInfo"_s << u"lnkWeb"_s << int(QAccessible::Link) << u"assistenza@vallora.it"_s;
     QTest::newRow("help: icon") << u"frmGuida"_s << u"imgPDF"_s << button
                                 << u"Visualizza guida in formato PDF"_s;
-    // Preview commands shown as an icon alone: their tooltip.
-    QTest::newRow("preview: zoom out") << kPreview << u"btnRiduci"_s << button << u"Riduci (Ctrl+-)"_s;
-    QTest::newRow("preview: zoom in")
-        << kPreview << u"btnIngrandisci"_s << button << u"Ingrandisci (Ctrl++)"_s;
+    // Preview commands shown as an icon alone: their tooltip, without the
+    // key, which a screen reader tells apart.
+    QTest::newRow("preview: zoom out") << kPreview << u"btnRiduci"_s << button << u"Riduci"_s;
+    QTest::newRow("preview: zoom in") << kPreview << u"btnIngrandisci"_s << button << u"Ingrandisci"_s;
+    QTest::newRow("preview: first page") << kPreview << u"btnPrima"_s << button << u"Prima pagina"_s;
     // Command buttons keep the text they show.
     QTest::newRow("command button") << u"frmCodFisc"_s << u"btnControlla"_s << button << u"Controlla"_s;
     // A picture that only decorates stays a nameless graphic.

@@ -136,17 +136,36 @@ QList<std::pair<QKeySequence, QString>> keysOf(QWidget *window)
     return keys;
 }
 
-// Runs look on window once per section, each section shown in turn, for a
-// window with a list of sections; once otherwise.
+// The windows whose panels take turns in the same place, each with its own
+// commands: the search's filters and results, the work log's list and entry.
+QStringList panelsOf(const QString &window)
+{
+    if (window == u"frmTrovaDipendenti"_s || window == u"frmImportaDipendenti"_s)
+        return {u"panAvvio"_s, u"panContainer"_s};
+    if (window == u"frmLavori_Svolti"_s)
+        return {u"panContainer"_s, u"panCosti"_s};
+    return {};
+}
+
+// Runs look on window once per section or panel, each shown in turn, for a
+// window with a list of sections or panels that take turns; once otherwise.
 void eachSection(QWidget *window, const std::function<void()> &look)
 {
-    auto *sections = window->findChild<QListWidget *>(QStringLiteral("lstSezioni"));
-    if (!sections) {
+    if (auto *sections = window->findChild<QListWidget *>(QStringLiteral("lstSezioni"))) {
+        for (int row = 0; row < sections->count(); ++row) {
+            sections->setCurrentRow(row);
+            look();
+        }
+        return;
+    }
+    const QStringList panels = panelsOf(window->objectName());
+    if (panels.isEmpty()) {
         look();
         return;
     }
-    for (int row = 0; row < sections->count(); ++row) {
-        sections->setCurrentRow(row);
+    for (const QString &shown : panels) {
+        for (const QString &panel : panels)
+            window->findChild<QWidget *>(panel)->setVisible(panel == shown);
         look();
     }
 }
@@ -158,10 +177,41 @@ QWidget *focusIn(QWidget *window, const QString &field)
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
         return nullptr;
+    // A field on a panel not shown leaves the focus in the window.
     QWidget *focus = field.isEmpty() ? window : window->findChild<QWidget *>(field);
+    if (focus && !focus->isVisibleTo(window))
+        focus = window;
     if (focus)
         focus->setFocus();
     return focus;
+}
+
+// The windows that are not work windows: the login and password change,
+// the information, help and splash windows, and those the work windows
+// open, the preview of the printouts among them.
+QStringList smallWindows()
+{
+    return {u"frmPassword"_s,
+            u"frmCambiaPassword"_s,
+            u"frmGuida"_s,
+            u"frmInfo"_s,
+            u"frmSplash"_s,
+            u"frmAllegaCartella"_s,
+            u"frmZoom"_s,
+            u"frmCodFisc"_s,
+            u"frmPartitaIva"_s,
+            u"frmIban"_s,
+            u"frmWebCam"_s,
+            u"frmSlideshow_Dipendenti"_s,
+            u"frmAnteprimaDipendenti"_s,
+            u"frmStampaDipendenti"_s,
+            u"frmTrovaDipendenti"_s,
+            u"frmLavori_Svolti"_s,
+            u"frmDatiEnte"_s,
+            u"frmStampaTessera"_s,
+            u"frmAnteprimaTessera"_s,
+            u"frmImportaDipendenti"_s,
+            kPreview};
 }
 
 } // namespace
@@ -176,6 +226,7 @@ private Q_SLOTS:
     void keyClicksFromAField_data();
     void keyClicksFromAField();
     void hiddenOrDisabledCommandIgnoresItsKey();
+    void partitaIvaFieldSwallowsCommandKeys_data();
     void partitaIvaFieldSwallowsCommandKeys();
     void guideListsEveryKey_data();
     void guideListsEveryKey();
@@ -200,6 +251,8 @@ void TestCommandKeys::everyCommandHasItsOwnKey_data()
                               << true;
     QTest::newRow("export") << u"frmExpDipendenti"_s << QStringList{} << false;
     QTest::newRow("tools") << u"frmStrumenti"_s << QStringList{} << false;
+    for (const QString &window : smallWindows())
+        QTest::newRow(qPrintable(window)) << window << QStringList{} << false;
 }
 
 void TestCommandKeys::everyCommandHasItsOwnKey()
@@ -252,6 +305,33 @@ void TestCommandKeys::keyClicksFromAField_data()
     QTest::newRow("launcher") << u"frmAvvio"_s << QString();
     QTest::newRow("export, focus in the grid") << u"frmExpDipendenti"_s << u"grdRecords"_s;
     QTest::newRow("tools, focus in the sections") << u"frmStrumenti"_s << u"lstSezioni"_s;
+    const std::pair<QString, QString> focused[] = {
+        {u"frmPassword"_s, u"txtPassword"_s},
+        {u"frmCambiaPassword"_s, u"txtConferma"_s},
+        {u"frmGuida"_s, u"txtGuida"_s},
+        {u"frmInfo"_s, QString()},
+        {u"frmSplash"_s, QString()},
+        {u"frmAllegaCartella"_s, u"txtDesc02"_s},
+        {u"frmZoom"_s, QString()},
+        {u"frmCodFisc"_s, u"txtCodFisc"_s},
+        // Its field takes no command's key: from its Controlla.
+        {u"frmPartitaIva"_s, u"btnControlla"_s},
+        {u"frmIban"_s, u"txtIban"_s},
+        {u"frmWebCam"_s, QString()},
+        {u"frmSlideshow_Dipendenti"_s, QString()},
+        {u"frmAnteprimaDipendenti"_s, QString()},
+        {u"frmStampaDipendenti"_s, QString()},
+        {u"frmTrovaDipendenti"_s, u"txtDipendente"_s},
+        {u"frmLavori_Svolti"_s, u"txtTrova"_s},
+        {u"frmDatiEnte"_s, u"txtAnnotazioni"_s},
+        {u"frmStampaTessera"_s, QString()},
+        {u"frmAnteprimaTessera"_s, QString()},
+        {u"frmImportaDipendenti"_s, u"txtCodFisc"_s},
+        {kPreview, u"cboZoom"_s},
+    };
+    for (const auto &[window, field] : focused)
+        QTest::newRow(qPrintable(window + u", focus in "_s + (field.isEmpty() ? u"the window"_s : field)))
+            << window << field;
 }
 
 void TestCommandKeys::keyClicksFromAField()
@@ -286,6 +366,18 @@ void TestCommandKeys::keysClick(QWidget *window, const QString &focus)
             QVERIFY2(activated.size() == 1, qPrintable(what));
         }
     }
+    // A button's key presses it as the space bar does, the click coming
+    // a moment later; one disabled (OK before a password is typed) waits.
+    for (QWidget *command : commandsOf(window)) {
+        auto *button = qobject_cast<QAbstractButton *>(command);
+        if (!button || button->shortcut().isEmpty() || !button->isEnabled())
+            continue;
+        button->disconnect(SIGNAL(clicked(bool)));
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        QTest::keySequence(field, button->shortcut());
+        QTRY_VERIFY2(clicked.size() == 1,
+                     qPrintable(button->objectName() + u" on "_s + button->shortcut().toString()));
+    }
 }
 
 void TestCommandKeys::hiddenOrDisabledCommandIgnoresItsKey()
@@ -309,22 +401,39 @@ void TestCommandKeys::hiddenOrDisabledCommandIgnoresItsKey()
     QCOMPARE(clicked.size(), 1);
 }
 
+void TestCommandKeys::partitaIvaFieldSwallowsCommandKeys_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("records window, Salva") << u"frmDipendenti"_s << u"cmdSalva"_s;
+    QTest::newRow("check window, Chiudi") << u"frmPartitaIva"_s << u"btnChiudi"_s;
+}
+
 void TestCommandKeys::partitaIvaFieldSwallowsCommandKeys()
 {
-    // Only digits and the editing keys reach the partita IVA field: a
+    // Only digits and the editing keys reach a partita IVA field: a
     // command's key pressed there has no effect at all.
+    QFETCH(QString, window);
+    QFETCH(QString, command);
     ShellFixture shell;
-    QWidget *w = shell.window(u"frmDipendenti"_s);
-    w->show();
-    auto *field = qobject_cast<QLineEdit *>(focusIn(w, u"txtPartitaIva"_s));
-    QVERIFY(field);
-    auto *save = shell.control<PictureButton>(u"frmDipendenti"_s, u"cmdSalva"_s);
-    save->disconnect(SIGNAL(clicked()));
-    QSignalSpy clicked(save, &PictureButton::clicked);
-    QTest::keySequence(field, QKeySequence::Save);
-    QTest::keyClicks(field, u"0123"_s);
-    QCOMPARE(clicked.size(), 0);
-    QCOMPARE(field->text(), u"0123"_s);
+    withWindow(shell, window, [&](QWidget *w) {
+        auto *field = qobject_cast<QLineEdit *>(focusIn(w, u"txtPartitaIva"_s));
+        QVERIFY(field);
+        field->clear();
+        QWidget *target = w->findChild<QWidget *>(command);
+        QVERIFY(target);
+        const QKeySequence key = keyOf(target);
+        QVERIFY(!key.isEmpty());
+        // A picture acts on its key at once; a button is pressed at once
+        // and clicked a moment later.
+        const bool picture = qobject_cast<PictureButton *>(target);
+        target->disconnect(SIGNAL(clicked()));
+        QSignalSpy acted(target, picture ? SIGNAL(clicked()) : SIGNAL(pressed()));
+        QTest::keySequence(field, key);
+        QTest::keyClicks(field, u"0123"_s);
+        QCOMPARE(acted.size(), 0);
+        QCOMPARE(field->text(), u"0123"_s);
+    });
 }
 
 void TestCommandKeys::guideListsEveryKey_data()
@@ -335,6 +444,8 @@ void TestCommandKeys::guideListsEveryKey_data()
     QTest::newRow("badges") << u"frmTessera"_s;
     QTest::newRow("export") << u"frmExpDipendenti"_s;
     QTest::newRow("tools") << u"frmStrumenti"_s;
+    for (const QString &window : smallWindows())
+        QTest::newRow(qPrintable(window)) << window;
 }
 
 void TestCommandKeys::guideListsEveryKey()
