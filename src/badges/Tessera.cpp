@@ -259,6 +259,7 @@ void frmTessera::buildBadge(QWidget *panel)
         label->setAccessibleDescription(hint);
         new ClickFilter(label, [this] { companyClick(); });
         label->setToolTip(KeyTexts::withKey(hint, commandKey(u"titAssociazione")));
+        AccessibleControls::setKey(label, commandKey(u"titAssociazione"));
     }
     // One key for the four.
     connect(CommandKeys::give(m_company.front(), commandKey(u"titAssociazione"), QString()),

@@ -7,10 +7,14 @@
 #include <QHash>
 #include <QPointer>
 #include <QSet>
+#include <QVariant>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Where a control made a button keeps the key of its press.
+constexpr char kKeyProperty[] = "valloraCommandKey";
 
 // A control that acts when clicked. Its name is the accessible name set on
 // it, else the text it shows, else its tooltip.
@@ -50,9 +54,11 @@ public:
     QStringList keyBindingsForAction(const QString &action) const override
     {
         if (action == pressAction()) {
-            if (auto *button = qobject_cast<PictureButton *>(widget());
-                button && !button->shortcut().isEmpty())
-                return {button->shortcut().toString(QKeySequence::NativeText)};
+            QKeySequence key = widget()->property(kKeyProperty).value<QKeySequence>();
+            if (auto *button = qobject_cast<PictureButton *>(widget()))
+                key = button->shortcut();
+            if (!key.isEmpty())
+                return {key.toString(QKeySequence::NativeText)};
         }
         return QAccessibleWidget::keyBindingsForAction(action);
     }
@@ -166,6 +172,11 @@ void makeButton(QWidget *control, std::function<void()> click)
     // A name set while a reader listens makes an interface at once.
     forgetOther<ClickableLabel>(control);
     QObject::connect(control, &QObject::destroyed, [control] { madeButtons().remove(control); });
+}
+
+void setKey(QWidget *control, const QKeySequence &key)
+{
+    control->setProperty(kKeyProperty, QVariant::fromValue(key));
 }
 
 void makeDecoration(QWidget *picture)

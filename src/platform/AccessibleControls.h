@@ -3,6 +3,7 @@
 // press action that clicks it as the mouse would.
 #pragma once
 
+#include <QKeySequence>
 #include <QObject>
 
 #include <functional>
@@ -20,6 +21,10 @@ void install();
 // runs click as the mouse's click does. Call it before the control is first
 // shown.
 void makeButton(QWidget *control, std::function<void()> click);
+
+// The key a screen reader announces with the press of a control made a
+// button, when one of its window's shortcuts clicks it.
+void setKey(QWidget *control, const QKeySequence &key);
 
 // Makes a label that shows a sign of a font as a picture (a pointing hand)
 // a nameless picture for a screen reader, as the pictures that only

@@ -1,5 +1,6 @@
 #include "platform/CommandKeys.h"
 
+#include "platform/AccessibleControls.h"
 #include "platform/KeyTexts.h"
 #include "platform/PictureButton.h"
 
@@ -121,6 +122,7 @@ QShortcut *give(QWidget *area, const QKeySequence &key, const QString &hint)
 {
     if (area->toolTip().isEmpty())
         area->setToolTip(KeyTexts::withKey(hint, key));
+    AccessibleControls::setKey(area, key);
     auto *shortcut = new QShortcut(key, area);
     shortcut->setContext(Qt::WindowShortcut);
     return shortcut;

@@ -58,7 +58,8 @@ void give(QWidget *window, std::span<const Key> keys);
 
 // The key of a picture or label that acts when clicked: it acts while area
 // is shown and enabled once the caller connects the shortcut's activated();
-// area without a tooltip shows hint with the key.
+// area without a tooltip shows hint with the key, and a screen reader
+// announces the key with the press of an area it reads as a button.
 QShortcut *give(QWidget *area, const QKeySequence &key, const QString &hint);
 
 } // namespace CommandKeys

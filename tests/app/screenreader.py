@@ -6,8 +6,8 @@ test's own (the delivered password, three employees with photos, a work
 log, an attached file); this script walks its windows as a screen reader
 client does: it reaches each one by pressing the commands through their
 AT-SPI actions, or by keys, and checks in each what a blind user hears:
-every control on screen has a role and an Italian name, list lines and grid
-cells read their text, message boxes come as alerts with their text,
+every control on screen has a role and an Italian name, every command is
+announced with its key, list lines and grid cells read their text, message boxes come as alerts with their text,
 presses act as clicks, and the windows the program keeps hidden are not on
 screen for the reader either.
 
@@ -177,6 +177,18 @@ def actions(node):
     return [action.getName(i) for i in range(action.nActions)]
 
 
+def key_binding(node):
+    """The key a reader announces with a command's press; empty for none."""
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return ""
+    for i in range(action.nActions):
+        if action.getName(i) == "Press":
+            return action.getKeyBinding(i) or ""
+    return ""
+
+
 def text_of(node):
     try:
         t = node.queryText()
@@ -279,7 +291,24 @@ def faults_in(window):
                 faults.append("%s has %s" % (where, name_fault(node.name)))
         elif "Press" in actions(node):
             faults.append("%s acts when pressed but is not a button" % where)
+    faults.extend(keyless_commands(window))
     return faults
+
+
+COMMAND_ROLES = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON)
+
+
+def keyless_commands(window):
+    """Commands on screen a reader announces without a key. A message box's
+    answers are the toolkit's; a picture that repeats a command beside it
+    (the launcher's captions) goes by the key of the command of its name."""
+    if is_message_box(window):
+        return []
+    commands = [node for node in descendants(window)
+                if node.getRole() in COMMAND_ROLES and "Press" in actions(node)]
+    keyed = {node.name for node in commands if key_binding(node)}
+    return ["%s %r in \"%s\" has no key" % (role(node), node.name, window.name)
+            for node in commands if node.name not in keyed]
 
 
 def hidden_but_showing(app):
