@@ -243,6 +243,7 @@ private Q_SLOTS:
     void recordsWindows();
     void recordsOpens_data();
     void recordsOpens();
+    void attachmentKeys();
     void webcamWithoutCamera();
     void photoWindows_data();
     void photoWindows();
@@ -598,6 +599,34 @@ void TestRealDisplay::recordsOpens_data()
 void TestRealDisplay::recordsOpens()
 {
     openRow(u"frmDipendenti"_s);
+}
+
+void TestRealDisplay::attachmentKeys()
+{
+    // The keys as the X server delivers them: Ctrl+Shift with a digit comes
+    // as the sign above it, and still takes the file away.
+    QWidget *records = window(u"frmDipendenti"_s);
+    QString problem;
+    QString left;
+    ModalVisit visit(u"frmAllegaCartella"_s, [&](QWidget *w) {
+        problem = waitShown(w, u" Allega file"_s, Frame::Fixed);
+        auto *file = qobject_cast<QLineEdit *>(child(w, u"txtFile01"_s));
+        X11Display::pressKey(Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+        (void)QTest::qWaitFor([file] { return file->text().isEmpty(); }, kWait);
+        left = file->text();
+        X11Display::pressKey(Qt::Key_W, Qt::ControlModifier);
+    });
+    // Without a window manager nothing gives the records window the
+    // keyboard back when the window above it closed.
+    records->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(records->isActiveWindow(), kWait);
+    X11Display::pressKey(Qt::Key_L, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(visit.finished(), 3 * kWait);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(visit.failure().isEmpty(), qPrintable(visit.failure()));
+    QCOMPARE(left, QString());
+    // Left with Annulla's key: the record keeps its attachment.
+    QCOMPARE(child(records, u"lblFile01"_s)->property("text").toString().trimmed(), kAttachment);
 }
 
 void TestRealDisplay::webcamWithoutCamera()

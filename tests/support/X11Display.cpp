@@ -254,6 +254,8 @@ void pressKey(Qt::Key which, Qt::KeyboardModifiers modifiers)
     xcb_keysym_t symbol = 0;
     if (which >= Qt::Key_A && which <= Qt::Key_Z)
         symbol = xcb_keysym_t(u'a' + (which - Qt::Key_A));
+    if (which >= Qt::Key_0 && which <= Qt::Key_9)
+        symbol = xcb_keysym_t(u'0' + (which - Qt::Key_0));
     for (const auto &[name, keysym] : kSymbols) {
         if (name == which)
             symbol = keysym;
