@@ -208,9 +208,10 @@ void TestSharedWrites::lockHeldElsewhereIsWaitedForThenRefused()
 {
     TempProgramDir dir;
     // Another program holds the lock for a while: the first wait is long
-    // enough, the second is not.
+    // enough, the second is not. The hold leaves a busy machine seconds to
+    // come to the second wait and still find the lock taken.
     QProcess other;
-    QVERIFY(startLockHolder(other, dir.path(), 1500));
+    QVERIFY(startLockHolder(other, dir.path(), 3000));
     {
         const DataLock shortWait(DataLock::Kind::Exclusive, 100);
         QVERIFY(!shortWait.held());
@@ -344,7 +345,8 @@ void TestSharedWrites::toolElsewhereWaitsForTheInstallationsLock()
     const QByteArray before(3 * EmployeeRecord::Size, ' ');
     dir.writeFile(u"Archivio_Dipendenti.pro"_s, before);
     QProcess holder;
-    QVERIFY(startLockHolder(holder, dir.path(), 8000));
+    // Held well beyond the tool's wait, however late the tool starts.
+    QVERIFY(startLockHolder(holder, dir.path(), 30000));
     QProcess append;
     append.start(tool, {u"append"_s, u"archive"_s, DataFiles::archive()});
     QVERIFY(append.waitForStarted());
