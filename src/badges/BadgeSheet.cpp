@@ -221,6 +221,9 @@ Template calibrationTemplate(Margins margins, bool landscape)
     // edges, past the corner, their ticks outside the card; every tenth
     // millimetre numbered with its distance from the edge, on the other
     // side of the line, where the paper has room however small the margins.
+    // Near the corner the numbers would sit on the cross and on each other:
+    // the left ruler's none on the cross's upright, the top ruler's none
+    // beside the cross's arm or the left ruler's row of numbers.
     TextStyle label;
     label.fontName = u"Arial"_s;
     label.pixelHeight = points(6);
@@ -233,13 +236,13 @@ Template calibrationTemplate(Margins margins, bool landscape)
     const auto tickLength = [](int m) { return m % 10 == 0 ? 4.0 : m % 5 == 0 ? 3.0 : 1.5; };
     for (int m = 0; m <= across; ++m) {
         o.push_back(line(u"linTaccaSinistra"_s, m, cy - tickLength(m), m, cy));
-        if (m % 10 == 0 && m > 0)
+        if (m % 10 == 0 && m > 0 && std::abs(m - cx) >= 2)
             o.push_back(textObject(u"txtRigaSinistra"_s, mmRect(m - 5, cy + 0.5, 10, 4), label,
                                    BadgeSheetTexts::rulerLabel(m)));
     }
     for (int m = 0; m <= down; ++m) {
         o.push_back(line(u"linTaccaAlto"_s, cx - tickLength(m), m, cx, m));
-        if (m % 10 == 0 && m > 0)
+        if (m % 10 == 0 && m > 0 && (m <= cy - 2 || m >= cy + 6))
             o.push_back(textObject(u"txtRigaAlto"_s, mmRect(cx + 0.5, m - 2, 10, 4), label,
                                    BadgeSheetTexts::rulerLabel(m)));
     }

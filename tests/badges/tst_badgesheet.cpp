@@ -314,6 +314,10 @@ void TestBadgeSheet::calibrationPage_data()
                                     << u"a 15 mm dall'alto e a 7 mm da sinistra"_s;
     QTest::newRow("landscape, half millimetres")
         << 2.5 << 4.0 << true << QSizeF(297, 210) << u"a 12,5 mm dall'alto e a 14 mm da sinistra"_s;
+    QTest::newRow("down 5, right 2.5")
+        << 5.0 << 2.5 << false << QSizeF(210, 297) << u"a 15 mm dall'alto e a 12,5 mm da sinistra"_s;
+    QTest::newRow("down 8, right 4") << 8.0 << 4.0 << false << QSizeF(210, 297)
+                                     << u"a 18 mm dall'alto e a 14 mm da sinistra"_s;
 }
 
 void TestBadgeSheet::calibrationPage()
@@ -357,6 +361,25 @@ void TestBadgeSheet::calibrationPage()
         QVERIFY2(darkAt(page, QPointF(corner.x() - 1, m)), qPrintable(u"top ruler at %1 mm"_s.arg(m)));
         QVERIFY(!darkAt(page, QPointF(corner.x() - 1, m + 0.5)));
         QCOMPARE(darkAt(page, QPointF(corner.x() - 3.5, m)), m % 10 == 0);
+    }
+    // Each ruler's numbers readable: none on the cross, none on another.
+    // A number takes about 3 by 2.4 mm around the middle of its box.
+    QList<QRectF> numbers;
+    for (const Report::PreparedItem &o : prepared->pages.first().items) {
+        if (!o.name.startsWith(u"txtRiga"_s))
+            continue;
+        const QPointF middle(Report::toMm(o.box.center().x()), Report::toMm(o.box.center().y()));
+        numbers.append(QRectF(middle - QPointF(1.5, 1.2), QSizeF(3, 2.4)));
+    }
+    QVERIFY(numbers.size() >= 5);
+    const QRectF upright(corner - QPointF(0.2, 6), QSizeF(0.4, 12));
+    const QRectF arm(corner - QPointF(6, 0.2), QSizeF(12, 0.4));
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        QVERIFY2(!numbers[i].intersects(upright) && !numbers[i].intersects(arm),
+                 qPrintable(describe(numbers[i])));
+        for (qsizetype j = i + 1; j < numbers.size(); ++j)
+            QVERIFY2(!numbers[i].intersects(numbers[j]),
+                     qPrintable(describe(numbers[i]) + u" and "_s + describe(numbers[j])));
     }
     // One line of instructions, whole on the paper.
     const QString text = PdfText::extract(pdf).simplified();
