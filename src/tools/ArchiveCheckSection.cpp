@@ -65,7 +65,7 @@ void ArchiveCheckSection::buildList()
 {
     m_lstSegnalazioni = new QTreeView(this);
     m_lstSegnalazioni->setObjectName(u"lstSegnalazioni"_s);
-    m_lstSegnalazioni->setGeometry(0, 96, kWidth, 322);
+    m_lstSegnalazioni->setGeometry(0, 96, kWidth, 278);
     m_lstSegnalazioni->setAccessibleName(Archive::listName());
     m_lstSegnalazioni->setModel(m_findings);
     m_lstSegnalazioni->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -80,6 +80,25 @@ void ArchiveCheckSection::buildList()
     header->setStretchLastSection(false);
     header->resizeSection(ArchiveFindings::ExplanationColumn, 420);
     m_hintLine->addClearingArea(m_lstSegnalazioni->viewport());
+
+    // The chosen finding whole, however narrow its columns: the
+    // explanation rarely fits its column.
+    m_lblDettaglio =
+        SectionParts::addCaption(this, u"lblDettaglio"_s, QString(), QRect(0, 378, kWidth, 40), true);
+    m_lblDettaglio->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const auto showDetail = [this] {
+        const int row = m_lstSegnalazioni->currentIndex().row();
+        if (row < 0 || row >= m_findings->rowCount()) {
+            m_lblDettaglio->clear();
+            return;
+        }
+        const QStringList shown = ArchiveFindings::columns(m_findings->findings()[size_t(row)]);
+        m_lblDettaglio->setText(Archive::findingDetail(shown[ArchiveFindings::NameColumn],
+                                                       shown[ArchiveFindings::FieldColumn],
+                                                       shown[ArchiveFindings::ExplanationColumn]));
+    };
+    connect(m_lstSegnalazioni->selectionModel(), &QItemSelectionModel::currentChanged, this, showDetail);
+    connect(m_findings, &QAbstractItemModel::modelReset, this, showDetail);
     connect(m_lstSegnalazioni, &QTreeView::doubleClicked, this,
             [this](const QModelIndex &index) { openFinding(index.row()); });
     // Enter opens the finding and is not handed on to the window.

@@ -33,6 +33,7 @@ public:
 
     QTreeView *lstSegnalazioni() const { return m_lstSegnalazioni; }
     QLabel *lblSegnalazioni() const { return m_lblSegnalazioni; }
+    QLabel *lblDettaglio() const { return m_lblDettaglio; }
     const ArchiveFindingsModel &findings() const { return *m_findings; }
     bool isChecking() const;
 
@@ -67,6 +68,7 @@ private:
     ArchiveFindingsModel *m_findings;
     QTreeView *m_lstSegnalazioni = nullptr;
     QLabel *m_lblSegnalazioni = nullptr;
+    QLabel *m_lblDettaglio = nullptr;
     QPushButton *m_cmdControlla = nullptr;
     QPushButton *m_cmdInterrompi = nullptr;
 };

@@ -322,6 +322,11 @@ QString openHint()
     return u"Fare doppio clic su una segnalazione, o premere Invio, per aprire la scheda"_s;
 }
 
+QString findingDetail(const QString &name, const QString &field, const QString &explanation)
+{
+    return u"%1, %2: %3"_s.arg(name, field, explanation);
+}
+
 QString previewHint()
 {
     return u"Anteprima dell'elenco delle segnalazioni."_s;

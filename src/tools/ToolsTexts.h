@@ -65,6 +65,9 @@ QString verdictColumn();
 QString explanationColumn();
 QString listName(); // lstSegnalazioni, as a screen reader names it
 QString openHint(); // under the list
+// The chosen finding whole, above the hint: "Bianchi Laura, Data nascita:
+// Il codice fiscale indica invece 01/08/1968."
+QString findingDetail(const QString &name, const QString &field, const QString &explanation);
 QString previewHint();
 QString printHint();
 // The line under the list.

@@ -180,6 +180,19 @@ void TestArchiveSections::findingsAsTheTool()
     QVERIFY(!model.index(2, 3).data(Qt::ForegroundRole).isValid());
     QCOMPARE(countLine(&tools.window), u"6 segnalazioni su 4 dipendenti (3 schede da correggere)."_s);
     QVERIFY(tools.platform.messages.isEmpty());
+
+    // The chosen finding whole under the list, as the arrows move; none
+    // once the list is emptied.
+    QTreeView *list = tools.window.archive()->lstSegnalazioni();
+    QLabel *detail = tools.window.archive()->lblDettaglio();
+    QCOMPARE(detail->text(), u"Gallo Piero, Partita IVA: Il valore non supera il controllo."_s);
+    list->setFocus();
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(detail->text(),
+             u"Verdi Luca, Codice fiscale: Lo stesso codice fiscale è nella scheda 1 (Rossi Mario)."_s);
+    tools.window.archive()->forget();
+    QCOMPARE(detail->text(), QString());
 }
 
 void TestArchiveSections::countLines_data()
