@@ -324,7 +324,8 @@ void TestCommandKeys::keyClicksFromAField_data()
         {u"frmTrovaDipendenti"_s, u"txtDipendente"_s},
         {u"frmLavori_Svolti"_s, u"txtTrova"_s},
         {u"frmDatiEnte"_s, u"txtAnnotazioni"_s},
-        {u"frmStampaTessera"_s, QString()},
+        // The arrows move between the orientations: with Alt, the margins.
+        {u"frmStampaTessera"_s, u"optVerticale"_s},
         {u"frmAnteprimaTessera"_s, QString()},
         {u"frmImportaDipendenti"_s, u"txtCodFisc"_s},
         {kPreview, u"cboZoom"_s},
