@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QSet>
 #include <QTest>
+#include <QThread>
 
 #include <cstdio>
 #include <cstring>
@@ -96,13 +97,16 @@ int child(const QString &what, const QString &tag, const QString &directory)
     IniFile file(DataFiles::companyData());
     if (what == u"company") {
         // Saves of four keys at a time, each key naming the program and
-        // the save.
+        // the save, a couple of milliseconds apart: far more often than
+        // any clerk saves, yet leaving a reader the moments between saves
+        // that back-to-back saves of two programs would not.
         for (int i = 1; i <= kSavesEach; ++i) {
             QList<IniFile::Entry> entries;
             for (const QString &key : kCompanyKeys)
                 entries.append({u"Azienda"_s, key, u"%1 %2"_s.arg(tag).arg(i)});
             if (!file.setValues(entries))
                 return 6;
+            QThread::msleep(2);
         }
         return 0;
     }
