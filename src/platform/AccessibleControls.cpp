@@ -57,6 +57,8 @@ public:
             QKeySequence key = widget()->property(kKeyProperty).value<QKeySequence>();
             if (auto *button = qobject_cast<PictureButton *>(widget()))
                 key = button->shortcut();
+            else if (auto *link = qobject_cast<LinkLabel *>(widget()))
+                key = link->key();
             if (!key.isEmpty())
                 return {key.toString(QKeySequence::NativeText)};
         }

@@ -37,6 +37,16 @@ void LinkLabel::click()
     AccessibleControls::emitClick(this);
 }
 
+QKeySequence LinkLabel::key() const
+{
+    for (const QPointer<QWidget> &buddy : m_buddies) {
+        if (auto *picture = qobject_cast<PictureButton *>(buddy.data());
+            picture && !picture->shortcut().isEmpty())
+            return picture->shortcut();
+    }
+    return {};
+}
+
 void LinkLabel::setColor(const QColor &color)
 {
     m_color = color;

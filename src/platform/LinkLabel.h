@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QColor>
+#include <QKeySequence>
 #include <QLabel>
 #include <QList>
 #include <QPointer>
@@ -25,6 +26,9 @@ public:
     // A press and release on the link, as a screen reader presses it;
     // nothing while the link is disabled.
     void click();
+
+    // The key that clicks the link: its picture buddy's, when it has one.
+    QKeySequence key() const;
 
     QColor currentColor() const { return m_color; }
 

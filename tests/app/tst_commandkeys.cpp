@@ -6,6 +6,7 @@
 #include "WindowOnScreen.h"
 
 #include "platform/KeyTexts.h"
+#include "platform/LinkLabel.h"
 #include "platform/PictureButton.h"
 
 #include <QAbstractButton>
@@ -282,6 +283,18 @@ void TestCommandKeys::commandKeysOf(QWidget *w, const QStringList &repeats, bool
         QVERIFY(reader && reader->actionInterface());
         QCOMPARE(reader->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
                  QStringList{KeyTexts::keyText(key)});
+    }
+
+    // A link is announced with the key of the picture beside it, which
+    // clicks it.
+    for (LinkLabel *link : w->findChildren<LinkLabel *>()) {
+        if (!link->isVisibleTo(w))
+            continue;
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(link);
+        QVERIFY(reader && reader->actionInterface());
+        const QStringList keys =
+            reader->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+        QVERIFY2(keys.size() == 1 && !keys.first().isEmpty(), qPrintable(link->objectName()));
     }
 
     const QList<QKeySequence> taken = takenKeys();
