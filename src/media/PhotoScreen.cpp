@@ -1,5 +1,6 @@
 #include "media/PhotoScreen.h"
 
+#include "platform/AccessibleControls.h"
 #include "platform/CentredPanel.h"
 #include "platform/CommandKeys.h"
 #include "platform/GradientBackground.h"
@@ -43,7 +44,7 @@ public:
     QStringList keyBindingsForAction(const QString &action) const override
     {
         if (action == pressAction())
-            return {KeyTexts::keyText(CommandKeys::close())};
+            return {KeyTexts::keyText(AccessibleControls::key(widget()))};
         return {};
     }
     void doAction(const QString &action) override
@@ -101,6 +102,7 @@ PhotoScreen::PhotoScreen(QWidget *parent, const QString &objectName, const QStri
     m_imgFoto->installEventFilter(this);
     // The key that leaves every work window closes this one too, as Escape
     // does; no tooltip over the photo tells it.
+    AccessibleControls::setKey(m_imgFoto, CommandKeys::close());
     auto *closing = new QShortcut(CommandKeys::close(), m_imgFoto);
     closing->setContext(Qt::WindowShortcut);
     connect(closing, &QShortcut::activated, this, &PhotoScreen::imgFotoClick);

@@ -54,7 +54,7 @@ public:
     QStringList keyBindingsForAction(const QString &action) const override
     {
         if (action == pressAction()) {
-            QKeySequence key = widget()->property(kKeyProperty).value<QKeySequence>();
+            QKeySequence key = AccessibleControls::key(widget());
             if (auto *button = qobject_cast<PictureButton *>(widget()))
                 key = button->shortcut();
             else if (auto *link = qobject_cast<LinkLabel *>(widget()))
@@ -179,6 +179,11 @@ void makeButton(QWidget *control, std::function<void()> click)
 void setKey(QWidget *control, const QKeySequence &key)
 {
     control->setProperty(kKeyProperty, QVariant::fromValue(key));
+}
+
+QKeySequence key(const QWidget *control)
+{
+    return control->property(kKeyProperty).value<QKeySequence>();
 }
 
 void makeDecoration(QWidget *picture)

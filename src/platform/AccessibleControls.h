@@ -23,8 +23,10 @@ void install();
 void makeButton(QWidget *control, std::function<void()> click);
 
 // The key a screen reader announces with the press of a control made a
-// button, when one of its window's shortcuts clicks it.
+// button, when one of its window's shortcuts clicks it; key() gives it
+// back to a reader's view of a control made elsewhere.
 void setKey(QWidget *control, const QKeySequence &key);
+QKeySequence key(const QWidget *control);
 
 // Makes a label that shows a sign of a font as a picture (a pointing hand)
 // a nameless picture for a screen reader, as the pictures that only
