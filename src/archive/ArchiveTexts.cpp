@@ -105,6 +105,11 @@ QString sharedFilesBusy()
     return u"i file condivisi sono in uso da un'altra postazione"_s;
 }
 
+QString changeUnfinished(const QString &reason)
+{
+    return u"un ripristino interrotto non è stato portato a termine (%1)"_s.arg(reason);
+}
+
 QString fileReason(const QString &path, const QString &reason)
 {
     return path + u": "_s + reason;

@@ -33,6 +33,9 @@ QString unspecifiedReason();
 // Another program sharing the installation kept the shared files' lock
 // beyond the wait.
 QString sharedFilesBusy();
+// A change of several data files that a program left half done (a restore
+// cut short) could not be carried to its end; reason names the file.
+QString changeUnfinished(const QString &reason);
 // A data file's name that stands for a pipe, a device or a socket.
 QString notRegularFile();
 // A reason with the file it is about: "path: reason". Every reason that

@@ -1,6 +1,7 @@
 #include "archive/DataLock.h"
 
 #include "archive/ArchiveTexts.h"
+#include "archive/MoveNote.h"
 #include "archive/ProgramDir.h"
 #include "archive/SystemError.h"
 
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QSet>
 #include <QThread>
 
 #include <atomic>
@@ -119,6 +121,39 @@ int openLockFile(const QString &path, DataLock::Kind kind, bool *writable, bool 
     return -1;
 }
 
+// Before a program reads or changes anything in a folder, a change of
+// several files that a program left half done there (MoveNote: a restore
+// cut short) is carried to its end, under the exclusive lock even when a
+// shared one was asked for. Once in a program's life the work folders that
+// ended programs left there are removed as well (WorkFolder). The holders'
+// mutex is held.
+bool settleChanges(Holder &h, const QString &folder, DataLock::Kind kind, int timeoutMs, QString *error,
+                   bool *busy)
+{
+    static QSet<QString> swept;
+    const bool noted = MoveNote::pending(folder);
+    if (!noted && swept.contains(folder))
+        return true;
+    if (noted && !h.writable) {
+        *error = ArchiveTexts::changeUnfinished(
+            ArchiveTexts::fileReason(QDir::toNativeSeparators(folder), SystemError::reason(EACCES)));
+        return false;
+    }
+    const bool upgrade = noted && kind == DataLock::Kind::Shared;
+    if (upgrade && !lockUntil(h.fd, F_WRLCK, timeoutMs, error, busy))
+        return false;
+    QString reason;
+    const bool settled = MoveNote::settle(folder, &reason);
+    if (upgrade)
+        tryLock(h.fd, F_RDLCK);
+    if (!settled) {
+        *error = ArchiveTexts::changeUnfinished(reason);
+        return false;
+    }
+    swept.insert(folder);
+    return true;
+}
+
 QString absolute(const QString &path)
 {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
@@ -222,6 +257,15 @@ void DataLock::take(const QString &lockFile, const QString &dataFile, Kind kind,
         m_held = !fresh || lockUntil(h.fd, F_RDLCK, timeoutMs, &m_error, &m_busy);
         if (m_held)
             ++h.shared;
+    }
+    if (m_held && fresh && h.fd >= 0 &&
+        !settleChanges(h, QFileInfo(lockFile).path(), kind, timeoutMs, &m_error, &m_busy)) {
+        m_held = false;
+        if (kind == Kind::Exclusive)
+            --h.exclusive;
+        else
+            --h.shared;
+        tryLock(h.fd, F_UNLCK);
     }
     if (m_held) {
         m_key = it->first;

@@ -3,24 +3,32 @@
 #include "archive/ArchiveTexts.h"
 #include "archive/DataLock.h"
 #include "archive/EmployeeRecord.h"
+#include "archive/MoveNote.h"
 #include "archive/ProgramDir.h"
+#include "archive/RecordFile.h"
 #include "archive/SaveFile.h"
 #include "archive/SystemError.h"
+#include "archive/WorkFolder.h"
 #include "care/CareTexts.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QHash>
+#include <QSet>
+#include <QStorageInfo>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
+#include <zlib.h>
 
 using namespace Qt::StringLiterals;
 
@@ -29,7 +37,18 @@ namespace Backup {
 namespace {
 
 constexpr qint64 kPiece = 1 << 20;
-int g_renamesBeforeFailure = -1;
+// Deflate packs at most about 1,030 bytes into one, and only bytes that
+// repeat one value; an archive of nearly empty records packs about 600 into
+// one. Beyond this an entry is no data but a trap to fill the disk.
+constexpr qint64 kMostPacked = 1000;
+constexpr qint64 kPackedCheckedFrom = 1 << 20;
+// Room kept free on the disk beyond the data a restore unpacks.
+constexpr qint64 kSpareRoom = 16 << 20;
+// The list is a line a file; a backup of a million files has one of about
+// 80 MB.
+constexpr zip_uint64_t kLongestManifest = zip_uint64_t(256) << 20;
+
+const QByteArray kManifestHeading = "Copia di sicurezza di Vallora";
 
 struct ZipCloser
 {
@@ -37,12 +56,25 @@ struct ZipCloser
 };
 using ZipHandle = std::unique_ptr<zip_t, ZipCloser>;
 
-// One file or folder of the data, by its name in the zip ("Anagrafica/Logo.bmp").
+// One file or folder of the data, by its name in the zip
+// ("Anagrafica/Logo.bmp"), and where its copy lies.
 struct Item
 {
     QString path;
     QString name;
-    bool folder;
+    bool folder = false;
+    qint64 size = 0;
+    quint32 crc = 0;
+};
+
+// What a backup's list says.
+struct Manifest
+{
+    QDateTime made;
+    qint64 records = -1;
+    QHash<QString, std::pair<qint64, quint32>> files; // name -> size, CRC
+    QSet<QString> folders;                            // names ending in "/"
+    QSet<QString> links;
 };
 
 Outcome failed(QString error)
@@ -77,6 +109,8 @@ QString zipReason(const zip_error_t *error)
     case ZIP_ER_COMPRESSED_DATA:
     case ZIP_ER_ZLIB:
         return CareTexts::zipCompressedData();
+    case ZIP_ER_EXISTS:
+        return CareTexts::zipSameNameTwice();
     default:
         return CareTexts::zipOther(zip_error_code_zip(error));
     }
@@ -91,27 +125,37 @@ QString zipReason(int code)
     return reason;
 }
 
-// path and everything under it, folders before what they hold; pipes,
-// devices and sockets are no data and would only wait.
-void collect(const QString &path, const QString &name, QList<Item> &items)
+// path and everything under it, folders before what they hold. A link is
+// never followed, to a folder outside the data or round in a loop: it is
+// named in links. Pipes, devices and sockets are no data and would only
+// wait.
+void collect(const QString &path, const QString &name, QList<Item> &items, QStringList &links)
 {
-    const QFileInfo info(path);
-    if (info.isDir()) {
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return;
+    if (S_ISLNK(info.st_mode)) {
+        links.append(name);
+    } else if (S_ISDIR(info.st_mode)) {
         items.append({path, name, true});
         const QStringList children = QDir(path).entryList(
             QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
         for (const QString &child : children)
-            collect(QDir(path).filePath(child), name + u'/' + child, items);
-    } else if (info.isFile()) {
+            collect(QDir(path).filePath(child), name + u'/' + child, items, links);
+    } else if (S_ISREG(info.st_mode)) {
         items.append({path, name, false});
     }
 }
 
-bool copyFile(const QString &from, const QString &to, qint64 *bytes, QString *error)
+// The file's bytes into a new file, with their number and CRC.
+bool copyFile(Item &item, const QString &to, QString *error)
 {
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly)) {
-        *error = SystemError::onFile(in);
+    const int fd = ::open(QFile::encodeName(item.path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    QFile in;
+    if (fd < 0 || !in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        *error = reasonOn(item.path, fd < 0 ? errno : EIO);
+        if (fd >= 0)
+            ::close(fd);
         return false;
     }
     QFile out(to);
@@ -120,10 +164,11 @@ bool copyFile(const QString &from, const QString &to, qint64 *bytes, QString *er
         return false;
     }
     QByteArray piece(kPiece, Qt::Uninitialized);
+    uLong crc = ::crc32(0, nullptr, 0);
     for (;;) {
         const qint64 got = in.read(piece.data(), piece.size());
         if (got < 0) {
-            *error = SystemError::onFile(in);
+            *error = ArchiveTexts::fileReason(QDir::toNativeSeparators(item.path), SystemError::reasonOf(in));
             return false;
         }
         if (got == 0)
@@ -132,8 +177,10 @@ bool copyFile(const QString &from, const QString &to, qint64 *bytes, QString *er
             *error = SystemError::onFile(out);
             return false;
         }
-        *bytes += got;
+        crc = ::crc32(crc, reinterpret_cast<const Bytef *>(piece.constData()), uInt(got));
+        item.size += got;
     }
+    item.crc = quint32(crc);
     // The zip keeps each file's time.
     out.setFileTime(in.fileTime(QFileDevice::FileModificationTime), QFileDevice::FileModificationTime);
     return true;
@@ -181,43 +228,124 @@ QStringList dataFiles(const QString &directory)
     return files;
 }
 
-int renameEntry(const QString &from, const QString &to)
-{
-    if (g_renamesBeforeFailure >= 0 && g_renamesBeforeFailure-- == 0)
-        return EIO;
-    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        return errno != 0 ? errno : EIO;
-    return 0;
-}
-
 bool exists(const QString &path)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    struct stat info = {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
-// A temporary folder in directory, its system reason when it cannot be made.
-bool makeWorkFolder(QTemporaryDir &folder, const QString &directory, QString *error)
+QByteArray manifestText(const QList<Item> &items, const QStringList &links, qint64 records)
 {
-    if (folder.isValid())
-        return true;
-    const int code = errno;
-    const QFileInfo info(directory);
-    *error = reasonOn(directory, info.exists() && !info.isDir() ? ENOTDIR : code);
-    return false;
+    QByteArray text = kManifestHeading + '\n';
+    text += "Versione\t" VALLORA_VERSION "\n";
+    text += "Data\t" + QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8() + '\n';
+    text += "Schede\t" + QByteArray::number(records) + '\n';
+    for (const Item &item : items) {
+        if (item.folder)
+            text += "Cartella\t" + item.name.toUtf8() + "/\n";
+        else
+            text += "File\t" + item.name.toUtf8() + '\t' + QByteArray::number(item.size) + '\t' +
+                    QByteArray::number(item.crc, 16) + '\n';
+    }
+    for (const QString &link : links)
+        text += "Collegamento\t" + link.toUtf8() + '\n';
+    return text;
+}
+
+// The list's lines; false when the text is none.
+bool parseManifest(const QByteArray &text, Manifest *manifest)
+{
+    const QList<QByteArray> lines = text.split('\n');
+    if (lines.size() < 2 || lines.first() != kManifestHeading || !lines.last().isEmpty())
+        return false;
+    for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
+        const QList<QByteArray> fields = lines[i].split('\t');
+        const QByteArray &kind = fields.first();
+        const QString name = fields.size() > 1 ? QString::fromUtf8(fields[1]) : QString();
+        bool ok = true;
+        if (kind == "Data" && fields.size() == 2) {
+            manifest->made = QDateTime::fromString(name, Qt::ISODate);
+            ok = manifest->made.isValid();
+        } else if (kind == "Schede" && fields.size() == 2) {
+            manifest->records = fields[1].toLongLong(&ok);
+        } else if (kind == "Cartella" && fields.size() == 2) {
+            manifest->folders.insert(name);
+        } else if (kind == "File" && fields.size() == 4) {
+            bool crcOk = false;
+            const qint64 size = fields[2].toLongLong(&ok);
+            const quint32 crc = fields[3].toUInt(&crcOk, 16);
+            ok = ok && crcOk && !manifest->files.contains(name);
+            manifest->files.insert(name, {size, crc});
+        } else if (kind == "Collegamento" && fields.size() == 2) {
+            manifest->links.insert(name);
+        }
+        // Lines of other kinds are what later versions may add.
+        if (!ok)
+            return false;
+    }
+    return manifest->records >= 0;
+}
+
+// The entry's bytes whole, at most limit of them; empty with error set
+// when they cannot be read.
+QByteArray readEntry(zip_t *zip, zip_uint64_t index, zip_uint64_t limit, QString *error)
+{
+    zip_file_t *entry = zip_fopen_index(zip, index, 0);
+    if (!entry) {
+        *error = CareTexts::damagedBackup(zipReason(zip_get_error(zip)));
+        return {};
+    }
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t *)> closer(entry, zip_fclose);
+    QByteArray bytes(qsizetype(limit) + 1, Qt::Uninitialized);
+    qsizetype total = 0;
+    for (;;) {
+        const zip_int64_t got = zip_fread(entry, bytes.data() + total, zip_uint64_t(bytes.size() - total));
+        if (got < 0) {
+            *error = CareTexts::damagedBackup(zipReason(zip_file_get_error(entry)));
+            return {};
+        }
+        if (got == 0)
+            break;
+        total += qsizetype(got);
+        if (total == bytes.size()) {
+            *error = CareTexts::damagedBackup(CareTexts::zipLargerThanStated());
+            return {};
+        }
+    }
+    bytes.truncate(total);
+    return bytes;
+}
+
+// The whole records an archive's bytes show, as far as a note of an
+// unfinished append beside it lets them be read.
+qint64 visibleRecords(const QString &archive)
+{
+    if (!QFileInfo(archive).isFile() || QFileInfo(archive).isSymLink())
+        return 0;
+    TypedRecordFile<EmployeeRecord> file(archive);
+    if (!file.open(RecordFile::Mode::ReadOnly))
+        return 0;
+    const qint64 count = file.count();
+    file.close();
+    return count;
 }
 
 } // namespace
 
-void failRenameAfterForTests(int renames)
+QString manifestName()
 {
-    g_renamesBeforeFailure = renames;
+    return u"Vallora_copia.txt"_s;
 }
 
 bool holdsInstallation(const QString &programDir)
 {
     const QStringList data = dataFiles(programDir) + DataFiles::installationFolders(programDir);
     return std::any_of(data.cbegin(), data.cend(), exists);
+}
+
+qint64 recordsIn(const QString &programDir)
+{
+    return visibleRecords(DataFiles::archive(programDir));
 }
 
 Outcome backup(const QString &programDir, const QString &zipPath)
@@ -236,35 +364,46 @@ Outcome backup(const QString &programDir, const QString &zipPath)
 
     // The copy is taken beside the zip: the room the zip needs is checked
     // with it, and the shared lock is held only for as long as copying takes.
-    QTemporaryDir copy(out.absolutePath() + u"/.vallora-copia-XXXXXX"_s);
-    QString error;
-    if (!makeWorkFolder(copy, out.absolutePath(), &error))
-        return failed(CareTexts::backupFailed(error));
+    const QString destination = out.absolutePath();
+    WorkFolder::sweep(destination);
+    WorkFolder work(destination, WorkFolder::backupPrefix());
+    if (!work.isValid()) {
+        const QFileInfo folder(destination);
+        return failed(CareTexts::backupFailed(
+            reasonOn(destination, folder.exists() && !folder.isDir() ? ENOTDIR : work.error())));
+    }
+    const QString copy = work.filePath(u"dati"_s);
     QList<Item> items;
     Outcome outcome;
+    QString error;
     {
         DataLock lock(DataFiles::archive(programDir), DataLock::Kind::Shared);
         if (!lock.held())
             return failed(CareTexts::backupFailed(
                 ArchiveTexts::fileReason(QDir::toNativeSeparators(programDir), lock.errorString())));
         for (const QString &path : data)
-            collect(path, QDir(programDir).relativeFilePath(path), items);
+            collect(path, QDir(programDir).relativeFilePath(path), items, outcome.links);
         for (Item &item : items) {
-            const QString target = copy.filePath(item.name);
+            const QString target = QDir(copy).filePath(item.name);
             if (item.folder) {
                 if (!QDir().mkpath(target))
                     return failed(CareTexts::backupFailed(reasonOn(target, errno)));
             } else {
-                if (!copyFile(item.path, target, &outcome.bytes, &error))
+                if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+                    return failed(CareTexts::backupFailed(reasonOn(QFileInfo(target).absolutePath(), errno)));
+                if (!copyFile(item, target, &error))
                     return failed(CareTexts::backupFailed(error));
                 ++outcome.files;
+                outcome.bytes += item.size;
             }
             item.path = target;
         }
+        outcome.records = recordsIn(programDir);
     }
 
+    const QString made = work.filePath(u"copia.zip"_s);
     int code = 0;
-    ZipHandle zip(zip_open(QFile::encodeName(zipPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+    ZipHandle zip(zip_open(QFile::encodeName(made).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
     if (!zip)
         return failed(CareTexts::backupFailed(
             ArchiveTexts::fileReason(QDir::toNativeSeparators(zipPath), zipReason(code))));
@@ -272,6 +411,16 @@ Outcome backup(const QString &programDir, const QString &zipPath)
         return failed(CareTexts::backupFailed(ArchiveTexts::fileReason(QDir::toNativeSeparators(zipPath),
                                                                        zipReason(zip_get_error(zip.get())))));
     };
+    // The list first, so that a reader finds it at once; it lives until
+    // the zip is written.
+    const QByteArray manifest = manifestText(items, outcome.links, outcome.records);
+    zip_source_t *list = zip_source_buffer(zip.get(), manifest.constData(), zip_uint64_t(manifest.size()), 0);
+    if (!list)
+        return zipFailure();
+    if (zip_file_add(zip.get(), manifestName().toUtf8().constData(), list, ZIP_FL_ENC_UTF_8) < 0) {
+        zip_source_free(list);
+        return zipFailure();
+    }
     for (const Item &item : items) {
         const QByteArray name = item.name.toUtf8();
         if (item.folder) {
@@ -296,15 +445,55 @@ Outcome backup(const QString &programDir, const QString &zipPath)
             zip_set_file_compression(zip.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
     }
     // libzip writes a temporary file beside the zip and renames it over the
-    // zip once complete.
+    // zip once complete; the zip then takes its place in one rename.
     if (zip_close(zip.get()) != 0)
         return zipFailure();
     zip.release();
-    if (!syncPath(zipPath, O_RDONLY))
+    if (!syncPath(made, O_RDONLY))
         return failed(CareTexts::backupFailed(reasonOn(zipPath, errno)));
-    syncPath(out.absolutePath(), O_RDONLY | O_DIRECTORY);
+    if (::rename(QFile::encodeName(made).constData(), QFile::encodeName(zipPath).constData()) != 0)
+        return failed(CareTexts::backupFailed(reasonOn(zipPath, errno)));
+    syncPath(destination, O_RDONLY | O_DIRECTORY);
+    outcome.zipBytes = QFileInfo(zipPath).size();
     outcome.ok = true;
     return outcome;
+}
+
+Description describe(const QString &zipPath)
+{
+    Description description;
+    const auto refused = [&](const QString &reason) {
+        description.error =
+            CareTexts::restoreFailed(ArchiveTexts::fileReason(QDir::toNativeSeparators(zipPath), reason));
+        return description;
+    };
+    QFile probe(zipPath);
+    if (!QFileInfo(zipPath).isDir() && !probe.open(QIODevice::ReadOnly))
+        return refused(SystemError::reasonOf(probe));
+    int code = 0;
+    ZipHandle zip(zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    if (!zip)
+        return refused(CareTexts::damagedBackup(zipReason(code)));
+    zip_stat_t stat;
+    const QByteArray manifest = manifestName().toUtf8();
+    if (zip_stat(zip.get(), manifest.constData(), 0, &stat) == 0) {
+        QString error;
+        const QByteArray text = readEntry(zip.get(), stat.index, kLongestManifest, &error);
+        Manifest parsed;
+        if (!error.isEmpty())
+            return refused(error);
+        if (!parseManifest(text, &parsed))
+            return refused(CareTexts::manifestUnreadable());
+        description.made = parsed.made;
+        description.records = parsed.records;
+    } else if (zip_stat(zip.get(), "Archivio_Dipendenti.pro", 0, &stat) == 0) {
+        description.made = QDateTime::fromSecsSinceEpoch(stat.mtime);
+        description.records = qint64(stat.size) / EmployeeRecord::Size;
+    } else {
+        return refused(CareTexts::noArchiveInBackup());
+    }
+    description.ok = true;
+    return description;
 }
 
 Outcome restore(const QString &zipPath, const QString &programDir)
@@ -326,128 +515,214 @@ Outcome restore(const QString &zipPath, const QString &programDir)
     if (!zip)
         return refused(CareTexts::damagedBackup(zipReason(code)));
 
-    QString error;
-    if (exists(programDir) && !QFileInfo(programDir).isDir())
-        return failed(CareTexts::restoreFailed(reasonOn(programDir, ENOTDIR)));
-    if (!ProgramDir::ensureDirectory(programDir, &error))
-        return failed(CareTexts::restoreFailed(error));
-    QTemporaryDir work(QDir(programDir).filePath(u".vallora-ripristino-XXXXXX"_s));
-    if (!makeWorkFolder(work, programDir, &error))
-        return failed(CareTexts::restoreFailed(error));
-    const QString fresh = work.filePath(u"nuovi"_s);
-    const QString aside = work.filePath(u"precedenti"_s);
-    if (!QDir().mkpath(fresh) || !QDir().mkpath(aside))
-        return failed(CareTexts::restoreFailed(reasonOn(work.path(), errno)));
-
-    // Every entry read whole into the work folder: the CRC is checked as
-    // the last byte is read.
+    // Every entry looked at before a byte is unpacked.
+    const QString archiveName = QFileInfo(DataFiles::archive(programDir)).fileName();
     const QStringList files = namesIn(programDir, dataFiles(programDir));
     const QStringList folders = namesIn(programDir, DataFiles::installationFolders(programDir));
-    Outcome outcome;
-    QByteArray piece(kPiece, Qt::Uninitialized);
+    struct Entry
+    {
+        zip_uint64_t index;
+        QString name;
+        qint64 size;
+        quint32 crc;
+    };
+    QList<Entry> entries;
+    QSet<QString> seen;
+    std::optional<zip_uint64_t> manifestIndex;
+    qint64 total = 0;
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
         if (zip_stat_index(zip.get(), zip_uint64_t(i), 0, &stat) != 0)
             return refused(CareTexts::damagedBackup(zipReason(zip_get_error(zip.get()))));
         const QString name = QString::fromUtf8(stat.name);
+        const QString bare = name.endsWith(u'/') ? name.chopped(1) : name;
+        if (seen.contains(bare))
+            return refused(CareTexts::entryTwice(name));
+        seen.insert(bare);
+        if (name == manifestName()) {
+            manifestIndex = zip_uint64_t(i);
+            continue;
+        }
         const bool folder = name.endsWith(u'/');
         const QString top = name.section(u'/', 0, 0);
-        const bool fits =
-            isPlainName(name) && ((files.contains(top) && top == name) || folders.contains(top));
+        const bool fits = isPlainName(name) && ((files.contains(top) && top == name) ||
+                                                (folders.contains(top) && (folder || name.contains(u'/'))));
         if (!fits)
             return refused(CareTexts::foreignEntry(name));
-        const QString target = QDir(fresh).filePath(name);
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        if (zip_file_get_external_attributes(zip.get(), zip_uint64_t(i), 0, &system, &attributes) == 0 &&
+            system == ZIP_OPSYS_UNIX) {
+            const mode_t mode = mode_t(attributes >> 16);
+            const bool plain = (mode & S_IFMT) == 0 || (folder ? S_ISDIR(mode) : S_ISREG(mode));
+            if (!plain)
+                return refused(CareTexts::linkEntry(name));
+        }
         if (folder) {
+            entries.append({zip_uint64_t(i), name, 0, 0});
+            continue;
+        }
+        if (!(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_COMP_SIZE) ||
+            !(stat.valid & ZIP_STAT_COMP_METHOD) || !(stat.valid & ZIP_STAT_CRC))
+            return refused(CareTexts::damagedBackup(CareTexts::zipInconsistent()));
+        if (stat.comp_method != ZIP_CM_STORE && stat.comp_method != ZIP_CM_DEFLATE)
+            return refused(CareTexts::unknownPacking(name));
+        const qint64 size = qint64(std::min<zip_uint64_t>(stat.size, zip_uint64_t(1) << 62));
+        if (size >= kPackedCheckedFrom && size > qint64(stat.comp_size) * kMostPacked)
+            return refused(CareTexts::packedBeyondData(name));
+        entries.append({zip_uint64_t(i), name, size, stat.crc});
+        total += size;
+    }
+
+    // The list, when the backup has one, names exactly what it holds.
+    Manifest manifest;
+    const bool listed = manifestIndex.has_value();
+    if (listed) {
+        QString error;
+        const QByteArray text = readEntry(zip.get(), *manifestIndex, kLongestManifest, &error);
+        if (!error.isEmpty())
+            return refused(error);
+        if (!parseManifest(text, &manifest))
+            return refused(CareTexts::manifestUnreadable());
+        qsizetype listedFiles = 0;
+        for (const Entry &entry : std::as_const(entries)) {
+            const bool matches = entry.name.endsWith(u'/') ? manifest.folders.contains(entry.name)
+                                                           : manifest.files.value(entry.name, {-1, 0}) ==
+                                                                 std::pair(entry.size, entry.crc);
+            if (!matches)
+                return refused(CareTexts::manifestMismatch(entry.name));
+            listedFiles += entry.name.endsWith(u'/') ? 0 : 1;
+        }
+        if (listedFiles != manifest.files.size() ||
+            entries.size() - listedFiles != qsizetype(manifest.folders.size())) {
+            for (auto it = manifest.files.cbegin(); it != manifest.files.cend(); ++it) {
+                if (!seen.contains(it.key()))
+                    return refused(CareTexts::manifestMismatch(it.key()));
+            }
+            return refused(CareTexts::manifestMismatch(manifestName()));
+        }
+    } else if (!seen.contains(archiveName)) {
+        // Made before backups held their list: nothing says what the
+        // backed-up installation had, so only a backup holding the archive
+        // is taken.
+        return refused(CareTexts::noArchiveInBackup());
+    }
+
+    QString error;
+    if (exists(programDir) && !QFileInfo(programDir).isDir())
+        return failed(CareTexts::restoreFailed(reasonOn(programDir, ENOTDIR)));
+    if (!ProgramDir::ensureDirectory(programDir, &error))
+        return failed(CareTexts::restoreFailed(error));
+    const QStorageInfo disk(programDir);
+    if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < total + kSpareRoom)
+        return failed(CareTexts::restoreFailed(
+            ArchiveTexts::fileReason(QDir::toNativeSeparators(programDir),
+                                     CareTexts::noRoom(total + kSpareRoom, disk.bytesAvailable()))));
+    WorkFolder work(programDir, WorkFolder::restorePrefix());
+    if (!work.isValid())
+        return failed(CareTexts::restoreFailed(reasonOn(programDir, work.error())));
+    const QString freshName = work.name() + u"/nuovi"_s;
+    const QString asideName = work.name() + u"/precedenti"_s;
+    const QString fresh = work.filePath(u"nuovi"_s);
+    const QString aside = work.filePath(u"precedenti"_s);
+    if (!QDir().mkpath(fresh) || !QDir().mkpath(aside))
+        return failed(CareTexts::restoreFailed(reasonOn(work.path(), errno)));
+
+    // Every entry read whole into the work folder, never beyond the size it
+    // states: the CRC is checked as the last byte is read.
+    Outcome outcome;
+    QByteArray piece(kPiece, Qt::Uninitialized);
+    for (const Entry &entryOf : std::as_const(entries)) {
+        const QString target = QDir(fresh).filePath(entryOf.name);
+        if (entryOf.name.endsWith(u'/')) {
             if (!QDir().mkpath(target))
                 return failed(CareTexts::restoreFailed(reasonOn(target, errno)));
             continue;
         }
         if (!QDir().mkpath(QFileInfo(target).absolutePath()))
             return failed(CareTexts::restoreFailed(reasonOn(QFileInfo(target).absolutePath(), errno)));
-        zip_file_t *entry = zip_fopen_index(zip.get(), zip_uint64_t(i), 0);
+        zip_file_t *entry = zip_fopen_index(zip.get(), entryOf.index, 0);
         if (!entry)
             return refused(CareTexts::damagedBackup(zipReason(zip_get_error(zip.get()))));
         const std::unique_ptr<zip_file_t, int (*)(zip_file_t *)> closer(entry, zip_fclose);
         QFile file(target);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
             return failed(CareTexts::restoreFailed(SystemError::onFile(file)));
-        zip_uint64_t total = 0;
+        qint64 unpacked = 0;
         for (;;) {
-            const zip_int64_t got = zip_fread(entry, piece.data(), zip_uint64_t(piece.size()));
+            const zip_uint64_t wanted =
+                zip_uint64_t(std::min<qint64>(piece.size(), entryOf.size - unpacked + 1));
+            const zip_int64_t got = zip_fread(entry, piece.data(), wanted);
             if (got < 0)
                 return refused(CareTexts::damagedBackup(zipReason(zip_file_get_error(entry))));
             if (got == 0)
                 break;
+            if (unpacked + got > entryOf.size)
+                return refused(CareTexts::damagedBackup(CareTexts::zipLargerThanStated()));
             if (!SaveFile::writeAll(file, QByteArrayView(piece.constData(), got)))
                 return failed(CareTexts::restoreFailed(SystemError::onFile(file)));
-            total += zip_uint64_t(got);
+            unpacked += got;
         }
-        if ((stat.valid & ZIP_STAT_SIZE) && total != stat.size)
+        if (unpacked != entryOf.size)
             return refused(CareTexts::damagedBackup(CareTexts::zipTruncated()));
         if (::fsync(file.handle()) != 0)
             return failed(CareTexts::restoreFailed(reasonOn(target, errno)));
-        if (stat.valid & ZIP_STAT_MTIME)
+        zip_stat_t stat;
+        if (zip_stat_index(zip.get(), entryOf.index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_MTIME))
             file.setFileTime(QDateTime::fromSecsSinceEpoch(stat.mtime), QFileDevice::FileModificationTime);
         ++outcome.files;
-        outcome.bytes += qint64(total);
+        outcome.bytes += unpacked;
     }
     const QString archive = DataFiles::archive(fresh);
     if (QFileInfo(archive).isDir() || QFileInfo(archive).size() % EmployeeRecord::Size != 0)
         return refused(CareTexts::archiveNotWhole());
+    outcome.records = visibleRecords(archive);
+    if (listed && outcome.records != manifest.records)
+        return refused(CareTexts::manifestMismatch(archiveName));
+    syncPath(fresh, O_RDONLY | O_DIRECTORY);
 
-    // Each file and folder into its place, what was there aside; a failure
-    // puts them back in the opposite order.
+    // Each file and folder into its place, what was there aside, as one
+    // change whole or none.
     DataLock lock(DataFiles::archive(programDir), DataLock::Kind::Exclusive);
     if (!lock.held())
         return failed(CareTexts::restoreFailed(
             ArchiveTexts::fileReason(QDir::toNativeSeparators(programDir), lock.errorString())));
-    struct Step
-    {
-        QString name;
-        bool movedAside = false;
-        bool placed = false;
-    };
-    QList<Step> steps;
-    int failure = 0;
-    QString failedPath;
+    MoveNote::Change change{programDir, work.name(), {}};
     for (const QString &name : files + folders) {
-        Step step{name};
-        const QString current = QDir(programDir).filePath(name);
-        if (exists(current)) {
-            if ((failure = renameEntry(current, QDir(aside).filePath(name))) != 0) {
-                failedPath = current;
-                break;
-            }
-            step.movedAside = true;
-        }
-        steps.append(step);
-        const QString replacement = QDir(fresh).filePath(name);
-        if (exists(replacement)) {
-            if ((failure = renameEntry(replacement, current)) != 0) {
-                failedPath = current;
-                break;
-            }
-            steps.last().placed = true;
-        }
+        // What the backup does not hold stays, unless its list says the
+        // installation it came from had none: then it goes. A link the
+        // backup left out stays as well.
+        const bool held = exists(QDir(fresh).filePath(name));
+        if (!held && (!listed || manifest.links.contains(name)))
+            continue;
+        if (exists(QDir(programDir).filePath(name)))
+            change.moves.append({name, asideName + u'/' + name});
+        if (held)
+            change.moves.append({freshName + u'/' + name, name});
     }
-    if (failure != 0) {
-        bool undone = true;
-        for (auto step = steps.crbegin(); step != steps.crend(); ++step) {
-            const QString current = QDir(programDir).filePath(step->name);
-            if (step->placed && renameEntry(current, QDir(fresh).filePath(step->name)) != 0)
-                undone = false;
-            if (step->movedAside && renameEntry(QDir(aside).filePath(step->name), current) != 0)
-                undone = false;
-        }
-        if (!undone) {
-            work.setAutoRemove(false);
+    int failure = 0;
+    if (!MoveNote::write(change, &failure))
+        return failed(
+            CareTexts::restoreFailed(reasonOn(QDir(programDir).filePath(MoveNote::fileName()), failure)));
+    // From here the note names the work folder: whoever carries the change
+    // out removes it.
+    work.keep();
+    QString failedPath;
+    if (!MoveNote::carryOut(change, &failure, &failedPath)) {
+        // Taken back, and the note says so first: should this program stop
+        // now, the next one goes on taking it back.
+        change.back = true;
+        int unused = 0;
+        MoveNote::write(change, &unused);
+        QString stillFailed;
+        if (!MoveNote::carryOut(change, &unused, &stillFailed))
             return failed(
                 CareTexts::restoreNotUndone(reasonOn(failedPath, failure), QDir::toNativeSeparators(aside)));
-        }
+        MoveNote::finish(change);
         return failed(CareTexts::restoreFailed(reasonOn(failedPath, failure)));
     }
-    syncPath(programDir, O_RDONLY | O_DIRECTORY);
+    MoveNote::finish(change);
     outcome.ok = true;
     return outcome;
 }

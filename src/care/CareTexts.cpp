@@ -64,7 +64,8 @@ QString restoreFailed(const QString &reason)
 QString restoreNotUndone(const QString &reason, const QString &folder)
 {
     return u"Il ripristino si è interrotto (%1) e non tutti i dati di prima sono tornati al loro posto: "
-           u"si trovano nella cartella %2."_s.arg(reason, folder);
+           u"Vallora ve li riporta la prossima volta che apre i dati; fino ad allora si trovano nella "
+           u"cartella %2."_s.arg(reason, folder);
 }
 
 QString noInstallation()
@@ -90,6 +91,70 @@ QString foreignEntry(const QString &entry)
 QString archiveNotWhole()
 {
     return u"l'archivio nella copia di sicurezza non è fatto di schede intere"_s;
+}
+
+QString noArchiveInBackup()
+{
+    return u"la copia di sicurezza non contiene l'archivio dei dipendenti"_s;
+}
+
+QString entryTwice(const QString &entry)
+{
+    return u"la copia di sicurezza contiene due volte «%1»"_s.arg(entry);
+}
+
+QString linkEntry(const QString &entry)
+{
+    return u"la copia di sicurezza contiene «%1», che è un collegamento e non un file di dati"_s.arg(entry);
+}
+
+QString unknownPacking(const QString &entry)
+{
+    return u"la copia di sicurezza contiene «%1», compresso in un modo che Vallora non usa"_s.arg(entry);
+}
+
+QString packedBeyondData(const QString &entry)
+{
+    return u"la copia di sicurezza contiene «%1», compresso oltre ogni misura possibile per dei dati"_s.arg(
+        entry);
+}
+
+QString manifestUnreadable()
+{
+    return u"l'elenco dei file della copia di sicurezza è danneggiato"_s;
+}
+
+QString manifestMismatch(const QString &entry)
+{
+    return u"la copia di sicurezza non corrisponde al suo elenco dei file («%1»)"_s.arg(entry);
+}
+
+QString noRoom(qint64 needed, qint64 available)
+{
+    return u"sul disco non c'è spazio per i dati della copia di sicurezza (servono %1, liberi %2)"_s.arg(
+        size(needed), size(available));
+}
+
+QString size(qint64 bytes)
+{
+    constexpr qint64 kKilo = 1024;
+    if (bytes < kKilo * kKilo)
+        return u"%1 KB"_s.arg((bytes + kKilo - 1) / kKilo);
+    // One decimal, with the comma.
+    const bool giga = bytes >= kKilo * kKilo * kKilo;
+    const qint64 unit = giga ? kKilo * kKilo * kKilo : kKilo * kKilo;
+    const qint64 tenths = (bytes * 10 + unit / 2) / unit;
+    return u"%1,%2 %3"_s.arg(tenths / 10).arg(tenths % 10).arg(giga ? u"GB"_s : u"MB"_s);
+}
+
+QString zipSameNameTwice()
+{
+    return u"contiene due volte lo stesso nome"_s;
+}
+
+QString zipLargerThanStated()
+{
+    return u"un file è più grande di quanto dichiara"_s;
 }
 
 QString zipNotZip()

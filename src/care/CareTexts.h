@@ -33,12 +33,26 @@ QString installationPresent();
 QString damagedBackup(const QString &detail);
 QString foreignEntry(const QString &entry);
 QString archiveNotWhole();
+QString noArchiveInBackup();
+QString entryTwice(const QString &entry);
+QString linkEntry(const QString &entry);
+QString unknownPacking(const QString &entry);
+QString packedBeyondData(const QString &entry);
+QString manifestUnreadable();
+// The entry is not as the backup's list of its files says, or is not on it.
+QString manifestMismatch(const QString &entry);
+// The disk has available bytes where needed are wanted.
+QString noRoom(qint64 needed, qint64 available);
+// A size as the user reads it: "243 KB", "4,2 MB", "3,1 GB".
+QString size(qint64 bytes);
 // What is wrong inside a zip file, after damagedBackup.
 QString zipNotZip();
 QString zipInconsistent();
 QString zipCrc();
 QString zipTruncated();
 QString zipCompressedData();
+QString zipSameNameTwice();
+QString zipLargerThanStated();
 QString zipOther(int code);
 
 } // namespace CareTexts

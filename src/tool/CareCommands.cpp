@@ -26,7 +26,14 @@ int backup(const QStringList &arguments, QTextStream &out, QTextStream &err)
         err << outcome.error << '\n';
         return Failure;
     }
-    out << u"%1 files, %2 bytes, in %3"_s.arg(outcome.files).arg(outcome.bytes).arg(arguments[1]) << '\n';
+    out << u"%1 records, %2 files, %3 bytes of data, in %4 (%5 bytes)"_s.arg(outcome.records)
+               .arg(outcome.files)
+               .arg(outcome.bytes)
+               .arg(arguments[1])
+               .arg(outcome.zipBytes)
+        << '\n';
+    for (const QString &link : outcome.links)
+        out << u"link left out: %1"_s.arg(link) << '\n';
     return Ok;
 }
 
@@ -47,7 +54,10 @@ int restore(const QStringList &arguments, QTextStream &out, QTextStream &err)
         err << outcome.error << '\n';
         return Failure;
     }
-    out << u"%1 files, %2 bytes, restored into %3"_s.arg(outcome.files).arg(outcome.bytes).arg(files[1])
+    out << u"%1 records, %2 files, %3 bytes, restored into %4"_s.arg(outcome.records)
+               .arg(outcome.files)
+               .arg(outcome.bytes)
+               .arg(files[1])
         << '\n';
     return Ok;
 }

@@ -86,7 +86,8 @@ void BackupSection::cmdCopiaClick()
         outcome = Backup::backup(ProgramDir::path(), zip);
     }
     tell(outcome.ok, outcome.ok
-                         ? Backups::backupDone(outcome.files, outcome.bytes, QDir::toNativeSeparators(zip))
+                         ? Backups::backupDone(outcome.records, outcome.files, outcome.bytes,
+                                               outcome.zipBytes, QDir::toNativeSeparators(zip), outcome.links)
                          : outcome.error);
 }
 
@@ -96,7 +97,16 @@ void BackupSection::cmdRipristinaClick()
     if (zip.isEmpty())
         return;
     const QString shown = QDir::toNativeSeparators(zip);
-    if (Messages::confirmDefaultNo(window(), Backups::restoreQuestion(shown)) != Answer::Yes)
+    // What the backup holds is told before the question: a zip that is no
+    // backup of Vallora is refused without one.
+    const Backup::Description backup = Backup::describe(zip);
+    if (!backup.ok) {
+        tell(false, backup.error);
+        return;
+    }
+    const QString question =
+        Backups::restoreQuestion(shown, backup.made, backup.records, Backup::recordsIn(ProgramDir::path()));
+    if (Messages::confirmDefaultNo(window(), question) != Answer::Yes)
         return;
     Backup::Outcome outcome;
     {
@@ -106,5 +116,6 @@ void BackupSection::cmdRipristinaClick()
     // Even a restore that failed may have moved data about: whatever was
     // read from them is read again.
     Q_EMIT restored();
-    tell(outcome.ok, outcome.ok ? Backups::restoreDone(outcome.files, outcome.bytes, shown) : outcome.error);
+    tell(outcome.ok, outcome.ok ? Backups::restoreDone(outcome.records, outcome.files, outcome.bytes, shown)
+                                : outcome.error);
 }

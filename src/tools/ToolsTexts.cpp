@@ -1,5 +1,7 @@
 #include "tools/ToolsTexts.h"
 
+#include "care/CareTexts.h"
+
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -501,34 +503,40 @@ QString restoring()
     return u"Ripristino in corso. Attendere..."_s;
 }
 
-QString backupDone(qint64 files, qint64 bytes, const QString &path)
+QString records(qint64 count)
 {
-    return u"Copia di sicurezza eseguita: %1 file, %2, in %3."_s.arg(files).arg(size(bytes), path);
+    return count == 1 ? u"1 scheda"_s : u"%1 schede"_s.arg(count);
 }
 
-QString restoreQuestion(const QString &path)
+QString backupDone(qint64 records, qint64 files, qint64 bytes, qint64 zipBytes, const QString &path,
+                   const QStringList &links)
 {
-    return u"I dati presenti saranno sostituiti da quelli della copia di sicurezza %1.\r\n\r\n"
-           u"Le schede, le foto, i documenti allegati e i lavori svolti aggiunti dopo la copia saranno "
-           u"eliminati.\r\n\r\nRipristinare la copia di sicurezza?"_s.arg(path);
+    QString text =
+        u"Copia di sicurezza eseguita in %1: %2 e %3 file (%4 di dati); il file zip occupa %5."_s.arg(
+            path, Backups::records(records), QString::number(files), CareTexts::size(bytes),
+            CareTexts::size(zipBytes));
+    if (!links.isEmpty())
+        text += u"\r\n\r\nNon sono stati copiati questi collegamenti, che portano fuori dai dati di Vallora: "
+                u"%1."_s.arg(links.join(u", "_s));
+    return text;
 }
 
-QString restoreDone(qint64 files, qint64 bytes, const QString &path)
+QString restoreQuestion(const QString &path, const QDateTime &made, qint64 recordsThen, qint64 recordsNow)
 {
-    return u"Ripristino eseguito: %1 file, %2, dalla copia %3.\r\n\r\n"
+    return u"I dati presenti (%1) saranno sostituiti da quelli della copia di sicurezza %2 del %3 alle %4 "
+           u"(%5).\r\n\r\n"
+           u"Quanto è stato aggiunto o cambiato dopo la copia (schede, foto, documenti allegati, lavori "
+           u"svolti, impostazioni e password) andrà perso.\r\n\r\nRipristinare la copia di sicurezza?"_s.arg(
+               Backups::records(recordsNow), path, made.toString(u"dd/MM/yyyy"_s), made.toString(u"HH:mm"_s),
+               Backups::records(recordsThen));
+}
+
+QString restoreDone(qint64 records, qint64 files, qint64 bytes, const QString &path)
+{
+    return u"Ripristino eseguito dalla copia %1: %2 e %3 file (%4).\r\n\r\n"
            u"Le finestre di Vallora mostrano i dati ripristinati quando vengono aperte; la password di "
-           u"accesso è ora quella della copia."_s.arg(files)
-               .arg(size(bytes), path);
-}
-
-QString size(qint64 bytes)
-{
-    constexpr qint64 kKilo = 1024;
-    if (bytes < kKilo * kKilo)
-        return u"%1 KB"_s.arg((bytes + kKilo - 1) / kKilo);
-    // One decimal, with the comma.
-    const qint64 tenths = (bytes * 10 + kKilo * kKilo / 2) / (kKilo * kKilo);
-    return u"%1,%2 MB"_s.arg(tenths / 10).arg(tenths % 10);
+           u"accesso è ora quella della copia."_s.arg(path, Backups::records(records), QString::number(files),
+                                                      CareTexts::size(bytes));
 }
 
 } // namespace Backups

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -106,12 +107,16 @@ QStringList filters();
 QString proposedName(const QDate &date);
 QString backingUp();
 QString restoring();
-QString backupDone(qint64 files, qint64 bytes, const QString &path);
-// Asked before a restore, No being the default answer.
-QString restoreQuestion(const QString &path);
-QString restoreDone(qint64 files, qint64 bytes, const QString &path);
-// A size in bytes as a person reads it: "850 KB", "12,4 MB".
-QString size(qint64 bytes);
+// A backup made: its records and files, the data's size and the zip's on
+// the disk, and the links it left out.
+QString backupDone(qint64 records, qint64 files, qint64 bytes, qint64 zipBytes, const QString &path,
+                   const QStringList &links);
+// Asked before a restore, No being the default answer: the backup's date and
+// records beside the installation's today.
+QString restoreQuestion(const QString &path, const QDateTime &made, qint64 recordsThen, qint64 recordsNow);
+QString restoreDone(qint64 records, qint64 files, qint64 bytes, const QString &path);
+// "1 scheda", "54 schede".
+QString records(qint64 count);
 } // namespace Backups
 // The section of the import of employees from a spreadsheet file.
 namespace Import {

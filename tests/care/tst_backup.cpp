@@ -3,11 +3,15 @@
 // written or a rename that fails leave the installation as it was.
 #include "archive/DataLock.h"
 #include "archive/EmployeeRecord.h"
+#include "archive/MoveNote.h"
 #include "archive/ProgramDir.h"
+#include "archive/RecordFile.h"
 #include "care/Backup.h"
 #include "support/FileSizeLimit.h"
+#include "support/FileTree.h"
 #include "support/LockHolder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -15,20 +19,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <zip.h>
+#include <zlib.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-using Tree = QMap<QString, QByteArray>; // relative path -> bytes; folders end in "/"
-
 void put(const QString &path, const QByteArray &bytes)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
+    QVERIFY(putFile(path, bytes));
 }
 
 QByteArray records(int count, const QString &name)
@@ -60,32 +62,10 @@ void fillInstallation(const QString &dir, const QString &name)
     put(DataFiles::guide(dir), "%PDF guida");
 }
 
-// Every file and folder under dir but the lock file.
-Tree tree(const QString &dir)
-{
-    Tree files;
-    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString name = QDir(dir).relativeFilePath(path);
-        if (name == DataLock::fileName())
-            continue;
-        if (it.fileInfo().isDir()) {
-            files.insert(name + u'/', {});
-        } else {
-            QFile file(path);
-            file.open(QIODevice::ReadOnly);
-            files.insert(name, file.readAll());
-        }
-    }
-    return files;
-}
-
 // The installation's data only: what a restore gives back.
-Tree dataOf(const QString &dir)
+FileTree dataOf(const QString &dir)
 {
-    Tree data = tree(dir);
+    FileTree data = fileTree(dir);
     data.remove(QDir(dir).relativeFilePath(DataFiles::spreadsheet(dir)));
     data.remove(QDir(dir).relativeFilePath(DataFiles::guide(dir)));
     return data;
@@ -119,6 +99,47 @@ void writeZip(const QString &path, const QList<std::pair<QByteArray, QByteArray>
     QCOMPARE(zip_close(zip), 0);
 }
 
+// The zip at path changed by edit(zip), as another program might change it.
+template <class Edit> void editZip(const QString &path, Edit edit)
+{
+    int code = 0;
+    zip_t *zip = zip_open(QFile::encodeName(path).constData(), 0, &code);
+    QVERIFY(zip);
+    edit(zip);
+    QCOMPARE(zip_close(zip), 0);
+}
+
+// The text of a zip's entry.
+QByteArray entryText(const QString &path, const char *name)
+{
+    int code = 0;
+    zip_t *zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+    if (!zip)
+        return {};
+    QByteArray text;
+    if (zip_file_t *file = zip_fopen(zip, name, 0)) {
+        char buffer[4096];
+        zip_int64_t got = 0;
+        while ((got = zip_fread(file, buffer, sizeof buffer)) > 0)
+            text.append(buffer, qsizetype(got));
+        zip_fclose(file);
+    }
+    zip_discard(zip);
+    return text;
+}
+
+QStringList zipNames(const QString &path)
+{
+    int code = 0;
+    zip_t *zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+    QStringList names;
+    for (zip_int64_t i = 0; zip && i < zip_get_num_entries(zip, 0); ++i)
+        names.append(QString::fromUtf8(zip_get_name(zip, zip_uint64_t(i), 0)));
+    if (zip)
+        zip_discard(zip);
+    return names;
+}
+
 } // namespace
 
 class TestBackup : public QObject
@@ -140,6 +161,12 @@ private Q_SLOTS:
     void renameFailsPartWay_data();
     void renameFailsPartWay();
     void lockHeldByAnotherProgram();
+    void backupListsWhatItHolds();
+    void restoreRemovesWhatTheBackupHadNot();
+    void oldBackupReplacesOnlyWhatItHolds();
+    void unfinishedAppendTravelsWithTheArchive();
+    void linksAreLeftOut();
+    void leftoversOfEndedProgramsGo();
 
 private:
     QTemporaryDir m_root;
@@ -154,13 +181,13 @@ void TestBackup::init()
     QDir(m_root.path()).removeRecursively();
     QDir().mkpath(m_root.path());
     fillInstallation(m_installation, u"Rossi"_s);
-    Backup::failRenameAfterForTests(-1);
+    MoveNote::failRenameAfterForTests(-1);
     DataLock::setDefaultTimeout(200);
 }
 
 void TestBackup::cleanup()
 {
-    Backup::failRenameAfterForTests(-1);
+    MoveNote::failRenameAfterForTests(-1);
     DataLock::setDefaultTimeout(-1);
 }
 
@@ -177,7 +204,7 @@ void TestBackup::roundTripIntoEmptyFolder()
     QVERIFY2(restored.ok, qPrintable(restored.error));
     QCOMPARE(restored.files, made.files);
     QCOMPARE(restored.bytes, made.bytes);
-    QCOMPARE(tree(target), dataOf(m_installation));
+    QCOMPARE(fileTree(target), dataOf(m_installation));
     // Times as a zip keeps them: to the second, or two in the oldest form.
     const qint64 restoredTime = QFileInfo(DataFiles::photo(1, target)).lastModified().toSecsSinceEpoch();
     const qint64 originalTime =
@@ -188,7 +215,7 @@ void TestBackup::roundTripIntoEmptyFolder()
 void TestBackup::restoreReplacesInstallation()
 {
     QVERIFY(Backup::backup(m_installation, m_zip).ok);
-    const Tree backedUp = dataOf(m_installation);
+    const FileTree backedUp = dataOf(m_installation);
     // Work done since: changed files, a new photo, a removed INI file.
     put(DataFiles::archive(m_installation), records(5, u"Bianchi"_s));
     put(DataFiles::photo(5, m_installation), "nuova");
@@ -232,6 +259,33 @@ void TestBackup::damagedBackup_data()
     QTest::newRow("an INI file as a folder") << u"ini-folder"_s << u"contiene «Vallora.ini/x»"_s;
     QTest::newRow("archive of partial records")
         << u"partial"_s << u"l'archivio nella copia di sicurezza non è fatto di schede intere"_s;
+    // Nothing says what the installation it came from had: it would
+    // have emptied this one.
+    QTest::newRow("empty zip") << u"empty-zip"_s << u"non contiene l'archivio dei dipendenti"_s;
+    QTest::newRow("settings alone") << u"only-ini"_s << u"non contiene l'archivio dei dipendenti"_s;
+    QTest::newRow("a name outside after its folder")
+        << u"escape-after-folder"_s
+        << u"contiene «Anagrafica/../../../../fuori.txt», che non è un dato di Vallora"_s;
+    QTest::newRow("a link") << u"link"_s
+                            << u"contiene «Documenti_Allegati/contratti», che è un collegamento"_s;
+    QTest::newRow("a name twice") << u"twice"_s << u"contiene due volte lo stesso nome"_s;
+    QTest::newRow("a file and a folder of one name")
+        << u"file-and-folder"_s << u"contiene due volte «Anagrafica/Scheda_Dipendente_1.jpg/»"_s;
+    QTest::newRow("a file that is a folder's name") << u"folder-as-file"_s << u"contiene «Anagrafica»"_s;
+    QTest::newRow("packed beyond data")
+        << u"bomb"_s << u"«Archivio_Lavori/Lavori_Dipendente_1.pro», compresso oltre ogni misura"_s;
+    QTest::newRow("larger than it says") << u"larger"_s << u"la copia di sicurezza è danneggiata"_s;
+    QTest::newRow("an entry its list does not name")
+        << u"unlisted"_s
+        << u"non corrisponde al suo elenco dei file («Anagrafica/Scheda_Dipendente_9.jpg»)"_s;
+    QTest::newRow("an entry its list names taken out")
+        << u"listed-missing"_s << u"non corrisponde al suo elenco dei file («Anagrafica/Logo.bmp»)"_s;
+    QTest::newRow("an entry changed since")
+        << u"listed-changed"_s << u"non corrisponde al suo elenco dei file («Vallora.ini»)"_s;
+    QTest::newRow("records other than listed")
+        << u"records"_s << u"non corrisponde al suo elenco dei file («Archivio_Dipendenti.pro»)"_s;
+    QTest::newRow("list garbled") << u"garbled"_s
+                                  << u"l'elenco dei file della copia di sicurezza è danneggiato"_s;
 }
 
 void TestBackup::damagedBackup()
@@ -273,6 +327,93 @@ void TestBackup::damagedBackup()
         writeZip(m_zip, {{"Vallora.ini/x", "x"}});
     } else if (damage == u"partial"_s) {
         writeZip(m_zip, {{"Archivio_Dipendenti.pro", records(2, u"X"_s).chopped(1)}});
+    } else if (damage == u"empty-zip"_s) {
+        put(m_zip, QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
+    } else if (damage == u"only-ini"_s) {
+        writeZip(m_zip, {{"Vallora.ini", "[Azienda]\nNome=Altra\n"}});
+    } else if (damage == u"escape-after-folder"_s) {
+        int code = 0;
+        zip_t *made = zip_open(QFile::encodeName(m_zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+        QVERIFY(zip_dir_add(made, "Anagrafica/", ZIP_FL_ENC_UTF_8) >= 0);
+        zip_source_t *source = zip_source_buffer(made, "fuori", 5, 0);
+        QVERIFY(zip_file_add(made, "Anagrafica/../../../../fuori.txt", source, ZIP_FL_ENC_UTF_8) >= 0);
+        QCOMPARE(zip_close(made), 0);
+    } else if (damage == u"link"_s) {
+        editZip(m_zip, [](zip_t *file) {
+            zip_source_t *source = zip_source_buffer(file, "/etc", 4, 0);
+            const zip_int64_t at =
+                zip_file_add(file, "Documenti_Allegati/contratti", source, ZIP_FL_ENC_UTF_8);
+            QVERIFY(at >= 0);
+            zip_file_set_external_attributes(file, zip_uint64_t(at), 0, ZIP_OPSYS_UNIX,
+                                             zip_uint32_t(S_IFLNK | 0777) << 16);
+        });
+    } else if (damage == u"twice"_s) {
+        writeZip(m_zip, {{"Archivio_Dipendenti.pro", records(1, u"X"_s)},
+                         {"Vallora.ini", "[Azienda]\n"},
+                         {"Vallora.inx", "[Azienda]\n"}});
+        QByteArray bytes = readAll(m_zip);
+        bytes.replace("Vallora.inx", "Vallora.ini");
+        put(m_zip, bytes);
+    } else if (damage == u"file-and-folder"_s) {
+        writeZip(m_zip, {{"Archivio_Dipendenti.pro", records(1, u"X"_s)},
+                         {"Anagrafica/Scheda_Dipendente_1.jpg", "x"},
+                         {"Anagrafica/Scheda_Dipendente_1.jpg/", ""}});
+    } else if (damage == u"folder-as-file"_s) {
+        writeZip(m_zip, {{"Archivio_Dipendenti.pro", records(1, u"X"_s)}, {"Anagrafica", "x"}});
+    } else if (damage == u"bomb"_s) {
+        // 64 MB of one byte in about 64 KB: a 2 MB zip would unpack into
+        // 2 GB.
+        const QByteArray zeros(64 << 20, '\0');
+        editZip(m_zip, [&](zip_t *file) {
+            zip_source_t *source = zip_source_buffer(file, zeros.constData(), zip_uint64_t(zeros.size()), 0);
+            const zip_int64_t at = zip_file_add(file, "Archivio_Lavori/Lavori_Dipendente_1.pro", source,
+                                                ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+            QVERIFY(at >= 0);
+            zip_set_file_compression(file, zip_uint64_t(at), ZIP_CM_DEFLATE, 9);
+        });
+    } else if (damage == u"larger"_s) {
+        // Both headers say 100 bytes; the packed data give 5,000.
+        writeZip(m_zip,
+                 {{"Archivio_Dipendenti.pro", records(1, u"X"_s)}, {"Vallora.ini", QByteArray(5000, 'a')}});
+        QByteArray bytes = readAll(m_zip);
+        for (const auto &[signature, offset] :
+             {std::pair{QByteArray("PK\x03\x04"), 22}, std::pair{QByteArray("PK\x01\x02"), 24}}) {
+            for (qsizetype at = bytes.indexOf(signature); at >= 0; at = bytes.indexOf(signature, at + 4)) {
+                const quint32 size = quint32(quint8(bytes[at + offset])) |
+                                     quint32(quint8(bytes[at + offset + 1])) << 8 |
+                                     quint32(quint8(bytes[at + offset + 2])) << 16;
+                if (size == 5000) {
+                    bytes[at + offset] = char(100);
+                    bytes[at + offset + 1] = 0;
+                }
+            }
+        }
+        put(m_zip, bytes);
+    } else if (damage == u"unlisted"_s) {
+        editZip(m_zip, [](zip_t *file) {
+            zip_source_t *source = zip_source_buffer(file, "foto", 4, 0);
+            QVERIFY(zip_file_add(file, "Anagrafica/Scheda_Dipendente_9.jpg", source, ZIP_FL_ENC_UTF_8) >= 0);
+        });
+    } else if (damage == u"listed-missing"_s) {
+        editZip(m_zip, [](zip_t *file) {
+            QCOMPARE(zip_delete(file, zip_uint64_t(zip_name_locate(file, "Anagrafica/Logo.bmp", 0))), 0);
+        });
+    } else if (damage == u"listed-changed"_s) {
+        editZip(m_zip, [](zip_t *file) {
+            zip_source_t *source = zip_source_buffer(file, "[Azienda]\nNome=Altra\n", 21, 0);
+            QCOMPARE(zip_file_replace(file, zip_uint64_t(zip_name_locate(file, "Vallora.ini", 0)), source, 0),
+                     0);
+        });
+    } else if (damage == u"records"_s || damage == u"garbled"_s) {
+        QByteArray list = entryText(m_zip, "Vallora_copia.txt");
+        QVERIFY(list.contains("Schede\t3\n"));
+        list = damage == u"records"_s ? list.replace("Schede\t3\n", "Schede\t4\n") : list.left(10);
+        editZip(m_zip, [&](zip_t *file) {
+            zip_source_t *source = zip_source_buffer(file, list.constData(), zip_uint64_t(list.size()), 0);
+            QCOMPARE(zip_file_replace(file, zip_uint64_t(zip_name_locate(file, "Vallora_copia.txt", 0)),
+                                      source, 0),
+                     0);
+        });
     } else {
         QFile file(m_zip);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -280,7 +421,7 @@ void TestBackup::damagedBackup()
     }
     // Something to lose: the installation has moved on since the backup.
     put(DataFiles::photo(7, m_installation), "dopo");
-    const Tree before = tree(m_installation);
+    const FileTree before = fileTree(m_root.path());
 
     const Backup::Outcome restored = Backup::restore(m_zip, m_installation);
     QVERIFY(!restored.ok);
@@ -288,14 +429,15 @@ void TestBackup::damagedBackup()
                  u"Il ripristino non è stato fatto e i dati dell'installazione sono come prima: "_s),
              qPrintable(restored.error));
     QVERIFY2(restored.error.contains(reason), qPrintable(restored.error));
-    QCOMPARE(tree(m_installation), before);
+    // Nothing changed, nothing made inside the installation or beside it.
+    QCOMPARE(fileTree(m_root.path()), before);
 }
 
 void TestBackup::restoreOnFullDisk()
 {
     QVERIFY(Backup::backup(m_installation, m_zip).ok);
     put(DataFiles::archive(m_installation), records(4, u"Bianchi"_s));
-    const Tree before = tree(m_installation);
+    const FileTree before = fileTree(m_installation);
     Backup::Outcome restored;
     {
         // The archive of 3 records does not fit.
@@ -306,7 +448,7 @@ void TestBackup::restoreOnFullDisk()
     QVERIFY2(restored.error.contains(u"il file ha raggiunto la dimensione massima consentita"_s),
              qPrintable(restored.error));
     QVERIFY(restored.error.contains(u"i dati dell'installazione sono come prima"_s));
-    QCOMPARE(tree(m_installation), before);
+    QCOMPARE(fileTree(m_installation), before);
 }
 
 void TestBackup::backupOnFullDisk()
@@ -369,20 +511,20 @@ void TestBackup::renameFailsPartWay()
     QVERIFY(Backup::backup(m_installation, m_zip).ok);
     put(DataFiles::archive(m_installation), records(4, u"Bianchi"_s));
     put(DataFiles::photo(7, m_installation), "dopo");
-    const Tree before = tree(m_installation);
-    Backup::failRenameAfterForTests(renames);
+    const FileTree before = fileTree(m_installation);
+    MoveNote::failRenameAfterForTests(renames);
     const Backup::Outcome restored = Backup::restore(m_zip, m_installation);
     QVERIFY(!restored.ok);
     QVERIFY2(restored.error.contains(u"errore di lettura o scrittura sul disco"_s),
              qPrintable(restored.error));
     QVERIFY(restored.error.contains(u"i dati dell'installazione sono come prima"_s));
-    QCOMPARE(tree(m_installation), before);
+    QCOMPARE(fileTree(m_installation), before);
 }
 
 void TestBackup::lockHeldByAnotherProgram()
 {
     QVERIFY(Backup::backup(m_installation, m_zip).ok);
-    const Tree before = tree(m_installation);
+    const FileTree before = fileTree(m_installation);
     ForeignLock lock(QDir(m_installation).filePath(DataLock::fileName()));
     QVERIFY(lock.held());
     const Backup::Outcome made = Backup::backup(m_installation, m_root.filePath(u"altra.zip"_s));
@@ -394,7 +536,161 @@ void TestBackup::lockHeldByAnotherProgram()
     QVERIFY(!restored.ok);
     QVERIFY2(restored.error.contains(u"i file condivisi sono in uso da un'altra postazione"_s),
              qPrintable(restored.error));
-    QCOMPARE(tree(m_installation), before);
+    QCOMPARE(fileTree(m_installation), before);
+}
+
+void TestBackup::backupListsWhatItHolds()
+{
+    const Backup::Outcome made = Backup::backup(m_installation, m_zip);
+    QVERIFY2(made.ok, qPrintable(made.error));
+    QCOMPARE(made.records, 3);
+    // The size the zip has on the disk, not the data's.
+    QCOMPARE(made.zipBytes, QFileInfo(m_zip).size());
+    QVERIFY(made.zipBytes < made.bytes);
+    const QByteArray list = entryText(m_zip, "Vallora_copia.txt");
+    QVERIFY2(list.startsWith("Copia di sicurezza di Vallora\nVersione\t"), list.constData());
+    QVERIFY(list.contains("\nSchede\t3\n"));
+    QVERIFY(list.contains("\nCartella\tAnagrafica/\n"));
+    QVERIFY(list.contains("\nCartella\tDocumenti_Allegati/vuota/\n"));
+    const QByteArray archive = readAll(DataFiles::archive(m_installation));
+    const QByteArray line =
+        "\nFile\tArchivio_Dipendenti.pro\t" + QByteArray::number(archive.size()) + '\t' +
+        QByteArray::number(
+            quint32(crc32(0, reinterpret_cast<const Bytef *>(archive.constData()), uInt(archive.size()))),
+            16) +
+        '\n';
+    QVERIFY2(list.contains(line), list.constData());
+    QCOMPARE(list.count("\nFile\t"), made.files);
+
+    const Backup::Description described = Backup::describe(m_zip);
+    QVERIFY2(described.ok, qPrintable(described.error));
+    QCOMPARE(described.records, 3);
+    QVERIFY(qAbs(described.made.secsTo(QDateTime::currentDateTime())) < 60);
+    QCOMPARE(Backup::recordsIn(m_installation), 3);
+}
+
+void TestBackup::restoreRemovesWhatTheBackupHadNot()
+{
+    // The backed-up installation had no badge settings and no work logs.
+    QVERIFY(QFile::remove(DataFiles::badgeSettings(m_installation)));
+    QVERIFY(QDir(DataFiles::workLogDirectory(m_installation)).removeRecursively());
+    QVERIFY(Backup::backup(m_installation, m_zip).ok);
+    const FileTree backedUp = dataOf(m_installation);
+    fillInstallation(m_installation, u"Bianchi"_s);
+    const Backup::Outcome restored = Backup::restore(m_zip, m_installation);
+    QVERIFY2(restored.ok, qPrintable(restored.error));
+    QCOMPARE(dataOf(m_installation), backedUp);
+    QCOMPARE(restored.records, 3);
+}
+
+void TestBackup::oldBackupReplacesOnlyWhatItHolds()
+{
+    // Made before backups held their list: the archive and the photos.
+    writeZip(m_zip, {{"Archivio_Dipendenti.pro", records(2, u"Verdi"_s)},
+                     {"Anagrafica/Scheda_Dipendente_2.jpg", "verdi"}});
+    const Backup::Description described = Backup::describe(m_zip);
+    QVERIFY2(described.ok, qPrintable(described.error));
+    QCOMPARE(described.records, 2);
+    FileTree expected = dataOf(m_installation);
+    for (const QString &name : expected.keys()) {
+        if (name.startsWith(u"Anagrafica/"_s))
+            expected.remove(name);
+    }
+    expected.insert(u"Archivio_Dipendenti.pro"_s, records(2, u"Verdi"_s));
+    expected.insert(u"Anagrafica/"_s, {});
+    expected.insert(u"Anagrafica/Scheda_Dipendente_2.jpg"_s, "verdi");
+    const Backup::Outcome restored = Backup::restore(m_zip, m_installation);
+    QVERIFY2(restored.ok, qPrintable(restored.error));
+    QCOMPARE(dataOf(m_installation), expected);
+}
+
+void TestBackup::unfinishedAppendTravelsWithTheArchive()
+{
+    // An append cut short: two records beyond the noted length.
+    const QByteArray whole = records(3, u"Rossi"_s);
+    put(DataFiles::archive(m_installation), whole + records(2, u"Mezzo"_s));
+    put(RecordFile::notePath(DataFiles::archive(m_installation)), QByteArray::number(whole.size()) + '\n');
+    const Backup::Outcome made = Backup::backup(m_installation, m_zip);
+    QVERIFY2(made.ok, qPrintable(made.error));
+    QCOMPARE(made.records, 3);
+
+    const QString target = m_root.filePath(u"altrove"_s);
+    const Backup::Outcome restored = Backup::restore(m_zip, target);
+    QVERIFY2(restored.ok, qPrintable(restored.error));
+    QCOMPARE(restored.records, 3);
+    TypedRecordFile<EmployeeRecord> archive(DataFiles::archive(target));
+    QVERIFY(archive.open(RecordFile::Mode::ReadWrite));
+    QCOMPARE(archive.count(), 3);
+    QVERIFY(archive.close());
+    QCOMPARE(readAll(DataFiles::archive(target)), whole);
+}
+
+void TestBackup::linksAreLeftOut()
+{
+    // Links to a folder outside the data and round in loops.
+    const QString outside = m_root.filePath(u"fuori"_s);
+    put(outside + u"/segreto.txt"_s, "non è un dato");
+    QVERIFY(QFile::link(outside, DataFiles::attachmentsDirectory(m_installation) + u"/contratti"_s));
+    QVERIFY(QFile::link(u".."_s, DataFiles::photoDirectory(m_installation) + u"/giro"_s));
+    QVERIFY(QFile::link(DataFiles::workLogDirectory(m_installation) + u"/b"_s,
+                        DataFiles::workLogDirectory(m_installation) + u"/a"_s));
+    QVERIFY(QFile::link(DataFiles::workLogDirectory(m_installation) + u"/a"_s,
+                        DataFiles::workLogDirectory(m_installation) + u"/b"_s));
+    const Backup::Outcome made = Backup::backup(m_installation, m_zip);
+    QVERIFY2(made.ok, qPrintable(made.error));
+    QCOMPARE(made.links, (QStringList{u"Anagrafica/giro"_s, u"Archivio_Lavori/a"_s, u"Archivio_Lavori/b"_s,
+                                      u"Documenti_Allegati/contratti"_s}));
+    QCOMPARE(made.files, 9);
+    const QStringList names = zipNames(m_zip);
+    QVERIFY(std::none_of(names.cbegin(), names.cend(), [](const QString &name) {
+        return name.contains(u"segreto"_s) || name.contains(u"giro"_s) || name.contains(u"contratti"_s);
+    }));
+    const QString target = m_root.filePath(u"altrove"_s);
+    QVERIFY(Backup::restore(m_zip, target).ok);
+    QVERIFY(!QFileInfo::exists(DataFiles::attachmentsDirectory(target) + u"/contratti"_s));
+}
+
+void TestBackup::leftoversOfEndedProgramsGo()
+{
+    // What a backup and a restore ended half way left: folders whose
+    // programs are gone, one without its lock file made long ago, and
+    // one of a program still at work.
+    const auto leftover = [&](const QString &directory, const QString &name, bool marked) {
+        const QString folder = QDir(directory).filePath(name);
+        put(folder + u"/nuovi/Archivio_Dipendenti.pro"_s, records(1, u"X"_s));
+        if (marked)
+            put(folder + u"/in_uso"_s, {});
+        // Made an hour ago.
+        const timespec old = {time(nullptr) - 3600, 0};
+        const timespec times[2] = {old, old};
+        return ::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0) == 0 ? folder
+                                                                                           : QString();
+    };
+    // A folder no lock of this test program has been taken on yet: a
+    // program sweeps a folder once, when it first works on it.
+    const QString installation = m_root.filePath(u"Sparsa"_s);
+    fillInstallation(installation, u"Neri"_s);
+    const QString restoreLeft = leftover(installation, u".vallora-ripristino-aaaaaa"_s, true);
+    const QString restoreUnmarked = leftover(installation, u".vallora-ripristino-bbbbbb"_s, false);
+    const QString inUse = leftover(installation, u".vallora-ripristino-cccccc"_s, true);
+    const QString backupLeft = leftover(m_root.path(), u".vallora-copia-dddddd"_s, true);
+    QVERIFY(!restoreLeft.isEmpty() && !restoreUnmarked.isEmpty() && !inUse.isEmpty() &&
+            !backupLeft.isEmpty());
+    ForeignLock working(inUse + u"/in_uso"_s);
+    QVERIFY(working.held());
+
+    // The next program to work on the data removes them; the next backup
+    // into the same folder, its own.
+    {
+        const DataLock lock(DataFiles::archive(installation), DataLock::Kind::Shared);
+        QVERIFY(lock.held());
+    }
+    QVERIFY(!QFileInfo::exists(restoreLeft));
+    QVERIFY(!QFileInfo::exists(restoreUnmarked));
+    QVERIFY(QFileInfo::exists(inUse));
+    QVERIFY(QFileInfo::exists(backupLeft));
+    QVERIFY(Backup::backup(installation, m_zip).ok);
+    QVERIFY(!QFileInfo::exists(backupLeft));
 }
 
 QTEST_GUILESS_MAIN(TestBackup)

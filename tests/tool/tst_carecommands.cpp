@@ -3,6 +3,7 @@
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
 #include "tool/ToolRun.h"
+#include <QFileInfo>
 
 #include <QDir>
 #include <QFile>
@@ -58,14 +59,18 @@ void TestCareCommands::backupAndRestore()
 
     const ToolResult made = runTool({u"backup"_s, installation, zip});
     QCOMPARE(made.err, QString());
-    QCOMPARE(made.out, u"3 files, %1 bytes, in %2\n"_s.arg(EmployeeRecord::Size + 4 + 10).arg(zip));
+    QCOMPARE(made.out,
+             u"1 records, 3 files, %1 bytes of data, in %2 (%3 bytes)\n"_s.arg(EmployeeRecord::Size + 4 + 10)
+                 .arg(zip)
+                 .arg(QFileInfo(zip).size()));
     QCOMPARE(made.code, 0);
 
     // Into a new folder: nothing to replace.
     const QString copy = root.filePath(u"Copia"_s);
     const ToolResult fresh = runTool({u"restore"_s, zip, copy});
     QCOMPARE(fresh.code, 0);
-    QCOMPARE(fresh.out, u"3 files, %1 bytes, restored into %2\n"_s.arg(EmployeeRecord::Size + 14).arg(copy));
+    QCOMPARE(fresh.out,
+             u"1 records, 3 files, %1 bytes, restored into %2\n"_s.arg(EmployeeRecord::Size + 14).arg(copy));
     QCOMPARE(readAll(DataFiles::photo(1, copy)), "foto");
 
     // Over an installation that has moved on: only when forced.

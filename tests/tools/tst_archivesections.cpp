@@ -6,6 +6,7 @@
 #include "app/ShellFixture.h"
 #include "archive/ArchiveTexts.h"
 #include "archive/ProgramDir.h"
+#include "care/Backup.h"
 #include "care/CareTexts.h"
 #include "platform/Palette.h"
 #include "platform/PictureButton.h"
@@ -453,10 +454,17 @@ void TestArchiveSections::backupAndRestore()
     QCOMPARE(asked.proposedName, u"Vallora_copia_2026-03-15.zip"_s);
     QCOMPARE(asked.defaultExtension, u"zip"_s);
     QCOMPARE(tools.platform.lastMessage().kind, MessageKind::Information);
-    QVERIFY2(tools.platform.lastMessage().text.startsWith(u"Copia di sicurezza eseguita: 4 file, "_s),
-             qPrintable(tools.platform.lastMessage().text));
-    QVERIFY(tools.platform.lastMessage().text.endsWith(u", in %1."_s.arg(QDir::toNativeSeparators(zip))));
+    const qint64 records = Backup::recordsIn(tools.dir.path());
+    QVERIFY(records > 0);
+    // The zip's size on the disk, not the data's.
     QVERIFY(QFileInfo(zip).isFile());
+    QVERIFY2(
+        tools.platform.lastMessage().text.startsWith(
+            u"Copia di sicurezza eseguita in %1: %2 schede e 4 file ("_s.arg(QDir::toNativeSeparators(zip))
+                .arg(records)),
+        qPrintable(tools.platform.lastMessage().text));
+    QVERIFY(tools.platform.lastMessage().text.endsWith(
+        u" di dati); il file zip occupa %1."_s.arg(CareTexts::size(QFileInfo(zip).size()))));
 
     // Work done since the copy: a record, a photo, a changed company name.
     QVERIFY(SampleArchive::write(DataFiles::archive(), 5, AuditSample::employee));
@@ -473,14 +481,23 @@ void TestArchiveSections::backupAndRestore()
     QCOMPARE(tools.platform.messages.size(), 3);
     const FakePlatform::Shown question = tools.platform.messages[1];
     QCOMPARE(question.kind, MessageKind::ConfirmationDefaultNo);
+    // The copy's date and records beside today's.
+    const QDateTime made = Backup::describe(zip).made;
+    QVERIFY(qAbs(made.secsTo(QDateTime::currentDateTime())) < 60);
     QCOMPARE(
         question.text,
-        u"I dati presenti saranno sostituiti da quelli della copia di sicurezza %1.\r\n\r\nLe schede, le "
-        u"foto, i documenti allegati e i lavori svolti aggiunti dopo la copia saranno eliminati.\r\n\r\n"
-        u"Ripristinare la copia di sicurezza?"_s.arg(QDir::toNativeSeparators(zip)));
+        u"I dati presenti (5 schede) saranno sostituiti da quelli della copia di sicurezza %1 del %2 "
+        u"alle %3 (%4 schede).\r\n\r\nQuanto è stato aggiunto o cambiato dopo la copia (schede, "
+        u"foto, documenti allegati, lavori svolti, impostazioni e password) andrà perso.\r\n\r\n"
+        u"Ripristinare la copia di sicurezza?"_s
+            .arg(QDir::toNativeSeparators(zip), made.toString(u"dd/MM/yyyy"_s), made.toString(u"HH:mm"_s))
+            .arg(records));
     QCOMPARE(tools.platform.lastMessage().kind, MessageKind::Information);
-    QVERIFY2(tools.platform.lastMessage().text.startsWith(u"Ripristino eseguito: 4 file, "_s),
-             qPrintable(tools.platform.lastMessage().text));
+    QVERIFY2(
+        tools.platform.lastMessage().text.startsWith(
+            u"Ripristino eseguito dalla copia %1: %2 schede e 4 file ("_s.arg(QDir::toNativeSeparators(zip))
+                .arg(records)),
+        qPrintable(tools.platform.lastMessage().text));
     QVERIFY(tools.platform.lastMessage().text.contains(u"la password di accesso è ora quella della copia"_s));
     // The installation is the copy's again.
     QCOMPARE(tools.dir.readFile(u"Archivio_Dipendenti.pro"_s), archive);
@@ -564,10 +581,10 @@ void TestArchiveSections::restoreFromDamagedCopy()
     tools.dir.writeFile(u"Anagrafica/Scheda_Dipendente_5.jpg"_s, "photo of record 5");
     const QByteArray archive = tools.dir.readFile(u"Archivio_Dipendenti.pro"_s);
 
+    // Refused before the question: a damaged copy has no date to ask about.
     tools.platform.queueOpenFile(zip);
-    tools.platform.queueAnswer(Answer::Yes);
     click(&tools.window, u"cmdRipristina"_s);
-    QCOMPARE(tools.platform.messages.size(), 2);
+    QCOMPARE(tools.platform.messages.size(), 1);
     QCOMPARE(tools.platform.lastMessage().kind, MessageKind::ErrorOk);
     QVERIFY2(tools.platform.lastMessage().text.startsWith(
                  u"Il ripristino non è stato fatto e i dati dell'installazione sono come prima: "_s),

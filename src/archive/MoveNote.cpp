@@ -1,0 +1,257 @@
+#include "archive/MoveNote.h"
+
+#include "archive/SystemError.h"
+#include "archive/WorkFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace MoveNote {
+
+namespace {
+
+const QByteArray kHeading = "Vallora: spostamenti";
+const QByteArray kForward = "avanti";
+const QByteArray kBack = "indietro";
+const QByteArray kEnd = "fine";
+
+int g_renamesBeforeFailure = -1;
+
+QByteArray native(const QString &folder, const QString &relative)
+{
+    return QFile::encodeName(QDir(folder).filePath(relative));
+}
+
+bool exists(const QString &folder, const QString &relative)
+{
+    struct stat info = {};
+    return ::lstat(native(folder, relative).constData(), &info) == 0;
+}
+
+bool syncFolder(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synced;
+}
+
+// A name the note may hold: inside the installation's folder, one line.
+bool isPlainName(const QString &name)
+{
+    if (name.isEmpty() || name.startsWith(u'/') || name.contains(u'\\') || name.contains(u'\t') ||
+        name.contains(u'\n') || name.contains(u'\r'))
+        return false;
+    const QStringList parts = name.split(u'/');
+    return std::none_of(parts.cbegin(), parts.cend(), [](const QString &part) {
+        return part.isEmpty() || part == u"."_s || part == u".."_s;
+    });
+}
+
+bool isSource(const Change &change, const QString &name)
+{
+    return std::any_of(change.moves.cbegin(), change.moves.cend(),
+                       [&](const Move &move) { return move.from == name; });
+}
+
+bool isTarget(const Change &change, const QString &name)
+{
+    return std::any_of(change.moves.cbegin(), change.moves.cend(),
+                       [&](const Move &move) { return move.to == name; });
+}
+
+// Whether the rename was done, from what is there now (see the header).
+bool isDone(const Change &change, const Move &move)
+{
+    if (!isSource(change, move.to))
+        return exists(change.folder, move.to);
+    return !exists(change.folder, move.from);
+}
+
+bool isWellFormed(const Change &change)
+{
+    if (!isPlainName(change.workFolder) || change.workFolder.contains(u'/'))
+        return false;
+    return std::all_of(change.moves.cbegin(), change.moves.cend(), [&](const Move &move) {
+        return isPlainName(move.from) && isPlainName(move.to) && move.from != move.to &&
+               (!isSource(change, move.to) || !isTarget(change, move.from));
+    });
+}
+
+int renameOne(const QString &folder, const QString &from, const QString &to)
+{
+    if (g_renamesBeforeFailure >= 0 && g_renamesBeforeFailure-- == 0)
+        return EIO;
+    if (::rename(native(folder, from).constData(), native(folder, to).constData()) != 0)
+        return errno != 0 ? errno : EIO;
+    return 0;
+}
+
+QString notePath(const QString &folder)
+{
+    return QDir(folder).filePath(fileName());
+}
+
+// The change a note holds; false when it holds anything else.
+bool read(const QString &folder, Change *change)
+{
+    QFile note(notePath(folder));
+    if (!note.open(QIODevice::ReadOnly))
+        return false;
+    // A note lists a few dozen renames; anything far longer is none.
+    const QByteArray text = note.read(1 << 20);
+    QList<QByteArray> lines = text.split('\n');
+    if (lines.size() < 5 || lines.takeFirst() != kHeading || !lines.last().isEmpty())
+        return false;
+    lines.removeLast();
+    if (lines.takeLast() != kEnd)
+        return false;
+    const QByteArray direction = lines.takeFirst();
+    if (direction != kForward && direction != kBack)
+        return false;
+    change->folder = folder;
+    change->back = direction == kBack;
+    change->workFolder = QString::fromUtf8(lines.takeFirst());
+    change->moves.clear();
+    for (const QByteArray &line : std::as_const(lines)) {
+        const QList<QByteArray> names = line.split('\t');
+        if (names.size() != 2)
+            return false;
+        change->moves.append({QString::fromUtf8(names[0]), QString::fromUtf8(names[1])});
+    }
+    return isWellFormed(*change);
+}
+
+} // namespace
+
+QString fileName()
+{
+    return u"Vallora.spostamenti"_s;
+}
+
+bool pending(const QString &folder)
+{
+    return exists(folder, fileName());
+}
+
+void failRenameAfterForTests(int renames)
+{
+    g_renamesBeforeFailure = renames;
+}
+
+bool write(const Change &change, int *error)
+{
+    Q_ASSERT(isWellFormed(change));
+    QByteArray text =
+        kHeading + '\n' + (change.back ? kBack : kForward) + '\n' + change.workFolder.toUtf8() + '\n';
+    for (const Move &move : change.moves)
+        text += move.from.toUtf8() + '\t' + move.to.toUtf8() + '\n';
+    text += kEnd + '\n';
+    // Whole under a temporary name, on the disk, then renamed: a note is
+    // either complete or absent.
+    const QString path = notePath(change.folder);
+    const QByteArray making = QFile::encodeName(path + u".nuovo"_s);
+    const int fd = ::open(making.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        *error = errno;
+        return false;
+    }
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const ssize_t written = ::write(fd, text.constData() + at, std::size_t(text.size() - at));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            break;
+        at += written;
+    }
+    *error = at < text.size() ? (errno != 0 ? errno : ENOSPC) : 0;
+    if (*error == 0 && ::fsync(fd) != 0)
+        *error = errno;
+    ::close(fd);
+    if (*error == 0 && ::rename(making.constData(), QFile::encodeName(path).constData()) != 0)
+        *error = errno;
+    if (*error == 0 && !syncFolder(change.folder))
+        *error = errno;
+    if (*error != 0) {
+        ::unlink(making.constData());
+        return false;
+    }
+    return true;
+}
+
+bool carryOut(const Change &change, int *error, QString *failed)
+{
+    const auto step = [&](const QString &from, const QString &to) {
+        *error = renameOne(change.folder, from, to);
+        if (*error != 0)
+            *failed = QDir(change.folder).filePath(from);
+        return *error == 0;
+    };
+    if (change.back) {
+        for (auto move = change.moves.crbegin(); move != change.moves.crend(); ++move) {
+            if (isDone(change, *move) && exists(change.folder, move->to) && !step(move->to, move->from))
+                return false;
+        }
+    } else {
+        for (const Move &move : change.moves) {
+            // A name planned but gone meanwhile has nothing left to move.
+            if (!isDone(change, move) && exists(change.folder, move.from) && !step(move.from, move.to))
+                return false;
+        }
+    }
+    // Every folder whose names changed, on the disk before the note goes.
+    QSet<QString> folders;
+    for (const Move &move : change.moves) {
+        folders.insert(QFileInfo(QDir(change.folder).filePath(move.from)).absolutePath());
+        folders.insert(QFileInfo(QDir(change.folder).filePath(move.to)).absolutePath());
+    }
+    for (const QString &folder : std::as_const(folders))
+        syncFolder(folder);
+    return true;
+}
+
+void finish(const Change &change)
+{
+    if (::unlink(QFile::encodeName(notePath(change.folder)).constData()) == 0)
+        syncFolder(change.folder);
+    QDir(QDir(change.folder).filePath(change.workFolder)).removeRecursively();
+}
+
+bool settle(const QString &folder, QString *reason)
+{
+    if (pending(folder)) {
+        Change change;
+        if (!read(folder, &change)) {
+            // Not a note this program writes: it cannot say what to move, so
+            // nothing moves.
+            ::unlink(QFile::encodeName(notePath(folder)).constData());
+        } else {
+            int error = 0;
+            QString failed;
+            if (!carryOut(change, &error, &failed)) {
+                *reason = QDir::toNativeSeparators(failed) + u": "_s + SystemError::reason(error);
+                return false;
+            }
+            finish(change);
+        }
+    }
+    ::unlink(QFile::encodeName(notePath(folder) + u".nuovo"_s).constData());
+    WorkFolder::sweep(folder);
+    return true;
+}
+
+} // namespace MoveNote

@@ -1,0 +1,128 @@
+#include "archive/WorkFolder.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The file its program keeps locked in a folder in use.
+const char kInUse[] = "in_uso";
+// A folder without it is its program's for this long after it was made.
+constexpr qint64 kMakingSeconds = 10 * 60;
+
+QByteArray native(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// An exclusive lock on the whole file, held by the open file description
+// (the program) and dropped by the system when the program ends.
+bool lockNow(int fd)
+{
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
+// Whether the folder's program has ended: its lock file can be locked, or it
+// has none and the folder is old.
+bool abandoned(const QString &folder)
+{
+    const int fd = ::open(native(QDir(folder).filePath(QString::fromLatin1(kInUse))).constData(),
+                          O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT)
+            return false;
+        struct stat info = {};
+        if (::lstat(native(folder).constData(), &info) != 0)
+            return false;
+        return QDateTime::currentSecsSinceEpoch() - qint64(info.st_mtime) > kMakingSeconds;
+    }
+    const bool gone = lockNow(fd);
+    ::close(fd);
+    return gone;
+}
+
+} // namespace
+
+WorkFolder::WorkFolder(const QString &directory, const QString &prefix)
+{
+    QByteArray name = native(QDir(directory).filePath(prefix + u"XXXXXX"_s));
+    if (!::mkdtemp(name.data())) {
+        m_error = errno;
+        return;
+    }
+    const QString made = QFile::decodeName(name);
+    // Locked under another name first and then renamed: whoever finds the
+    // lock file finds it locked.
+    const QByteArray making = native(QDir(made).filePath(QString::fromLatin1(kInUse) + u".nuovo"_s));
+    m_lock = ::open(making.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (m_lock < 0 || !lockNow(m_lock) ||
+        ::rename(making.constData(), native(QDir(made).filePath(QString::fromLatin1(kInUse))).constData()) !=
+            0) {
+        m_error = errno != 0 ? errno : EIO;
+        if (m_lock >= 0)
+            ::close(m_lock);
+        m_lock = -1;
+        QDir(made).removeRecursively();
+        return;
+    }
+    m_path = made;
+}
+
+WorkFolder::~WorkFolder()
+{
+    if (!m_path.isEmpty() && !m_keep)
+        QDir(m_path).removeRecursively();
+    if (m_lock >= 0)
+        ::close(m_lock);
+}
+
+QString WorkFolder::name() const
+{
+    return QFileInfo(m_path).fileName();
+}
+
+QString WorkFolder::filePath(const QString &relative) const
+{
+    return QDir(m_path).filePath(relative);
+}
+
+QString WorkFolder::backupPrefix()
+{
+    return u".vallora-copia-"_s;
+}
+
+QString WorkFolder::restorePrefix()
+{
+    return u".vallora-ripristino-"_s;
+}
+
+bool WorkFolder::isWorkFolderName(const QString &name)
+{
+    return name.startsWith(backupPrefix()) || name.startsWith(restorePrefix());
+}
+
+void WorkFolder::sweep(const QString &directory, const QString &keep)
+{
+    const QStringList names =
+        QDir(directory).entryList({backupPrefix() + u'*', restorePrefix() + u'*'},
+                                  QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        const QString folder = QDir(directory).filePath(name);
+        if (name != keep && abandoned(folder))
+            QDir(folder).removeRecursively();
+    }
+}
