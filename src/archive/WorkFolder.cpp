@@ -36,23 +36,25 @@ bool lockNow(int fd)
     return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
 }
 
-// Whether the folder's program has ended: its lock file can be locked, or it
-// has none and the folder is old.
+// Whether the folder's program has ended: its lock file (or the one it was
+// making) can be locked, or it has none and the folder is old.
 bool abandoned(const QString &folder)
 {
-    const int fd = ::open(native(QDir(folder).filePath(QString::fromLatin1(kInUse))).constData(),
-                          O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT)
+    for (const QString &name : {QString::fromLatin1(kInUse), QString::fromLatin1(kInUse) + u".nuovo"_s}) {
+        const int fd =
+            ::open(native(QDir(folder).filePath(name)).constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT)
+            continue;
+        if (fd < 0)
             return false;
-        struct stat info = {};
-        if (::lstat(native(folder).constData(), &info) != 0)
-            return false;
-        return QDateTime::currentSecsSinceEpoch() - qint64(info.st_mtime) > kMakingSeconds;
+        const bool gone = lockNow(fd);
+        ::close(fd);
+        return gone;
     }
-    const bool gone = lockNow(fd);
-    ::close(fd);
-    return gone;
+    struct stat info = {};
+    if (::lstat(native(folder).constData(), &info) != 0)
+        return false;
+    return QDateTime::currentSecsSinceEpoch() - qint64(info.st_mtime) > kMakingSeconds;
 }
 
 } // namespace

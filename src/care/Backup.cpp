@@ -348,8 +348,11 @@ qint64 recordsIn(const QString &programDir)
     return visibleRecords(DataFiles::archive(programDir));
 }
 
-Outcome backup(const QString &programDir, const QString &zipPath)
+Outcome backup(const QString &givenDir, const QString &zipPath)
 {
+    // Names in the zip are taken relative to the folder: a relative folder
+    // would name them relative to the current one.
+    const QString programDir = QFileInfo(givenDir).absoluteFilePath();
     const QStringList data = dataFiles(programDir) + DataFiles::installationFolders(programDir);
     if (!holdsInstallation(programDir))
         return failed(CareTexts::backupFailed(
@@ -496,8 +499,9 @@ Description describe(const QString &zipPath)
     return description;
 }
 
-Outcome restore(const QString &zipPath, const QString &programDir)
+Outcome restore(const QString &zipPath, const QString &givenDir)
 {
+    const QString programDir = QFileInfo(givenDir).absoluteFilePath();
     const auto refused = [&](const QString &reason) {
         return failed(
             CareTexts::restoreFailed(ArchiveTexts::fileReason(QDir::toNativeSeparators(zipPath), reason)));

@@ -44,6 +44,7 @@ class TestCareCommands : public QObject
 
 private Q_SLOTS:
     void backupAndRestore();
+    void relativeFolders();
     void badArguments_data();
     void badArguments();
 };
@@ -95,6 +96,21 @@ void TestCareCommands::backupAndRestore()
     QCOMPARE(damaged.err.count(u'\n'), 1);
     QVERIFY2(damaged.err.contains(u"la copia di sicurezza è danneggiata (non è un file zip)"_s),
              qPrintable(damaged.err));
+}
+
+void TestCareCommands::relativeFolders()
+{
+    QTemporaryDir root;
+    put(DataFiles::archive(root.filePath(u"Vallora"_s)), archiveOf(u"Rossi Mario"_s));
+    put(DataFiles::companyData(root.filePath(u"Vallora"_s)), "[Azienda]\n");
+    const QString current = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(root.path()));
+    const ToolResult made = runTool({u"backup"_s, u"Vallora"_s, u"copia.zip"_s});
+    const ToolResult restored = runTool({u"restore"_s, u"copia.zip"_s, u"Copia"_s});
+    QDir::setCurrent(current);
+    QVERIFY2(made.code == 0, qPrintable(made.err));
+    QVERIFY2(restored.code == 0, qPrintable(restored.err));
+    QCOMPARE(readAll(DataFiles::companyData(root.filePath(u"Copia"_s))), "[Azienda]\n");
 }
 
 void TestCareCommands::badArguments_data()
