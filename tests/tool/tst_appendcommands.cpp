@@ -403,6 +403,17 @@ void TestAppendCommands::killedAppendIsAllOrNone()
     QCOMPARE(after.size(), before.size() + batch);
     if (!whole.isEmpty())
         QCOMPARE(after, whole);
+    // Every record the row it came from, across the edges of the pieces
+    // it was written in.
+    QCOMPARE(after.first(before.size()), before);
+    for (int i = 0; i < kRows; ++i) {
+        EmployeeRecord expected;
+        expected[EmployeeField::Dipendente] = u"Dipendente %1"_s.arg(i);
+        expected.values[1] = u"M"_s;
+        const qsizetype at = before.size() + qsizetype(i) * 3257;
+        if (after.sliced(at, 3257) != EmployeeRecord::layout().encode(expected.values))
+            QFAIL(qPrintable(u"record %1 is not its row"_s.arg(4 + i)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAppendCommands)
