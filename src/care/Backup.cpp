@@ -43,7 +43,7 @@ constexpr qint64 kPiece = 1 << 20;
 constexpr qint64 kMostPacked = 1000;
 constexpr qint64 kPackedCheckedFrom = 1 << 20;
 // Room kept free on the disk beyond the data a restore unpacks.
-constexpr qint64 kSpareRoom = 16 << 20;
+constexpr qint64 kSpareRoom = 4 << 20;
 // The list is a line a file; a backup of a million files has one of about
 // 80 MB.
 constexpr zip_uint64_t kLongestManifest = zip_uint64_t(256) << 20;

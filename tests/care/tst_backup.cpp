@@ -16,6 +16,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -140,6 +142,31 @@ QStringList zipNames(const QString &path)
     return names;
 }
 
+// A disk of its own, small enough to fill: a tmpfs mounted for the life of
+// the object (root may mount, as in CI).
+class SmallDisk
+{
+public:
+    SmallDisk(const QString &path, int megabytes) : m_path(path)
+    {
+        QDir().mkpath(path);
+        m_mounted = QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=%1m"_s.arg(megabytes),
+                                                   u"tmpfs"_s, path}) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            QProcess::execute(u"umount"_s, {m_path});
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+    bool mounted() const { return m_mounted; }
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+};
+
 } // namespace
 
 class TestBackup : public QObject
@@ -167,6 +194,7 @@ private Q_SLOTS:
     void unfinishedAppendTravelsWithTheArchive();
     void linksAreLeftOut();
     void leftoversOfEndedProgramsGo();
+    void onASmallDisk();
 
 private:
     QTemporaryDir m_root;
@@ -691,6 +719,38 @@ void TestBackup::leftoversOfEndedProgramsGo()
     QVERIFY(QFileInfo::exists(backupLeft));
     QVERIFY(Backup::backup(installation, m_zip).ok);
     QVERIFY(!QFileInfo::exists(backupLeft));
+}
+
+void TestBackup::onASmallDisk()
+{
+    SmallDisk disk(m_root.filePath(u"disco"_s), 24);
+    if (!disk.mounted())
+        QSKIP("mounting a disk of its own needs root, as in CI");
+    // A photo that does not pack: 30 MB in the zip as on the disk.
+    QByteArray photo(30 << 20, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(photo.data()), photo.size() / 4);
+    put(DataFiles::photo(2, m_installation), photo);
+
+    // The zip does not fit: the earlier one stays, nothing else is left.
+    const QString zip = m_root.filePath(u"disco/copia.zip"_s);
+    put(zip, "una copia di prima");
+    const Backup::Outcome made = Backup::backup(m_installation, zip);
+    QVERIFY(!made.ok);
+    QVERIFY2(made.error.contains(u"il disco è pieno"_s), qPrintable(made.error));
+    QCOMPARE(readAll(zip), "una copia di prima");
+    QCOMPARE(entries(m_root.filePath(u"disco"_s)), QStringList{u"copia.zip"_s});
+
+    // Its data do not fit: refused before a byte is unpacked.
+    QVERIFY(Backup::backup(m_installation, m_zip).ok);
+    const QString installation = m_root.filePath(u"disco/Vallora"_s);
+    fillInstallation(installation, u"Bianchi"_s);
+    const FileTree before = fileTree(installation);
+    const Backup::Outcome restored = Backup::restore(m_zip, installation);
+    QVERIFY(!restored.ok);
+    QVERIFY2(restored.error.contains(
+                 u"sul disco non c'è spazio per i dati della copia di sicurezza (servono 34,"_s),
+             qPrintable(restored.error));
+    QCOMPARE(fileTree(installation), before);
 }
 
 QTEST_GUILESS_MAIN(TestBackup)
