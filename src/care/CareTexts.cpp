@@ -1,5 +1,7 @@
 #include "care/CareTexts.h"
 
+#include <QLocale>
+
 using namespace Qt::StringLiterals;
 
 namespace CareTexts {
@@ -254,6 +256,29 @@ QString importNoByte(char32_t character)
     const char32_t one[] = {character};
     return u"il carattere «%1» (U+%2) non si può scrivere nell'archivio"_s.arg(
         QString::fromUcs4(one, 1), QString::number(uint(character), 16).toUpper().rightJustified(4, u'0'));
+}
+
+QString importInvalidUtf8()
+{
+    return u"la cella contiene un byte che non fa parte di un carattere UTF-8, la codifica del resto del file"_s;
+}
+
+QString importCellTooLong(qsizetype longest)
+{
+    return u"la cella supera i %1 caratteri: il resto non viene letto"_s.arg(
+        QLocale(QLocale::Italian).toString(longest));
+}
+
+QString importTooManyColumns(int most)
+{
+    return u"la riga ha più di %1 colonne, più di quante ne possa avere un foglio di dipendenti: le altre non vengono lette"_s
+        .arg(QLocale(QLocale::Italian).toString(most));
+}
+
+QString importLineTooLong(qsizetype longest)
+{
+    return u"la riga supera i %1 caratteri, più di quanti ne possa avere una scheda: non viene letta"_s.arg(
+        QLocale(QLocale::Italian).toString(longest));
 }
 
 QString importComputedColumn(const QString &header, const QString &column)

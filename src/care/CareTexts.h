@@ -74,6 +74,10 @@ QString importValueWithoutHeader();
 QString importTooManyCells(qsizetype cells, int headerCells);
 QString importTooLong(qsizetype length, int width);
 QString importNoByte(char32_t character);
+QString importInvalidUtf8();
+QString importCellTooLong(qsizetype longest);
+QString importTooManyColumns(int most);
+QString importLineTooLong(qsizetype longest);
 // Notices.
 QString importComputedColumn(const QString &header, const QString &column);
 QString importMissingMandatory(const QStringList &fields);

@@ -11,13 +11,21 @@
 // - vallora-tool dump's text: the whole header line of the dump, tabs
 //   between the values and the dump's backslash escapes.
 // Text in UTF-8 (with or without a byte-order mark), UTF-16 with its mark,
-// or Windows-1252 when it is no valid UTF-8 (HTML: the charset it declares).
+// or Windows-1252 when it holds no UTF-8 (HTML: the charset it declares). A
+// file in UTF-8 but for some bytes is read as UTF-8, each such byte a
+// problem of its row and column.
 //
 // Rows are numbered as a spreadsheet numbers them, from 1: a quoted line
 // break stays within its row, and an empty line is an empty row.
+//
+// The file is read as a stream, in pieces, once to tell how it is written
+// and once for its rows: memory goes with its longest row, never with its
+// length. A row or a cell longer than a sheet of employees can mean is cut
+// there, with a problem.
 #pragma once
 
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 
@@ -51,12 +59,10 @@ struct Sheet
 using RowVisit = std::function<void(qint64 line, QList<QString> &cells)>;
 using ProblemVisit = std::function<void(const Problem &problem)>;
 
-// Every row of the file's bytes, in order, blank ones included.
+// Every row of the file open in device (which can seek), in order, blank
+// ones included.
+Sheet read(QIODevice &device, const RowVisit &row, const ProblemVisit &problem);
+// The same for a file's bytes.
 Sheet read(QByteArrayView bytes, const RowVisit &row, const ProblemVisit &problem);
-
-// The text of the file's bytes: a byte-order mark tells, else UTF-8 when the
-// bytes are valid UTF-8, else Windows-1252; an HTML file's declared
-// Windows-1252 or ISO-8859-1 is taken at its word.
-QString decode(QByteArrayView bytes, bool *utf8 = nullptr);
 
 } // namespace SheetReader

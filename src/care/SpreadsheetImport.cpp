@@ -12,6 +12,7 @@
 #include "platform/Palette.h"
 
 #include <QBrush>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -139,13 +140,7 @@ void SpreadsheetImport::clear()
 bool SpreadsheetImport::read(const QString &path)
 {
     QFile file(path);
-    QByteArray bytes;
-    bool readable = file.open(QIODevice::ReadOnly);
-    if (readable) {
-        bytes = file.readAll();
-        readable = file.error() == QFileDevice::NoError;
-    }
-    if (!readable) {
+    if (!file.open(QIODevice::ReadOnly)) {
         beginResetModel();
         clear();
         m_path = path;
@@ -153,17 +148,33 @@ bool SpreadsheetImport::read(const QString &path)
         endResetModel();
         return false;
     }
-    readBytes(bytes, path);
+    readDevice(file, path);
+    if (file.error() != QFileDevice::NoError) {
+        beginResetModel();
+        clear();
+        m_path = path;
+        addProblem({0, 0, CareTexts::importCannotRead(SystemError::reasonOf(file))});
+        endResetModel();
+        return false;
+    }
     return true;
 }
 
 void SpreadsheetImport::readBytes(QByteArrayView bytes, const QString &name)
 {
+    QByteArray data = QByteArray::fromRawData(bytes.data(), bytes.size());
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    readDevice(buffer, name);
+}
+
+void SpreadsheetImport::readDevice(QIODevice &device, const QString &name)
+{
     beginResetModel();
     clear();
     m_path = name;
     m_sheet = SheetReader::read(
-        bytes,
+        device,
         [this](qint64 line, QList<QString> &cells) {
             if (m_headerRead)
                 row(line, cells);

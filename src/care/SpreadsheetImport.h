@@ -126,6 +126,7 @@ private:
     };
 
     void clear();
+    void readDevice(QIODevice &device, const QString &name);
     void header(qint64 line, const QList<QString> &cells);
     void row(qint64 line, QList<QString> &cells);
     void addProblem(const Problem &problem);
