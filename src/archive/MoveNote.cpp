@@ -9,7 +9,9 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,8 +27,29 @@ const QByteArray kHeading = "Vallora: spostamenti";
 const QByteArray kForward = "avanti";
 const QByteArray kBack = "indietro";
 const QByteArray kEnd = "fine";
+const QByteArray kRewrite = "riscritto";
 
 int g_renamesBeforeFailure = -1;
+
+// CRC-32, the zip's, a byte at a time.
+constexpr std::array<quint32, 256> kCrcTable = [] {
+    std::array<quint32, 256> table{};
+    for (quint32 n = 0; n < 256; ++n) {
+        quint32 crc = n;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        table[n] = crc;
+    }
+    return table;
+}();
+
+quint32 crcOf(QByteArrayView bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : bytes)
+        crc = kCrcTable[(crc ^ static_cast<unsigned char>(c)) & 0xFFu] ^ (crc >> 8);
+    return ~crc;
+}
 
 QByteArray native(const QString &folder, const QString &relative)
 {
@@ -85,6 +108,10 @@ bool isWellFormed(const Change &change)
 {
     if (!isPlainName(change.workFolder) || change.workFolder.contains(u'/'))
         return false;
+    for (const Rewrite &rewrite : change.rewrites) {
+        if (!isPlainName(rewrite.file) || !isPlainName(rewrite.oldBytes) || rewrite.length < 0)
+            return false;
+    }
     return std::all_of(change.moves.cbegin(), change.moves.cend(), [&](const Move &move) {
         return isPlainName(move.from) && isPlainName(move.to) && move.from != move.to &&
                (!isSource(change, move.to) || !isTarget(change, move.from));
@@ -98,6 +125,71 @@ int renameOne(const QString &folder, const QString &from, const QString &to)
     if (::rename(native(folder, from).constData(), native(folder, to).constData()) != 0)
         return errno != 0 ? errno : EIO;
     return 0;
+}
+
+// Each part a file of old bytes holds, from the first, as long as they are
+// whole and their CRC right; visit(offset, bytes).
+template <class Visit> void readOldBytes(const QString &path, Visit &&visit)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    for (;;) {
+        const QByteArray head = file.read(12);
+        if (head.size() < 12)
+            return;
+        qint64 offset = 0;
+        quint32 size = 0;
+        std::memcpy(&offset, head.constData(), 8);
+        std::memcpy(&size, head.constData() + 8, 4);
+        if (offset < 0 || size > (1u << 24))
+            return;
+        const QByteArray bytes = file.read(size);
+        const QByteArray crc = file.read(4);
+        if (bytes.size() != qsizetype(size) || crc.size() != 4)
+            return;
+        quint32 stored = 0;
+        std::memcpy(&stored, crc.constData(), 4);
+        if (stored != crcOf(head + bytes))
+            return;
+        visit(offset, bytes);
+    }
+}
+
+// The file's old bytes put back, the last part first (a part written over
+// twice gets its first bytes back), and the file cut to its length; 0 or
+// the errno.
+int putBack(const QString &folder, const Rewrite &rewrite)
+{
+    QList<std::pair<qint64, QByteArray>> parts;
+    readOldBytes(QDir(folder).filePath(rewrite.oldBytes), [&](qint64 offset, const QByteArray &bytes) {
+        parts.append({offset, bytes});
+    });
+    const int fd = ::open(native(folder, rewrite.file).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? 0 : errno;
+    int error = 0;
+    for (auto part = parts.crbegin(); error == 0 && part != parts.crend(); ++part) {
+        if (part->first + part->second.size() > rewrite.length)
+            continue; // beyond the length: cut below
+        qsizetype at = 0;
+        while (error == 0 && at < part->second.size()) {
+            const ssize_t written = ::pwrite(fd, part->second.constData() + at,
+                                             std::size_t(part->second.size() - at), off_t(part->first + at));
+            if (written < 0 && errno != EINTR)
+                error = errno;
+            else if (written > 0)
+                at += written;
+        }
+    }
+    struct stat info = {};
+    if (error == 0 && ::fstat(fd, &info) == 0 && info.st_size > rewrite.length &&
+        ::ftruncate(fd, off_t(rewrite.length)) != 0)
+        error = errno;
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    ::close(fd);
+    return error;
 }
 
 QString notePath(const QString &folder)
@@ -126,16 +218,68 @@ bool read(const QString &folder, Change *change)
     change->back = direction == kBack;
     change->workFolder = QString::fromUtf8(lines.takeFirst());
     change->moves.clear();
+    change->rewrites.clear();
     for (const QByteArray &line : std::as_const(lines)) {
         const QList<QByteArray> names = line.split('\t');
+        if (names.size() == 4 && names[0] == kRewrite) {
+            bool ok = false;
+            change->rewrites.append(
+                {QString::fromUtf8(names[1]), names[2].toLongLong(&ok), QString::fromUtf8(names[3])});
+            if (!ok)
+                return false;
+            continue;
+        }
         if (names.size() != 2)
             return false;
         change->moves.append({QString::fromUtf8(names[0]), QString::fromUtf8(names[1])});
     }
+    // Only its program had the new bytes: another takes it back.
+    if (!change->rewrites.isEmpty())
+        change->back = true;
     return isWellFormed(*change);
 }
 
 } // namespace
+
+OldBytes::OldBytes(const QString &path) : m_file(path) {}
+
+bool OldBytes::open()
+{
+    if (m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return true;
+    m_error = SystemError::codeOf(m_file);
+    return false;
+}
+
+bool OldBytes::keep(qint64 offset, QByteArrayView bytes)
+{
+    QByteArray part(12, Qt::Uninitialized);
+    const quint32 size = quint32(bytes.size());
+    std::memcpy(part.data(), &offset, 8);
+    std::memcpy(part.data() + 8, &size, 4);
+    part += bytes;
+    const quint32 crc = crcOf(part);
+    part.append(reinterpret_cast<const char *>(&crc), 4);
+    for (QByteArrayView rest = part; !rest.isEmpty();) {
+        const qint64 written = m_file.write(rest.data(), rest.size());
+        if (written <= 0) {
+            m_error = SystemError::codeOf(m_file);
+            if (m_error == 0)
+                m_error = EIO;
+            return false;
+        }
+        rest = rest.sliced(written);
+    }
+    return true;
+}
+
+bool OldBytes::sync()
+{
+    if (::fsync(m_file.handle()) == 0)
+        return true;
+    m_error = errno;
+    return false;
+}
 
 QString fileName()
 {
@@ -159,6 +303,9 @@ bool write(const Change &change, int *error)
         kHeading + '\n' + (change.back ? kBack : kForward) + '\n' + change.workFolder.toUtf8() + '\n';
     for (const Move &move : change.moves)
         text += move.from.toUtf8() + '\t' + move.to.toUtf8() + '\n';
+    for (const Rewrite &rewrite : change.rewrites)
+        text += kRewrite + '\t' + rewrite.file.toUtf8() + '\t' + QByteArray::number(rewrite.length) + '\t' +
+                rewrite.oldBytes.toUtf8() + '\n';
     text += kEnd + '\n';
     // Whole under a temporary name, on the disk, then renamed: a note is
     // either complete or absent.
@@ -205,6 +352,12 @@ bool carryOut(const Change &change, int *error, QString *failed)
         for (auto move = change.moves.crbegin(); move != change.moves.crend(); ++move) {
             if (isDone(change, *move) && exists(change.folder, move->to) && !step(move->to, move->from))
                 return false;
+        }
+        for (const Rewrite &rewrite : change.rewrites) {
+            if ((*error = putBack(change.folder, rewrite)) != 0) {
+                *failed = QDir(change.folder).filePath(rewrite.file);
+                return false;
+            }
         }
     } else {
         for (const Move &move : change.moves) {

@@ -15,8 +15,18 @@
 // into a name that no other moves out of (a file aside into the work folder,
 // a new one out of it): whether a rename was done is then plain from what is
 // there, and a change is carried on from wherever it stopped.
+//
+// A change may also write over parts of a file and add to its end (an
+// import that updates records and adds others): the note then names the
+// file, its length before the change and a file of the work folder that
+// holds the old bytes of each part written over (OldBytes), each kept there
+// and on the disk before the part is written. Such a change cannot be
+// carried on by another program, which has none of the new bytes: it is
+// taken back, the old bytes put back and the file cut to its length.
 #pragma once
 
+#include <QByteArrayView>
+#include <QFile>
 #include <QList>
 #include <QString>
 
@@ -28,12 +38,42 @@ struct Move
     QString to;
 };
 
+// A file written over in parts and added to, relative to the
+// installation's folder like its file of old bytes.
+struct Rewrite
+{
+    QString file;
+    qint64 length = 0; // before the change
+    QString oldBytes;
+};
+
 struct Change
 {
     QString folder;     // the installation's folder
     QString workFolder; // its name in folder; removed once the change is whole
     QList<Move> moves;
+    QList<Rewrite> rewrites;
     bool back = false; // being taken back to its start
+};
+
+// The old bytes of the parts of a file written over, one part after the
+// other, each with where it lies and a CRC: a part cut short by the end of
+// its program is known as such and was never written over.
+class OldBytes
+{
+public:
+    explicit OldBytes(const QString &path);
+    // Makes the file, empty; false with errno set when it cannot be.
+    bool open();
+    // The bytes that lay at offset before they are written over.
+    bool keep(qint64 offset, QByteArrayView bytes);
+    // Every part kept is on the disk: only then may they be written over.
+    bool sync();
+    int error() const { return m_error; }
+
+private:
+    QFile m_file;
+    int m_error = 0;
 };
 
 QString fileName(); // Vallora.spostamenti
@@ -43,8 +83,10 @@ QString fileName(); // Vallora.spostamenti
 bool write(const Change &change, int *error);
 
 // The renames of change not yet done, in order (taken back: those done, in
-// the opposite order). Stops at the first that fails: false, error set to its
-// errno and failed to its path. The note stays until the change is whole.
+// the opposite order, then each rewritten file's old bytes put back and the
+// file cut to its length). Stops at the first that fails: false, error set
+// to its errno and failed to its path. The note stays until the change is
+// whole.
 bool carryOut(const Change &change, int *error, QString *failed);
 
 // The change done: the note goes, then the work folder.

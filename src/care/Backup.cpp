@@ -692,7 +692,7 @@ Outcome restore(const QString &zipPath, const QString &givenDir)
     if (!lock.held())
         return failed(CareTexts::restoreFailed(
             ArchiveTexts::fileReason(QDir::toNativeSeparators(programDir), lock.errorString())));
-    MoveNote::Change change{programDir, work.name(), {}};
+    MoveNote::Change change{programDir, work.name(), {}, {}};
     for (const QString &name : files + folders) {
         // What the backup does not hold stays, unless its list says the
         // installation it came from had none: then it goes. A link the

@@ -47,7 +47,8 @@ MoveNote::Change changeIn(const QString &folder, const QString &work)
              {u"b.txt"_s, aside + u"b.txt"_s},
              {fresh + u"c.txt"_s, u"c.txt"_s},
              {u"d"_s, aside + u"d"_s},
-             {fresh + u"d"_s, u"d"_s}}};
+             {fresh + u"d"_s, u"d"_s}},
+            {}};
 }
 
 } // namespace
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void stoppedAtEachRename();
     void noteOfAnotherKindMovesNothing_data();
     void noteOfAnotherKindMovesNothing();
+    void rewrittenFileTakenBack_data();
+    void rewrittenFileTakenBack();
 
 private:
     QTemporaryDir m_root;
@@ -143,6 +146,76 @@ void TestMoveNote::noteOfAnotherKindMovesNothing()
         QVERIFY(next.held());
     }
     QCOMPARE(fileTree(folder), (FileTree{{u"a.txt"_s, "vecchio a"}}));
+}
+
+void TestMoveNote::rewrittenFileTakenBack_data()
+{
+    QTest::addColumn<int>("written"); // parts written over before the program stops
+    QTest::addColumn<bool>("added");  // and bytes added at the end
+    QTest::addColumn<bool>("cut");    // the last part kept cut short
+    for (int written = 0; written <= 3; ++written) {
+        QTest::addRow("%d parts written", written) << written << false << false;
+        QTest::addRow("%d parts written, bytes added", written) << written << true << false;
+    }
+    QTest::newRow("the last part kept cut short") << 2 << true << true;
+}
+
+// A file written over in three parts (one of them twice) and added to,
+// stopped anywhere: the next program puts every old byte back and cuts
+// what was added, and the rename done with it is undone.
+void TestMoveNote::rewrittenFileTakenBack()
+{
+    QFETCH(int, written);
+    QFETCH(bool, added);
+    QFETCH(bool, cut);
+    const QString folder = m_root.filePath(u"riscritto-"_s + QString::fromLatin1(QTest::currentDataTag()));
+    QByteArray old;
+    for (int i = 0; i < 10; ++i)
+        old += QByteArray(100, char('a' + i));
+    put(QDir(folder).filePath(u"archivio"_s), old);
+    put(QDir(folder).filePath(u"foto"_s), "foto");
+    {
+        WorkFolder work(folder, WorkFolder::restorePrefix());
+        QVERIFY(work.isValid());
+        const MoveNote::Change change{folder,
+                                      work.name(),
+                                      {{u"foto"_s, u"foto.precedente"_s}},
+                                      {{u"archivio"_s, old.size(), work.name() + u"/vecchi"_s}},
+                                      true};
+        int error = 0;
+        QVERIFY(MoveNote::write(change, &error));
+        work.keep();
+        MoveNote::OldBytes kept(work.filePath(u"vecchi"_s));
+        QVERIFY(kept.open());
+        QFile file(QDir(folder).filePath(u"archivio"_s));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qint64 parts[] = {300, 700, 300};
+        for (int i = 0; i < written; ++i) {
+            file.seek(parts[i]);
+            QVERIFY(kept.keep(parts[i], file.read(100)));
+            QVERIFY(kept.sync());
+            file.seek(parts[i]);
+            file.write(QByteArray(100, char('0' + i)));
+        }
+        if (cut) {
+            file.seek(900);
+            QVERIFY(kept.keep(900, file.read(100)));
+            kept.sync();
+            QFile keptFile(work.filePath(u"vecchi"_s));
+            QVERIFY(keptFile.resize(keptFile.size() - 3));
+        }
+        if (added) {
+            file.seek(old.size());
+            file.write("aggiunto");
+        }
+        file.close();
+        QVERIFY(QFile::rename(QDir(folder).filePath(u"foto"_s), QDir(folder).filePath(u"foto.precedente"_s)));
+    }
+    {
+        const DataLock next(QDir(folder).filePath(u"archivio"_s), DataLock::Kind::Shared);
+        QVERIFY2(next.held(), qPrintable(next.errorString()));
+    }
+    QCOMPARE(fileTree(folder), (FileTree{{u"archivio"_s, old}, {u"foto"_s, "foto"}}));
 }
 
 QTEST_GUILESS_MAIN(TestMoveNote)
