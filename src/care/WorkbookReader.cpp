@@ -51,6 +51,12 @@ constexpr qint64 kPackedCheckedFrom = qint64(1) << 20;
 // no limit but its compression and its last row.
 constexpr qint64 kLargestPart = qint64(64) << 20;
 constexpr qint64 kUnlimited = std::numeric_limits<qint64>::max();
+// An .ods's list of its files names a few dozen.
+constexpr qint64 kLargestManifest = qint64(4) << 20;
+// What the XML reader may take in for one token: a cell holds at most
+// 32,767 characters, a few hundred kilobytes as XML. A text, comment or tag
+// beyond this is no sheet but a way to make the reader hold it whole.
+constexpr qint64 kLongestStep = qint64(16) << 20;
 // A DOCTYPE is refused outright; this only bounds what an entity could
 // still expand into.
 constexpr int kEntityExpansionLimit = 1024;
@@ -163,6 +169,9 @@ public:
     }
 
     const QString &name() const { return m_name; }
+    // The XML reader goes on to its next token: what it reads from here on
+    // is one step, kLongestStep at most.
+    void startStep() { m_stepStart = m_read; }
     // Why the entry could not be read to its end; empty when it could.
     const QString &error() const { return m_error; }
     bool isSequential() const override { return true; }
@@ -187,6 +196,10 @@ protected:
             return -1;
         }
         m_read += got;
+        if (m_read - m_stepStart > kLongestStep) {
+            refuse(WorkbookTexts::partPieceTooLong(m_name, kLongestStep >> 20));
+            return -1;
+        }
         if (got == 0 && m_read != m_size) {
             fail(CareTexts::zipTruncated());
             return -1;
@@ -218,6 +231,7 @@ private:
     qint64 m_limit;
     qint64 m_size = 0;
     qint64 m_read = 0;
+    qint64 m_stepStart = 0;
     zip_file_t *m_file = nullptr;
     QString m_error;
 };
@@ -247,6 +261,7 @@ public:
     // The next token; false at the end of the part or at an error.
     bool next()
     {
+        m_device.startStep();
         const QXmlStreamReader::TokenType token = m_xml.readNext();
         if (token == QXmlStreamReader::DTD) {
             m_doctype = true;
@@ -706,7 +721,7 @@ Kind zipKind(const Zip &zip)
         return Kind::Zip;
     // Each part of a workbook saved with a password is encrypted, and its
     // list of parts says how.
-    if (entryBytes(zip, u"META-INF/manifest.xml"_s, kLargestPart).contains("encryption-data"))
+    if (entryBytes(zip, u"META-INF/manifest.xml"_s, kLargestManifest).contains("encryption-data"))
         return Kind::Protected;
     return Kind::Ods;
 }

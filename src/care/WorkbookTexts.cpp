@@ -79,6 +79,13 @@ QString partTooLarge(const QString &part, qint64 mebibytes)
         part, number(mebibytes));
 }
 
+QString partPieceTooLong(const QString &part, qint64 mebibytes)
+{
+    return u"la parte «%1» contiene un testo o un elemento di oltre %2 MB senza interruzioni, più di quanto "
+           u"ne "
+           u"abbia un foglio di dipendenti"_s.arg(part, number(mebibytes));
+}
+
 QString partUnknownPacking(const QString &part)
 {
     return u"la parte «%1» è compressa in un modo che i fogli di calcolo non usano"_s.arg(part);

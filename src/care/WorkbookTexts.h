@@ -22,6 +22,7 @@ QString partNotXml(const QString &part, qint64 line, const QString &message);
 QString partWithDoctype(const QString &part);
 QString partPackedBeyondData(const QString &part);
 QString partTooLarge(const QString &part, qint64 mebibytes);
+QString partPieceTooLong(const QString &part, qint64 mebibytes);
 QString partUnknownPacking(const QString &part);
 QString noWorksheet();
 QString beyondLastRow(qint64 lastRow);

@@ -822,6 +822,18 @@ void TestWorkbookReader::hostileFiles_data()
         << zipOf(replaced(parts, u"xl/sharedStrings.xml"_s, "<sst>" + strings + "</sst>")) << Kind::Xlsx
         << unreadable(WorkbookTexts::partTooLarge(u"xl/sharedStrings.xml"_s,
                                                   WorkbookReader::kLargestSharedStrings >> 20));
+    // A comment the reader would hold whole, of letters that do not pack.
+    QByteArray letters(17 << 20, Qt::Uninitialized);
+    quint32 seed = 7;
+    for (char &letter : letters) {
+        seed = seed * 1103515245u + 12345u;
+        letter = char('a' + (seed >> 16) % 26);
+    }
+    QTest::newRow("a comment longer than any cell")
+        << zipOf(replaced(parts, sheet,
+                          "<worksheet xmlns=\"" + QByteArray(kMain) + "\"><!--" + letters +
+                              "--><sheetData/></worksheet>"))
+        << Kind::Xlsx << unreadable(WorkbookTexts::partPieceTooLong(sheet, 16));
     QTest::newRow("a .xlsx with a password")
         << compoundFile({u"Root Entry"_s, u"EncryptionInfo"_s, u"EncryptedPackage"_s}) << Kind::Protected
         << QStringList{fileProblem(WorkbookTexts::protectedByPassword())};
