@@ -49,14 +49,15 @@ std::map<QString, Holder> &holders()
     return h;
 }
 
-// One attempt at the lock of that type on the whole file; errno on failure.
+// One attempt at the lock of that type on the locked byte, never on data
+// (see the header); errno on failure.
 bool tryLock(int fd, short type)
 {
     struct flock lock = {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = 0; // the whole file, however long
+    lock.l_start = DataLock::kLockedByte;
+    lock.l_len = 1;
     return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
 }
 

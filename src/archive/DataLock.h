@@ -16,6 +16,12 @@
 // program folder, and any copy of the program, or vallora-tool run from
 // anywhere on a file of that installation, takes that same lock.
 //
+// On SMB a byte-range lock is mandatory: bytes locked through one
+// descriptor can be neither read nor written through any other, this
+// program's own included. So the lock never covers data: it is one byte far
+// beyond the end of any file (kLockedByte), in Vallora.lock as in a data file
+// locked itself, as databases lock bytes they never store anything in.
+//
 // The system drops a lock when its program ends, however it ends, so no lock
 // is ever left stale. Within one program the lock nests: an inner lock taken
 // while an outer one on the same file is held costs nothing, and a shared
@@ -63,6 +69,12 @@ public:
     // How long the program waits for a lock another program holds: a few
     // seconds, longer than any change of the shared files takes.
     static constexpr int kDefaultTimeoutMs = 5000;
+    // The byte locked: at 2^62 (4 EiB), beyond the largest file any file
+    // system keeps, yet well inside the signed 64-bit offsets of POSIX
+    // locks and of the NFS and SMB lock protocols, with room for its length
+    // so that no server refuses or wraps it. An older program's lock of the
+    // whole file covers it too, so they still keep each other out.
+    static constexpr qint64 kLockedByte = qint64(1) << 62;
     static int defaultTimeout();
     // Tests shorten the wait; a negative value restores the program's.
     static void setDefaultTimeout(int timeoutMs);
