@@ -160,6 +160,37 @@ QString absolute(const QString &path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+// Symbolic links followed at most, as the system does: a loop of links ends.
+constexpr int kMostLinks = 40;
+
+QString resolve(const QString &path, int links)
+{
+    const QFileInfo info(path);
+    const QString real = info.canonicalFilePath();
+    if (!real.isEmpty() || links > kMostLinks)
+        return real.isEmpty() ? path : real;
+    if (info.isSymLink())
+        return resolve(absolute(info.symLinkTarget()), links + 1);
+    const QString folder = info.path();
+    if (folder == path)
+        return path; // the root
+    return QDir(resolve(folder, links + 1)).filePath(info.fileName());
+}
+
+// The folder whose Vallora.lock guards the data file at resolved path.
+QString guardingFolder(const QString &resolved)
+{
+    const QString folder = QFileInfo(resolved).path();
+    const QString name = QFileInfo(folder).fileName();
+    for (const QString &own :
+         {DataFiles::photoDirectory(), DataFiles::workLogDirectory(), DataFiles::attachmentsDirectory()}) {
+        // Names as a Windows share gives them, in any case.
+        if (name.compare(QFileInfo(own).fileName(), Qt::CaseInsensitive) == 0)
+            return QFileInfo(folder).path();
+    }
+    return folder;
+}
+
 } // namespace
 
 namespace {
@@ -183,25 +214,23 @@ QString DataLock::fileName()
 
 QString DataLock::folderOf(const QString &dataFile)
 {
-    const QString folder = QFileInfo(absolute(dataFile)).path();
-    const QString name = QFileInfo(folder).fileName();
-    for (const QString &own :
-         {DataFiles::photoDirectory(), DataFiles::workLogDirectory(), DataFiles::attachmentsDirectory()}) {
-        // Names as a Windows share gives them, in any case.
-        if (name.compare(QFileInfo(own).fileName(), Qt::CaseInsensitive) == 0)
-            return QFileInfo(folder).path();
-    }
-    return folder;
+    return guardingFolder(resolvedPath(dataFile));
+}
+
+QString DataLock::resolvedPath(const QString &path)
+{
+    return resolve(absolute(path), 0);
 }
 
 DataLock::DataLock(const QString &dataFile, Kind kind, int timeoutMs) : m_kind(kind)
 {
-    take(QDir(folderOf(dataFile)).filePath(fileName()), absolute(dataFile), kind, timeoutMs);
+    const QString file = resolvedPath(dataFile);
+    take(QDir(guardingFolder(file)).filePath(fileName()), file, kind, timeoutMs);
 }
 
 DataLock::DataLock(Kind kind, int timeoutMs) : m_kind(kind)
 {
-    take(absolute(ProgramDir::filePath(fileName())), QString(), kind, timeoutMs);
+    take(QDir(resolvedPath(ProgramDir::path())).filePath(fileName()), QString(), kind, timeoutMs);
 }
 
 void DataLock::take(const QString &lockFile, const QString &dataFile, Kind kind, int timeoutMs)

@@ -14,7 +14,12 @@
 // Documenti_Allegati) is guarded by the lock of the folder above it, the
 // installation's. So every file of an installation has the one lock in the
 // program folder, and any copy of the program, or vallora-tool run from
-// anywhere on a file of that installation, takes that same lock.
+// anywhere on a file of that installation, takes that same lock. The folder
+// is the one the file really lies in: a data file reached through a
+// symbolic link (of the file or of a folder on its way) is guarded by the
+// lock beside the file the link leads to, as is everything kept beside it
+// (RecordFile's note of an unfinished append, the kept damaged ends), so
+// that two installations sharing one archive through a link share its lock.
 //
 // On SMB a byte-range lock is mandatory: bytes locked through one
 // descriptor can be neither read nor written through any other, this
@@ -80,9 +85,15 @@ public:
     static void setDefaultTimeout(int timeoutMs);
     // The lock file's name.
     static QString fileName();
-    // The folder whose Vallora.lock guards dataFile: its own folder, or the
-    // installation's for a file in one of the installation's subfolders.
+    // The folder whose Vallora.lock guards dataFile: the folder of the file
+    // the path leads to (resolvedPath), or the installation's for a file in
+    // one of the installation's subfolders.
     static QString folderOf(const QString &dataFile);
+    // The file path leads to, absolute, with every symbolic link of it and
+    // of the folders on its way resolved: the one name of a file however it
+    // is reached. A file that is not there (yet) is named in its folder's
+    // resolved path; a link to a file that is not there, by its target.
+    static QString resolvedPath(const QString &path);
 
 private:
     void take(const QString &lockFile, const QString &dataFile, Kind kind, int timeoutMs);

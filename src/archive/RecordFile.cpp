@@ -203,7 +203,7 @@ bool RecordFile::takeSnapshot()
 
 QString RecordFile::notePath(const QString &path)
 {
-    return path + QStringLiteral(".annulla");
+    return DataLock::resolvedPath(path) + QStringLiteral(".annulla");
 }
 
 // An append that a program could not finish (it was ended, the machine
@@ -397,9 +397,11 @@ bool RecordFile::keepTail(qint64 from, qint64 to)
 {
     // A new file each time: an earlier kept end may be all that is left of
     // another record, and adding to it would blur where each one starts.
+    // Beside the file the path leads to, as the note is.
+    const QString base = DataLock::resolvedPath(m_path);
     for (int n = 1; n < 10000; ++n) {
         const QString name =
-            n == 1 ? m_path + QStringLiteral(".resto") : m_path + QStringLiteral(".resto.%1").arg(n);
+            n == 1 ? base + QStringLiteral(".resto") : base + QStringLiteral(".resto.%1").arg(n);
         QFile kept(name);
         if (kept.exists())
             continue;

@@ -95,7 +95,9 @@ public:
     // byte is on the disk. A program that finds the note reads the file no
     // further than that length; the next one to open it for writing takes
     // the file back to it, keeping the bytes it cuts in FILE.resto (.2, .3
-    // …) like a damaged end (keptTail()).
+    // …) like a damaged end (keptTail()). Beside the file means beside the
+    // file the path leads to (DataLock::resolvedPath), whatever links lead
+    // there: every program writing the file finds the one note.
     //
     // beginAppend() writes the note; false when it could not, and then
     // nothing was written.
@@ -108,7 +110,8 @@ public:
     qint64 finishAppend();
     // Takes the file back to the bytes it had before beginAppend().
     void cancelAppend();
-    // The note of an unfinished append to the file at path.
+    // The note of an unfinished append to the file at path, beside the
+    // file the path leads to.
     static QString notePath(const QString &path);
     // Appending goes on after the whole records: a damaged partial record at
     // the end is replaced. Its bytes are first kept beside the file, in

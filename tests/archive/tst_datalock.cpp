@@ -1,8 +1,10 @@
 // The lock of the shared files as other programs meet it: on one byte far
 // beyond any data, so that where a shared folder makes locks mandatory no
-// record is kept from being read or written.
+// record is kept from being read or written; and one lock for a file however
+// it is reached, through symbolic links of the file or of folders on its way.
 #include "archive/DataLock.h"
 #include "archive/ProgramDir.h"
+#include "archive/RecordFile.h"
 #include "support/ClosedFolder.h"
 #include "support/LockHolder.h"
 #include "support/TempProgramDir.h"
@@ -41,6 +43,11 @@ int lockInTheWay(const QString &file, qint64 start, qint64 length)
     return asked == 0 ? probe.l_type : -1;
 }
 
+void makeLink(const QString &link, const QString &target)
+{
+    QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+}
+
 } // namespace
 
 class TestDataLock : public QObject
@@ -50,6 +57,9 @@ class TestDataLock : public QObject
 private Q_SLOTS:
     void lockNeverCoversData_data();
     void lockNeverCoversData();
+    void linksLeadToOneLock_data();
+    void linksLeadToOneLock();
+    void installationReachedThroughALink();
 };
 
 // Locked in Vallora.lock, or in the archive itself where no Vallora.lock
@@ -92,6 +102,91 @@ void TestDataLock::lockNeverCoversData()
     const DataLock lock(DataFiles::archive(), kind, 0);
     QVERIFY(!lock.held());
     QVERIFY(lock.busy());
+}
+
+// One installation, A, and ways to its files from elsewhere: each leads to
+// the file in A, to the lock of A, and to the note of an unfinished append
+// beside the file in A.
+void TestDataLock::linksLeadToOneLock_data()
+{
+    QTest::addColumn<QString>("path");   // as a program names it
+    QTest::addColumn<QString>("file");   // where it is
+    QTest::addColumn<QString>("folder"); // whose lock guards it
+    const QString archive = u"A/Archivio_Dipendenti.pro"_s;
+    const QString workLog = u"A/Archivio_Lavori/Lavori_Dipendente_1.pro"_s;
+    QTest::newRow("the file itself") << archive << archive << u"A"_s;
+    QTest::newRow("a link to the file") << u"B/Archivio_Dipendenti.pro"_s << archive << u"A"_s;
+    QTest::newRow("a link to a link") << u"C/Archivio_Dipendenti.pro"_s << archive << u"A"_s;
+    QTest::newRow("a linked folder") << u"L/Archivio_Dipendenti.pro"_s << archive << u"A"_s;
+    QTest::newRow("a linked work logs' folder")
+        << u"B/Archivio_Lavori/Lavori_Dipendente_1.pro"_s << workLog << u"A"_s;
+    QTest::newRow("a work log linked by another name") << u"B/lavori.pro"_s << workLog << u"A"_s;
+    QTest::newRow("a file not there yet, in a linked folder")
+        << u"L/Archivio_Lavori/Lavori_Dipendente_2.pro"_s << u"A/Archivio_Lavori/Lavori_Dipendente_2.pro"_s
+        << u"A"_s;
+    QTest::newRow("a link to a file not there yet") << u"B/Tesserini.ini"_s << u"A/Tesserini.ini"_s << u"A"_s;
+}
+
+void TestDataLock::linksLeadToOneLock()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, file);
+    QFETCH(QString, folder);
+    TempProgramDir dir;
+    for (const QString &made : {u"A/Archivio_Lavori"_s, u"B"_s, u"C"_s})
+        QVERIFY(QDir().mkpath(dir.filePath(made)));
+    dir.writeFile(u"A/Archivio_Dipendenti.pro"_s, QByteArray(3257, ' '));
+    dir.writeFile(u"A/Archivio_Lavori/Lavori_Dipendente_1.pro"_s, QByteArray(149, ' '));
+    makeLink(dir.filePath(u"B/Archivio_Dipendenti.pro"_s), u"../A/Archivio_Dipendenti.pro"_s);
+    makeLink(dir.filePath(u"C/Archivio_Dipendenti.pro"_s), u"../B/Archivio_Dipendenti.pro"_s);
+    makeLink(dir.filePath(u"L"_s), dir.filePath(u"A"_s));
+    makeLink(dir.filePath(u"B/Archivio_Lavori"_s), u"../A/Archivio_Lavori"_s);
+    makeLink(dir.filePath(u"B/lavori.pro"_s), u"../A/Archivio_Lavori/Lavori_Dipendente_1.pro"_s);
+    makeLink(dir.filePath(u"B/Tesserini.ini"_s), u"../A/Tesserini.ini"_s);
+    const QString real = QFileInfo(dir.path()).canonicalFilePath() + u'/';
+
+    const QString named = dir.filePath(path);
+    QCOMPARE(DataLock::resolvedPath(named), real + file);
+    QCOMPARE(DataLock::folderOf(named), real + folder);
+    QCOMPARE(RecordFile::notePath(named), real + file + u".annulla"_s);
+    {
+        // Within the program, a lock through the file's own path and one
+        // through the way to it are one lock, nested.
+        const DataLock direct(real + file, DataLock::Kind::Exclusive, 0);
+        QVERIFY(direct.held());
+        const DataLock linked(named, DataLock::Kind::Exclusive, 0);
+        QVERIFY(linked.held());
+    }
+    // Another program's lock of the folder keeps out a lock taken by any way.
+    const ForeignLock other(real + folder + u'/' + DataLock::fileName());
+    QVERIFY(other.held());
+    const DataLock linked(named, DataLock::Kind::Shared, 0);
+    QVERIFY(!linked.held());
+    QVERIFY(linked.busy());
+    QVERIFY(!QFileInfo::exists(dir.filePath(u"B/"_s + DataLock::fileName())));
+    QVERIFY(!QFileInfo::exists(dir.filePath(u"C/"_s + DataLock::fileName())));
+}
+
+// A program whose folder is reached through a link takes the lock of the
+// folder the link leads to, the same lock as for the files in it.
+void TestDataLock::installationReachedThroughALink()
+{
+    TempProgramDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath(u"A"_s)));
+    makeLink(dir.filePath(u"L"_s), u"A"_s);
+    ProgramDir::setPath(dir.filePath(u"L"_s));
+    {
+        const DataLock installation(DataLock::Kind::Exclusive, 0);
+        QVERIFY(installation.held());
+        const DataLock archive(DataFiles::archive(), DataLock::Kind::Exclusive, 0);
+        QVERIFY(archive.held());
+        const DataLock direct(dir.filePath(u"A/Archivio_Dipendenti.pro"_s), DataLock::Kind::Exclusive, 0);
+        QVERIFY(direct.held());
+    }
+    const ForeignLock other(dir.filePath(u"A/"_s + DataLock::fileName()));
+    QVERIFY(other.held());
+    const DataLock installation(DataLock::Kind::Shared, 0);
+    QVERIFY(!installation.held());
 }
 
 QTEST_GUILESS_MAIN(TestDataLock)

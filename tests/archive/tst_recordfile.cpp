@@ -11,6 +11,7 @@
 #include <optional>
 
 #include <sys/mount.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void unfinishedAppendIsTakenBack();
     void noRoomLeavesNoNote_data();
     void noRoomLeavesNoNote();
+    void unfinishedAppendFoundThroughALink();
 };
 
 void TestRecordFile::openCreatesMissingArchive()
@@ -521,6 +523,38 @@ void TestRecordFile::noRoomLeavesNoNote()
     QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     files.removeAll(DataLock::fileName());
     QCOMPARE(files, QStringList{u"Archivio_Dipendenti.pro"_s});
+}
+
+// An append left unfinished in the file a link leads to is found, and taken
+// back, by a program that reaches the file through the link: the note and
+// the bytes cut are beside the file, not beside the link.
+void TestRecordFile::unfinishedAppendFoundThroughALink()
+{
+    TempProgramDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath(u"A"_s)));
+    QVERIFY(QDir().mkpath(dir.filePath(u"B"_s)));
+    const QString real = dir.filePath(u"A/Archivio_Dipendenti.pro"_s);
+    const QString linked = dir.filePath(u"B/Archivio_Dipendenti.pro"_s);
+    QCOMPARE(::symlink("../A/Archivio_Dipendenti.pro", QFile::encodeName(linked).constData()), 0);
+    appendEmployees(real, 2);
+    const QByteArray before = dir.readFile(u"A/Archivio_Dipendenti.pro"_s);
+    const QByteArray cut = EmployeeRecord::layout().encode(employee(u"Interrotto"_s).values).first(1000);
+    dir.writeFile(u"A/Archivio_Dipendenti.pro"_s, before + cut);
+    dir.writeFile(u"A/Archivio_Dipendenti.pro.annulla"_s, QByteArray::number(before.size()) + '\n');
+    {
+        ArchiveFile reader(linked);
+        QVERIFY(reader.open(RecordFile::Mode::ReadOnly));
+        QCOMPARE(reader.byteSize(), before.size());
+    }
+    ArchiveFile file(linked);
+    QVERIFY2(file.open(), qPrintable(file.errorString()));
+    QCOMPARE(file.keptTail(), QFileInfo(real).canonicalFilePath() + u".resto"_s);
+    QCOMPARE(file.append(employee(u"Terzo"_s)), qint64(3));
+    QVERIFY(file.close());
+    QCOMPARE(dir.readFile(u"A/Archivio_Dipendenti.pro.resto"_s), cut);
+    QCOMPARE(dir.files(u"A"_s),
+             QStringList({u"Archivio_Dipendenti.pro"_s, u"Archivio_Dipendenti.pro.resto"_s}));
+    QCOMPARE(dir.files(u"B"_s), QStringList{u"Archivio_Dipendenti.pro"_s});
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)

@@ -256,21 +256,41 @@ void TestSharedWrites::locksNestWithinOneProgram()
 // records one at a time to one file at once: every Save reported done is
 // kept, under its number. Both may also be the unprivileged user, in a
 // folder where that user can make no file (the file itself is locked then).
+// The second program may reach the file through a symbolic link (of the
+// file, or of a folder on its way), as where one installation's archive is
+// another's too: still one lock, one note of an unfinished append, and no
+// record cut from the other's.
 void TestSharedWrites::appendsFromTwoFolders_data()
 {
     QTest::addColumn<QString>("firstFolder");
     QTest::addColumn<QString>("secondFolder");
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("closed");
+    QTest::addColumn<QString>("link");     // made for the second program, if any
+    QTest::addColumn<QString>("linkTo");   // what it holds
+    QTest::addColumn<QString>("linkPath"); // the file as the second program names it
     // Folders: "A" the installation holding the file, "B" and "C" others.
-    QTest::newRow("two other folders") << u"B"_s << u"C"_s << u"A/Archivio_Dipendenti.pro"_s << false;
+    QTest::newRow("two other folders")
+        << u"B"_s << u"C"_s << u"A/Archivio_Dipendenti.pro"_s << false << QString() << QString() << QString();
     QTest::newRow("installation and another folder")
-        << u"A"_s << u"B"_s << u"A/Archivio_Dipendenti.pro"_s << false;
+        << u"A"_s << u"B"_s << u"A/Archivio_Dipendenti.pro"_s << false << QString() << QString() << QString();
     QTest::newRow("work log, installation and another folder")
-        << u"A"_s << u"B"_s << u"A/Archivio_Lavori/Lavori_Dipendente_1.pro"_s << false;
-    QTest::newRow("archive elsewhere, two folders") << u"B"_s << u"C"_s << u"D/dati.pro"_s << false;
+        << u"A"_s << u"B"_s << u"A/Archivio_Lavori/Lavori_Dipendente_1.pro"_s << false << QString()
+        << QString() << QString();
+    QTest::newRow("archive elsewhere, two folders")
+        << u"B"_s << u"C"_s << u"D/dati.pro"_s << false << QString() << QString() << QString();
     QTest::newRow("lock file refused, one folder")
-        << u"A"_s << u"A"_s << u"A/Archivio_Dipendenti.pro"_s << true;
+        << u"A"_s << u"A"_s << u"A/Archivio_Dipendenti.pro"_s << true << QString() << QString() << QString();
+    QTest::newRow("archive linked into another installation")
+        << u"A"_s << u"B"_s << u"A/Archivio_Dipendenti.pro"_s << false << u"B/Archivio_Dipendenti.pro"_s
+        << u"../A/Archivio_Dipendenti.pro"_s << u"B/Archivio_Dipendenti.pro"_s;
+    QTest::newRow("work logs' folder linked into another installation")
+        << u"A"_s << u"B"_s << u"A/Archivio_Lavori/Lavori_Dipendente_1.pro"_s << false
+        << u"B/Archivio_Lavori"_s << u"../A/Archivio_Lavori"_s
+        << u"B/Archivio_Lavori/Lavori_Dipendente_1.pro"_s;
+    QTest::newRow("installation reached through a linked folder")
+        << u"A"_s << u"B"_s << u"A/Archivio_Dipendenti.pro"_s << false << u"L"_s << u"A"_s
+        << u"L/Archivio_Dipendenti.pro"_s;
 }
 
 void TestSharedWrites::appendsFromTwoFolders()
@@ -279,11 +299,18 @@ void TestSharedWrites::appendsFromTwoFolders()
     QFETCH(QString, secondFolder);
     QFETCH(QString, file);
     QFETCH(bool, closed);
+    QFETCH(QString, link);
+    QFETCH(QString, linkTo);
+    QFETCH(QString, linkPath);
     TempProgramDir dir;
     for (const QString &folder : {u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"A/Archivio_Lavori"_s})
         QVERIFY(QDir().mkpath(dir.filePath(folder)));
     const QString path = dir.filePath(file);
     QFile(path).open(QIODevice::WriteOnly); // made empty, as a closed folder could not
+    if (!link.isEmpty())
+        QCOMPARE(::symlink(QFile::encodeName(linkTo).constData(),
+                           QFile::encodeName(dir.filePath(link)).constData()),
+                 0);
     if (closed && geteuid() != 0)
         QSKIP("the programs play the unprivileged user, which takes root");
 
@@ -297,7 +324,8 @@ void TestSharedWrites::appendsFromTwoFolders()
     int index = 0;
     for (QProcess *p : {&first, &second}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"VALLORA_TEST_FILE"_s, path);
+        environment.insert(u"VALLORA_TEST_FILE"_s,
+                           p == &second && !linkPath.isEmpty() ? dir.filePath(linkPath) : path);
         p->setProcessEnvironment(environment);
         if (closed) {
             p->setChildProcessModifier([] {
@@ -335,6 +363,11 @@ void TestSharedWrites::appendsFromTwoFolders()
     QVERIFY(
         archive.scan([&](qint64, const EmployeeRecord &r) { names.insert(r[EmployeeField::Dipendente]); }));
     QCOMPARE(names.size(), reported);
+    // No record was taken for the damaged end of another's, and no append
+    // was left unfinished.
+    for (const QString &folder : {u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"A/Archivio_Lavori"_s})
+        QCOMPARE(QDir(dir.filePath(folder)).entryList({u"*.resto*"_s, u"*.annulla*"_s}, QDir::Files),
+                 QStringList());
 }
 
 // vallora-tool, a program of another folder, appending to an installation's
