@@ -455,8 +455,8 @@ bool RecordFile::writeNote(qint64 length)
     else if (::fsync(note.handle()) != 0)
         error = SystemError::reason(errno);
     note.close();
-    if (error.isEmpty() && !note.rename(name))
-        error = SystemError::reasonOf(note);
+    if (const int code = error.isEmpty() ? SaveFile::renameOver(note.fileName(), name) : 0; code != 0)
+        error = SystemError::reason(code);
     if (error.isEmpty() && !syncFolder(name))
         error = SystemError::reason(errno);
     if (error.isEmpty())

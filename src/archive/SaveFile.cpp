@@ -3,15 +3,82 @@
 #include "archive/DataLock.h"
 #include "archive/SystemError.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QThread>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace SaveFile {
+
+namespace {
+
+std::atomic<int> renamesToFail{-1};
+std::atomic<int> renameFailure{EBUSY};
+
+// A refused rename worth trying again: a Windows server's sharing violation
+// as Linux's SMB client gives it (EBUSY; EACCES where the server answers a
+// rename over an open file with access denied, ETXTBSY on some clients),
+// or a signal.
+bool refusedForAMoment(int code)
+{
+    return code == EBUSY || code == EACCES || code == ETXTBSY || code == EINTR;
+}
+
+// A refused rename is tried again for this long at most, after pauses that
+// grow from the first to the longest: another computer's read or a virus
+// scanner's look at the file passes in a moment; a program keeping the file
+// open does not, and the refusal then stands.
+constexpr int kRenameRetryMs = 1500;
+constexpr int kFirstRenamePauseMs = 10;
+constexpr int kLongestRenamePauseMs = 320;
+
+int renameOnce(const QByteArray &from, const QByteArray &to)
+{
+    int left = renamesToFail.load();
+    while (left > 0 && !renamesToFail.compare_exchange_weak(left, left - 1)) {
+    }
+    if (left > 0)
+        return renameFailure.load();
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+}
+
+} // namespace
+
+int renameOver(const QString &from, const QString &to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    const QDeadlineTimer deadline(kRenameRetryMs);
+    int pause = kFirstRenamePauseMs;
+    while (true) {
+        const int code = renameOnce(source, target);
+        if (code == 0 || !refusedForAMoment(code) || deadline.hasExpired())
+            return code;
+        QThread::msleep(std::min<qint64>(pause, std::max<qint64>(1, deadline.remainingTime())));
+        pause = std::min(pause * 2, kLongestRenamePauseMs);
+    }
+}
+
+void failRenames(int count, int error)
+{
+    renameFailure.store(error);
+    renamesToFail.store(count < 0 ? -1 : count);
+}
+
+int renamesLeftToFail()
+{
+    return std::max(0, renamesToFail.load());
+}
 
 bool writeAll(QFileDevice &file, QByteArrayView bytes)
 {
@@ -77,22 +144,64 @@ bool writeInPlace(const QString &path, const QByteArray &content, QString *error
     return true;
 }
 
+// A new temporary file beside target, named after it, with the permissions
+// target has or, when there is none, a new file's. Its descriptor, or -1
+// with errno set.
+int makeBeside(const QString &target, QString *name)
+{
+    struct stat old = {};
+    const bool exists = ::stat(QFile::encodeName(target).constData(), &old) == 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *name = target + u'.' + QString::number(QRandomGenerator::global()->generate() % 0x7fffffff, 36);
+        const int fd =
+            ::open(QFile::encodeName(*name).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            if (exists)
+                ::fchmod(fd, old.st_mode & 07777);
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
+}
+
 bool replace(const QString &path, const QByteArray &content, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const QString reason = SystemError::reasonOf(file);
-        const QFileInfo target(path);
-        if (target.isFile() && target.isWritable())
-            return writeInPlace(path, content, error);
-        return fail(error, reason);
+    // Through a link, the file it leads to is replaced, not the link.
+    const QString target = DataLock::resolvedPath(path);
+    const QFileInfo existing(target);
+    if (existing.isDir())
+        return fail(error, SystemError::reason(EISDIR));
+    if (existing.exists() && !existing.isWritable())
+        return fail(error, SystemError::reason(EACCES));
+    QString temporary;
+    const int fd = makeBeside(target, &temporary);
+    if (fd < 0) {
+        const int cause = errno;
+        if (existing.isFile())
+            return writeInPlace(target, content, error);
+        return fail(error, SystemError::reason(cause));
     }
     // Unbuffered, so that a write that fails (a full disk, a size limit)
-    // fails here with its reason, before commit() could put the truncated
-    // file in place of the good one. Without a commit the temporary file is
-    // discarded.
-    if (!writeAll(file, content) || !file.commit())
-        return fail(error, SystemError::reasonOf(file));
+    // fails here with its reason; the temporary file then goes, and only a
+    // complete one on the disk takes the old file's place.
+    QFile file;
+    file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+    QString reason;
+    if (!writeAll(file, content))
+        reason = SystemError::reasonOf(file);
+    else if (::fsync(fd) != 0)
+        reason = SystemError::reason(errno);
+    file.close();
+    if (reason.isEmpty() && file.error() != QFileDevice::NoError)
+        reason = SystemError::reasonOf(file);
+    if (const int code = reason.isEmpty() ? renameOver(temporary, target) : 0; code != 0)
+        reason = SystemError::reason(code);
+    if (!reason.isEmpty()) {
+        ::unlink(QFile::encodeName(temporary).constData());
+        return fail(error, reason);
+    }
     return true;
 }
 

@@ -11,7 +11,9 @@ class QFileDevice;
 namespace SaveFile {
 
 // Makes content the whole of the file at path. The content goes to a
-// temporary file beside it, which takes the old file's place once complete.
+// temporary file beside it, which takes the old file's place once complete
+// and on the disk (renameOver); where path is a symbolic link, the file it
+// leads to is replaced.
 // Where no file can be made beside it but the file itself may be changed (a
 // shared folder often allows just that), the file is changed in place in an
 // order that keeps its old content whole if the write fails. False when the
@@ -23,6 +25,19 @@ bool write(const QString &path, const QByteArray &content, QString *error = null
 // wants it (a PDF, a picture), none of the shared data files: no lock, and
 // so no lock file left beside it.
 bool writeOutput(const QString &path, const QByteArray &content, QString *error = nullptr);
+
+// Renames the file from over the file to (replacing it whole, at once), as
+// the last step of a safe write. On a shared folder a rename over a file
+// another computer holds open is refused for a moment (a Windows server's
+// sharing violation, which Linux's SMB client gives as EBUSY, or as EACCES
+// once its own retries are spent): such a refusal is tried again, with
+// growing pauses, for up to about a second and a half before it stands.
+// Returns 0, or the system's error number (errno).
+int renameOver(const QString &from, const QString &to);
+// For tests: the next count renames fail with error as a refusal of the
+// system would (count < 0: none), and how many of them are still to come.
+void failRenames(int count, int error);
+int renamesLeftToFail();
 
 // Writes on until every byte is in or the system refuses, so that a failure
 // leaves the system's reason behind (SystemError::reasonOf): a write that

@@ -1,5 +1,6 @@
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
+#include "archive/SaveFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempProgramDir.h"
 
@@ -8,6 +9,7 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <cerrno>
 #include <optional>
 
 #include <sys/mount.h>
@@ -62,6 +64,8 @@ private Q_SLOTS:
     void noRoomLeavesNoNote_data();
     void noRoomLeavesNoNote();
     void unfinishedAppendFoundThroughALink();
+    void noteRenameRefusedForAMoment_data();
+    void noteRenameRefusedForAMoment();
 };
 
 void TestRecordFile::openCreatesMissingArchive()
@@ -555,6 +559,48 @@ void TestRecordFile::unfinishedAppendFoundThroughALink()
     QCOMPARE(dir.files(u"A"_s),
              QStringList({u"Archivio_Dipendenti.pro"_s, u"Archivio_Dipendenti.pro.resto"_s}));
     QCOMPARE(dir.files(u"B"_s), QStringList{u"Archivio_Dipendenti.pro"_s});
+}
+
+// The note of an append takes its name by a rename, which a shared folder
+// may refuse for a moment while another computer holds the name open: the
+// append waits that moment out, and fails whole, leaving nothing behind,
+// when the refusal stands.
+void TestRecordFile::noteRenameRefusedForAMoment_data()
+{
+    QTest::addColumn<int>("refusals");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("appended");
+    QTest::newRow("busy for a moment") << 3 << EBUSY << true;
+    QTest::newRow("denied for a moment") << 3 << EACCES << true;
+    QTest::newRow("busy all along") << 100 << EBUSY << false;
+}
+
+void TestRecordFile::noteRenameRefusedForAMoment()
+{
+    QFETCH(int, refusals);
+    QFETCH(int, error);
+    QFETCH(bool, appended);
+    TempProgramDir dir;
+    appendEmployees(DataFiles::archive(), 2);
+    const QByteArray before = dir.readFile(u"Archivio_Dipendenti.pro"_s);
+    const auto noMore = qScopeGuard([] { SaveFile::failRenames(-1, 0); });
+    ArchiveFile file(DataFiles::archive());
+    QVERIFY(file.open());
+    SaveFile::failRenames(refusals, error);
+    const qint64 number = file.append(employee(u"Terzo"_s));
+    SaveFile::failRenames(-1, 0);
+    QVERIFY(file.close());
+    QCOMPARE(number, appended ? qint64(3) : qint64(0));
+    if (appended) {
+        QCOMPARE(dir.readFile(u"Archivio_Dipendenti.pro"_s),
+                 before + EmployeeRecord::layout().encode(employee(u"Terzo"_s).values));
+    } else {
+        QCOMPARE(file.errorString(),
+                 DataFiles::archive() +
+                     u".annulla: cannot write the note of the append (il file o il disco è occupato)"_s);
+        QCOMPARE(dir.readFile(u"Archivio_Dipendenti.pro"_s), before);
+    }
+    QCOMPARE(dir.files(), QStringList{u"Archivio_Dipendenti.pro"_s});
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)

@@ -7,7 +7,15 @@
 #include "support/TempProgramDir.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +32,11 @@ private Q_SLOTS:
     void failedInPlaceWriteKeepsOldFile_data();
     void failedInPlaceWriteKeepsOldFile();
     void noNewFileWhereNoneCanBeMade();
+    void renameRefusedForAMoment_data();
+    void renameRefusedForAMoment();
+    void linkedFileReplacedThroughTheLink();
+    void replacedFileKeepsItsPermissions_data();
+    void replacedFileKeepsItsPermissions();
 };
 
 void TestSaveFile::completeWriteReplacesFile()
@@ -153,6 +166,96 @@ void TestSaveFile::noNewFileWhereNoneCanBeMade()
     QVERIFY(!written);
     QVERIFY(!error.isEmpty());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Vallora.ini"_s});
+}
+
+// The complete file takes the old one's place by a rename, which a shared
+// folder refuses for a moment while another computer holds the file open:
+// such refusals are waited out, up to a second and a half or so; one that
+// stands, or one of another kind, is the write's failure, the old file kept.
+void TestSaveFile::renameRefusedForAMoment_data()
+{
+    QTest::addColumn<int>("refusals");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<int>("tries"); // renames tried, 0: more than one
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("busy for a moment") << 3 << EBUSY << 4 << QString();
+    QTest::newRow("denied for a moment") << 3 << EACCES << 4 << QString();
+    QTest::newRow("busy all along") << 100 << EBUSY << 0 << u"il file o il disco è occupato"_s;
+    QTest::newRow("another disk") << 1000 << EXDEV << 1
+                                  << u"il file non può essere spostato su un altro disco"_s;
+}
+
+void TestSaveFile::renameRefusedForAMoment()
+{
+    QFETCH(int, refusals);
+    QFETCH(int, error);
+    QFETCH(int, tries);
+    QFETCH(QString, reason);
+    TempProgramDir dir;
+    dir.writeFile(u"Vallora.ini"_s, "old");
+    const auto noMore = qScopeGuard([] { SaveFile::failRenames(-1, 0); });
+    SaveFile::failRenames(refusals, error);
+    QString why;
+    QElapsedTimer waited;
+    waited.start();
+    const bool written = SaveFile::write(dir.filePath(u"Vallora.ini"_s), "new", &why);
+    const qint64 elapsed = waited.elapsed();
+    const int tried = refusals - SaveFile::renamesLeftToFail() + (written ? 1 : 0);
+    QCOMPARE(written, reason.isEmpty());
+    QCOMPARE(why, reason);
+    QCOMPARE(dir.readFile(u"Vallora.ini"_s), written ? QByteArray("new") : QByteArray("old"));
+    QCOMPARE(dir.files(), QStringList{u"Vallora.ini"_s});
+    if (tries > 0)
+        QCOMPARE(tried, tries);
+    else
+        QVERIFY2(tried > 2 && elapsed < 15000, qPrintable(u"%1 tries in %2 ms"_s.arg(tried).arg(elapsed)));
+}
+
+// A file reached through a symbolic link: the file is replaced, the link
+// stays a link to it.
+void TestSaveFile::linkedFileReplacedThroughTheLink()
+{
+    TempProgramDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath(u"A"_s)));
+    QVERIFY(QDir().mkpath(dir.filePath(u"B"_s)));
+    dir.writeFile(u"A/Vallora.ini"_s, "old");
+    QCOMPARE(::symlink("../A/Vallora.ini", QFile::encodeName(dir.filePath(u"B/Vallora.ini"_s)).constData()),
+             0);
+    QVERIFY(SaveFile::write(dir.filePath(u"B/Vallora.ini"_s), "new"));
+    QCOMPARE(dir.readFile(u"A/Vallora.ini"_s), QByteArray("new"));
+    QVERIFY(QFileInfo(dir.filePath(u"B/Vallora.ini"_s)).isSymLink());
+    QCOMPARE(dir.files(u"A"_s), QStringList{u"Vallora.ini"_s});
+    QCOMPARE(dir.files(u"B"_s), QStringList{u"Vallora.ini"_s});
+}
+
+// The new content takes the old file's permissions, which other users of a
+// shared folder may need; a new file gets those of any new file.
+void TestSaveFile::replacedFileKeepsItsPermissions_data()
+{
+    QTest::addColumn<int>("before"); // -1: no file
+    QTest::addColumn<int>("after");
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    QTest::newRow("readable by all") << 0644 << 0644;
+    QTest::newRow("the owner's only") << 0600 << 0600;
+    QTest::newRow("writable by the group") << 0664 << 0664;
+    QTest::newRow("new file") << -1 << int(0666 & ~mask);
+}
+
+void TestSaveFile::replacedFileKeepsItsPermissions()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    TempProgramDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath(u"Vallora.ini"_s));
+    if (before >= 0) {
+        dir.writeFile(u"Vallora.ini"_s, "old");
+        QCOMPARE(::chmod(path.constData(), mode_t(before)), 0);
+    }
+    QVERIFY(SaveFile::write(dir.filePath(u"Vallora.ini"_s), "new"));
+    struct stat info = {};
+    QCOMPARE(::stat(path.constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 07777), after);
 }
 
 QTEST_GUILESS_MAIN(TestSaveFile)
