@@ -80,7 +80,7 @@ bool lockUntil(int fd, short type, int timeoutMs, QString *error, bool *busy)
             return false;
         }
         QThread::msleep(std::min<qint64>(wait, std::max<qint64>(1, deadline.remainingTime())));
-        wait = std::min(wait * 2, 50);
+        wait = std::min(wait * 2, DataLock::kLongestRetryPauseMs);
     }
 }
 

@@ -74,6 +74,10 @@ public:
     // How long the program waits for a lock another program holds: a few
     // seconds, longer than any change of the shared files takes.
     static constexpr int kDefaultTimeoutMs = 5000;
+    // While it waits, it tries again at least this often: a program that
+    // lets the lock go for longer than this between two holds lets a
+    // waiting one in.
+    static constexpr int kLongestRetryPauseMs = 50;
     // The byte locked: at 2^62 (4 EiB), beyond the largest file any file
     // system keeps, yet well inside the signed 64-bit offsets of POSIX
     // locks and of the NFS and SMB lock protocols, with room for its length

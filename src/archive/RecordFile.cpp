@@ -4,12 +4,15 @@
 #include "archive/SaveFile.h"
 #include "archive/SystemError.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringLiteral>
 #include <QTemporaryFile>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -35,6 +38,20 @@ bool isSpecial(const QString &path)
 
 // Bytes moved at a time when part of a file is copied into another.
 constexpr qint64 kCopyChunk = qint64(1) << 20;
+
+// A snapshot holds the shared lock for about this long at a time, then lets
+// it go for longer than a program waiting for the lock takes between two
+// tries, so that such a program gets its turn.
+constexpr int kSnapshotPieceMs = 500;
+constexpr int kSnapshotPauseMs = DataLock::kLongestRetryPauseMs + 10;
+// A snapshot sent back to the start this many times by changes of the file
+// is given up: the file is busy.
+constexpr int kSnapshotStarts = 4;
+// How long a snapshot waits, the lock let go, for the stamp of a file just
+// written to settle, and how often it looks.
+constexpr int kSettleWaitMs = 10000;
+constexpr int kSettleLookMs = 250;
+std::atomic<int> snapshotDelayMs{0};
 
 // Copies bytes from to to of source into target in pieces, so that any size
 // takes little memory. Empty when done, else the system's reason.
@@ -119,6 +136,24 @@ bool RecordFile::setError(const QString &what, const QString &reason)
     return false;
 }
 
+// Another program kept the lock, or the system refused it: never worked on
+// unlocked.
+bool RecordFile::takeLock(DataLock::Kind kind, const QString &what)
+{
+    m_lock = std::make_unique<DataLock>(m_path, kind);
+    if (m_lock->held())
+        return true;
+    m_busy = m_lock->busy();
+    if (m_busy) {
+        m_error = ArchiveTexts::fileReason(m_path, m_lock->errorString());
+    } else {
+        m_systemError = m_lock->errorString();
+        setError(what, m_systemError);
+    }
+    m_lock.reset();
+    return false;
+}
+
 bool RecordFile::open(Mode mode)
 {
     m_error.clear();
@@ -130,21 +165,9 @@ bool RecordFile::open(Mode mode)
     m_written = false;
     m_noteLength = -1;
     m_appendFirst = -1;
-    m_lock = std::make_unique<DataLock>(m_path, mode == Mode::ReadWrite ? DataLock::Kind::Exclusive
-                                                                        : DataLock::Kind::Shared);
-    if (!m_lock->held()) {
-        // Another program kept it, or the system refused it: never worked
-        // on unlocked.
-        m_busy = m_lock->busy();
-        if (m_busy) {
-            m_error = ArchiveTexts::fileReason(m_path, m_lock->errorString());
-        } else {
-            m_systemError = m_lock->errorString();
-            setError(QStringLiteral("cannot open"), m_systemError);
-        }
-        m_lock.reset();
+    if (!takeLock(mode == Mode::ReadWrite ? DataLock::Kind::Exclusive : DataLock::Kind::Shared,
+                  QStringLiteral("cannot open")))
         return false;
-    }
     if (isSpecial(m_path)) {
         setError(QStringLiteral("cannot open"), ArchiveTexts::notRegularFile());
         m_lock.reset();
@@ -172,26 +195,57 @@ bool RecordFile::open(Mode mode)
     return true;
 }
 
-// Copies the open file into a temporary file, which is read from then on.
-// The copy has no name left once open: nothing remains of it after close,
-// however the program ends.
+void RecordFile::setSnapshotDelay(int milliseconds)
+{
+    snapshotDelayMs.store(std::max(0, milliseconds));
+}
+
+// Copies the open file, as the programs reading it see it, into a temporary
+// file, which is read from then on. The copy has no name left once open:
+// nothing remains of it after close, however the program ends.
+//
+// The shared lock is held for a piece of the copy at a time and let go
+// between pieces, so that a program saving meanwhile waits for one piece,
+// however large the file and slow the disk or network. What was copied
+// stays the file's as long as the file keeps the stamp it had when the copy
+// began (FileStamp): any write changes it, and by the stamp an append cannot
+// be told from a record changed in place, so a write between two pieces
+// sends the copy back to the start, up to kSnapshotStarts times. A stamp
+// taken moments after a write could be left alike by the next write: the
+// copy then lets the lock go only once the stamp has settled.
 bool RecordFile::takeSnapshot()
 {
     QTemporaryFile copy(QDir::temp().filePath(QStringLiteral("vallora-XXXXXX")));
-    if (!copy.open()) {
-        setError(QStringLiteral("cannot make a copy to read"), SystemError::reasonOf(copy));
-        m_file.close();
-        return false;
+    if (!copy.open())
+        return failSnapshot(SystemError::reasonOf(copy));
+    int starts = 1;
+    while (true) {
+        const FileStamp stamp = FileStamp::of(m_file.handle());
+        if (!copy.seek(0) || !copy.resize(0))
+            return failSnapshot(SystemError::reasonOf(copy));
+        // What an unfinished append added is left out of the copy as well.
+        const CopyEnd end = copyPieces(copy, visibleSize(), stamp);
+        if (end == CopyEnd::Done)
+            break;
+        if (end == CopyEnd::Failed)
+            return false;
+        if (end == CopyEnd::Changed && ++starts > kSnapshotStarts)
+            return failSnapshot(QString(), true);
+        if (end == CopyEnd::Unsettled) {
+            const QDeadlineTimer settling(kSettleWaitMs);
+            do {
+                m_lock.reset();
+                QThread::msleep(kSettleLookMs);
+                if (!takeLock(DataLock::Kind::Shared, QStringLiteral("cannot make a copy to read")))
+                    return failSnapshot(QString());
+            } while (!FileStamp::of(m_file.handle()).isValid() && !settling.hasExpired());
+            if (!FileStamp::of(m_file.handle()).isValid())
+                return failSnapshot(QString(), true);
+        }
+        settleUnfinishedAppend(Mode::Snapshot); // the note as it is now
     }
-    // What an unfinished append added is left out of the copy as well.
-    QString error = copyRange(m_file, 0, visibleSize(), copy);
-    if (error.isEmpty() && !copy.flush())
-        error = SystemError::reasonOf(copy);
-    if (!error.isEmpty()) {
-        setError(QStringLiteral("cannot make a copy to read"), error);
-        m_file.close();
-        return false;
-    }
+    if (!copy.flush())
+        return failSnapshot(SystemError::reasonOf(copy));
     m_file.close();
     m_noteLength = -1;
     m_file.setFileName(copy.fileName());
@@ -199,6 +253,51 @@ bool RecordFile::takeSnapshot()
     if (!opened)
         fail(QStringLiteral("cannot read the copy"));
     return opened;
+}
+
+// Copies the visible bytes up to end into copy from the start, a piece at a
+// time while the file keeps stamp; the lock is held on return.
+RecordFile::CopyEnd RecordFile::copyPieces(QFileDevice &copy, qint64 end, const FileStamp &stamp)
+{
+    QDeadlineTimer piece(kSnapshotPieceMs);
+    for (qint64 at = 0; at < end;) {
+        if (piece.hasExpired()) {
+            if (!stamp.isValid())
+                return CopyEnd::Unsettled;
+            m_lock.reset();
+            QThread::msleep(kSnapshotPauseMs);
+            if (!takeLock(DataLock::Kind::Shared, QStringLiteral("cannot make a copy to read"))) {
+                failSnapshot(QString());
+                return CopyEnd::Failed;
+            }
+            if (!FileStamp::of(m_file.handle()).sameAs(stamp))
+                return CopyEnd::Changed;
+            piece.setRemainingTime(kSnapshotPieceMs);
+        }
+        const qint64 to = std::min(end, at + kCopyChunk);
+        if (const QString error = copyRange(m_file, at, to, copy); !error.isEmpty()) {
+            failSnapshot(error);
+            return CopyEnd::Failed;
+        }
+        if (const int delay = snapshotDelayMs.load(); delay > 0)
+            QThread::msleep(delay);
+        at = to;
+    }
+    return CopyEnd::Done;
+}
+
+// A snapshot that could not be taken: why (empty when the reason is set
+// already), or busy when other programs kept changing the file.
+bool RecordFile::failSnapshot(const QString &reason, bool busy)
+{
+    if (busy) {
+        m_busy = true;
+        m_error = ArchiveTexts::fileReason(m_path, ArchiveTexts::sharedFilesBusy());
+    } else if (!reason.isEmpty()) {
+        setError(QStringLiteral("cannot make a copy to read"), reason);
+    }
+    m_file.close();
+    return false;
 }
 
 QString RecordFile::notePath(const QString &path)

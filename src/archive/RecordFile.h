@@ -41,8 +41,12 @@ public:
     // too (isBusy()), and so is one the system refuses (systemError() says
     // why). Snapshot (for readers whose output may wait, such as
     // vallora-tool dump into a pager): as ReadOnly, but the file is copied
-    // into a temporary file under the shared lock and read from the copy,
-    // so that the lock is let go at once. A name that stands for something
+    // into a temporary file and read from the copy, so that the lock is let
+    // go at once. The copy is the file as it was at one moment, taken in
+    // pieces under the shared lock held a moment each, so that a program
+    // saving meanwhile waits for one piece, never for the whole copy
+    // (takeSnapshot); a file that other programs keep changing is busy,
+    // like a lock kept beyond the wait. A name that stands for something
     // other than a file or a folder (a pipe, a device) is refused in every
     // mode: reading it could wait for ever, holding the lock.
     bool open(Mode mode = Mode::ReadWrite);
@@ -72,6 +76,9 @@ public:
     // time instead of the usual 256 (0 or less: the usual), so that short
     // files cross chunk boundaries.
     static void setChunkRecords(qint64 records);
+    // For tests and benchmarks: every megabyte a snapshot copies takes this
+    // many milliseconds more, as from a slow disk or network (0: none).
+    static void setSnapshotDelay(int milliseconds);
     const char *readNextRaw();
     // Moves before record n (1 = the start of the file).
     bool seek(qint64 number);
@@ -138,6 +145,16 @@ private:
     bool keepTail(qint64 from, qint64 to);
     bool fillBuffer();
     bool takeSnapshot();
+    enum class CopyEnd
+    {
+        Done,
+        Changed,
+        Unsettled,
+        Failed
+    };
+    CopyEnd copyPieces(QFileDevice &copy, qint64 end, const FileStamp &stamp);
+    bool failSnapshot(const QString &reason, bool busy = false);
+    bool takeLock(DataLock::Kind kind, const QString &what);
     bool writeNote(qint64 length);
     bool settleUnfinishedAppend(Mode mode);
     void forgetReplacedTail();

@@ -2,8 +2,10 @@
 #include "archive/ProgramDir.h"
 #include "archive/SaveFile.h"
 #include "support/FileSizeLimit.h"
+#include "support/SampleEmployees.h"
 #include "support/TempProgramDir.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
@@ -66,6 +68,8 @@ private Q_SLOTS:
     void unfinishedAppendFoundThroughALink();
     void noteRenameRefusedForAMoment_data();
     void noteRenameRefusedForAMoment();
+    void snapshotInPieces_data();
+    void snapshotInPieces();
 };
 
 void TestRecordFile::openCreatesMissingArchive()
@@ -601,6 +605,53 @@ void TestRecordFile::noteRenameRefusedForAMoment()
         QCOMPARE(dir.readFile(u"Archivio_Dipendenti.pro"_s), before);
     }
     QCOMPARE(dir.files(), QStringList{u"Archivio_Dipendenti.pro"_s});
+}
+
+// A snapshot copied in pieces, as from a slow disk, the lock let go between
+// them: the copy is the file as readers see it, whether its stamp was
+// settled when the copy began or the file had just been written.
+void TestRecordFile::snapshotInPieces_data()
+{
+    QTest::addColumn<bool>("settled");
+    QTest::addColumn<bool>("noted"); // an unfinished append's note is there
+    QTest::newRow("written long ago") << true << false;
+    QTest::newRow("written just now") << false << false;
+    QTest::newRow("unfinished append") << true << true;
+}
+
+void TestRecordFile::snapshotInPieces()
+{
+    QFETCH(bool, settled);
+    QFETCH(bool, noted);
+    TempProgramDir dir;
+    constexpr int kRecords = 1000; // more than three megabytes, a piece or more each
+    const QByteArray records = SampleArchive::bytes(kRecords);
+    const QByteArray unfinished(2000, 'U');
+    dir.writeFile(u"Archivio_Dipendenti.pro"_s, records + (noted ? unfinished : QByteArray()));
+    if (noted)
+        dir.writeFile(u"Archivio_Dipendenti.pro.annulla"_s, QByteArray::number(records.size()) + '\n');
+    if (settled) {
+        QFile aged(DataFiles::archive());
+        QVERIFY(aged.open(QIODevice::ReadWrite));
+        QVERIFY(
+            aged.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    }
+    RecordFile::setSnapshotDelay(200);
+    const auto usual = qScopeGuard([] { RecordFile::setSnapshotDelay(0); });
+    ArchiveFile file(DataFiles::archive());
+    QVERIFY2(file.open(RecordFile::Mode::Snapshot), qPrintable(file.errorString()));
+    RecordFile::setSnapshotDelay(0);
+    QCOMPARE(file.count(), qint64(kRecords));
+    QCOMPARE(file.byteSize(), records.size());
+    qint64 at = 0;
+    bool same = true;
+    while (const char *record = file.readNextRaw()) {
+        same = same && QByteArrayView(record, 3257) == QByteArrayView(records).sliced(at, 3257);
+        at += 3257;
+    }
+    QVERIFY(same);
+    QCOMPARE(at, records.size());
+    QVERIFY(file.close());
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)
