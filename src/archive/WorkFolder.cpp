@@ -112,15 +112,21 @@ QString WorkFolder::restorePrefix()
     return u".vallora-ripristino-"_s;
 }
 
+QString WorkFolder::importPrefix()
+{
+    return u".vallora-importazione-"_s;
+}
+
 bool WorkFolder::isWorkFolderName(const QString &name)
 {
-    return name.startsWith(backupPrefix()) || name.startsWith(restorePrefix());
+    return name.startsWith(backupPrefix()) || name.startsWith(restorePrefix()) ||
+           name.startsWith(importPrefix());
 }
 
 void WorkFolder::sweep(const QString &directory, const QString &keep)
 {
     const QStringList names =
-        QDir(directory).entryList({backupPrefix() + u'*', restorePrefix() + u'*'},
+        QDir(directory).entryList({backupPrefix() + u'*', restorePrefix() + u'*', importPrefix() + u'*'},
                                   QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
         const QString folder = QDir(directory).filePath(name);

@@ -1,6 +1,6 @@
 // The folder where a backup or a restore keeps its work while it runs
-// (".vallora-copia-XXXXXX" beside the zip, ".vallora-ripristino-XXXXXX" in
-// the installation's folder). Its program keeps a file in it locked for as
+// (".vallora-copia-XXXXXX" beside the zip, ".vallora-ripristino-XXXXXX" and
+// ".vallora-importazione-XXXXXX" in the installation's folder). Its program keeps a file in it locked for as
 // long as the folder is in use, so that any other program, on this computer
 // or another one sharing the folder, tells a folder left by a program that
 // was ended (killed, crashed, the power cut) from one in use, and removes
@@ -33,6 +33,7 @@ public:
 
     static QString backupPrefix();  // ".vallora-copia-"
     static QString restorePrefix(); // ".vallora-ripristino-"
+    static QString importPrefix();  // ".vallora-importazione-"
     // Whether name is one of these folders' names.
     static bool isWorkFolderName(const QString &name);
 

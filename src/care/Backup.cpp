@@ -10,6 +10,7 @@
 #include "archive/SystemError.h"
 #include "archive/WorkFolder.h"
 #include "care/CareTexts.h"
+#include "care/ZipReason.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -87,42 +88,6 @@ Outcome failed(QString error)
 QString reasonOn(const QString &path, int code)
 {
     return ArchiveTexts::fileReason(QDir::toNativeSeparators(path), ArchiveTexts::systemReason(code));
-}
-
-// What libzip reports, in the user's words: the system's reason when the
-// system refused, else what is wrong with the zip.
-QString zipReason(const zip_error_t *error)
-{
-    if (zip_error_system_type(error) == ZIP_ET_SYS && zip_error_code_system(error) != 0)
-        return ArchiveTexts::systemReason(zip_error_code_system(error));
-    switch (zip_error_code_zip(error)) {
-    case ZIP_ER_NOZIP:
-        return CareTexts::zipNotZip();
-    case ZIP_ER_INCONS:
-        return CareTexts::zipInconsistent();
-    case ZIP_ER_CRC:
-        return CareTexts::zipCrc();
-    case ZIP_ER_EOF:
-    case ZIP_ER_SEEK:
-    case ZIP_ER_READ:
-        return CareTexts::zipTruncated();
-    case ZIP_ER_COMPRESSED_DATA:
-    case ZIP_ER_ZLIB:
-        return CareTexts::zipCompressedData();
-    case ZIP_ER_EXISTS:
-        return CareTexts::zipSameNameTwice();
-    default:
-        return CareTexts::zipOther(zip_error_code_zip(error));
-    }
-}
-
-QString zipReason(int code)
-{
-    zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    QString reason = zipReason(&error);
-    zip_error_fini(&error);
-    return reason;
 }
 
 // path and everything under it, folders before what they hold. A link is
@@ -292,7 +257,7 @@ QByteArray readEntry(zip_t *zip, zip_uint64_t index, zip_uint64_t limit, QString
 {
     zip_file_t *entry = zip_fopen_index(zip, index, 0);
     if (!entry) {
-        *error = CareTexts::damagedBackup(zipReason(zip_get_error(zip)));
+        *error = CareTexts::damagedBackup(ZipReason::of(zip_get_error(zip)));
         return {};
     }
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t *)> closer(entry, zip_fclose);
@@ -301,7 +266,7 @@ QByteArray readEntry(zip_t *zip, zip_uint64_t index, zip_uint64_t limit, QString
     for (;;) {
         const zip_int64_t got = zip_fread(entry, bytes.data() + total, zip_uint64_t(bytes.size() - total));
         if (got < 0) {
-            *error = CareTexts::damagedBackup(zipReason(zip_file_get_error(entry)));
+            *error = CareTexts::damagedBackup(ZipReason::of(zip_file_get_error(entry)));
             return {};
         }
         if (got == 0)
@@ -409,10 +374,10 @@ Outcome backup(const QString &givenDir, const QString &zipPath)
     ZipHandle zip(zip_open(QFile::encodeName(made).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
     if (!zip)
         return failed(CareTexts::backupFailed(
-            ArchiveTexts::fileReason(QDir::toNativeSeparators(zipPath), zipReason(code))));
+            ArchiveTexts::fileReason(QDir::toNativeSeparators(zipPath), ZipReason::ofCode(code))));
     const auto zipFailure = [&] {
-        return failed(CareTexts::backupFailed(ArchiveTexts::fileReason(QDir::toNativeSeparators(zipPath),
-                                                                       zipReason(zip_get_error(zip.get())))));
+        return failed(CareTexts::backupFailed(ArchiveTexts::fileReason(
+            QDir::toNativeSeparators(zipPath), ZipReason::of(zip_get_error(zip.get())))));
     };
     // The list first, so that a reader finds it at once; it lives until
     // the zip is written.
@@ -476,7 +441,7 @@ Description describe(const QString &zipPath)
     int code = 0;
     ZipHandle zip(zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
     if (!zip)
-        return refused(CareTexts::damagedBackup(zipReason(code)));
+        return refused(CareTexts::damagedBackup(ZipReason::ofCode(code)));
     zip_stat_t stat;
     const QByteArray manifest = manifestName().toUtf8();
     if (zip_stat(zip.get(), manifest.constData(), 0, &stat) == 0) {
@@ -489,7 +454,8 @@ Description describe(const QString &zipPath)
             return refused(CareTexts::manifestUnreadable());
         description.made = parsed.made;
         description.records = parsed.records;
-    } else if (zip_stat(zip.get(), "Archivio_Dipendenti.pro", 0, &stat) == 0) {
+    } else if (zip_stat(zip.get(), QFileInfo(DataFiles::archive(QString())).fileName().toUtf8().constData(),
+                        0, &stat) == 0) {
         description.made = QDateTime::fromSecsSinceEpoch(stat.mtime);
         description.records = qint64(stat.size) / EmployeeRecord::Size;
     } else {
@@ -517,7 +483,7 @@ Outcome restore(const QString &zipPath, const QString &givenDir)
     int code = 0;
     ZipHandle zip(zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
     if (!zip)
-        return refused(CareTexts::damagedBackup(zipReason(code)));
+        return refused(CareTexts::damagedBackup(ZipReason::ofCode(code)));
 
     // Every entry looked at before a byte is unpacked.
     const QString archiveName = QFileInfo(DataFiles::archive(programDir)).fileName();
@@ -538,7 +504,7 @@ Outcome restore(const QString &zipPath, const QString &givenDir)
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
         if (zip_stat_index(zip.get(), zip_uint64_t(i), 0, &stat) != 0)
-            return refused(CareTexts::damagedBackup(zipReason(zip_get_error(zip.get()))));
+            return refused(CareTexts::damagedBackup(ZipReason::of(zip_get_error(zip.get()))));
         const QString name = QString::fromUtf8(stat.name);
         const QString bare = name.endsWith(u'/') ? name.chopped(1) : name;
         if (seen.contains(bare))
@@ -648,7 +614,7 @@ Outcome restore(const QString &zipPath, const QString &givenDir)
             return failed(CareTexts::restoreFailed(reasonOn(QFileInfo(target).absolutePath(), errno)));
         zip_file_t *entry = zip_fopen_index(zip.get(), entryOf.index, 0);
         if (!entry)
-            return refused(CareTexts::damagedBackup(zipReason(zip_get_error(zip.get()))));
+            return refused(CareTexts::damagedBackup(ZipReason::of(zip_get_error(zip.get()))));
         const std::unique_ptr<zip_file_t, int (*)(zip_file_t *)> closer(entry, zip_fclose);
         QFile file(target);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
@@ -659,7 +625,7 @@ Outcome restore(const QString &zipPath, const QString &givenDir)
                 zip_uint64_t(std::min<qint64>(piece.size(), entryOf.size - unpacked + 1));
             const zip_int64_t got = zip_fread(entry, piece.data(), wanted);
             if (got < 0)
-                return refused(CareTexts::damagedBackup(zipReason(zip_file_get_error(entry))));
+                return refused(CareTexts::damagedBackup(ZipReason::of(zip_file_get_error(entry))));
             if (got == 0)
                 break;
             if (unpacked + got > entryOf.size)

@@ -1,5 +1,8 @@
 #include "care/CareTexts.h"
 
+#include "export/ExportGrid.h"
+#include "export/ExportTexts.h"
+
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
@@ -263,6 +266,36 @@ QString importInvalidUtf8()
     return u"la cella contiene un byte che non fa parte di un carattere UTF-8, la codifica del resto del file"_s;
 }
 
+QString importControlCharacter(char32_t character)
+{
+    return u"la cella contiene un carattere di controllo (U+%1), che un campo dell'archivio non può contenere"_s
+        .arg(QString::number(uint(character), 16).toUpper().rightJustified(4, u'0'));
+}
+
+QString importNoSuchRecord(const QString &number, qint64 count)
+{
+    if (count == 0)
+        return u"«%1» non è il numero di una scheda: l'archivio è vuoto"_s.arg(number);
+    return u"«%1» non è il numero di una scheda dell'archivio, che ha le schede da 1 a %2"_s.arg(
+        number, CareTexts::number(count));
+}
+
+QString importOtherPerson(qint64 number)
+{
+    return u"la scheda n. %1 è di un'altra persona (il codice fiscale e il nome sono diversi): la riga non "
+           u"può "
+           u"aggiornarla"_s.arg(CareTexts::number(number));
+}
+
+QString importSeveralRecords(const std::vector<qint64> &records)
+{
+    QStringList numbers;
+    for (const qint64 record : records)
+        numbers.append(number(record));
+    return u"il dipendente è in più schede dell'archivio (n. %1): la colonna N. indica quale aggiornare"_s
+        .arg(numbers.join(u", "_s));
+}
+
 QString importCellTooLong(qsizetype longest)
 {
     return u"la cella supera i %1 caratteri: il resto non viene letto"_s.arg(
@@ -290,6 +323,9 @@ QString importComputedColumn(const QString &header, const QString &column)
 
 QString importMissingMandatory(const QStringList &fields)
 {
+    if (fields.size() == 1)
+        return u"Il file non ha una colonna per %1: le schede importate avranno vuoto il campo %1, e la "
+               u"finestra dei dipendenti lo chiederà al primo salvataggio di ciascuna."_s.arg(fields.first());
     return u"Il file non ha colonne per %1: le schede importate li avranno vuoti, e la finestra dei "
            u"dipendenti "
            u"li chiederà al primo salvataggio di ciascuna."_s.arg(fields.join(u", "_s));
@@ -298,17 +334,36 @@ QString importMissingMandatory(const QStringList &fields)
 QString importBlankRows(qint64 rows)
 {
     return rows == 1 ? u"Una riga senza dati da importare viene saltata."_s
-                     : u"%1 righe senza dati da importare vengono saltate."_s.arg(rows);
+                     : u"%1 righe senza dati da importare vengono saltate."_s.arg(number(rows));
 }
 
-QString importFieldHeading(const QString &field, const QString &header)
+QString importBestFit(qint64 line, const QString &column, const QString &asWritten, const QString &stored)
 {
-    return header.compare(field, Qt::CaseInsensitive) == 0 ? field : u"%1\n(%2)"_s.arg(field, header);
+    return u"Riga %1, colonna %2: «%3» sarà scritto «%4», con le lettere che l'archivio può contenere."_s.arg(
+        number(line), column, asWritten, stored);
+}
+
+QString importMoreBestFits(qint64 more)
+{
+    return more == 1 ? u"… e un'altra cella scritta allo stesso modo."_s
+                     : u"… e altre %1 celle scritte allo stesso modo."_s.arg(number(more));
+}
+
+QString importLeftOut(qint64 rows)
+{
+    return rows == 1 ? u"Un dipendente del file è già in archivio e non viene aggiunto di nuovo."_s
+                     : u"%1 dipendenti del file sono già in archivio e non vengono aggiunti di nuovo."_s.arg(
+                           number(rows));
 }
 
 QString importComputedHeading(const QString &header)
 {
     return u"%1\nnon importata"_s.arg(header);
+}
+
+QString importNumberHeading(const QString &header)
+{
+    return u"%1\nscheda da aggiornare"_s.arg(header);
 }
 
 QString importUnknownHeading(const QString &header)
@@ -341,19 +396,46 @@ QString importMoreProblems(qint64 more)
     return more == 1 ? u"… e un altro problema."_s : u"… e altri %1 problemi."_s.arg(more);
 }
 
-QString importConfirm(qint64 records)
+QString importFieldName(EmployeeField field)
 {
-    return records == 1 ? u"1 dipendente sarà aggiunto all'archivio."_s
-                        : u"%1 dipendenti saranno aggiunti all'archivio."_s.arg(records);
+    for (int column = 1; column < ExportGrid::ColumnCount; ++column) {
+        if (ExportGrid::kColumns[size_t(column)].field == field)
+            return ExportTexts::columnHeader(column);
+    }
+    return QString::fromLatin1(EmployeeRecord::layout().field(int(field)).name);
 }
 
-QString importDone(qint64 records, qint64 first)
+QString number(qint64 value)
 {
-    if (records == 1)
-        return u"1 dipendente è stato aggiunto all'archivio: scheda n. %1."_s.arg(first);
-    return u"%1 dipendenti sono stati aggiunti all'archivio: schede dalla n. %2 alla n. %3."_s.arg(records)
-        .arg(first)
-        .arg(first + records - 1);
+    return QLocale(QLocale::Italian).toString(value);
+}
+
+QString importConfirm(qint64 added, qint64 updated)
+{
+    const QString add = added == 1 ? u"1 dipendente"_s : u"%1 dipendenti"_s.arg(number(added));
+    const QString update = updated == 1 ? u"1 scheda"_s : u"%1 schede"_s.arg(number(updated));
+    if (updated == 0)
+        return u"Aggiungere %1 all'archivio?"_s.arg(add);
+    if (added == 0)
+        return u"Aggiornare %1 dell'archivio?"_s.arg(update);
+    return u"Aggiungere %1 all'archivio e aggiornare %2?"_s.arg(add, update);
+}
+
+QString importDone(qint64 added, qint64 first, qint64 updated)
+{
+    QString text;
+    if (added == 1)
+        text = u"1 dipendente è stato aggiunto all'archivio: scheda n. %1."_s.arg(number(first));
+    else if (added > 1)
+        text = u"%1 dipendenti sono stati aggiunti all'archivio: schede dalla n. %2 alla n. %3."_s.arg(
+            number(added), number(first), number(first + added - 1));
+    if (updated > 0) {
+        if (!text.isEmpty())
+            text += u' ';
+        text += updated == 1 ? u"1 scheda è stata aggiornata."_s
+                             : u"%1 schede sono state aggiornate."_s.arg(number(updated));
+    }
+    return text;
 }
 
 QString importSetAside(qsizetype files)
@@ -368,7 +450,19 @@ QString importSetAside(qsizetype files)
 
 QString importNotDone()
 {
-    return u"Nessun dipendente è stato aggiunto: l'archivio è com'era."_s;
+    return u"Nessun dipendente è stato importato: l'archivio è com'era."_s;
+}
+
+QString importFileChanged()
+{
+    return u"Nessun dipendente è stato importato: il file è cambiato dopo l'anteprima, o l'archivio non "
+           u"è più quello dell'anteprima. Scegliere di nuovo il file."_s;
+}
+
+QString importNothingNew()
+{
+    return u"Nessun dipendente è stato importato: i dipendenti del file sono già tutti in archivio, e le "
+           u"schede da aggiornare sono già come nel file."_s;
 }
 
 QString importNothing()

@@ -3,10 +3,13 @@
 // sentences that explain them.
 #pragma once
 
+#include "archive/EmployeeRecord.h"
 #include "care/ArchiveAudit.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace CareTexts {
 
@@ -75,6 +78,13 @@ QString importTooManyCells(qsizetype cells, int headerCells);
 QString importTooLong(qsizetype length, int width);
 QString importNoByte(char32_t character);
 QString importInvalidUtf8();
+QString importControlCharacter(char32_t character);
+// The record number a row gives is none of the archive's count records.
+QString importNoSuchRecord(const QString &number, qint64 count);
+// Record number holds another person than the row.
+QString importOtherPerson(qint64 number);
+// The row's employee is in all these records: which to update?
+QString importSeveralRecords(const std::vector<qint64> &records);
 QString importCellTooLong(qsizetype longest);
 QString importTooManyColumns(int most);
 QString importLineTooLong(qsizetype longest);
@@ -82,10 +92,17 @@ QString importLineTooLong(qsizetype longest);
 QString importComputedColumn(const QString &header, const QString &column);
 QString importMissingMandatory(const QStringList &fields);
 QString importBlankRows(qint64 rows);
+// A value written with the archive's best fit for letters it cannot hold.
+QString importBestFit(qint64 line, const QString &column, const QString &asWritten, const QString &stored);
+QString importMoreBestFits(qint64 more);
+// Rows whose employee is already in the archive, left out.
+QString importLeftOut(qint64 rows);
 // How the preview heads a column: the field it fills and, where the file
 // calls it otherwise, the file's header; or what becomes of it.
 QString importFieldHeading(const QString &field, const QString &header);
 QString importComputedHeading(const QString &header);
+// The record number's column, when rows update the records they name.
+QString importNumberHeading(const QString &header);
 QString importUnknownHeading(const QString &header);
 QString importDuplicateHeading(const QString &header);
 // A problem as the user reads it in a list.
@@ -93,10 +110,18 @@ QString importProblemLine(qint64 line, const QString &column, const QString &why
 QString importFileProblem(const QString &why);
 QString importMoreProblems(qint64 more);
 // The question before the append, and what came of it.
-QString importConfirm(qint64 records);
-QString importDone(qint64 records, qint64 first);
+QString importConfirm(qint64 added, qint64 updated);
+QString importDone(qint64 added, qint64 first, qint64 updated);
+// A number as the user reads it: "1.000.000".
+QString number(qint64 value);
+// A field's name as the user knows it: the export's header where it has
+// one ("Città"), else the archive's.
+QString importFieldName(EmployeeField field);
 QString importSetAside(qsizetype files);
 QString importNotDone();
+// The file, or the archive, is not as the preview found it.
+QString importFileChanged();
+QString importNothingNew();
 QString importNothing();
 
 } // namespace CareTexts

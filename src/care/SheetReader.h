@@ -38,6 +38,7 @@ enum class Format
     Html,
     Delimited,
     Dump,
+    Workbook, // .xlsx or .ods, read by WorkbookReader
 };
 
 // What keeps a row, or the whole file, from being read as it stands.

@@ -52,6 +52,7 @@ inline const QColor BadgeMarginsTop{126, 169, 204};
 inline const QColor BadgePrintBar{150, 184, 212};
 inline const QColor GridAlternateRow{0xEA, 0xF0, 0xF6};
 inline const QColor ImportProblem{0xFF, 0xDA, 0xDA}; // a value the import cannot store, in its preview
+inline const QColor ImportChange{0xFF, 0xF4, 0xC2};  // a value an update changes, in the import's preview
 inline const QColor PreviewDesk{0x5F, 0x6B, 0x77};
 inline const QColor PreviewPageShadow{0x26, 0x2E, 0x36};
 inline const QColor PreviewBar{0xE6, 0xEE, 0xF5};

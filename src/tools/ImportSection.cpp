@@ -8,10 +8,13 @@
 #include "platform/Palette.h"
 #include "platform/Platform.h"
 #include "platform/WindowParts.h"
+#include "tools/ImportPreview.h"
 #include "tools/SectionParts.h"
 #include "tools/ToolsTexts.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -41,10 +44,21 @@ QString accessibleCaption(QString caption)
     return caption;
 }
 
+// Reading a large file, or writing it, takes a moment: the wait cursor.
+class WaitCursor
+{
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
 } // namespace
 
 ImportSection::ImportSection(HintLine *hintLine, QWidget *parent)
-    : QWidget(parent), m_hintLine(hintLine), m_import(new SpreadsheetImport(this))
+    : QWidget(parent), m_hintLine(hintLine), m_import(std::make_unique<SpreadsheetImport>()),
+      m_preview(new ImportPreview(this))
 {
     setObjectName(u"panImporta"_s);
     m_hintLine->addClearingArea(this);
@@ -56,12 +70,19 @@ ImportSection::ImportSection(HintLine *hintLine, QWidget *parent)
     m_lblFile = addCaption(u"lblFile"_s, Import::noFile(), QRect(182, 46, kWidth - 182, 30));
     m_lblFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    m_chkAggiorna =
+        SectionParts::addCheck(this, m_hintLine, u"chkAggiorna"_s, Import::updateOption(),
+                               QRect(0, 82, 372, 24), Import::updateHint(), &ImportSection::optionsChanged);
+    m_chkAncheGiaPresenti = SectionParts::addCheck(
+        this, m_hintLine, u"chkAncheGiaPresenti"_s, Import::addPresentOption(),
+        QRect(380, 82, kWidth - 380, 24), Import::addPresentHint(), &ImportSection::optionsChanged);
+
     QLabel *previewCaption =
-        addCaption(u"lblAnteprima"_s, Import::previewCaption(), QRect(0, 84, kWidth, 22));
+        addCaption(u"lblAnteprima"_s, Import::previewCaption(), QRect(0, 110, kWidth, 22));
     m_grdAnteprima = new QTableView(this);
     m_grdAnteprima->setObjectName(u"grdAnteprima"_s);
-    m_grdAnteprima->setGeometry(0, 108, kWidth, 236);
-    m_grdAnteprima->setModel(m_import);
+    m_grdAnteprima->setGeometry(0, 134, kWidth, 210);
+    m_grdAnteprima->setModel(m_preview);
     m_grdAnteprima->setAccessibleName(accessibleCaption(previewCaption->text()));
     m_grdAnteprima->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab leaves the preview; the arrows move within it.
@@ -103,7 +124,9 @@ ImportSection::ImportSection(HintLine *hintLine, QWidget *parent)
     m_lblEsito = addCaption(u"lblEsitoImporta"_s, QString(), QRect(182, 484, kWidth - 182, 44));
     m_lblEsito->setWordWrap(true);
 
-    setTabOrder(m_cmdScegli, m_grdAnteprima);
+    setTabOrder(m_cmdScegli, m_chkAggiorna);
+    setTabOrder(m_chkAggiorna, m_chkAncheGiaPresenti);
+    setTabOrder(m_chkAncheGiaPresenti, m_grdAnteprima);
     setTabOrder(m_grdAnteprima, m_lstProblemi);
     setTabOrder(m_lstProblemi, m_cmdImporta);
 }
@@ -130,18 +153,50 @@ void ImportSection::cmdScegliClick()
         load(path);
 }
 
+ImportSection::~ImportSection() = default;
+
 void ImportSection::load(const QString &path)
 {
-    m_import->read(path);
+    m_preview->show(nullptr);
+    SpreadsheetImport::Options options;
+    options.update = m_chkAggiorna->isChecked();
+    // Updating takes the employees already there: none is added again.
+    m_chkAncheGiaPresenti->setEnabled(!options.update);
+    options.addPresent = !options.update && m_chkAncheGiaPresenti->isChecked();
+    m_import = std::make_unique<SpreadsheetImport>(DataFiles::archive(), options);
+    {
+        const WaitCursor wait;
+        m_import->read(path);
+    }
     m_imported = false;
+    m_preview->show(m_import.get());
     showRead();
+}
+
+void ImportSection::optionsChanged()
+{
+    // A copy: the import that holds the path goes with the reading.
+    const QString path = m_import->path();
+    if (!path.isEmpty())
+        load(path);
+}
+
+void ImportSection::forget()
+{
+    m_preview->show(nullptr);
+    m_import = std::make_unique<SpreadsheetImport>();
+    m_imported = false;
+    m_lblFile->setText(Import::noFile());
+    m_lstProblemi->clear();
+    m_cmdImporta->setEnabled(false);
+    m_lblEsito->clear();
 }
 
 void ImportSection::showRead()
 {
     m_lblFile->setText(QDir::toNativeSeparators(m_import->path()));
     m_grdAnteprima->resizeColumnsToContents();
-    for (int column = 0; column < m_import->columnCount(); ++column)
+    for (int column = 0; column < m_preview->columnCount(); ++column)
         m_grdAnteprima->setColumnWidth(column, std::clamp(m_grdAnteprima->columnWidth(column), 80, 320));
 
     m_lstProblemi->clear();
@@ -164,33 +219,46 @@ void ImportSection::showRead()
         auto *item = new QListWidgetItem(Import::notice(notice), m_lstProblemi);
         item->setForeground(Palette::DimGrey);
     }
+    for (const SpreadsheetImport::Named &row : m_import->presentRows()) {
+        auto *item =
+            new QListWidgetItem(Import::leftOutRow(row.line, row.record, row.employee), m_lstProblemi);
+        item->setData(kLineRole, row.line);
+        item->setForeground(Palette::DimGrey);
+    }
 
     m_cmdImporta->setEnabled(m_import->canImport());
     if (m_import->problemCount() > 0)
         m_lblEsito->setText(Import::problemsFound(m_import->problemCount()));
     else if (m_import->records() == 0)
         m_lblEsito->setText(Import::nothingToImport());
+    else if (!m_import->canImport())
+        m_lblEsito->setText(Import::nothingNew());
     else
-        m_lblEsito->setText(Import::ready(m_import->records()));
+        m_lblEsito->setText(Import::ready(m_import->toAdd(), m_import->toUpdate(), m_import->present()));
 }
 
 void ImportSection::cmdImportaClick()
 {
     if (!m_import->canImport() || m_imported)
         return;
-    if (Messages::confirm(window(), CareTexts::importConfirm(m_import->records())) != Answer::Yes)
+    if (Messages::confirm(window(), CareTexts::importConfirm(m_import->toAdd(), m_import->toUpdate())) !=
+        Answer::Yes)
         return;
-    const SpreadsheetImport::Outcome outcome = m_import->append(DataFiles::archive());
+    SpreadsheetImport::Outcome outcome;
+    {
+        const WaitCursor wait;
+        outcome = m_import->write();
+    }
     if (!outcome.ok) {
         m_lblEsito->setText(CareTexts::importNotDone());
         Messages::error(window(), outcome.error);
         return;
     }
-    // The same rows are not added twice: another import needs the file
+    // The same rows are not written twice: another import needs the file
     // chosen again.
     m_imported = true;
     m_cmdImporta->setEnabled(false);
-    QString result = CareTexts::importDone(outcome.count, outcome.first);
+    QString result = CareTexts::importDone(outcome.count, outcome.first, outcome.updated);
     if (!outcome.setAside.isEmpty())
         result += u' ' + CareTexts::importSetAside(outcome.setAside.size());
     m_lblEsito->setText(result);
@@ -200,34 +268,17 @@ void ImportSection::lstProblemiActivated(QListWidgetItem *item)
 {
     const qint64 line = item->data(kLineRole).toLongLong();
     const int fileColumn = item->data(kColumnRole).toInt();
-    // The rows go by their line in the file.
-    int row = 0;
-    for (int count = m_import->rowCount(); count > 0;) {
-        const int half = count / 2;
-        if (m_import->line(row + half) < line) {
-            row += half + 1;
-            count -= half + 1;
-        } else {
-            count = half;
-        }
-    }
-    if (m_import->line(row) != line)
-        row = -1;
-    int column = 0;
-    const auto &columns = m_import->columns();
-    for (int c = 0; c < int(columns.size()); ++c) {
-        if (columns[size_t(c)].fileColumn == fileColumn)
-            column = c;
-    }
+    const int row = m_preview->rowOfLine(line);
+    const int column = std::max(m_preview->columnOfFile(fileColumn), 0);
     if (row < 0 && fileColumn > 0) {
         // A header's problem: its column.
         m_grdAnteprima->selectColumn(column);
-        m_grdAnteprima->scrollTo(m_import->index(0, column));
+        m_grdAnteprima->scrollTo(m_preview->index(0, column));
         return;
     }
     if (row < 0)
         return;
-    const QModelIndex cell = m_import->index(row, column);
+    const QModelIndex cell = m_preview->index(row, column);
     m_grdAnteprima->setCurrentIndex(cell);
     m_grdAnteprima->scrollTo(cell);
     m_grdAnteprima->setFocus();

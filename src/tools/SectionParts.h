@@ -8,6 +8,10 @@
 #include "platform/PictureButton.h"
 #include "platform/WindowParts.h"
 
+#include "platform/Fonts.h"
+#include "platform/Palette.h"
+
+#include <QCheckBox>
 #include <QFont>
 #include <QKeySequence>
 #include <QPushButton>
@@ -47,6 +51,24 @@ QPushButton *addButton(Section *section, HintLine *hintLine, const QString &name
         CommandKeys::give(button, button->shortcut(), QString(), hint);
     QObject::connect(button, &QPushButton::clicked, section, click);
     return button;
+}
+
+// A choice the user ticks, in the captions' font and colour, its key and
+// hint as a command's.
+template <class Section>
+QCheckBox *addCheck(Section *section, HintLine *hintLine, const QString &name, const QString &text,
+                    const QRect &geometry, const QString &hint, void (Section::*toggled)())
+{
+    auto *check = new QCheckBox(text, section);
+    check->setObjectName(name);
+    check->setGeometry(geometry);
+    check->setFont(Fonts::verdana(10));
+    check->setStyleSheet(QStringLiteral("QCheckBox { color: %1; }").arg(Palette::CheckTitle.name()));
+    hintLine->addCommand(check, hint);
+    if (!check->shortcut().isEmpty())
+        CommandKeys::give(check, check->shortcut(), QString(), hint);
+    QObject::connect(check, &QCheckBox::toggled, section, toggled);
+    return check;
 }
 
 // The key of the picture command of that name: the badge window's for

@@ -117,6 +117,7 @@ void frmStrumenti::buildSections(QWidget *panel)
     // Restored data make the lists stale.
     connect(m_backups, &BackupSection::restored, m_badges, &ExpiringBadgesSection::refresh);
     connect(m_backups, &BackupSection::restored, m_archive, &ArchiveCheckSection::forget);
+    connect(m_backups, &BackupSection::restored, m_import, &ImportSection::forget);
 
     connect(m_lstSezioni, &QListWidget::currentRowChanged, m_stkSezioni, &QStackedWidget::setCurrentIndex);
     // A screen reader picks a line by selecting it, which leaves the

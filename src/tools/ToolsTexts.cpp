@@ -202,13 +202,61 @@ QString dialogTitle()
 
 QStringList dialogFilters()
 {
-    return {u"Fogli di calcolo e file di testo (*.xls *.htm *.html *.csv *.tsv *.txt)"_s,
+    return {u"Fogli di calcolo e file di testo (*.xlsx *.ods *.xls *.htm *.html *.csv *.tsv *.txt)"_s,
             u"Tutti i file (*)"_s};
+}
+
+QString updateOption()
+{
+    return u"A&ggiorna le schede dei dipendenti già in archivio"_s;
+}
+
+QString updateHint()
+{
+    return u"Le righe dei dipendenti già in archivio (la scheda indicata nella colonna N., o lo stesso "
+           u"codice fiscale, o lo stesso nome e data di nascita) aggiornano la loro scheda."_s;
+}
+
+QString addPresentOption()
+{
+    return u"Aggiungi anche i dipendenti già in a&rchivio"_s;
+}
+
+QString addPresentHint()
+{
+    return u"Aggiunge di nuovo anche i dipendenti che l'archivio contiene già (stesso codice fiscale, o "
+           u"stesso "
+           u"nome e data di nascita)."_s;
 }
 
 QString previewCaption()
 {
     return u"&Anteprima delle schede da aggiungere:"_s;
+}
+
+QString fateHeading()
+{
+    return u"Esito"_s;
+}
+
+QString fate(SpreadsheetImport::Fate fate, qint64 record, const QList<EmployeeField> &changes)
+{
+    using Fate = SpreadsheetImport::Fate;
+    switch (fate) {
+    case Fate::Add:
+        return u"da aggiungere"_s;
+    case Fate::Present:
+        return u"già in archivio (scheda n. %1)"_s.arg(CareTexts::number(record));
+    case Fate::Unchanged:
+        return u"scheda n. %1 già così"_s.arg(CareTexts::number(record));
+    case Fate::Update: {
+        QStringList fields;
+        for (const EmployeeField field : changes)
+            fields.append(CareTexts::importFieldName(field));
+        return u"aggiorna la scheda n. %1: %2"_s.arg(CareTexts::number(record), fields.join(u", "_s));
+    }
+    }
+    return {};
 }
 
 QString problemsCaption()
@@ -223,13 +271,22 @@ QString importCommand()
 
 QString importHint()
 {
-    return u"Aggiunge all'archivio i dipendenti dell'anteprima."_s;
+    return u"Scrive nell'archivio i dipendenti dell'anteprima."_s;
 }
 
-QString ready(qsizetype records)
+QString ready(qint64 added, qint64 updated, qint64 leftOut)
 {
-    return records == 1 ? u"1 dipendente pronto per l'importazione."_s
-                        : u"%1 dipendenti pronti per l'importazione."_s.arg(records);
+    QStringList parts;
+    if (added > 0)
+        parts.append(added == 1 ? u"1 dipendente da aggiungere"_s
+                                : u"%1 dipendenti da aggiungere"_s.arg(CareTexts::number(added)));
+    if (updated > 0)
+        parts.append(updated == 1 ? u"1 scheda da aggiornare"_s
+                                  : u"%1 schede da aggiornare"_s.arg(CareTexts::number(updated)));
+    if (leftOut > 0)
+        parts.append(leftOut == 1 ? u"1 già in archivio, lasciato fuori"_s
+                                  : u"%1 già in archivio, lasciati fuori"_s.arg(CareTexts::number(leftOut)));
+    return parts.join(u"; "_s) + u'.';
 }
 
 QString problemsFound(qint64 problems)
@@ -237,12 +294,23 @@ QString problemsFound(qint64 problems)
     return problems == 1
                ? u"Un problema impedisce l'importazione: correggere il file e sceglierlo di nuovo."_s
                : u"%1 problemi impediscono l'importazione: correggere il file e sceglierlo di nuovo."_s.arg(
-                     problems);
+                     CareTexts::number(problems));
 }
 
 QString nothingToImport()
 {
     return u"Il file non contiene dipendenti da importare."_s;
+}
+
+QString nothingNew()
+{
+    return u"Nulla da importare: i dipendenti del file sono già in archivio."_s;
+}
+
+QString leftOutRow(qint64 line, qint64 record, const QString &employee)
+{
+    return u"Riga %1: %2 è già in archivio (scheda n. %3) e non viene aggiunto."_s.arg(
+        CareTexts::number(line), employee, CareTexts::number(record));
 }
 
 QString notice(const QString &text)
@@ -567,19 +635,22 @@ QString helpText()
         u"date che non si leggono e il tesserino che scade prima del rilascio. Interrompi ferma un controllo "
         u"lungo. Un doppio clic su una riga, o Invio, apre la scheda nell'archivio dipendenti; chiuso "
         u"l'archivio si torna alla lista. Anteprima e Stampa stampano la lista."_s,
-        u"La sezione Importazione dipendenti aggiunge all'archivio i dipendenti di un foglio di calcolo: il "
-        u"file dell'esportazione in Excel, anche dopo averlo modificato e salvato, oppure un file CSV. La "
-        u"prima riga deve riportare i nomi delle colonne, come nell'esportazione. Scelto il file, "
-        u"l'anteprima "
-        u"mostra le schede come saranno salvate e l'elenco indica, con riga e colonna, ogni valore che non "
-        u"si può salvare: corretto il file, lo si sceglie di nuovo. Importa aggiunge tutti i dipendenti in "
-        u"una "
-        u"volta sola, dopo una conferma; se qualcosa va storto non ne viene aggiunto nessuno."_s,
+        u"La sezione Importazione dipendenti aggiunge all'archivio i dipendenti di un foglio di calcolo: un "
+        u"file di Excel o di LibreOffice Calc, il file dell'esportazione, anche dopo averlo modificato, "
+        u"oppure un file CSV. La prima riga deve riportare i nomi delle colonne, come nell'esportazione. "
+        u"Scelto il file, l'anteprima mostra che cosa succederà a ogni riga e le schede come saranno "
+        u"salvate; "
+        u"l'elenco indica, con riga e colonna, ogni valore che non si può salvare: corretto il file, lo si "
+        u"sceglie di nuovo. I dipendenti già in archivio (stesso codice fiscale, o stesso nome e data di "
+        u"nascita) non vengono aggiunti di nuovo; spuntando Aggiorna, le loro righe aggiornano la loro "
+        u"scheda. Importa scrive tutto in una volta sola, dopo una conferma; se qualcosa va storto "
+        u"l'archivio "
+        u"resta com'era."_s,
         u"La sezione Copia di sicurezza salva tutti i dati di Vallora (archivio, foto, lavori svolti, "
         u"documenti "
         u"allegati, password e impostazioni) in un file zip; Ripristina riporta i dati a quelli di una "
         u"copia, "
-        u"dopo aver chiesto conferma: quanto è stato aggiunto dopo la copia viene eliminato."_s,
+        u"dopo aver chiesto conferma: quanto è stato aggiunto o cambiato dopo la copia va perso."_s,
     }
         .join(u"\r\n\r\n"_s);
 }

@@ -3,6 +3,8 @@
 // messages and the help, one function per text.
 #pragma once
 
+#include "care/SpreadsheetImport.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -126,14 +128,26 @@ QString chooseHint();
 QString noFile(); // lblFile before a file is chosen
 QString dialogTitle();
 QStringList dialogFilters();
-QString previewCaption();  // over grdAnteprima, its buddy
+// chkAggiorna and chkAncheGiaPresenti, the choices of how rows go in.
+QString updateOption();
+QString updateHint();
+QString addPresentOption();
+QString addPresentHint();
+QString previewCaption(); // over grdAnteprima, its buddy
+// The preview's first column: what becomes of a row.
+QString fateHeading();
+QString fate(SpreadsheetImport::Fate fate, qint64 record, const QList<EmployeeField> &changes);
 QString problemsCaption(); // over lstProblemi, its buddy
 QString importCommand();
 QString importHint();
 // lblEsitoImporta: what the file holds, before the import.
-QString ready(qsizetype records);
+QString ready(qint64 added, qint64 updated, qint64 leftOut);
 QString problemsFound(qint64 problems);
 QString nothingToImport();
+// Every row of the file already in the archive.
+QString nothingNew();
+// A row left out, in lstProblemi.
+QString leftOutRow(qint64 line, qint64 record, const QString &employee);
 // A notice in lstProblemi, after the problems.
 QString notice(const QString &text);
 } // namespace Import

@@ -294,19 +294,21 @@ std::vector<Shot> shots()
          }},
         {"tools-import",
          [](Context &c) {
-             // A spreadsheet of new employees chosen in the import section:
-             // the export's record number passed over, a postal code too
-             // long for its field.
+             // A spreadsheet of employees chosen in the import section: the
+             // export's record number passed over, one employee already in
+             // the archive, a postal code too long for its field.
              auto *w = static_cast<frmStrumenti *>(c.openPerUse<frmStrumenti>());
              w->lstSezioni()->setCurrentRow(2);
              const QString file = QDir(ProgramDir::path()).filePath(u"Nuovi_Dipendenti.csv"_s);
              QFile csv(file);
              if (csv.open(QIODevice::WriteOnly))
-                 csv.write("N.;Cognome e nome;Sesso;Citt\xc3\xa0;CAP;Qualifica;Reparto;Note\r\n"
-                           "1;Ferretti Giulia;F;Forl\xc3\xac;47121;Impiegata;Amministrazione;\"Part-time; "
-                           "mattina\"\r\n"
-                           "2;Rossi & Figli;M;Cesena;475210000001;Operaio;Produzione;\r\n"
-                           "3;Bianchi Luca;M;Cesenatico;47042;Magazziniere;Logistica;Patente C\r\n");
+                 csv.write(
+                     "N.;Cognome e nome;Sesso;Citt\xc3\xa0;CAP;Codice fiscale;Qualifica;Reparto;Note\r\n"
+                     "1;Ferretti Giulia;F;Forl\xc3\xac;47121;;Impiegata;Amministrazione;\"Part-time; "
+                     "mattina\"\r\n"
+                     "2;Rossi Mario;M;Roma;00100;RSSMRA80A01H501U;Impiegato;Amministrazione;\r\n"
+                     "3;Rossi & Figli;M;Cesena;475210000001;;Operaio;Produzione;\r\n"
+                     "4;Bianchi Luca;M;Cesenatico;47042;;Magazziniere;Logistica;Patente C\r\n");
              csv.close();
              w->importSection()->load(file);
              QFile::remove(file);

@@ -134,6 +134,9 @@ void TestImportRoundTrip::sameValues_data()
         << u"csv:Text - txt - csv (StarCalc):59,34,1,1,,0,false,false,true"_s
         << SheetReader::Format::Delimited << false;
     QTest::newRow("Calc: HTML") << u"html:HTML (StarCalc)"_s << SheetReader::Format::Html << true;
+    QTest::newRow("Calc: Excel 2007-365")
+        << u"xlsx:Calc MS Excel 2007 XML"_s << SheetReader::Format::Workbook << true;
+    QTest::newRow("Calc: OpenDocument") << u"ods:calc8"_s << SheetReader::Format::Workbook << true;
 }
 
 void TestImportRoundTrip::sameValues()
@@ -150,7 +153,9 @@ void TestImportRoundTrip::sameValues()
     QTemporaryDir out;
     const QString file = filter.isEmpty() ? DataFiles::spreadsheet() : convertedByCalc(filter, out.path());
     QVERIFY(!file.isEmpty());
-    SpreadsheetImport import;
+    const QString imported = m_dir->filePath(u"nuovo/Archivio_Dipendenti.pro"_s);
+    QVERIFY(QDir().mkpath(QFileInfo(imported).absolutePath()));
+    SpreadsheetImport import(imported);
     QVERIFY(import.read(file));
     for (const SpreadsheetImport::Problem &problem : import.problems())
         qWarning("%lld:%d: %s", problem.line, problem.column, qPrintable(problem.why));
@@ -159,9 +164,7 @@ void TestImportRoundTrip::sameValues()
     QCOMPARE(import.sheet().utf8, utf8);
     QCOMPARE(import.records(), kRecords);
 
-    const QString imported = m_dir->filePath(u"nuovo/Archivio_Dipendenti.pro"_s);
-    QVERIFY(QDir().mkpath(QFileInfo(imported).absolutePath()));
-    const SpreadsheetImport::Outcome outcome = import.append(imported);
+    const SpreadsheetImport::Outcome outcome = import.write();
     QVERIFY2(outcome.ok, qPrintable(outcome.detail));
     QCOMPARE(outcome.first, 1);
     for (int n = 1; n <= kRecords; ++n) {

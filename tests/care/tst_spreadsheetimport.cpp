@@ -144,9 +144,10 @@ void TestSpreadsheetImport::reads_data()
     QTest::newRow("export's record number passed over")
         << QByteArray("N.;Cognome e nome\n1;Rossi\n2;\n") << QList<QStringList>{{u"Dipendente=Rossi"_s}}
         << QList<qint64>{2};
-    QTest::newRow("dump") << dumpHeader() + "\nRossi\tM" + QByteArray(30, '\t') + "a\\tb\\\\c\\nd\\re\n"
+    // Tabs and line breaks: a note's, which a typed field would never hold.
+    QTest::newRow("dump") << dumpHeader() + "\nRossi\tM" + QByteArray(24, '\t') + "a\\tb\\\\c\\nd\\re\n"
                           << QList<QStringList>{{u"Dipendente=Rossi"_s, u"Sesso=M"_s,
-                                                 u"Desc03=a\tb\\c\nd\re"_s}}
+                                                 u"Note=a\tb\\c\nd\re"_s}}
                           << QList<qint64>{2};
     QTest::newRow("export's HTML: references and escapes")
         << QByteArray(
@@ -216,10 +217,19 @@ void TestSpreadsheetImport::problems_data()
     QTest::newRow("too long, HTML")
         << QByteArray("<table><tr><td>Sesso</td></tr><tr><td>M</td></tr><tr><td>MF</td></tr></table>")
         << QStringList{u"3:1"_s} << u"il valore è lungo 2 caratteri, il campo ne contiene al massimo 1"_s;
+    // Ł has the archive's best fit, L; a smiling face has none.
     QTest::newRow("outside Windows-1252")
-        << QByteArray("Dipendente;Note\n\xc5\x81ukasz;ok \xf0\x9f\x98\x80\n")
-        << QStringList{u"2:1"_s, u"2:2"_s}
-        << u"il carattere «Ł» (U+0141) non si può scrivere nell'archivio"_s;
+        << QByteArray("Dipendente;Note\n\xc5\x81ukasz;ok \xf0\x9f\x98\x80\n") << QStringList{u"2:2"_s}
+        << u"il carattere «\U0001F600» (U+1F600) non si può scrivere nell'archivio"_s;
+    QTest::newRow("a control character")
+        << QByteArray("Dipendente;Note\nRos\x01si;\"riga 1\nriga 2\ttab\"\n") << QStringList{u"2:1"_s}
+        << u"la cella contiene un carattere di controllo (U+0001), che un campo dell'archivio non può "
+           u"contenere"_s;
+    QTest::newRow("NUL, and a tab outside the notes")
+        << QByteArray("Dipendente;Indirizzo\nRossi;Via\tRoma\nBianchi;x\0y\n", 48)
+        << QStringList{u"2:2"_s, u"3:2"_s}
+        << u"la cella contiene un carattere di controllo (U+0009), che un campo dell'archivio non può "
+           u"contenere"_s;
     QTest::newRow("unknown header")
         << QByteArray("Dipendente;Colore\nRossi;blu\n") << QStringList{u"1:2"_s}
         << u"l'intestazione «Colore» non è il nome di un campo dell'archivio né di "
@@ -234,8 +244,8 @@ void TestSpreadsheetImport::problems_data()
         << QByteArray("Dipendente;;Note\nRossi;x;y\n") << QStringList{u"2:2"_s}
         << u"un valore in una colonna senza intestazione"_s;
     QTest::newRow("rows counted as a spreadsheet counts them")
-        << QByteArray("Dipendente;CAP\n\"Rossi\nMario\";1\n\nBianchi;12345678901\n") << QStringList{u"4:2"_s}
-        << u"il valore è lungo 11 caratteri, il campo ne contiene al massimo 10"_s;
+        << QByteArray("Dipendente;CAP;Note\nRossi;1;\"a\nb\"\n\nBianchi;12345678901\n")
+        << QStringList{u"4:2"_s} << u"il valore è lungo 11 caratteri, il campo ne contiene al massimo 10"_s;
     QTest::newRow("quote never closed")
         << QByteArray("Dipendente\nRossi\n\"Bianchi\nVerdi\n") << QStringList{u"3:1"_s}
         << u"le virgolette aperte in questa cella non si chiudono più: il resto "
@@ -251,7 +261,7 @@ void TestSpreadsheetImport::problems_data()
     QTest::newRow("HTML without a table") << QByteArray("<html><body>Dipendente</body></html>")
                                           << QStringList{u"0:0"_s} << u"il file non contiene una tabella"_s;
     QTest::newRow("every problem, in order")
-        << QByteArray("Dipendente;Colore;Sesso\n\xc5\x81;x;MM\nRossi;;M\nBianchi;;FF\n")
+        << QByteArray("Dipendente;Colore;Sesso\n\xf0\x9f\x98\x80;x;MM\nRossi;;M\nBianchi;;FF\n")
         << QStringList{u"1:2"_s, u"2:1"_s, u"2:3"_s, u"4:3"_s}
         << u"l'intestazione «Colore» non è il nome di un campo dell'archivio né di una colonna "
            u"dell'esportazione"_s;
@@ -270,11 +280,11 @@ void TestSpreadsheetImport::problems()
     QVERIFY(!import.canImport());
     // The cell a problem is in is marked in the preview.
     for (const SpreadsheetImport::Problem &problem : import.problems()) {
-        for (int row = 0; row < import.rowCount(); ++row) {
-            for (int column = 0; column < import.columnCount(); ++column) {
+        for (int row = 0; row < import.previewRows(); ++row) {
+            for (int column = 0; column < int(import.columns().size()); ++column) {
                 if (import.line(row) == problem.line &&
                     import.columns()[size_t(column)].fileColumn == problem.column)
-                    QCOMPARE(import.data(import.index(row, column), Qt::ToolTipRole).toString(), problem.why);
+                    QCOMPARE(import.cellProblem(row, column), problem.why);
             }
         }
     }
@@ -296,14 +306,14 @@ void TestSpreadsheetImport::columnsAndNotices()
     import.readBytes(
         "N.;Cognome e nome;Citt\xc3\xa0;Qualifica;Sesso;Colore;;Reparto;\n1;Rossi;;;;;;;\n;;;;;;;;\n");
     QStringList headings;
-    for (int column = 0; column < import.columnCount(); ++column)
-        headings.append(import.headerData(column, Qt::Horizontal).toString());
-    QCOMPARE(headings,
-             (QStringList{u"N.\nnon importata"_s, u"Dipendente\n(Cognome e nome)"_s, u"Citta\n(Città)"_s,
-                          u"Qualifica"_s, u"Sesso"_s, u"Colore\nsconosciuta"_s, u"Reparto"_s}));
-    QCOMPARE(import.headerData(0, Qt::Vertical).toLongLong(), 2);
-    QCOMPARE(import.data(import.index(0, 0)).toString(), u"1"_s);
-    QCOMPARE(import.data(import.index(0, 1)).toString(), u"Rossi"_s);
+    for (int column = 0; column < int(import.columns().size()); ++column)
+        headings.append(import.columnHeading(column));
+    // The names the clerk knows from the export.
+    QCOMPARE(headings, (QStringList{u"N.\nnon importata"_s, u"Cognome e nome"_s, u"Città"_s, u"Qualifica"_s,
+                                    u"Sesso"_s, u"Colore\nsconosciuta"_s, u"Reparto"_s}));
+    QCOMPARE(import.line(0), 2);
+    QCOMPARE(import.value(0, 0), u"1"_s);
+    QCOMPARE(import.value(0, 1), u"Rossi"_s);
     QCOMPARE(
         import.notices(),
         (QStringList{u"La colonna A («N.») è il numero della scheda che l'esportazione aggiunge: non viene "
@@ -319,11 +329,11 @@ void TestSpreadsheetImport::badRowWritesNothing()
 {
     QVERIFY(SampleArchive::write(DataFiles::archive(), 3));
     const QByteArray before = readAll(DataFiles::archive());
-    SpreadsheetImport import;
+    SpreadsheetImport import(DataFiles::archive());
     import.readBytes(employeesCsv(5, 4));
     QCOMPARE(problemPlaces(import), QStringList{u"4:2"_s});
     QCOMPARE(import.records(), 5);
-    const SpreadsheetImport::Outcome outcome = import.append(DataFiles::archive());
+    const SpreadsheetImport::Outcome outcome = import.write();
     QVERIFY(!outcome.ok);
     QCOMPARE(readAll(DataFiles::archive()), before);
 }
@@ -336,13 +346,13 @@ void TestSpreadsheetImport::writeFailureWritesNothing()
     // Enough rows for several pieces of the append; the disk takes the
     // first pieces and refuses the rest.
     const int rows = int(3 * PiecewiseAppend::kPiece / EmployeeRecord::Size);
-    SpreadsheetImport import;
+    SpreadsheetImport import(DataFiles::archive());
     import.readBytes(employeesCsv(rows));
     QVERIFY(import.canImport());
     SpreadsheetImport::Outcome outcome;
     {
         const FileSizeLimit limit(rlim_t(before.size() + 2 * 4 * 1024 * 1024));
-        outcome = import.append(DataFiles::archive());
+        outcome = import.write();
     }
     QVERIFY(!outcome.ok);
     QCOMPARE(outcome.first, 0);
@@ -355,12 +365,12 @@ void TestSpreadsheetImport::lockHeldElsewhere()
 {
     QVERIFY(SampleArchive::write(DataFiles::archive(), 2));
     const QByteArray before = readAll(DataFiles::archive());
-    SpreadsheetImport import;
+    SpreadsheetImport import(DataFiles::archive());
     import.readBytes(employeesCsv(2));
     DataLock::setDefaultTimeout(200);
     const ForeignLock other;
     QVERIFY(other.held());
-    const SpreadsheetImport::Outcome outcome = import.append(DataFiles::archive());
+    const SpreadsheetImport::Outcome outcome = import.write();
     QVERIFY(!outcome.ok);
     QCOMPARE(outcome.error, ArchiveTexts::busyError());
     QCOMPARE(readAll(DataFiles::archive()), before);
@@ -378,9 +388,9 @@ void TestSpreadsheetImport::leftoversSetAside()
     m_dir->writeFile(QDir(m_dir->path()).relativeFilePath(DataFiles::workLog(4)), "lavori vecchi 4");
     m_dir->writeFile(QDir(m_dir->path()).relativeFilePath(DataFiles::workLog(5)), "lavori 5");
 
-    SpreadsheetImport import;
+    SpreadsheetImport import(DataFiles::archive());
     import.readBytes(employeesCsv(2));
-    const SpreadsheetImport::Outcome outcome = import.append(DataFiles::archive());
+    const SpreadsheetImport::Outcome outcome = import.write();
     QVERIFY2(outcome.ok, qPrintable(outcome.detail));
     QCOMPARE(outcome.first, 3);
     QCOMPARE(outcome.count, 2);
@@ -404,9 +414,9 @@ void TestSpreadsheetImport::leftoversSetAside()
 
 void TestSpreadsheetImport::missingArchiveCreated()
 {
-    SpreadsheetImport import;
+    SpreadsheetImport import(DataFiles::archive());
     import.readBytes(employeesCsv(1));
-    const SpreadsheetImport::Outcome outcome = import.append(DataFiles::archive());
+    const SpreadsheetImport::Outcome outcome = import.write();
     QVERIFY2(outcome.ok, qPrintable(outcome.detail));
     QCOMPARE(outcome.first, 1);
     QCOMPARE(QFileInfo(DataFiles::archive()).size(), EmployeeRecord::Size);

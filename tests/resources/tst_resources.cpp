@@ -290,8 +290,9 @@ void TestResources::builtProgramDirHasStoreAndGuide()
     QVERIFY2(pdf.startsWith("%PDF"), "Guida.pdf is missing or not a PDF");
     const QString text = QString::fromLatin1(pdf);
     const qsizetype pages = text.count(QRegularExpression(u"/Type\\s*/Page(?![a-zA-Z])"_s));
-    // The text and a screenshot of every window.
-    QVERIFY2(pages >= 8 && pages <= 20, qPrintable(u"%1 pages"_s.arg(pages)));
+    // The text and a screenshot of every window and section: a guide cut
+    // short, or one whose pictures each took a page, falls outside.
+    QVERIFY2(pages >= 8 && pages <= 28, qPrintable(u"%1 pages"_s.arg(pages)));
     // The pictures reach the guide only when the resources load.
     QVERIFY(text.contains(QRegularExpression(u"/Subtype\\s*/Image"_s)));
 }

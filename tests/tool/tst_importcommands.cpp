@@ -5,6 +5,7 @@
 #include "archive/DataLock.h"
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
+#include "archive/Windows1252.h"
 #include "export/ExportGrid.h"
 #include "export/Spreadsheet.h"
 #include "support/FileSizeLimit.h"
@@ -15,6 +16,7 @@
 #include "tool/ToolCommands.h"
 #include "tool/ToolRun.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -62,6 +64,7 @@ private Q_SLOTS:
     void lockHeldElsewhere();
     void exportThroughTheProgram();
     void usage();
+    void exportedSheetBack();
 
 private:
     std::unique_ptr<TempProgramDir> m_dir;
@@ -80,6 +83,9 @@ void TestImportCommands::problemsListed()
     QCOMPARE(r.err, file +
                         u":1:2: l'intestazione «Colore» non è il nome di un campo dell'archivio né di una "
                         u"colonna dell'esportazione\n"_s +
+                        file +
+                        u":3:1: la cella contiene un carattere di controllo (U+000D), che un campo "
+                        u"dell'archivio non può contenere\n"_s +
                         file +
                         u":3:3: il valore è lungo 12 caratteri, il campo ne contiene al massimo 10\n"_s +
                         DataFiles::archive() + u": nothing imported\n"_s);
@@ -131,8 +137,14 @@ void TestImportCommands::writeFailure()
     }
     QCOMPARE(r.code, int(Tool::Failure));
     QCOMPARE(r.out, QString());
-    QVERIFY2(r.err.startsWith(DataFiles::archive()) && r.err.count(u'\n') == 1, qPrintable(r.err));
+    QVERIFY2(r.err.startsWith(DataFiles::archive()) && r.err.count(u'\n') == 2, qPrintable(r.err));
+    QVERIFY(r.err.endsWith(DataFiles::archive() + u": nothing imported\n"_s));
     QCOMPARE(readAll(DataFiles::archive()), before);
+    // Nothing of the attempt is left.
+    QCOMPARE(QDir(m_dir->path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                 .filter(u"vallora"_s, Qt::CaseInsensitive),
+             QStringList{u"Vallora.lock"_s});
 }
 
 void TestImportCommands::lockHeldElsewhere()
@@ -172,8 +184,70 @@ void TestImportCommands::usage()
 {
     const ToolResult r = runTool({u"import"_s, DataFiles::archive()});
     QCOMPARE(r.code, int(Tool::Failure));
-    QVERIFY(r.err.contains(u"vallora-tool import ARCHIVE FILE\n"_s));
+    QVERIFY(r.err.contains(u"vallora-tool import ARCHIVE FILE [--update] [--add-present]\n"_s));
     QVERIFY(runTool({u"--help"_s}).out.contains(Tool::importUsage()));
+}
+
+// The exported sheet imported into its own archive: everyone is there
+// already and nothing is added; changed in the sheet and imported with
+// --update, the records it names are updated, a person changed under a
+// number refused; with --add-present they are added all the same.
+void TestImportCommands::exportedSheetBack()
+{
+    QVERIFY(SampleArchive::write(DataFiles::archive(), 3));
+    ExportGrid grid;
+    QVERIFY(grid.fill(DataFiles::archive()));
+    QVERIFY(Spreadsheet::write(DataFiles::spreadsheet(), grid));
+    const QByteArray before = readAll(DataFiles::archive());
+    const QString sheet = DataFiles::spreadsheet();
+
+    const ToolResult again = import(DataFiles::archive(), sheet);
+    QCOMPARE(again.code, int(Tool::Ok));
+    QVERIFY2(again.out.startsWith(sheet + u":2: already in the archive as record 1 ("_s),
+             qPrintable(again.out));
+    QVERIFY(again.out.endsWith(u"no records imported: 3 already in the archive\n"_s));
+    QCOMPARE(readAll(DataFiles::archive()), before);
+
+    // A value changed in the sheet: with --update only that record changes.
+    const EmployeeRecord second = SampleArchive::read(DataFiles::archive(), 2);
+    QByteArray changed = readAll(sheet);
+    const QByteArray city = Windows1252::fromUnicode(second[F::Citta]);
+    QVERIFY(!city.isEmpty() && changed.count(city) >= 1);
+    changed.replace(">" + city + "<", ">Bertinoro<");
+    m_dir->writeFile(u"cambiato.xls"_s, changed);
+    const ToolResult updated =
+        runTool({u"import"_s, DataFiles::archive(), m_dir->filePath(u"cambiato.xls"_s), u"--update"_s});
+    QCOMPARE(updated.err, QString());
+    QCOMPARE(updated.code, int(Tool::Ok));
+    QCOMPARE(updated.out, u"1 records updated\n"_s);
+    EmployeeRecord expected = second;
+    expected[F::Citta] = u"Bertinoro"_s;
+    QCOMPARE(SampleArchive::read(DataFiles::archive(), 2), expected);
+    QCOMPARE(readAll(DataFiles::archive()).first(EmployeeRecord::Size), before.first(EmployeeRecord::Size));
+    QCOMPARE(QFileInfo(DataFiles::archive()).size(), 3 * EmployeeRecord::Size);
+
+    // Another person under the number a row gives: refused, nothing
+    // written; the same person with the name corrected: updated.
+    const EmployeeRecord third = SampleArchive::read(DataFiles::archive(), 3);
+    m_dir->writeFile(u"persona.csv"_s,
+                     "N.;Cognome e nome;Codice fiscale\n3;Altra Persona;XXXXXX00X00X000X\n");
+    const QByteArray now = readAll(DataFiles::archive());
+    const ToolResult refused =
+        runTool({u"import"_s, DataFiles::archive(), m_dir->filePath(u"persona.csv"_s), u"--update"_s});
+    QCOMPARE(refused.code, int(Tool::Failure));
+    QVERIFY2(refused.err.contains(u"persona.csv:2:1: la scheda n. 3 è di un'altra persona"_s),
+             qPrintable(refused.err));
+    QCOMPARE(readAll(DataFiles::archive()), now);
+    m_dir->writeFile(u"persona.csv"_s, "N.;Cognome e nome;Codice fiscale\n3;Nome Corretto;" +
+                                           third[F::CodFisc].toLatin1() + "\n");
+    const ToolResult corrected =
+        runTool({u"import"_s, DataFiles::archive(), m_dir->filePath(u"persona.csv"_s), u"--update"_s});
+    QCOMPARE(corrected.out, u"1 records updated\n"_s);
+    QCOMPARE(SampleArchive::read(DataFiles::archive(), 3)[F::Dipendente], u"Nome Corretto"_s);
+
+    const ToolResult added = runTool({u"import"_s, DataFiles::archive(), sheet, u"--add-present"_s});
+    QCOMPARE(added.out, u"3 records imported, numbers 4 to 6\n"_s);
+    QCOMPARE(SampleArchive::read(DataFiles::archive(), 5)[F::Citta], second[F::Citta]);
 }
 
 QTEST_GUILESS_MAIN(TestImportCommands)

@@ -1,9 +1,11 @@
 // The tools window's import section driven as a user drives it: a file
-// chosen through the file dialog, its preview (columns headed by their
-// fields, the passed-over ones marked, rows by their line in the file), the
-// problems with row and column keeping Importa disabled, and the append
-// after the confirmation, or nothing when the user says no or the archive
-// is kept by another program.
+// chosen through the file dialog, its preview (what becomes of each row,
+// columns headed by their fields, the passed-over ones marked, rows by their
+// line in the file), the problems with row and column keeping Importa
+// disabled, the employees already in the archive left out, the records a
+// file names updated when asked, and the writing after the confirmation,
+// or nothing when the user says no or the archive is kept by another
+// program.
 #include "archive/ArchiveTexts.h"
 #include "archive/DataLock.h"
 #include "archive/ProgramDir.h"
@@ -14,10 +16,12 @@
 #include "support/NamedControl.h"
 #include "support/SampleEmployees.h"
 #include "support/TempProgramDir.h"
+#include "tools/BackupSection.h"
 #include "tools/Strumenti.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -106,6 +110,9 @@ private Q_SLOTS:
     void dialogCancelled();
     void archiveKeptElsewhere();
     void keyboard();
+    void alreadyInTheArchive();
+    void recordsUpdated();
+    void forgottenAfterARestore();
     void accessibleNames_data();
     void accessibleNames();
 };
@@ -131,21 +138,22 @@ void TestImportSection::preview()
     const FileDialogOptions &dialog = tools.platform.openDialogs.first();
     QCOMPARE(dialog.title, u"Selezionare il file con i dipendenti da importare."_s);
     QCOMPARE(dialog.filters.first(),
-             u"Fogli di calcolo e file di testo (*.xls *.htm *.html *.csv *.tsv *.txt)"_s);
+             u"Fogli di calcolo e file di testo (*.xlsx *.ods *.xls *.htm *.html *.csv *.tsv *.txt)"_s);
     QCOMPARE(dialog.directory, ProgramDir::path());
 
     QCOMPARE(namedControl<QLabel>(&tools.window, u"lblFile"_s)->text(), path);
-    QCOMPARE(tools.headings(), (QStringList{u"N.\nnon importata"_s, u"Dipendente\n(Cognome e nome)"_s,
-                                            u"Sesso"_s, u"Citta\n(Città)"_s, u"Note"_s}));
+    QCOMPARE(tools.headings(), (QStringList{u"Esito"_s, u"N.\nnon importata"_s, u"Cognome e nome"_s,
+                                            u"Sesso"_s, u"Città"_s, u"Note"_s}));
     QAbstractItemModel *model = tools.grid()->model();
     QCOMPARE(model->rowCount(), 2);
     QCOMPARE(model->headerData(1, Qt::Vertical).toLongLong(), 4);
-    QCOMPARE(model->index(0, 3).data().toString(), u"Forlì"_s);
-    QCOMPARE(model->index(0, 4).data().toString(), u"prima; seconda"_s);
-    QCOMPARE(model->index(1, 1).data().toString(), u"Verdi Luca"_s);
+    QCOMPARE(model->index(0, 0).data().toString(), u"da aggiungere"_s);
+    QCOMPARE(model->index(0, 4).data().toString(), u"Forlì"_s);
+    QCOMPARE(model->index(0, 5).data().toString(), u"prima; seconda"_s);
+    QCOMPARE(model->index(1, 2).data().toString(), u"Verdi Luca"_s);
     // The record number is passed over, and looks it.
-    QVERIFY(model->index(0, 0).data(Qt::ForegroundRole).isValid());
-    QVERIFY(!model->index(0, 1).data(Qt::ForegroundRole).isValid());
+    QVERIFY(model->index(0, 1).data(Qt::ForegroundRole).isValid());
+    QVERIFY(!model->index(0, 2).data(Qt::ForegroundRole).isValid());
     QCOMPARE(tools.problemLines(),
              (QStringList{
                  u"Avviso: La colonna A («N.») è il numero della scheda che l'esportazione aggiunge: non "
@@ -156,7 +164,7 @@ void TestImportSection::preview()
                  u"salvataggio di ciascuna."_s,
                  u"Avviso: Una riga senza dati da importare viene saltata."_s}));
     QVERIFY(tools.importa()->isEnabled());
-    QCOMPARE(tools.outcome(), u"2 dipendenti pronti per l'importazione."_s);
+    QCOMPARE(tools.outcome(), u"2 dipendenti da aggiungere."_s);
     // Nothing is written until Importa.
     QVERIFY(!QFile::exists(DataFiles::archive()));
 }
@@ -180,14 +188,14 @@ void TestImportSection::problemsShown()
     QCOMPARE(tools.outcome(),
              u"2 problemi impediscono l'importazione: correggere il file e sceglierlo di nuovo."_s);
     QCOMPARE(tools.headings(),
-             (QStringList{u"Dipendente\n(Cognome e nome)"_s, u"Colore\nsconosciuta"_s, u"Cap"_s}));
+             (QStringList{u"Esito"_s, u"Cognome e nome"_s, u"Colore\nsconosciuta"_s, u"CAP"_s}));
     // The cell of a problem shows why; choosing the problem goes to it.
     QAbstractItemModel *model = tools.grid()->model();
-    QCOMPARE(model->index(1, 2).data(Qt::ToolTipRole).toString(),
+    QCOMPARE(model->index(1, 3).data(Qt::ToolTipRole).toString(),
              u"il valore è lungo 12 caratteri, il campo ne contiene al massimo 10"_s);
     auto *list = namedControl<QListWidget>(&tools.window, u"lstProblemi"_s);
     Q_EMIT list->itemActivated(list->item(1));
-    QCOMPARE(tools.grid()->currentIndex(), model->index(1, 2));
+    QCOMPARE(tools.grid()->currentIndex(), model->index(1, 3));
 
     tools.importa()->click();
     QVERIFY(tools.platform.messages.isEmpty());
@@ -203,7 +211,7 @@ void TestImportSection::confirmedThenAppended()
     QTest::mouseClick(tools.importa(), Qt::LeftButton);
     QCOMPARE(tools.platform.messages.size(), 1);
     QCOMPARE(tools.platform.messages[0].kind, MessageKind::Confirmation);
-    QCOMPARE(tools.platform.messages[0].text, u"2 dipendenti saranno aggiunti all'archivio."_s);
+    QCOMPARE(tools.platform.messages[0].text, u"Aggiungere 2 dipendenti all'archivio?"_s);
     QCOMPARE(tools.outcome(),
              u"2 dipendenti sono stati aggiunti all'archivio: schede dalla n. 3 alla n. 4."_s);
     EmployeeRecord third;
@@ -229,7 +237,7 @@ void TestImportSection::answeredNo()
     QCOMPARE(tools.platform.messages.size(), 1);
     QCOMPARE(readAll(DataFiles::archive()), before);
     QVERIFY(tools.importa()->isEnabled());
-    QCOMPARE(tools.outcome(), u"2 dipendenti pronti per l'importazione."_s);
+    QCOMPARE(tools.outcome(), u"2 dipendenti da aggiungere."_s);
 }
 
 void TestImportSection::dialogCancelled()
@@ -257,7 +265,7 @@ void TestImportSection::archiveKeptElsewhere()
     QCOMPARE(tools.platform.messages.size(), 2);
     QCOMPARE(tools.platform.messages[1].kind, MessageKind::Error);
     QCOMPARE(tools.platform.messages[1].text, ArchiveTexts::busyError());
-    QCOMPARE(tools.outcome(), u"Nessun dipendente è stato aggiunto: l'archivio è com'era."_s);
+    QCOMPARE(tools.outcome(), u"Nessun dipendente è stato importato: l'archivio è com'era."_s);
     QCOMPARE(readAll(DataFiles::archive()), before);
     // It can be tried again.
     QVERIFY(tools.importa()->isEnabled());
@@ -274,9 +282,11 @@ void TestImportSection::keyboard()
     QTest::keyClick(&tools.window, Qt::Key_S, Qt::AltModifier);
     QTRY_COMPARE(tools.grid()->model()->rowCount(), 2);
 
-    // Tab goes from the file to the preview, the problems and Importa.
+    // Tab goes from the file to the choices, the preview, the problems and
+    // Importa.
     namedControl(&tools.window, u"cmdScegli"_s)->setFocus();
-    const QStringList order = {u"grdAnteprima"_s, u"lstProblemi"_s, u"cmdImporta"_s};
+    const QStringList order = {u"chkAggiorna"_s, u"chkAncheGiaPresenti"_s, u"grdAnteprima"_s,
+                               u"lstProblemi"_s, u"cmdImporta"_s};
     for (const QString &next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), next);
@@ -294,6 +304,88 @@ void TestImportSection::keyboard()
     QCOMPARE(QFileInfo(DataFiles::archive()).size(), 3 * EmployeeRecord::Size);
 }
 
+// A file holding an employee of the archive and a new one: the one is left
+// out, named in the list, and only the other is added.
+void TestImportSection::alreadyInTheArchive()
+{
+    ImportWindow tools;
+    EmployeeRecord anna;
+    anna[F::Dipendente] = u"ROSSI  anna"_s; // the same name, however written
+    QVERIFY(SampleArchive::write(DataFiles::archive(), 2,
+                                 [&](int n) { return n == 2 ? anna : SampleEmployees::numbered(n); }));
+    tools.choose(tools.file(u"nuovi.csv"_s, kGoodCsv));
+    QAbstractItemModel *model = tools.grid()->model();
+    QCOMPARE(model->index(0, 0).data().toString(), u"già in archivio (scheda n. 2)"_s);
+    QCOMPARE(model->index(1, 0).data().toString(), u"da aggiungere"_s);
+    QVERIFY(model->index(0, 2).data(Qt::ForegroundRole).isValid());
+    QVERIFY(tools.problemLines().contains(
+        u"Riga 2: ROSSI  anna è già in archivio (scheda n. 2) e non viene aggiunto."_s));
+    QCOMPARE(tools.outcome(), u"1 dipendente da aggiungere; 1 già in archivio, lasciato fuori."_s);
+    tools.platform.queueAnswer(Answer::Yes);
+    QTest::mouseClick(tools.importa(), Qt::LeftButton);
+    QCOMPARE(tools.platform.messages[0].text, u"Aggiungere 1 dipendente all'archivio?"_s);
+    QCOMPARE(QFileInfo(DataFiles::archive()).size(), 3 * EmployeeRecord::Size);
+    QCOMPARE(SampleArchive::read(DataFiles::archive(), 3)[F::Dipendente], u"Verdi Luca"_s);
+
+    // Asked to, it adds them all the same.
+    tools.choose(tools.file(u"nuovi.csv"_s, kGoodCsv));
+    namedControl<QCheckBox>(&tools.window, u"chkAncheGiaPresenti"_s)->click();
+    QCOMPARE(model->index(0, 0).data().toString(), u"da aggiungere"_s);
+    QCOMPARE(tools.outcome(), u"2 dipendenti da aggiungere."_s);
+}
+
+// The export's record numbers update the records they name: the preview
+// says which fields change, the rest of the record stays.
+void TestImportSection::recordsUpdated()
+{
+    ImportWindow tools;
+    EmployeeRecord anna;
+    anna[F::Dipendente] = u"Rossi Anna"_s;
+    anna[F::Sesso] = u"F"_s;
+    anna[F::Citta] = u"Cesena"_s;
+    anna[F::Cap] = u"47521"_s;
+    EmployeeRecord luca;
+    luca[F::Dipendente] = u"Verdi Luca"_s;
+    luca[F::Sesso] = u"M"_s;
+    luca[F::Citta] = u"Cesena"_s;
+    QVERIFY(SampleArchive::write(DataFiles::archive(), 2, [&](int n) { return n == 1 ? anna : luca; }));
+    tools.choose(tools.file(u"nuovi.csv"_s, kGoodCsv));
+    namedControl<QCheckBox>(&tools.window, u"chkAggiorna"_s)->click();
+    QAbstractItemModel *model = tools.grid()->model();
+    QCOMPARE(tools.headings().value(1), u"N.\nscheda da aggiornare"_s);
+    QCOMPARE(model->index(0, 0).data().toString(), u"aggiorna la scheda n. 1: Città, Note"_s);
+    QCOMPARE(model->index(1, 0).data().toString(), u"scheda n. 2 già così"_s);
+    // The cells that change are marked, the others not.
+    QVERIFY(model->index(0, 4).data(Qt::BackgroundRole).isValid());
+    QVERIFY(!model->index(0, 2).data(Qt::BackgroundRole).isValid());
+    QCOMPARE(tools.outcome(), u"1 scheda da aggiornare."_s);
+    tools.platform.queueAnswer(Answer::Yes);
+    QTest::mouseClick(tools.importa(), Qt::LeftButton);
+    QCOMPARE(tools.platform.messages[0].text, u"Aggiornare 1 scheda dell'archivio?"_s);
+    QCOMPARE(tools.outcome(), u"1 scheda è stata aggiornata."_s);
+    EmployeeRecord updated = anna;
+    updated[F::Citta] = u"Forlì"_s;
+    updated[F::Note] = u"prima; seconda"_s;
+    QCOMPARE(SampleArchive::read(DataFiles::archive(), 1), updated);
+    QCOMPARE(SampleArchive::read(DataFiles::archive(), 2), luca);
+    QCOMPARE(QFileInfo(DataFiles::archive()).size(), 2 * EmployeeRecord::Size);
+}
+
+void TestImportSection::forgottenAfterARestore()
+{
+    ImportWindow tools;
+    QVERIFY(SampleArchive::write(DataFiles::archive(), 2));
+    tools.choose(tools.file(u"nuovi.csv"_s, kGoodCsv));
+    tools.platform.queueAnswer(Answer::Yes);
+    QTest::mouseClick(tools.importa(), Qt::LeftButton);
+    QVERIFY(!tools.outcome().isEmpty());
+    Q_EMIT tools.window.findChild<BackupSection *>()->restored();
+    QCOMPARE(tools.outcome(), QString());
+    QCOMPARE(tools.grid()->model()->rowCount(), 0);
+    QCOMPARE(namedControl<QLabel>(&tools.window, u"lblFile"_s)->text(), u"Nessun file scelto."_s);
+    QVERIFY(!tools.importa()->isEnabled());
+}
+
 void TestImportSection::accessibleNames_data()
 {
     QTest::addColumn<QString>("control");
@@ -304,8 +396,13 @@ void TestImportSection::accessibleNames_data()
     QTest::newRow("preview") << u"grdAnteprima"_s << int(QAccessible::Table)
                              << u"Anteprima delle schede da aggiungere"_s;
     QTest::newRow("problems") << u"lstProblemi"_s << int(QAccessible::List) << u"Problemi e avvisi"_s;
+    QTest::newRow("update")
+        << u"chkAggiorna"_s << int(QAccessible::CheckBox)
+        << u"Le righe dei dipendenti già in archivio (la scheda indicata nella colonna N., o lo "
+           u"stesso codice fiscale, o lo stesso nome e data di nascita) aggiornano la loro "
+           u"scheda."_s;
     QTest::newRow("import") << u"cmdImporta"_s << int(QAccessible::PushButton)
-                            << u"Aggiunge all'archivio i dipendenti dell'anteprima."_s;
+                            << u"Scrive nell'archivio i dipendenti dell'anteprima."_s;
 }
 
 void TestImportSection::accessibleNames()
