@@ -1,5 +1,6 @@
 #include "archive/MoveNote.h"
 
+#include "archive/SaveFile.h"
 #include "archive/SystemError.h"
 #include "archive/WorkFolder.h"
 
@@ -122,9 +123,8 @@ int renameOne(const QString &folder, const QString &from, const QString &to)
 {
     if (g_renamesBeforeFailure >= 0 && g_renamesBeforeFailure-- == 0)
         return EIO;
-    if (::rename(native(folder, from).constData(), native(folder, to).constData()) != 0)
-        return errno != 0 ? errno : EIO;
-    return 0;
+    // A file another computer holds open refuses to move for a moment.
+    return SaveFile::renameOver(QDir(folder).filePath(from), QDir(folder).filePath(to));
 }
 
 // Each part a file of old bytes holds, from the first, as long as they are
@@ -329,8 +329,8 @@ bool write(const Change &change, int *error)
     if (*error == 0 && ::fsync(fd) != 0)
         *error = errno;
     ::close(fd);
-    if (*error == 0 && ::rename(making.constData(), QFile::encodeName(path).constData()) != 0)
-        *error = errno;
+    if (*error == 0)
+        *error = SaveFile::renameOver(QFile::decodeName(making), path);
     if (*error == 0 && !syncFolder(change.folder))
         *error = errno;
     if (*error != 0) {

@@ -419,8 +419,8 @@ Outcome backup(const QString &givenDir, const QString &zipPath)
     zip.release();
     if (!syncPath(made, O_RDONLY))
         return failed(CareTexts::backupFailed(reasonOn(zipPath, errno)));
-    if (::rename(QFile::encodeName(made).constData(), QFile::encodeName(zipPath).constData()) != 0)
-        return failed(CareTexts::backupFailed(reasonOn(zipPath, errno)));
+    if (const int refused = SaveFile::renameOver(made, zipPath); refused != 0)
+        return failed(CareTexts::backupFailed(reasonOn(zipPath, refused)));
     syncPath(destination, O_RDONLY | O_DIRECTORY);
     outcome.zipBytes = QFileInfo(zipPath).size();
     outcome.ok = true;

@@ -6,6 +6,7 @@
 #include "archive/MoveNote.h"
 #include "archive/ProgramDir.h"
 #include "archive/RecordFile.h"
+#include "archive/SaveFile.h"
 #include "care/Backup.h"
 #include "support/FileSizeLimit.h"
 #include "support/FileTree.h"
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <zip.h>
@@ -195,6 +197,7 @@ private Q_SLOTS:
     void linksAreLeftOut();
     void leftoversOfEndedProgramsGo();
     void onASmallDisk();
+    void renameRefusedForAMoment();
 
 private:
     QTemporaryDir m_root;
@@ -751,6 +754,22 @@ void TestBackup::onASmallDisk()
                  u"sul disco non c'è spazio per i dati della copia di sicurezza (servono 34,"_s),
              qPrintable(restored.error));
     QCOMPARE(fileTree(installation), before);
+}
+
+// A file another computer holds open refuses to move for a moment: the
+// restore waits for it instead of failing.
+void TestBackup::renameRefusedForAMoment()
+{
+    QVERIFY(Backup::backup(m_installation, m_zip).ok);
+    const FileTree backedUp = dataOf(m_installation);
+    put(DataFiles::photo(7, m_installation), "dopo");
+    SaveFile::failRenames(3, EBUSY);
+    const Backup::Outcome restored = Backup::restore(m_zip, m_installation);
+    const int left = SaveFile::renamesLeftToFail();
+    SaveFile::failRenames(-1, 0);
+    QVERIFY2(restored.ok, qPrintable(restored.error));
+    QCOMPARE(left, 0);
+    QCOMPARE(dataOf(m_installation), backedUp);
 }
 
 QTEST_GUILESS_MAIN(TestBackup)
