@@ -381,7 +381,7 @@ void finish(const Change &change)
 {
     if (::unlink(QFile::encodeName(notePath(change.folder)).constData()) == 0)
         syncFolder(change.folder);
-    QDir(QDir(change.folder).filePath(change.workFolder)).removeRecursively();
+    WorkFolder::remove(QDir(change.folder).filePath(change.workFolder));
 }
 
 bool settle(const QString &folder, QString *reason)

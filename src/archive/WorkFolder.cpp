@@ -87,7 +87,7 @@ WorkFolder::WorkFolder(const QString &directory, const QString &prefix)
 WorkFolder::~WorkFolder()
 {
     if (!m_path.isEmpty() && !m_keep)
-        QDir(m_path).removeRecursively();
+        remove(m_path);
     if (m_lock >= 0)
         ::close(m_lock);
 }
@@ -123,8 +123,32 @@ bool WorkFolder::isWorkFolderName(const QString &name)
            name.startsWith(importPrefix());
 }
 
+namespace {
+
+// What a work folder is called while it is removed.
+QString removedPrefix()
+{
+    return u".vallora-rimossa-"_s;
+}
+
+} // namespace
+
+void WorkFolder::remove(const QString &path)
+{
+    const QFileInfo folder(path);
+    if (!folder.isDir() || folder.isSymLink())
+        return;
+    const QString removed = QDir(folder.path()).filePath(removedPrefix() + folder.fileName());
+    const bool renamed = ::rename(native(path).constData(), native(removed).constData()) == 0;
+    QDir(renamed ? removed : path).removeRecursively();
+}
+
 void WorkFolder::sweep(const QString &directory, const QString &keep)
 {
+    const QStringList removed = QDir(directory).entryList(
+        {removedPrefix() + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    for (const QString &name : removed)
+        QDir(QDir(directory).filePath(name)).removeRecursively();
     const QStringList names =
         QDir(directory).entryList({backupPrefix() + u'*', restorePrefix() + u'*', importPrefix() + u'*'},
                                   QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);

@@ -37,6 +37,11 @@ public:
     // Whether name is one of these folders' names.
     static bool isWorkFolderName(const QString &name);
 
+    // Removes a work folder: first renamed as one being removed, so that
+    // a program ended half way through the removal leaves a folder the next
+    // sweep removes without asking whose it was.
+    static void remove(const QString &path);
+
     // Removes from directory every work folder whose program is gone,
     // except the one named keep (a note still needs it). A folder whose
     // lock file is missing is taken for gone only when older than a few

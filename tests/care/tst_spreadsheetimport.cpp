@@ -341,6 +341,10 @@ void TestSpreadsheetImport::badRowWritesNothing()
 void TestSpreadsheetImport::writeFailureWritesNothing()
 {
     QVERIFY(SampleArchive::write(DataFiles::archive(), 3));
+    // A photo left under the first new number goes aside only with a
+    // write that succeeds.
+    QVERIFY(QDir().mkpath(DataFiles::photoDirectory()));
+    m_dir->writeFile(QDir(m_dir->path()).relativeFilePath(DataFiles::photo(4)), "foto rimasta");
     const QByteArray before = readAll(DataFiles::archive());
     const QStringList filesBefore = m_dir->files();
     // Enough rows for several pieces of the append; the disk takes the
@@ -359,6 +363,8 @@ void TestSpreadsheetImport::writeFailureWritesNothing()
     QVERIFY2(outcome.error.startsWith(ArchiveTexts::accessError()), qPrintable(outcome.error));
     QCOMPARE(readAll(DataFiles::archive()), before);
     QCOMPARE(m_dir->files(), filesBefore);
+    QCOMPARE(readAll(DataFiles::photo(4)), QByteArray("foto rimasta"));
+    QVERIFY(!QFile::exists(DataFiles::photo(4) + u".precedente"_s));
 }
 
 void TestSpreadsheetImport::lockHeldElsewhere()

@@ -74,13 +74,15 @@ QString tool()
     return qEnvironmentVariable("VALLORA_BIN_DIR") + u"/vallora-tool"_s;
 }
 
-// vallora-tool with arguments, killed as it enters its renameth rename.
-Run killedAt(int rename, const QStringList &arguments)
+// vallora-tool with arguments, killed as it enters its nth call of
+// syscall (rename, unlink).
+Run killedAt(int n, const QStringList &arguments, const QString &syscall = u"rename"_s)
 {
     QProcess process;
-    process.start(u"strace"_s, QStringList{u"-f"_s, u"-qq"_s, u"-o"_s, u"/dev/null"_s, u"-e"_s,
-                                           u"inject=rename:signal=SIGKILL:when=%1"_s.arg(rename), tool()} +
-                                   arguments);
+    process.start(u"strace"_s,
+                  QStringList{u"-f"_s, u"-qq"_s, u"-o"_s, u"/dev/null"_s, u"-e"_s,
+                              u"inject=%1:signal=SIGKILL:when=%2"_s.arg(syscall).arg(n), tool()} +
+                      arguments);
     process.waitForFinished(60000);
     const QString out = QString::fromUtf8(process.readAllStandardOutput());
     return {process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, out};
@@ -104,6 +106,7 @@ private Q_SLOTS:
     void initTestCase();
     void restoreKilledAtEachRename();
     void backupKilledAtEachRename();
+    void importKilledAtEachRename();
 
 private:
     QTemporaryDir m_root;
@@ -126,26 +129,28 @@ void TestCareKills::restoreKilledAtEachRename()
 
     int old = 0;
     int restored = 0;
-    for (int rename = 1;; ++rename) {
-        QVERIFY2(rename < 100, "the restore never ran to its end");
-        const QString dir = m_root.filePath(u"fermato-%1"_s.arg(rename));
-        write(dir, before);
-        const Run run = killedAt(rename, {u"restore"_s, zip, dir, u"--force"_s});
-        nextProgram(dir);
-        const FileTree found = fileTree(dir);
-        if (found == before) {
-            ++old;
-        } else {
-            QCOMPARE(found, after);
-            ++restored;
-        }
-        if (run.finished) {
-            QVERIFY2(run.out.contains(u"restored into"_s), qPrintable(run.out));
-            break;
+    for (const QString &syscall : {u"rename"_s, u"unlink"_s}) {
+        for (int n = 1;; ++n) {
+            QVERIFY2(n < 100, "the restore never ran to its end");
+            const QString dir = m_root.filePath(u"fermato-%1-%2"_s.arg(syscall).arg(n));
+            write(dir, before);
+            const Run run = killedAt(n, {u"restore"_s, zip, dir, u"--force"_s}, syscall);
+            nextProgram(dir);
+            const FileTree found = fileTree(dir);
+            if (found == before) {
+                ++old;
+            } else {
+                QCOMPARE(found, after);
+                ++restored;
+            }
+            if (run.finished) {
+                QVERIFY2(run.out.contains(u"restored into"_s), qPrintable(run.out));
+                break;
+            }
         }
     }
-    qInfo("killed at %d renames: %d times the old installation, %d times the backup's", old + restored - 1,
-          old, restored - 1);
+    qInfo("killed at %d renames and removals: %d times the old installation, %d times the backup's",
+          old + restored - 2, old, restored - 2);
     // Killed before the note, and after it at every move.
     QVERIFY(old >= 2);
     QVERIFY2(restored >= 14, qPrintable(QString::number(restored)));
@@ -171,14 +176,86 @@ void TestCareKills::backupKilledAtEachRename()
             QCOMPARE(made.records, 3);
             break;
         }
+        // Killed: the zip is the earlier one, or the new one whole.
         QFile earlier(zip);
         QVERIFY(earlier.open(QIODevice::ReadOnly));
-        QCOMPARE(earlier.readAll(), QByteArray("la copia di prima"));
+        if (earlier.readAll() != "la copia di prima") {
+            const Backup::Description made = Backup::describe(zip);
+            QVERIFY2(made.ok, qPrintable(made.error));
+            QCOMPARE(made.records, 3);
+        }
     }
     // What the killed backups left goes with the next backup.
     QVERIFY(Backup::backup(dir, zip).ok);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{u"copia.zip"_s});
+}
+
+// An import that updates a record, adds two and moves aside a photo left
+// under the first new number, killed at each rename: the next program finds
+// the archive and the photos wholly as before or wholly imported.
+void TestCareKills::importKilledAtEachRename()
+{
+    FileTree before = installation(false);
+    before.insert(u"Anagrafica/Scheda_Dipendente_4.jpg"_s, "foto rimasta");
+    const QByteArray sheet = "N.;Cognome e nome;Citt\xc3\xa0\n"
+                             "2;Rossi 2;Forl\xc3\xac\n"
+                             ";Nuovo Uno;Cesena\n"
+                             ";Nuovo Due;Faenza\n";
+    QVERIFY(putFile(m_root.filePath(u"nuovi.csv"_s), sheet));
+    const QStringList arguments = {u"import"_s, u"ARCHIVE"_s, m_root.filePath(u"nuovi.csv"_s), u"--update"_s};
+    const auto run = [&](const QString &dir, int n, const QString &syscall) {
+        QStringList withArchive = arguments;
+        withArchive[1] = DataFiles::archive(dir);
+        return killedAt(n, withArchive, syscall);
+    };
+    // What a whole import leaves.
+    const QString whole = m_root.filePath(u"importato"_s);
+    write(whole, before);
+    QStringList wholeArguments = arguments;
+    wholeArguments[1] = DataFiles::archive(whole);
+    QProcess complete;
+    complete.start(tool(), wholeArguments);
+    QVERIFY(complete.waitForFinished(60000));
+    QCOMPARE(complete.readAllStandardOutput(),
+             QByteArray("2 records imported, numbers 4 to 5\n1 records updated\n"));
+    const FileTree after = fileTree(whole);
+    QVERIFY(after.contains(u"Anagrafica/Scheda_Dipendente_4.jpg.precedente"_s));
+
+    // Killed at each rename, and at each file removed: the last removals
+    // make the change lasting.
+    int old = 0;
+    int imported = 0;
+    for (const QString &syscall : {u"rename"_s, u"unlink"_s}) {
+        for (int n = 1;; ++n) {
+            QVERIFY2(n < 40, "the import never ran to its end");
+            const QString dir = m_root.filePath(u"importa-%1-%2"_s.arg(syscall).arg(n));
+            write(dir, before);
+            const Run killed = run(dir, n, syscall);
+            nextProgram(dir);
+            FileTree found = fileTree(dir);
+            // A note of an append that says the archive is as long as it is, or
+            // one that never took its name, holds nothing unfinished: readers
+            // pass it over and the next program to write removes it.
+            const QString note = u"Archivio_Dipendenti.pro.annulla"_s;
+            if (found.contains(note) &&
+                found.value(note) ==
+                    QByteArray::number(found.value(u"Archivio_Dipendenti.pro"_s).size()) + '\n')
+                found.remove(note);
+            found.remove(note + u".tmp"_s);
+            if (found == before) {
+                ++old;
+            } else {
+                QCOMPARE(found, after);
+                ++imported;
+            }
+            if (killed.finished)
+                break;
+        }
+    }
+    qInfo("killed at %d renames and removals: %d times as before, %d times imported", old + imported - 2, old,
+          imported - 2);
+    QVERIFY(old >= 8);
 }
 
 QTEST_GUILESS_MAIN(TestCareKills)
