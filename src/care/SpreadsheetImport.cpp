@@ -15,7 +15,6 @@
 #include "export/ExportTexts.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -199,6 +198,20 @@ private:
     std::vector<std::array<quint64, 2>> m_people; // by number: code, name
     std::vector<std::pair<quint64, qint64>> m_codes;
     std::vector<std::pair<quint64, qint64>> m_names; // negative: no code
+};
+
+// What the rows of a file were, to find them the same at the second
+// reading: a file changed meanwhile, by a person or by another program, is
+// not written. A chain of 64-bit hashes, as cheap as reading.
+struct Fingerprint
+{
+    quint64 value = 0;
+    void add(qint64 line, const QList<QString> &cells)
+    {
+        value = qHash(line, value);
+        for (const QString &cell : cells)
+            value = qHash(cell, value) ^ 0x1f;
+    }
 };
 
 // Whether the record is the row's employee, by the same rules, exactly.
@@ -408,6 +421,14 @@ private:
                 bestFit = true;
             }
         }
+        if (!bestFit) {
+            // Each character has its own byte: stored as it stands.
+            const int width = EmployeeRecord::layout().width(int(field));
+            if (value.size() > width) {
+                out.problems.emplace_back(fileColumn, CareTexts::importTooLong(value.size(), width));
+            }
+            return value.toString();
+        }
         QByteArray bytes = Windows1252::fromUnicode(value);
         // Bytes the archive trims, from a best fit (a typographic blank at an
         // end), are trimmed as the archive will.
@@ -479,7 +500,7 @@ void SpreadsheetImport::readFile(const QString &name)
     m_problems.clear();
     m_problemCount = 0;
     m_notices.clear();
-    m_digest.clear();
+    m_digest = 0;
 
     ArchiveIndex index;
     QString archiveError;
@@ -489,18 +510,14 @@ void SpreadsheetImport::readFile(const QString &name)
     }
 
     Rows rows(m_options.update);
-    QCryptographicHash digest(QCryptographicHash::Sha256);
+    Fingerprint digest;
     std::vector<Problem> pending; // the reader's, for the row that comes next
     std::vector<std::tuple<int, QString, QString>> fitted;
     qint64 fittedCells = 0;
     qint64 blankRows = 0;
     Rows::Checked checked;
     const auto visitRow = [&](qint64 line, QList<QString> &cells) {
-        digest.addData(QByteArrayView(reinterpret_cast<const char *>(&line), sizeof line));
-        for (const QString &cell : std::as_const(cells)) {
-            digest.addData(QByteArrayView(reinterpret_cast<const char *>(cell.constData()), cell.size() * 2));
-            digest.addData("\x1f");
-        }
+        digest.add(line, cells);
         if (!rows.headerRead()) {
             if (std::any_of(cells.cbegin(), cells.cend(),
                             [](const QString &c) { return !TextRules::isBlank(c); })) {
@@ -579,7 +596,7 @@ void SpreadsheetImport::readFile(const QString &name)
     readRows(m_path, m_bytes.isNull() ? nullptr : &m_bytes, visitRow, visitProblem, &m_sheet, &m_unreadable);
     for (const Problem &problem : std::exchange(pending, {}))
         addProblem(problem);
-    m_digest = digest.result();
+    m_digest = digest.value;
     if (m_unreadable)
         return;
     if (!rows.headerRead() && m_problemCount == 0)
@@ -813,7 +830,7 @@ SpreadsheetImport::Outcome SpreadsheetImport::write() const
     };
 
     Rows rows(m_options.update);
-    QCryptographicHash digest(QCryptographicHash::Sha256);
+    Fingerprint digest;
     std::vector<Problem> pending;
     Rows::Checked checked;
     bool problem = false;
@@ -821,11 +838,7 @@ SpreadsheetImport::Outcome SpreadsheetImport::write() const
     SheetReader::Sheet sheet;
     EmployeeRecord stored;
     const auto visitRow = [&](qint64 line, QList<QString> &cells) {
-        digest.addData(QByteArrayView(reinterpret_cast<const char *>(&line), sizeof line));
-        for (const QString &cell : std::as_const(cells)) {
-            digest.addData(QByteArrayView(reinterpret_cast<const char *>(cell.constData()), cell.size() * 2));
-            digest.addData("\x1f");
-        }
+        digest.add(line, cells);
         if (problem || writeFailed)
             return;
         if (!rows.headerRead()) {
@@ -914,7 +927,7 @@ SpreadsheetImport::Outcome SpreadsheetImport::write() const
         return takeBack(ArchiveTexts::accessError(reason),
                         file.errorString().isEmpty() ? oldName + u": "_s + reason : file.errorString());
     }
-    if (problem || unreadable || !pending.empty() || digest.result() != m_digest)
+    if (problem || unreadable || !pending.empty() || digest.value != m_digest)
         return takeBack(CareTexts::importFileChanged(), m_path + u": not as when it was read"_s);
     if (outcome.count + outcome.updated == 0)
         return takeBack(CareTexts::importNothingNew(), m_path + u": nothing new"_s);

@@ -204,5 +204,5 @@ private:
     std::vector<Problem> m_problems;
     qint64 m_problemCount = 0;
     QStringList m_notices;
-    QByteArray m_digest; // of every row read, to find the file unchanged
+    quint64 m_digest = 0; // of every row read, to find the file unchanged
 };

@@ -93,6 +93,7 @@ private Q_SLOTS:
     void lockHeldElsewhere();
     void leftoversSetAside();
     void missingArchiveCreated();
+    void fileChangedAfterThePreview();
 
 private:
     std::unique_ptr<TempProgramDir> m_dir;
@@ -430,6 +431,25 @@ void TestSpreadsheetImport::missingArchiveCreated()
     expected[F::Dipendente] = u"Nuovo 2"_s;
     expected[F::Cap] = u"47521"_s;
     QCOMPARE(SampleArchive::read(DataFiles::archive(), 1), expected);
+}
+
+// The file the user saw in the preview, changed before Importa: what would
+// be written is not what was confirmed, and nothing is.
+void TestSpreadsheetImport::fileChangedAfterThePreview()
+{
+    QVERIFY(SampleArchive::write(DataFiles::archive(), 2));
+    const QByteArray before = readAll(DataFiles::archive());
+    m_dir->writeFile(u"nuovi.csv"_s, employeesCsv(3));
+    SpreadsheetImport import(DataFiles::archive());
+    QVERIFY(import.read(m_dir->filePath(u"nuovi.csv"_s)));
+    QVERIFY(import.canImport());
+    m_dir->writeFile(u"nuovi.csv"_s, employeesCsv(3).replace("Nuovo 3", "Altro 3"));
+    const SpreadsheetImport::Outcome outcome = import.write();
+    QVERIFY(!outcome.ok);
+    QVERIFY2(outcome.error.startsWith(
+                 u"Nessun dipendente è stato importato: il file è cambiato dopo l'anteprima"_s),
+             qPrintable(outcome.error));
+    QCOMPARE(readAll(DataFiles::archive()), before);
 }
 
 QTEST_GUILESS_MAIN(TestSpreadsheetImport)
