@@ -20,10 +20,14 @@
 #include "search/SearchTexts.h"
 
 #include <QKeyEvent>
+
+#include <algorithm>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace WindowParts;
@@ -289,6 +293,12 @@ bool frmTrovaDipendenti::eventFilter(QObject *watched, QEvent *event)
         guarded([this] { lstRecordsDblClick(); });
         return true;
     }
+    // The list taking the focus chooses its current line, the first when
+    // none is: a list of one line has nothing for the arrows to move to, and
+    // Enter would load nothing.
+    if (event->type() == QEvent::FocusIn && watched == m_lstRecords && m_lstRecords->count() > 0 &&
+        m_lstRecords->selectedRow() < 0)
+        m_lstRecords->setCurrentRow(std::max(m_lstRecords->currentRow(), 0));
     if (event->type() != QEvent::KeyPress)
         return FixedDialog::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);

@@ -20,6 +20,7 @@
 #include "support/SamplePhotos.h"
 #include "support/TempProgramDir.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -95,6 +96,8 @@ private Q_SLOTS:
     void archiveErrorKeepsFilterPanel();
     void enterOnALineLoadsIt_data();
     void enterOnALineLoadsIt();
+    void oneLineLoadsByKeyboard_data();
+    void oneLineLoadsByKeyboard();
     void doubleClickGoesToTarget_data();
     void doubleClickGoesToTarget();
     void identicalLinesLoadLaterRecord();
@@ -508,6 +511,36 @@ void TestTrovaDipendenti::enterOnALineLoadsIt()
     QVERIFY(!m_window->isVisible());
     QCOMPARE(m_picked.size(), 1);
     QCOMPARE(m_picked.first().second, 1); // Rossi Mario, the third line
+    QCOMPARE(m_picked.first().first[EmployeeField::Dipendente], u"Rossi Mario"_s);
+}
+
+void TestTrovaDipendenti::oneLineLoadsByKeyboard_data()
+{
+    enterOnALineLoadsIt_data();
+}
+
+// A search that finds one employee: the list reached by the keyboard has
+// its line chosen, so that Enter loads it.
+void TestTrovaDipendenti::oneLineLoadsByKeyboard()
+{
+    QFETCH(bool, badgeImport);
+    QVERIFY(writeNames({u"Rossi Mario"_s}));
+    openWindow(badgeImport ? u"tessera"_s : u"dipendenti"_s, badgeImport, true);
+    search();
+    QCOMPARE(list()->model()->rowCount(), 1);
+    // Its line current but not chosen, as a list taking the focus on a real
+    // display leaves it: Down has nowhere to go.
+    list()->selectionModel()->setCurrentIndex(list()->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    list()->clearSelection();
+    // The list takes the focus as by Tab, in the active window.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    list()->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), list());
+    QTest::keyClick(list(), Qt::Key_Down);
+    QTest::keyClick(list(), Qt::Key_Return);
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(m_picked.size(), 1);
     QCOMPARE(m_picked.first().first[EmployeeField::Dipendente], u"Rossi Mario"_s);
 }
 
