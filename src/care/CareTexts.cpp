@@ -1,9 +1,12 @@
 #include "care/CareTexts.h"
 
+#include "archive/TextRules.h"
+
 #include "export/ExportGrid.h"
 #include "export/ExportTexts.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -43,9 +46,12 @@ QString explanation(const AuditFinding &finding)
         return u"Lo stesso codice fiscale è nella scheda %1 (%2)."_s.arg(finding.otherRecord)
             .arg(finding.otherName);
     case Kind::Unreadable:
-        return finding.field == EmployeeField::CodFisc
-                   ? u"Dal codice fiscale non si leggono data e luogo di nascita."_s
-                   : u"La data non si legge nella forma gg/mm/aaaa."_s;
+        if (finding.field == EmployeeField::CodFisc)
+            return u"Dal codice fiscale non si leggono data e luogo di nascita."_s;
+        // Written in the right form, but no day of the calendar.
+        if (QRegularExpression(u"^\\s*\\d{1,2}/\\d{1,2}/\\d{4}\\s*$"_s).match(finding.value).hasMatch())
+            return u"Il giorno %1 non esiste nel calendario."_s.arg(TextRules::trimmed(finding.value));
+        return u"La data non si legge nella forma gg/mm/aaaa."_s;
     case Kind::Earlier:
         return u"La scadenza precede il rilascio (%1)."_s.arg(finding.detail);
     }

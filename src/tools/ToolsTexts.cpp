@@ -149,13 +149,17 @@ QString calibrationHint()
 QString count(qsizetype listed, qsizetype chosen, int days)
 {
     const QString badges = listed == 1 ? u"1 tesserino scade"_s : u"%1 tesserini scadono"_s.arg(listed);
-    const QString within = days == 1 ? u"entro 1 giorno"_s : u"entro %1 giorni"_s.arg(days);
+    const QString within = days == 0   ? u"oggi"_s
+                           : days == 1 ? u"entro 1 giorno"_s
+                                       : u"entro %1 giorni"_s.arg(days);
     const QString picked = chosen == 1 ? u"1 scelto"_s : u"%1 scelti"_s.arg(chosen);
     return u"%1 %2 o sono già scaduti: %3."_s.arg(badges, within, picked);
 }
 
 QString noneListed(int days)
 {
+    if (days == 0)
+        return u"Nessun tesserino scade oggi."_s;
     return days == 1 ? u"Nessun tesserino scade entro 1 giorno."_s
                      : u"Nessun tesserino scade entro %1 giorni."_s.arg(days);
 }

@@ -80,6 +80,8 @@ private Q_SLOTS:
     void accentedLetters();
     void looseNames_data();
     void looseNames();
+    void unreadableDatesExplained_data();
+    void unreadableDatesExplained();
 };
 
 void TestArchiveAudit::oneRecord_data()
@@ -279,6 +281,30 @@ void TestArchiveAudit::looseNames()
 {
     QFETCH(QString, name);
     QTEST(loosePlaceName(comparablePlaceName(name)), "loose");
+}
+
+void TestArchiveAudit::unreadableDatesExplained_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("explanation");
+    // The form is right, the day is not one of the calendar: said so.
+    QTest::newRow("30 February") << u"30/02/1980"_s << u"Il giorno 30/02/1980 non esiste nel calendario."_s;
+    QTest::newRow("31 April, blanks around")
+        << u" 31/4/2024 "_s << u"Il giorno 31/4/2024 non esiste nel calendario."_s;
+    QTest::newRow("another form") << u"1980-01-01"_s << u"La data non si legge nella forma gg/mm/aaaa."_s;
+    QTest::newRow("a year of two digits")
+        << u"01/01/80"_s << u"La data non si legge nella forma gg/mm/aaaa."_s;
+}
+
+void TestArchiveAudit::unreadableDatesExplained()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, explanation);
+    AuditFinding finding;
+    finding.kind = AuditFinding::Kind::Unreadable;
+    finding.field = EmployeeField::DataNasc;
+    finding.value = value;
+    QCOMPARE(CareTexts::explanation(finding), explanation);
 }
 
 QTEST_GUILESS_MAIN(TestArchiveAudit)

@@ -245,7 +245,7 @@ void TestStrumenti::daysAsked()
     QTest::keyClick(days, Qt::Key_Enter);
     QCOMPARE(listedNumbers(&tools.window), (std::vector<qint64>{8, 3, 7, 4}));
     QCOMPARE(namedControl<QLabel>(&tools.window, u"lblConteggio"_s)->text(),
-             u"4 tesserini scadono entro 0 giorni o sono già scaduti: 0 scelti."_s);
+             u"4 tesserini scadono oggi o sono già scaduti: 0 scelti."_s);
 }
 
 void TestStrumenti::chosenReachSheets_data()
