@@ -1,6 +1,7 @@
 #include "badges/BadgeTemplate.h"
 
 #include "archive/TextRules.h"
+#include "badges/BadgeFit.h"
 #include "badges/BadgeTexts.h"
 
 using namespace Qt::StringLiterals;
@@ -117,9 +118,14 @@ void fill(Template &badge, const Content &content)
         o->setPicture(content.logo);
     if (Object *o = badge.findObject(u"imgFoto"))
         o->setPicture(content.photo);
+    // Both variants state the same size for each text; a template filled
+    // again starts from it, not from what the last text needed.
+    static const Template stated = printTemplate();
     for (size_t i = 0; i < content.texts.size(); ++i) {
-        if (Object *o = badge.findObject(textObjects()[i]))
+        if (Object *o = badge.findObject(textObjects()[i])) {
             o->setText(TextRules::trimmed(content.texts[i]));
+            BadgeFit::fitObject(*o, stated.findObject(textObjects()[i])->style.pixelHeight);
+        }
     }
 }
 

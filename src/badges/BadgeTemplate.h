@@ -40,7 +40,8 @@ inline constexpr double kCardHeight = 54.0;
 Report::Template printTemplate();
 Report::Template previewTemplate();
 
-// The pictures, then the nine texts, each trimmed.
+// The pictures, then the nine texts, each trimmed and fitted to its box
+// (BadgeFit).
 void fill(Report::Template &badge, const Content &content);
 
 // Appends to the page the objects of one card of the print variant, filled
