@@ -8,6 +8,7 @@
 #include "archive/RecordCursor.h"
 #include "archive/TextRules.h"
 #include "badges/BadgeContent.h"
+#include "badges/BadgeFit.h"
 #include "badges/BadgeTexts.h"
 #include "platform/AccessibleControls.h"
 #include "platform/CommandKeys.h"
@@ -26,6 +27,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QShortcut>
 #include <QShowEvent>
 
@@ -44,6 +46,35 @@ QImage plainWhite()
     white.fill(Qt::white);
     return white;
 }
+
+// A text of the badge drawn as the card prints it: smaller where it does
+// not fit its box, then cut after a whole character. The label keeps the
+// whole text: it is what is printed and what a screen reader says.
+class BadgeLabel : public QLabel
+{
+public:
+    BadgeLabel(const QColor &colour, QWidget *parent) : QLabel(parent), m_colour(colour) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const QRect area = contentsRect();
+        // Device pixels per 96th of an inch, the unit the fitting counts in.
+        const double scale = logicalDpiY() / 96.0;
+        QFont face = font();
+        face.setKerning(false);
+        const BadgeFit::Fitted fitted = BadgeFit::fit(text(), face.family(), face.bold(),
+                                                      face.pointSizeF() * 96.0 / 72.0, area.width() / scale);
+        face.setPointSizeF(fitted.pixelHeight * 72.0 / 96.0);
+        QPainter painter(this);
+        painter.setFont(face);
+        painter.setPen(m_colour);
+        painter.drawText(area, int(alignment()), fitted.text);
+    }
+
+private:
+    QColor m_colour;
+};
 
 // A picture of the window that takes clicks: the logo, and the company
 // labels, which open the company data dialog. A screen reader has each as
@@ -216,7 +247,7 @@ void frmTessera::buildWorkArea(QWidget *panel)
 QLabel *frmTessera::addBadgeLabel(QWidget *panel, const QString &name, const QRect &geometry, int points,
                                   bool bold, const QColor &colour, Qt::Alignment alignment)
 {
-    auto *label = new QLabel(panel);
+    auto *label = new BadgeLabel(colour, panel);
     label->setObjectName(name);
     label->setGeometry(geometry);
     label->setFont(Fonts::verdana(points, bold));

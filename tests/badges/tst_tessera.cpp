@@ -79,6 +79,8 @@ private Q_SLOTS:
     void leavingStoresCompanyDataAndLogo();
     void leavingFailsWhenCompanyDataCannotBeWritten();
     void hints();
+    void longTextsFitTheirLabels_data();
+    void longTextsFitTheirLabels();
 
     void printWindowReadsSettings_data();
     void printWindowReadsSettings();
@@ -490,6 +492,57 @@ void TestTessera::leavingFailsWhenCompanyDataCannotBeWritten()
     QCOMPARE(closed.size(), 0);
     QVERIFY(badges()->isVisible());
     QVERIFY(!QFileInfo::exists(m_dir->filePath(u"Anagrafica/Logo.bmp"_s)));
+}
+
+void TestTessera::longTextsFitTheirLabels_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("name fits") << u"txtTesserato"_s << u"Bianchi Giulia"_s << true;
+    QTest::newRow("name too long") << u"txtTesserato"_s
+                                   << u"Bernasconi Mazzoleni Giulia Maria Francesca Antonietta"_s << false;
+    QTest::newRow("department fits") << u"txtCarica"_s << u"Amministrazione"_s << true;
+    QTest::newRow("department too long")
+        << u"txtCarica"_s << u"Amministrazione del personale, contabilita e bilancio"_s << false;
+    QTest::newRow("qualification fits") << u"txtNumTessera"_s << u"Responsabile"_s << true;
+    QTest::newRow("qualification of 24") << u"txtNumTessera"_s << u"Impiegato amministrativo"_s << false;
+}
+
+void TestTessera::longTextsFitTheirLabels()
+{
+    // The badge on the window is drawn as the card prints it: a text that
+    // fits at its size, a longer one smaller or cut after a whole letter,
+    // never a letter cut by the label's edge.
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    QFETCH(bool, fits);
+    openBadges();
+    auto *shown = badges()->findChild<QLabel *>(label);
+    QVERIFY(shown);
+    shown->setText(text);
+    const QImage picture =
+        badges()->grab(QRect(shown->mapTo(badges(), QPoint(0, 0)), shown->size())).toImage();
+    // The columns that hold ink of the dark text on the light card.
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < picture.width(); ++x) {
+        for (int y = 0; y < picture.height(); ++y) {
+            if (qGray(picture.pixel(x, y)) < 200) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    QVERIFY2(first >= 0, "nothing drawn");
+    QVERIFY2(last < picture.width() - 1, qPrintable(u"ink up to the edge, column %1"_s.arg(last)));
+    QCOMPARE(shown->text(), text);
+    const QFontMetricsF stated(shown->font(), shown);
+    const double wide = stated.tightBoundingRect(text).width();
+    if (fits)
+        QVERIFY2(qAbs((last - first + 1) - wide) < 2,
+                 qPrintable(u"%1 wide, %2 at its size"_s.arg(last - first + 1).arg(wide)));
 }
 
 void TestTessera::hints()
