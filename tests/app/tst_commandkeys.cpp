@@ -4,6 +4,7 @@
 // screen reader announces it with the command.
 #include "ShellFixture.h"
 #include "WindowOnScreen.h"
+#include "badges/BadgeTemplate.h"
 
 #include "platform/KeyTexts.h"
 #include "platform/LinkLabel.h"
@@ -185,6 +186,29 @@ QWidget *focusIn(QWidget *window, const QString &field)
     if (focus)
         focus->setFocus();
     return focus;
+}
+
+// Runs look on the window of that name as withWindow does; "ReportPreview
+// <window>" is the preview as that window's printout opens it, with the
+// buttons of its template.
+void withPreviewOf(ShellFixture &shell, const QString &name, const std::function<void(QWidget *)> &look)
+{
+    const QString printout =
+        name.startsWith(kPreview + u" "_s) ? name.sliced(kPreview.size() + 1) : QString();
+    if (printout.isEmpty())
+        return withWindow(shell, name, look);
+    Report::Template report;
+    if (printout == u"frmAnteprimaTessera"_s) {
+        report = BadgeTemplate::previewTemplate();
+    } else {
+        QCOMPARE(printout, u"frmAnteprimaDipendenti"_s);
+        report = EmployeeSheet::sheetTemplate();
+        EmployeeSheet::fill(report, SampleEmployees::complete(), QImage());
+    }
+    ReportPreview preview(shell.window(u"frmAvvio"_s), *Report::prepare(report, QDate(2026, 3, 15)),
+                          report.preview, report.print);
+    preview.show();
+    look(&preview);
 }
 
 // The windows that are not work windows: the login and password change,
@@ -460,6 +484,10 @@ void TestCommandKeys::guideListsEveryKey_data()
     QTest::newRow("tools") << u"frmStrumenti"_s;
     for (const QString &window : smallWindows())
         QTest::newRow(qPrintable(window)) << window;
+    // The preview as each printout opens it: the keys are those of the
+    // buttons that printout asks for, not all a preview can offer.
+    for (const QString &printout : {u"frmAnteprimaDipendenti"_s, u"frmAnteprimaTessera"_s})
+        QTest::newRow(qPrintable(kPreview + u" of "_s + printout)) << kPreview + u" "_s + printout;
 }
 
 void TestCommandKeys::guideListsEveryKey()
@@ -481,7 +509,7 @@ void TestCommandKeys::guideListsEveryKey()
 
     ShellFixture shell;
     QStringList keys;
-    withWindow(shell, window, [&](QWidget *w) {
+    withPreviewOf(shell, window, [&](QWidget *w) {
         eachSection(w, [&] {
             for (const auto &[key, owner] : keysOf(w)) {
                 // The company's four labels share one key, and the tools'
