@@ -51,7 +51,9 @@ QStringList employee(int n)
     static const char *const cities[] = {"Forlì", "Cesena", "Città di Castello", "Faenza", "Rimini"};
     return {u"Ferretti Giulia %1"_s.arg(n),
             QString::fromUtf8(cities[n % 5]),
-            u"%1/%2/19%3"_s.arg(1 + n % 28, 2, 10, QChar(u'0')).arg(1 + n % 12, 2, 10, QChar(u'0')).arg(50 + n % 50),
+            u"%1/%2/19%3"_s.arg(1 + n % 28, 2, 10, QChar(u'0'))
+                .arg(1 + n % 12, 2, 10, QChar(u'0'))
+                .arg(50 + n % 50),
             QString::number(40000 + n % 9000),
             n % 2 ? u"Impiegata"_s : u"Operaio"_s,
             n % 3 ? u"Produzione"_s : u"Amministrazione"_s,
@@ -59,9 +61,9 @@ QStringList employee(int n)
             n % 10 ? QString() : u"Società n. %1"_s.arg(n % 50)};
 }
 
-constexpr EmployeeField kFields[] = {EmployeeField::Dipendente, EmployeeField::Citta,   EmployeeField::DataNasc,
-                                     EmployeeField::Cap,        EmployeeField::Qualifica, EmployeeField::Reparto,
-                                     EmployeeField::Tel,        EmployeeField::Note};
+constexpr EmployeeField kFields[] = {
+    EmployeeField::Dipendente, EmployeeField::Citta,   EmployeeField::DataNasc, EmployeeField::Cap,
+    EmployeeField::Qualifica,  EmployeeField::Reparto, EmployeeField::Tel,      EmployeeField::Note};
 
 void writeText(const QString &path, const QByteArray &head, int rows, QByteArray (*row)(int))
 {
@@ -169,7 +171,8 @@ int peakMemoryChild(int argc, char **argv)
     SpreadsheetImport sheet(QString::fromLocal8Bit(argv[3]));
     sheet.read(QString::fromLocal8Bit(argv[2]));
     const bool written = sheet.canImport() && sheet.write().ok;
-    std::printf("%lld %d\n%ld\n", static_cast<long long>(sheet.records()), written ? 1 : 0, peakKiB() - before);
+    std::printf("%lld %d\n%ld\n", static_cast<long long>(sheet.records()), written ? 1 : 0,
+                peakKiB() - before);
     return 0;
 }
 
@@ -191,9 +194,9 @@ int peakMemory(char **argv)
 
     int missed = 0;
     std::printf("%-52s %8s %10s %10s\n", "imported in a fresh process", "seconds", "peak MiB", "limit MiB");
-    for (const auto &[name, path, writes] : {std::tuple("1,000,000 CSV rows", big, true),
-                                             std::tuple("a header of 100,000 columns", wide, false),
-                                             std::tuple("3,000 rows spanning 1,000 columns", spanned, false)}) {
+    for (const auto &[name, path, writes] :
+         {std::tuple("1,000,000 CSV rows", big, true), std::tuple("a header of 100,000 columns", wide, false),
+          std::tuple("3,000 rows spanning 1,000 columns", spanned, false)}) {
         const QString archive = dir.filePath(u"Archivio_Dipendenti.pro"_s);
         QFile::remove(archive);
         QProcess child;
