@@ -1,5 +1,7 @@
 #include "platform/HintLine.h"
 
+#include <QAbstractButton>
+
 #include <QEvent>
 #include <QLabel>
 #include <QWidget>
@@ -12,7 +14,19 @@ void HintLine::addCommand(QWidget *command, const QString &hint)
     // A move over the command is its own: the area under it must not see it.
     command->setAttribute(Qt::WA_NoMousePropagation);
     command->installEventFilter(this);
-    command->setAccessibleName(hint);
+    // A reader names a command as the eye reads it: a button by its label,
+    // its hint then the description; a picture by its hint.
+    const auto *button = qobject_cast<QAbstractButton *>(command);
+    QString label = button ? button->text() : QString();
+    label.remove(u'&');
+    if (label.endsWith(u"..."))
+        label.chop(3);
+    if (label.trimmed().isEmpty()) {
+        command->setAccessibleName(hint);
+    } else {
+        command->setAccessibleName(label.trimmed());
+        command->setAccessibleDescription(hint);
+    }
     m_hints.insert(command, hint);
 }
 

@@ -388,20 +388,24 @@ void TestImportSection::forgottenAfterARestore()
 
 void TestImportSection::accessibleNames_data()
 {
+    // A command is named as the eye reads it, its hint the description.
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("name");
-    QTest::newRow("choose") << u"cmdScegli"_s << int(QAccessible::PushButton)
+    QTest::addColumn<QString>("description");
+    QTest::newRow("choose") << u"cmdScegli"_s << int(QAccessible::PushButton) << u"Scegli il file"_s
                             << u"Sceglie il foglio di calcolo o il file CSV con i dipendenti da importare."_s;
     QTest::newRow("preview") << u"grdAnteprima"_s << int(QAccessible::Table)
-                             << u"Anteprima delle schede da aggiungere"_s;
-    QTest::newRow("problems") << u"lstProblemi"_s << int(QAccessible::List) << u"Problemi e avvisi"_s;
+                             << u"Anteprima delle schede da aggiungere"_s << QString();
+    QTest::newRow("problems") << u"lstProblemi"_s << int(QAccessible::List) << u"Problemi e avvisi"_s
+                              << QString();
     QTest::newRow("update")
         << u"chkAggiorna"_s << int(QAccessible::CheckBox)
+        << u"Aggiorna le schede dei dipendenti già in archivio"_s
         << u"Le righe dei dipendenti già in archivio (la scheda indicata nella colonna N., o lo "
            u"stesso codice fiscale, o lo stesso nome e data di nascita) aggiornano la loro "
            u"scheda."_s;
-    QTest::newRow("import") << u"cmdImporta"_s << int(QAccessible::PushButton)
+    QTest::newRow("import") << u"cmdImporta"_s << int(QAccessible::PushButton) << u"Importa"_s
                             << u"Scrive nell'archivio i dipendenti dell'anteprima."_s;
 }
 
@@ -410,12 +414,15 @@ void TestImportSection::accessibleNames()
     QFETCH(QString, control);
     QFETCH(int, role);
     QFETCH(QString, name);
+    QFETCH(QString, description);
     ImportWindow tools;
     QAccessibleInterface *reader =
         QAccessible::queryAccessibleInterface(namedControl(&tools.window, control));
     QVERIFY(reader);
     QCOMPARE(int(reader->role()), role);
     QCOMPARE(reader->text(QAccessible::Name), name);
+    if (!description.isEmpty())
+        QCOMPARE(reader->text(QAccessible::Description), description);
 }
 
 QTEST_MAIN(TestImportSection)

@@ -417,7 +417,8 @@ void TestStrumenti::accessibleNames_data()
                           << u"Tesserini che scadono entro: giorni"_s;
     QTest::newRow("badges") << u"lstTesserini"_s << int(QAccessible::Tree) << u"Tesserini in scadenza"_s;
     QTest::newRow("sections") << u"lstSezioni"_s << int(QAccessible::List) << u"Sezioni degli strumenti"_s;
-    QTest::newRow("all") << u"cmdTutti"_s << button << u"Sceglie tutti i tesserini della lista."_s;
+    // A button by its label (its hint the description), a picture by its hint.
+    QTest::newRow("all") << u"cmdTutti"_s << button << u"Tutti"_s;
     QTest::newRow("preview") << u"cmdAnteprima"_s << button
                              << u"Anteprima dei tesserini scelti su fogli A4."_s;
     QTest::newRow("print") << u"cmdStampa"_s << button << u"Stampa i tesserini scelti su fogli A4."_s;
