@@ -187,27 +187,31 @@ void ArchiveCheckSection::forget()
     m_lblSegnalazioni->setText(Archive::notYetChecked());
 }
 
-void ArchiveCheckSection::openFinding(int row)
+void openRecordNumbered(QWidget *window, const RecordOpener &opener, qint64 number)
 {
-    if (row < 0 || row >= m_findings->rowCount())
-        return;
-    const qint64 number = m_findings->findings()[size_t(row)].record;
     // Record n is the one after n - 1, as the records window's Next finds it.
     const CursorOutcome outcome =
         RecordCursor::move(DataFiles::archive(), NavigationCommand::Next, QString::number(number - 1));
     switch (outcome.kind) {
     case CursorOutcome::Record:
-        if (m_opener)
-            m_opener(window(), outcome.record, outcome.number);
+        if (opener)
+            opener(window, outcome.record, outcome.number);
         break;
     case CursorOutcome::Failed:
-        Messages::plain(window(), outcome.failure());
+        Messages::plain(window, outcome.failure());
         break;
     case CursorOutcome::EmptyArchive:
     case CursorOutcome::Stay:
-        Messages::information(window(), Archive::recordGone(number));
+        Messages::information(window, Archive::recordGone(number));
         break;
     }
+}
+
+void ArchiveCheckSection::openFinding(int row)
+{
+    if (row < 0 || row >= m_findings->rowCount())
+        return;
+    openRecordNumbered(window(), m_opener, m_findings->findings()[size_t(row)].record);
 }
 
 namespace {

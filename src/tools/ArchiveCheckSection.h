@@ -23,6 +23,10 @@ class QTreeView;
 // Shows a record in the records window; set by the program.
 using RecordOpener = std::function<void(QWidget *parent, const EmployeeRecord &record, qint64 number)>;
 
+// Record number of the archive handed to opener, or the user told that it
+// cannot be read or is gone.
+void openRecordNumbered(QWidget *window, const RecordOpener &opener, qint64 number);
+
 class ArchiveCheckSection : public QWidget
 {
     Q_OBJECT

@@ -10,11 +10,14 @@
 #include "tools/SectionParts.h"
 #include "tools/ToolsTexts.h"
 
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace ToolsTexts;
@@ -30,8 +33,8 @@ using SectionParts::inPixels;
 } // namespace
 
 ExpiringBadgesSection::ExpiringBadgesSection(HintLine *hintLine, const BadgeSheetOpeners &openers,
-                                             QWidget *parent)
-    : QWidget(parent), m_hintLine(hintLine), m_openers(openers)
+                                             const RecordOpener &record, QWidget *parent)
+    : QWidget(parent), m_hintLine(hintLine), m_openers(openers), m_recordOpener(record)
 {
     SectionParts::addHeading(this, u"Tesserini"_s, Badges::section());
     m_hintLine->addClearingArea(this);
@@ -90,6 +93,56 @@ void ExpiringBadgesSection::buildList()
         if (column == ExpiryColumn)
             showCount();
     });
+    // Double-click or Enter.
+    connect(m_lstTesserini, &QTreeWidget::itemActivated, this, &ExpiringBadgesSection::openRecord);
+}
+
+namespace {
+
+// The archive's stamp as it stands: none when it cannot be opened (opened
+// false), or when it was written too lately to tell (then it may have
+// changed).
+FileStamp archiveStamp(bool *opened = nullptr)
+{
+    QFile archive(DataFiles::archive());
+    const bool open = archive.open(QIODevice::ReadOnly);
+    if (opened)
+        *opened = open;
+    return open ? FileStamp::of(archive.handle()) : FileStamp();
+}
+
+} // namespace
+
+void ExpiringBadgesSection::followArchive()
+{
+    // An archive that could not be opened when listed and cannot now gives
+    // nothing new to list, nor a second message.
+    bool opened = false;
+    const FileStamp now = archiveStamp(&opened);
+    if (m_listedDays >= 0 && (now.sameAs(m_listedStamp) || (!opened && !m_listedOpened)))
+        return;
+    const std::vector<qint64> kept = chosen();
+    refresh();
+    const QSignalBlocker quiet(m_lstTesserini);
+    for (int i = 0; i < m_lstTesserini->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = m_lstTesserini->topLevelItem(i);
+        if (std::find(kept.cbegin(), kept.cend(), item->data(ExpiryColumn, kNumberRole).toLongLong()) !=
+            kept.cend())
+            item->setCheckState(ExpiryColumn, Qt::Checked);
+    }
+    showCount();
+}
+
+void ExpiringBadgesSection::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    followArchive();
+}
+
+void ExpiringBadgesSection::openRecord(QTreeWidgetItem *item)
+{
+    if (item)
+        openRecordNumbered(window(), m_recordOpener, item->data(ExpiryColumn, kNumberRole).toLongLong());
 }
 
 QPushButton *ExpiringBadgesSection::addButton(const QString &name, const QString &text, const QRect &geometry,
@@ -107,6 +160,8 @@ PictureButton *ExpiringBadgesSection::addPicture(const QString &name, const QStr
 
 void ExpiringBadgesSection::refresh()
 {
+    // Taken before the reading: a change while it reads lists again.
+    m_listedStamp = archiveStamp(&m_listedOpened);
     const int days = m_txtGiorni->value();
     const ExpiringBadgeRows::Rows rows =
         ExpiringBadgeRows::list(DataFiles::archive(), Platform::instance().today(), days);

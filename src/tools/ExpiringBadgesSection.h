@@ -5,6 +5,9 @@
 // chosen ones on A4 sheets, or print the calibration page.
 #pragma once
 
+#include "archive/FileStamp.h"
+#include "tools/ArchiveCheckSection.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -41,7 +44,8 @@ public:
         ColumnCount
     };
 
-    ExpiringBadgesSection(HintLine *hintLine, const BadgeSheetOpeners &openers, QWidget *parent);
+    ExpiringBadgesSection(HintLine *hintLine, const BadgeSheetOpeners &openers, const RecordOpener &record,
+                          QWidget *parent);
 
     QSpinBox *txtGiorni() const { return m_txtGiorni; }
     QTreeWidget *lstTesserini() const { return m_lstTesserini; }
@@ -52,6 +56,12 @@ public:
     // Reads the archive again and lists the badges expiring within the
     // days asked for; nothing is chosen afterwards.
     void refresh();
+    // Lists again, the badges chosen kept chosen, when the archive changed
+    // since it was listed (a record saved, an import, another computer):
+    // the list follows the archive whenever it is shown.
+    void followArchive();
+    // The badge's record opened in the records window, as a finding's is.
+    void openRecord(QTreeWidgetItem *item);
 
     void cmdAggiornaClick();
     void cmdTuttiClick();
@@ -59,6 +69,9 @@ public:
     void cmdAnteprimaClick();
     void cmdStampaClick();
     void cmdTaraturaClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildList();
@@ -74,6 +87,9 @@ private:
 
     HintLine *m_hintLine;
     const BadgeSheetOpeners &m_openers;
+    const RecordOpener &m_recordOpener;
+    FileStamp m_listedStamp; // the archive's when it was listed
+    bool m_listedOpened = false;
     QSpinBox *m_txtGiorni = nullptr;
     QTreeWidget *m_lstTesserini = nullptr;
     QLabel *m_lblConteggio = nullptr;

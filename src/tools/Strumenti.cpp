@@ -102,7 +102,7 @@ void frmStrumenti::buildSections(QWidget *panel)
     m_stkSezioni->setGeometry(kSections);
 
     // One line and one page per section, in the same order.
-    m_badges = new ExpiringBadgesSection(m_hintLine, m_openers.sheets, m_stkSezioni);
+    m_badges = new ExpiringBadgesSection(m_hintLine, m_openers.sheets, m_openers.record, m_stkSezioni);
     m_lstSezioni->addItem(ToolsTexts::Badges::section());
     m_stkSezioni->addWidget(m_badges);
     m_archive = new ArchiveCheckSection(m_hintLine, m_openers.record, m_stkSezioni);
@@ -148,8 +148,15 @@ void frmStrumenti::FormShow()
 {
     m_lstSezioni->setCurrentRow(0);
     m_panInfo->setText(ToolsTexts::ready());
-    m_badges->refresh();
+    m_badges->followArchive();
     m_badges->txtGiorni()->setFocus();
+}
+
+void frmStrumenti::changeEvent(QEvent *event)
+{
+    MaximisedDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_badges->isVisible())
+        m_badges->followArchive();
 }
 
 void frmStrumenti::showEvent(QShowEvent *event)

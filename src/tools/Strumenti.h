@@ -52,6 +52,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Back from the records window or another program: the list of
+    // expiring badges follows the archive.
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildHeading(QWidget *panel);

@@ -119,6 +119,8 @@ private Q_SLOTS:
     void calibration();
     void sheetsFromLauncher();
     void archiveNotRead();
+    void listFollowsTheArchive();
+    void expiringBadgeOpensItsRecord();
     void help();
     void accessibleNames_data();
     void accessibleNames();
@@ -388,6 +390,50 @@ void TestStrumenti::archiveNotRead()
     click(&tools.window, u"cmdAggiorna"_s);
     QCOMPARE(listedNumbers(&tools.window), ToolsSample::kListed30);
     QCOMPARE(tools.platform.messages.size(), 1);
+}
+
+// A record saved elsewhere since the list was made (its badge renewed):
+// the list shown again follows the archive without Aggiorna, the badges
+// chosen kept chosen.
+void TestStrumenti::listFollowsTheArchive()
+{
+    ToolsWindow tools;
+    QVERIFY(ToolsSample::writeArchive());
+    tools.show();
+    QCOMPARE(listedNumbers(&tools.window), ToolsSample::kListed30);
+    QTreeWidget *list = badgeList(&tools.window);
+    list->topLevelItem(1)->setCheckState(0, Qt::Checked); // record 3
+    QVERIFY(SampleArchive::write(DataFiles::archive(), int(std::size(ToolsSample::kEmployees)), [](int n) {
+        EmployeeRecord record = ToolsSample::employee(n);
+        if (n == 8)
+            record[EmployeeField::DataSca] = u"02/01/2030"_s; // renewed
+        return record;
+    }));
+    auto *sections = namedControl<QListWidget>(&tools.window, u"lstSezioni"_s);
+    sections->setCurrentRow(1);
+    sections->setCurrentRow(0);
+    QCOMPARE(listedNumbers(&tools.window), (std::vector<qint64>{3, 7, 2, 5, 4}));
+    QCOMPARE(list->topLevelItem(0)->checkState(0), Qt::Checked);
+    QCOMPARE(tools.platform.messages.size(), 0);
+}
+
+// Enter on an expiring badge, as a double-click, opens its record.
+void TestStrumenti::expiringBadgeOpensItsRecord()
+{
+    ToolsWindow tools;
+    QVERIFY(ToolsSample::writeArchive());
+    std::vector<std::pair<qint64, QString>> opened;
+    tools.window.openers().record = [&](QWidget *, const EmployeeRecord &record, qint64 number) {
+        opened.emplace_back(number, record[EmployeeField::Dipendente]);
+    };
+    tools.show();
+    tools.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&tools.window));
+    QTreeWidget *list = badgeList(&tools.window);
+    list->setFocus();
+    list->setCurrentItem(list->topLevelItem(2)); // record 7
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(opened, (std::vector<std::pair<qint64, QString>>{{7, u"Esposito Carlo"_s}}));
 }
 
 void TestStrumenti::help()
