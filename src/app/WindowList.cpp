@@ -138,7 +138,7 @@ void wireLauncher(WindowRegistry &windows, frmAvvio &launcher)
             };
             tools.openers().sheets.preview = &BadgeSheetPrint::preview;
             tools.openers().sheets.print = &BadgeSheetPrint::print;
-            tools.openers().sheets.calibration = &BadgeSheetPrint::printCalibration;
+            tools.openers().sheets.calibration = &BadgeSheetPrint::previewCalibration;
             tools.openers().record = [&windows](QWidget *, const EmployeeRecord &record, qint64 number) {
                 if (auto *records = windows.window<frmDipendenti>()) {
                     windows.openEmployeeArchiveAbove();

@@ -98,7 +98,7 @@ void print(QWidget *parent, const std::vector<qint64> &numbers)
     });
 }
 
-void printCalibration(QWidget *parent)
+void previewCalibration(QWidget *parent)
 {
     guardedOutput(parent, [parent] {
         const auto settings = storedSettings();
@@ -106,8 +106,9 @@ void printCalibration(QWidget *parent)
             return false;
         const Report::Template page = BadgeSheet::calibrationTemplate(settings->margins, settings->landscape);
         const auto prepared = Report::prepare(page, Platform::instance().today());
+        // Printed from the preview, or saved as PDF to print elsewhere.
         return prepared &&
-               ReportOutput::instance().print(parent, *prepared, page.print) != PrintResult::Failed;
+               ReportOutput::instance().preview(parent, *prepared, Report::PreviewOptions(), page.print);
     });
 }
 

@@ -17,8 +17,8 @@ namespace BadgeSheetPrint {
 void preview(QWidget *parent, const std::vector<qint64> &numbers);
 // The print dialog, then the sheets of these records on the printer.
 void print(QWidget *parent, const std::vector<qint64> &numbers);
-// The print dialog, then the calibration page with the stored margins and
-// orientation.
-void printCalibration(QWidget *parent);
+// The calibration page with the stored margins and orientation in the
+// preview window, from which it is printed or saved as PDF.
+void previewCalibration(QWidget *parent);
 
 } // namespace BadgeSheetPrint

@@ -143,7 +143,8 @@ QString printHint()
 
 QString calibrationHint()
 {
-    return u"Stampa una pagina di taratura per regolare i margini della stampante."_s;
+    return u"Mostra la pagina di taratura, da stampare o salvare in PDF, per regolare i margini della "
+           u"stampante."_s;
 }
 
 QString count(qsizetype listed, qsizetype chosen, int days)

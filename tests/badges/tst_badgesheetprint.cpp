@@ -221,10 +221,14 @@ void TestBadgeSheetPrint::calibration()
     PrintedBadge::storeSettings(dir, u"5"_s, u"-3"_s, true);
     PrintingDoubles doubles;
     QWidget owner;
-    BadgeSheetPrint::printCalibration(&owner);
+    BadgeSheetPrint::previewCalibration(&owner);
     QCOMPARE(doubles.platform.messageTexts(), QStringList());
-    QCOMPARE(doubles.output.printed.size(), 1);
-    const Report::PreparedReport &printed = doubles.output.printed.first().report;
+    // In the preview, with its print and PDF commands, as the sheets.
+    QCOMPARE(doubles.output.printed.size(), 0);
+    QCOMPARE(doubles.output.previewed.size(), 1);
+    QCOMPARE(doubles.output.previewed.first().options.buttons, Report::PreviewOptions().buttons);
+    QVERIFY(doubles.output.previewed.first().options.buttons.testFlag(Report::PreviewButton::Save));
+    const Report::PreparedReport &printed = doubles.output.previewed.first().report;
     QCOMPARE(printed.title, BadgeSheetTexts::calibrationName());
     QCOMPARE(printed.pages.size(), 1);
     QCOMPARE(printed.pages.first().paper, QSizeF(297, 210));
@@ -236,9 +240,9 @@ void TestBadgeSheetPrint::calibration()
 
     // A margin that is no number: nothing printed, the single badge's warning.
     PrintedBadge::storeSettings(dir, u"5"_s, u"sinistra"_s, false);
-    BadgeSheetPrint::printCalibration(&owner);
+    BadgeSheetPrint::previewCalibration(&owner);
     QCOMPARE(doubles.platform.messageTexts(), QStringList{BadgeSheetTexts::printFailed()});
-    QCOMPARE(doubles.output.printed.size(), 1);
+    QCOMPARE(doubles.output.previewed.size(), 1);
 }
 
 QTEST_MAIN(TestBadgeSheetPrint)

@@ -6,6 +6,7 @@
 
 #include "app/ShellFixture.h"
 #include "archive/ArchiveTexts.h"
+#include "badges/BadgeSheetTexts.h"
 #include "platform/Palette.h"
 #include "platform/PictureButton.h"
 #include "support/FakeReportOutput.h"
@@ -360,9 +361,11 @@ void TestStrumenti::sheetsFromLauncher()
     });
     QTest::mouseClick(shell.control(u"frmAvvio"_s, u"imgStrumenti"_s), Qt::LeftButton);
     QCOMPARE(shell.platform.modalDriven, QStringList{u"frmStrumenti"_s});
-    QCOMPARE(output.previewed.size(), 1);
-    // The sheets, then the calibration page.
-    QCOMPARE(output.printed.size(), 2);
+    // The sheets previewed, then printed; the calibration page previewed,
+    // to be printed or saved as PDF from there.
+    QCOMPARE(output.previewed.size(), 2);
+    QCOMPARE(output.printed.size(), 1);
+    QCOMPARE(output.previewed[1].report.title, BadgeSheetTexts::calibrationName());
     for (const Report::PreparedReport &report : {output.previewed[0].report, output.printed[0].report}) {
         QString text;
         for (const auto &page : report.pages)
@@ -470,7 +473,8 @@ void TestStrumenti::accessibleNames_data()
     QTest::newRow("print") << u"cmdStampa"_s << button << u"Stampa i tesserini scelti su fogli A4."_s;
     QTest::newRow("calibration")
         << u"cmdTaratura"_s << button
-        << u"Stampa una pagina di taratura per regolare i margini della stampante."_s;
+        << u"Mostra la pagina di taratura, da stampare o salvare in PDF, per regolare i margini della "
+           u"stampante."_s;
     QTest::newRow("exit") << u"imgEsci"_s << button << u"Esci da questo ambiente di lavoro."_s;
 }
 
