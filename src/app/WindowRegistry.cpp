@@ -5,6 +5,7 @@
 #include "app/Password.h"
 #include "platform/MaximisedWindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QScopedValueRollback>
@@ -204,10 +205,20 @@ void WindowRegistry::openEmployeeArchiveAbove()
 
 void WindowRegistry::returnToLauncher(QWidget *from)
 {
+    const bool above = from && from->windowModality() == Qt::ApplicationModal;
     replace(from, window<frmAvvio>());
     // Opened above another window, it was modal for that visit only.
     if (from && !from->isVisible())
         from->setWindowModality(Qt::NonModal);
+    // Back to the window it was opened above, raised and with the keyboard:
+    // a window manager may give the focus to no window, or to the launcher
+    // that the window above keeps from taking it.
+    if (above) {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            modal->raise();
+            modal->activateWindow();
+        }
+    }
 }
 
 void WindowRegistry::endProgram()
