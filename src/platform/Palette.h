@@ -51,6 +51,11 @@ inline const QColor BadgePrintTop{112, 158, 196};
 inline const QColor BadgeMarginsTop{126, 169, 204};
 inline const QColor BadgePrintBar{150, 184, 212};
 inline const QColor GridAlternateRow{0xEA, 0xF0, 0xF6};
+// Marks in the tools' lists, readable (4.5:1 and more) on white, on the
+// alternate rows and on the import's coloured cells: a warning in red, and
+// a date that cannot be read in a violet no eye takes for that red.
+inline const QColor ListWarning{0xC0, 0x10, 0x2E};
+inline const QColor ListUnreadable{0x6B, 0x3F, 0xA0};
 inline const QColor ImportProblem{0xFF, 0xDA, 0xDA}; // a value the import cannot store, in its preview
 inline const QColor ImportChange{0xFF, 0xF4, 0xC2};  // a value an update changes, in the import's preview
 inline const QColor PreviewDesk{0x5F, 0x6B, 0x77};

@@ -74,7 +74,7 @@ QVariant ArchiveFindingsModel::data(const QModelIndex &index, int role) const
     case Qt::ForegroundRole: {
         // Identifiers their check refuses in red; the verdict column says
         // it in words too.
-        return ArchiveCheck::isIdentifierFinding(finding) ? QVariant(Palette::Crimson) : QVariant();
+        return ArchiveCheck::isIdentifierFinding(finding) ? QVariant(Palette::ListWarning) : QVariant();
     }
     case Qt::TextAlignmentRole:
         if (index.column() == ArchiveFindings::NumberColumn)

@@ -181,7 +181,7 @@ void ExpiringBadgesSection::refresh()
         if (row.expired || row.unreadable) {
             // Marked in words in the state column too, for whoever does not
             // see the colour.
-            const QColor mark = row.expired ? Palette::Crimson : Palette::Brown;
+            const QColor mark = row.expired ? Palette::ListWarning : Palette::ListUnreadable;
             for (int c = 0; c < ColumnCount; ++c)
                 item->setForeground(c, mark);
             QFont bold = m_lstTesserini->font();

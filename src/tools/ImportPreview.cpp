@@ -97,7 +97,7 @@ QVariant ImportPreview::data(const QModelIndex &index, int role) const
         return passedOver || leftOut ? QBrush(Palette::PaleGrey) : QVariant();
     case Qt::ForegroundRole:
         if (!problem.isEmpty())
-            return QBrush(Palette::Crimson);
+            return QBrush(Palette::ListWarning);
         return passedOver || leftOut ? QBrush(Palette::DimGrey) : QVariant();
     default:
         return {};

@@ -211,7 +211,7 @@ void ImportSection::showRead()
         auto *item = new QListWidgetItem(text, m_lstProblemi);
         item->setData(kLineRole, problem.line);
         item->setData(kColumnRole, problem.column);
-        item->setForeground(Palette::Crimson);
+        item->setForeground(Palette::ListWarning);
     }
     if (const qint64 more = m_import->problemCount() - qint64(m_import->problems().size()); more > 0)
         new QListWidgetItem(CareTexts::importMoreProblems(more), m_lstProblemi);

@@ -101,25 +101,34 @@ void frmStrumenti::buildSections(QWidget *panel)
     m_stkSezioni->setObjectName(u"stkSezioni"_s);
     m_stkSezioni->setGeometry(kSections);
 
-    // One line and one page per section, in the same order.
+    // One line and one page per section, in the same order; the status
+    // line says what the section shown is for.
     m_badges = new ExpiringBadgesSection(m_hintLine, m_openers.sheets, m_openers.record, m_stkSezioni);
-    m_lstSezioni->addItem(ToolsTexts::Badges::section());
-    m_stkSezioni->addWidget(m_badges);
     m_archive = new ArchiveCheckSection(m_hintLine, m_openers.record, m_stkSezioni);
-    m_lstSezioni->addItem(ToolsTexts::Archive::section());
-    m_stkSezioni->addWidget(m_archive);
     m_import = new ImportSection(m_hintLine, m_stkSezioni);
-    m_lstSezioni->addItem(ToolsTexts::Import::section());
-    m_stkSezioni->addWidget(m_import);
     m_backups = new BackupSection(m_hintLine, m_stkSezioni);
-    m_lstSezioni->addItem(ToolsTexts::Backups::section());
-    m_stkSezioni->addWidget(m_backups);
+    const struct
+    {
+        QWidget *page;
+        QString (*section)();
+        QString (*about)();
+    } sections[] = {
+        {m_badges, &ToolsTexts::Badges::section, &ToolsTexts::Badges::about},
+        {m_archive, &ToolsTexts::Archive::section, &ToolsTexts::Archive::about},
+        {m_import, &ToolsTexts::Import::section, &ToolsTexts::Import::about},
+        {m_backups, &ToolsTexts::Backups::section, &ToolsTexts::Backups::about},
+    };
+    for (const auto &section : sections) {
+        m_lstSezioni->addItem(section.section());
+        m_stkSezioni->addWidget(section.page);
+        m_abouts.append(section.about());
+    }
     // Restored data make the lists stale.
     connect(m_backups, &BackupSection::restored, m_badges, &ExpiringBadgesSection::refresh);
     connect(m_backups, &BackupSection::restored, m_archive, &ArchiveCheckSection::forget);
     connect(m_backups, &BackupSection::restored, m_import, &ImportSection::forget);
 
-    connect(m_lstSezioni, &QListWidget::currentRowChanged, m_stkSezioni, &QStackedWidget::setCurrentIndex);
+    connect(m_lstSezioni, &QListWidget::currentRowChanged, this, &frmStrumenti::showSection);
     // A screen reader picks a line by selecting it, which leaves the
     // current line where it was: the line selected becomes the current one.
     connect(m_lstSezioni->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -133,7 +142,7 @@ void frmStrumenti::buildSections(QWidget *panel)
 void frmStrumenti::buildStatusBar(QWidget *panel)
 {
     HintLine::keepsHint(new PanelShape(u"shpInfo"_s, QRect(16, 642, 963, 32), Palette::Black, panel));
-    m_panInfo = new QLabel(ToolsTexts::ready(), panel);
+    m_panInfo = new QLabel(panel);
     m_panInfo->setObjectName(u"panInfo"_s);
     m_panInfo->setGeometry(22, 650, 951, 18);
     QFont font = Fonts::tahoma(9);
@@ -144,10 +153,19 @@ void frmStrumenti::buildStatusBar(QWidget *panel)
     m_hintLine->setLabel(m_panInfo);
 }
 
+void frmStrumenti::showSection(int row)
+{
+    if (row < 0 || row >= m_abouts.size())
+        return;
+    m_stkSezioni->setCurrentIndex(row);
+    if (m_panInfo) // built after the sections
+        m_panInfo->setText(m_abouts.at(row));
+}
+
 void frmStrumenti::FormShow()
 {
     m_lstSezioni->setCurrentRow(0);
-    m_panInfo->setText(ToolsTexts::ready());
+    showSection(0);
     m_badges->followArchive();
     m_badges->txtGiorni()->setFocus();
 }

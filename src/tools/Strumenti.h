@@ -13,6 +13,8 @@
 #include "tools/ExpiringBadgesSection.h"
 #include "tools/ImportSection.h"
 
+#include <QStringList>
+
 #include <functional>
 
 class BackupSection;
@@ -60,6 +62,8 @@ private:
     void buildHeading(QWidget *panel);
     void buildSections(QWidget *panel);
     void buildStatusBar(QWidget *panel);
+    // The page of that line of lstSezioni, and what it is for in panInfo.
+    void showSection(int row);
 
     Openers m_openers;
     HintLine *m_hintLine;
@@ -70,4 +74,5 @@ private:
     BackupSection *m_backups = nullptr;
     ImportSection *m_import = nullptr;
     QLabel *m_panInfo = nullptr;
+    QStringList m_abouts; // panInfo for each section, in their order
 };

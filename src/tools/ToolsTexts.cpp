@@ -23,11 +23,6 @@ QString sectionsName()
     return u"Sezioni degli strumenti"_s;
 }
 
-QString ready()
-{
-    return u"Scegliere una sezione a sinistra."_s;
-}
-
 QString helpHint()
 {
     return u"Visualizza la pagina della guida sensibile al contesto."_s;
@@ -43,6 +38,11 @@ namespace Badges {
 QString section()
 {
     return u"Tesserini in scadenza"_s;
+}
+
+QString about()
+{
+    return u"Tesserini scaduti o in scadenza entro i giorni indicati: scegliere quelli da stampare su fogli A4."_s;
 }
 
 QString daysCaption()
@@ -183,6 +183,11 @@ namespace Import {
 QString section()
 {
     return u"Importazione dipendenti"_s;
+}
+
+QString about()
+{
+    return u"Aggiunge o aggiorna schede dei dipendenti da un foglio di calcolo."_s;
 }
 
 QString chooseCommand()
@@ -329,6 +334,11 @@ namespace Archive {
 QString section()
 {
     return u"Controllo archivio"_s;
+}
+
+QString about()
+{
+    return u"Cerca gli errori nelle schede dell'archivio e apre la scheda da correggere."_s;
 }
 
 QString explanation()
@@ -508,6 +518,11 @@ namespace Backups {
 QString section()
 {
     return u"Copia di sicurezza"_s;
+}
+
+QString about()
+{
+    return u"Salva in un file zip l'intera installazione, o la ripristina da una copia."_s;
 }
 
 QString explanation()

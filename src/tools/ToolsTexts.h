@@ -15,13 +15,13 @@ namespace ToolsTexts {
 QString caption();
 QString heading();      // titStrumenti, over the sections
 QString sectionsName(); // lstSezioni, as a screen reader names it
-QString ready();        // panInfo when the window opens
 QString helpHint();     // imgGuida
 QString closeHint();    // imgEsci
 
 // The section of the expiring badges.
 namespace Badges {
 QString section(); // its line in lstSezioni and its heading
+QString about();   // panInfo while the section is shown
 QString daysCaption();
 QString daysSuffix();
 QString refreshCommand();
@@ -54,6 +54,7 @@ QString noneChosen();
 // The section of the archive check.
 namespace Archive {
 QString section(); // its line in lstSezioni and its heading
+QString about();   // panInfo while the section is shown
 QString explanation();
 QString checkCommand();
 QString checkHint();
@@ -96,6 +97,7 @@ QString printFailed(const QString &reason);
 // The section of the backup and restore.
 namespace Backups {
 QString section();
+QString about(); // panInfo while the section is shown
 QString explanation();
 QString restoreExplanation();
 QString backupCommand();
@@ -123,6 +125,7 @@ QString records(qint64 count);
 // The section of the import of employees from a spreadsheet file.
 namespace Import {
 QString section(); // its line in lstSezioni and its heading
+QString about();   // panInfo while the section is shown
 QString chooseCommand();
 QString chooseHint();
 QString noFile(); // lblFile before a file is chosen

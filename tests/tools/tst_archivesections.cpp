@@ -10,6 +10,7 @@
 #include "care/CareTexts.h"
 #include "platform/Palette.h"
 #include "platform/PictureButton.h"
+#include "support/Contrast.h"
 #include "support/AuditSample.h"
 #include "support/FakeReportOutput.h"
 #include "support/NamedControl.h"
@@ -177,7 +178,9 @@ void TestArchiveSections::findingsAsTheTool()
                           u"Lo stesso codice fiscale è nella scheda 1 (Rossi Mario)."_s}));
     QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), u"Campo"_s);
     // Identifiers their check refuses in red, the others as any line.
-    QCOMPARE(model.index(1, 3).data(Qt::ForegroundRole).value<QColor>(), Palette::Crimson);
+    const QColor refused = model.index(1, 3).data(Qt::ForegroundRole).value<QColor>();
+    QVERIFY(refused.hsvHue() < 20 || refused.hsvHue() > 340);
+    QVERIFY(contrastRatio(refused, Palette::GridAlternateRow) >= 4.5);
     QVERIFY(!model.index(2, 3).data(Qt::ForegroundRole).isValid());
     QCOMPARE(countLine(&tools.window), u"6 segnalazioni su 4 dipendenti (3 schede da correggere)."_s);
     QVERIFY(tools.platform.messages.isEmpty());

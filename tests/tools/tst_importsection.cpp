@@ -11,6 +11,7 @@
 #include "archive/ProgramDir.h"
 #include "platform/Fonts.h"
 #include "resources/Resources.h"
+#include "support/Contrast.h"
 #include "support/FakePlatform.h"
 #include "support/LockHolder.h"
 #include "support/NamedControl.h"
@@ -193,6 +194,9 @@ void TestImportSection::problemsShown()
     QAbstractItemModel *model = tools.grid()->model();
     QCOMPARE(model->index(1, 3).data(Qt::ToolTipRole).toString(),
              u"il valore è lungo 12 caratteri, il campo ne contiene al massimo 10"_s);
+    // And reads on its colour.
+    QVERIFY(contrastRatio(model->index(1, 3).data(Qt::ForegroundRole).value<QBrush>().color(),
+                          model->index(1, 3).data(Qt::BackgroundRole).value<QBrush>().color()) >= 4.5);
     auto *list = namedControl<QListWidget>(&tools.window, u"lstProblemi"_s);
     Q_EMIT list->itemActivated(list->item(1));
     QCOMPARE(tools.grid()->currentIndex(), model->index(1, 3));

@@ -9,9 +9,11 @@
 #include "badges/BadgeSheetTexts.h"
 #include "platform/Palette.h"
 #include "platform/PictureButton.h"
+#include "support/Contrast.h"
 #include "support/FakeReportOutput.h"
 #include "support/NamedControl.h"
 #include "tools/Strumenti.h"
+#include "tools/ToolsTexts.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -123,6 +125,7 @@ private Q_SLOTS:
     void listFollowsTheArchive();
     void expiringBadgeOpensItsRecord();
     void help();
+    void statusLineSaysTheSection();
     void accessibleNames_data();
     void accessibleNames();
 };
@@ -208,11 +211,19 @@ void TestStrumenti::listsExpiringBadges()
                         u"14/04/2026|Gallo Piero|5|Scade tra 30 giorni"_s,
                         u"31/02/2026|Neri Paola|4|Data di scadenza non leggibile"_s,
                     }));
-    // The expired in red, the unreadable date in brown; the others as any line.
-    QCOMPARE(list->topLevelItem(0)->foreground(1).color(), Palette::Crimson);
-    QCOMPARE(list->topLevelItem(1)->foreground(3).color(), Palette::Crimson);
+    // The expired in red, the unreadable date in a colour of its own; the
+    // others as any line. Each mark reads on the plain and the alternate
+    // rows, and the two marks are not taken for each other.
+    const QColor expired = list->topLevelItem(0)->foreground(1).color();
+    QCOMPARE(list->topLevelItem(1)->foreground(3).color(), expired);
     QCOMPARE(list->topLevelItem(2)->foreground(1).style(), Qt::NoBrush);
-    QCOMPARE(list->topLevelItem(5)->foreground(1).color(), Palette::Brown);
+    const QColor unreadable = list->topLevelItem(5)->foreground(1).color();
+    QVERIFY(expired.hsvHue() < 20 || expired.hsvHue() > 340);
+    for (const QColor &mark : {expired, unreadable}) {
+        QVERIFY2(contrastRatio(mark, Palette::White) >= 4.5, qPrintable(mark.name()));
+        QVERIFY2(contrastRatio(mark, Palette::GridAlternateRow) >= 4.5, qPrintable(mark.name()));
+    }
+    QVERIFY2(hueDistance(expired, unreadable) >= 60, qPrintable(unreadable.name()));
     QCOMPARE(namedControl<QLabel>(&tools.window, u"lblConteggio"_s)->text(),
              u"6 tesserini scadono entro 30 giorni o sono già scaduti: 0 scelti."_s);
     QVERIFY(tools.platform.messages.isEmpty());
@@ -454,6 +465,29 @@ void TestStrumenti::help()
     QTest::mouseClick(shell.control(u"frmAvvio"_s, u"imgStrumenti"_s), Qt::LeftButton);
     QCOMPARE(shell.platform.modalDriven, (QStringList{u"frmStrumenti"_s, u"frmGuida"_s}));
     QCOMPARE(topic, u"Strumenti"_s);
+}
+
+void TestStrumenti::statusLineSaysTheSection()
+{
+    ToolsWindow tools;
+    tools.show();
+    QLabel *status = tools.window.panInfo();
+    QListWidget *sections = tools.window.lstSezioni();
+    // Opened, the first section is shown and the line says what it is for.
+    QCOMPARE(status->text(), ToolsTexts::Badges::about());
+    const QString abouts[] = {ToolsTexts::Badges::about(), ToolsTexts::Archive::about(),
+                              ToolsTexts::Import::about(), ToolsTexts::Backups::about()};
+    QCOMPARE(sections->count(), int(std::size(abouts)));
+    sections->setFocus();
+    for (int row = 1; row < sections->count(); ++row) {
+        QTest::keyClick(sections, Qt::Key_Down);
+        QCOMPARE(tools.window.stkSezioni()->currentIndex(), row);
+        QCOMPARE(status->text(), abouts[row]);
+    }
+    // Shown again, it starts over at the first section.
+    tools.window.hide();
+    tools.window.show();
+    QCOMPARE(status->text(), abouts[0]);
 }
 
 void TestStrumenti::accessibleNames_data()
