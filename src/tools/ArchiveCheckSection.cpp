@@ -2,6 +2,7 @@
 
 #include "archive/ProgramDir.h"
 #include "archive/RecordCursor.h"
+#include "platform/ColumnSort.h"
 #include "platform/Fonts.h"
 #include "platform/Palette.h"
 #include "platform/Platform.h"
@@ -79,6 +80,7 @@ void ArchiveCheckSection::buildList()
     header->resizeSection(ArchiveFindings::VerdictColumn, 90);
     header->setStretchLastSection(false);
     header->resizeSection(ArchiveFindings::ExplanationColumn, 420);
+    ColumnSort::install(m_lstSegnalazioni);
     m_hintLine->addClearingArea(m_lstSegnalazioni->viewport());
 
     // The chosen finding whole, however narrow its columns: the
@@ -92,7 +94,7 @@ void ArchiveCheckSection::buildList()
             m_lblDettaglio->clear();
             return;
         }
-        const QStringList shown = ArchiveFindings::columns(m_findings->findings()[size_t(row)]);
+        const QStringList shown = ArchiveFindings::columns(m_findings->finding(row));
         m_lblDettaglio->setText(Archive::findingDetail(shown[ArchiveFindings::NameColumn],
                                                        shown[ArchiveFindings::FieldColumn],
                                                        shown[ArchiveFindings::ExplanationColumn]));
@@ -211,7 +213,7 @@ void ArchiveCheckSection::openFinding(int row)
 {
     if (row < 0 || row >= m_findings->rowCount())
         return;
-    openRecordNumbered(window(), m_opener, m_findings->findings()[size_t(row)].record);
+    openRecordNumbered(window(), m_opener, m_findings->finding(row).record);
 }
 
 namespace {
@@ -225,7 +227,9 @@ void outputList(QWidget *parent, const ArchiveFindingsModel &findings, const QSt
         Messages::information(parent, Archive::nothingToPrint());
         return;
     }
-    const ArchiveFindingsReport::Pages pages(findings.findings(), countLine, Platform::instance().today());
+    // Printed as listed.
+    const std::vector<AuditFinding> shown = findings.shownFindings();
+    const ArchiveFindingsReport::Pages pages(shown, countLine, Platform::instance().today());
     QString error;
     if (!output(pages, &error))
         Messages::warning(parent, Archive::printFailed(error));

@@ -35,13 +35,31 @@ QStringList columns(const AuditFinding &finding)
 
 } // namespace ArchiveFindings
 
-ArchiveFindingsModel::ArchiveFindingsModel(QObject *parent) : QAbstractTableModel(parent) {}
+ArchiveFindingsModel::ArchiveFindingsModel(QObject *parent) : SortableTableModel(parent) {}
 
 void ArchiveFindingsModel::setFindings(std::vector<AuditFinding> findings)
 {
     beginResetModel();
     m_findings = std::move(findings);
+    rowsReset(int(m_findings.size()));
     endResetModel();
+}
+
+std::vector<AuditFinding> ArchiveFindingsModel::shownFindings() const
+{
+    std::vector<AuditFinding> shown;
+    shown.reserve(m_findings.size());
+    for (int row = 0; row < int(m_findings.size()); ++row)
+        shown.push_back(finding(row));
+    return shown;
+}
+
+ColumnSort::Key ArchiveFindingsModel::sortKey(int sourceRow, int column) const
+{
+    const AuditFinding &finding = m_findings[size_t(sourceRow)];
+    if (column == ArchiveFindings::NumberColumn)
+        return finding.record;
+    return ArchiveFindings::columns(finding).value(column);
 }
 
 void ArchiveFindingsModel::clear()
@@ -63,7 +81,7 @@ QVariant ArchiveFindingsModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= int(m_findings.size()))
         return {};
-    const AuditFinding &finding = m_findings[size_t(index.row())];
+    const AuditFinding &finding = this->finding(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:

@@ -2,11 +2,11 @@
 // per finding in record order, with the record number, the employee, the
 // field as the records window captions it, the value, the verdict word and
 // the sentence that explains it; identifiers that fail their check in red.
+// A click on a heading sorts the list by that column.
 #pragma once
 
 #include "care/ArchiveAudit.h"
-
-#include <QAbstractTableModel>
+#include "platform/ColumnSort.h"
 
 #include <vector>
 
@@ -32,7 +32,7 @@ QStringList columns(const AuditFinding &finding);
 
 } // namespace ArchiveFindings
 
-class ArchiveFindingsModel : public QAbstractTableModel
+class ArchiveFindingsModel : public SortableTableModel
 {
     Q_OBJECT
 
@@ -42,12 +42,19 @@ public:
     // The list becomes these findings.
     void setFindings(std::vector<AuditFinding> findings);
     void clear();
+    // In the order they were found.
     const std::vector<AuditFinding> &findings() const { return m_findings; }
+    // The finding shown on that row, and all of them as shown.
+    const AuditFinding &finding(int shownRow) const { return m_findings[size_t(sourceRow(shownRow))]; }
+    std::vector<AuditFinding> shownFindings() const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+protected:
+    ColumnSort::Key sortKey(int sourceRow, int column) const override;
 
 private:
     std::vector<AuditFinding> m_findings;

@@ -1,6 +1,7 @@
 #include "tools/ExpiringBadgesSection.h"
 
 #include "archive/ProgramDir.h"
+#include "platform/ColumnSort.h"
 #include "platform/Fonts.h"
 #include "platform/HintLine.h"
 #include "platform/Palette.h"
@@ -26,9 +27,37 @@ namespace {
 
 constexpr int kWidth = SectionParts::kWidth;
 constexpr int kNumberRole = Qt::UserRole;
+constexpr int kOrderRole = Qt::UserRole + 1; // the line's place in the list's own order
 
 using SectionParts::addCaption;
 using SectionParts::inPixels;
+
+// A line of the list, sorted by the value its column shows: the expiry and
+// the state by date (the unreadable dates last), the record by its number.
+class BadgeLine : public QTreeWidgetItem
+{
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+
+    bool operator<(const QTreeWidgetItem &other) const override
+    {
+        const int column = treeWidget() ? treeWidget()->sortColumn() : -1;
+        return ColumnSort::less(key(*this, column), key(other, column));
+    }
+
+private:
+    static ColumnSort::Key key(const QTreeWidgetItem &line, int column)
+    {
+        switch (column) {
+        case ExpiringBadgesSection::NameColumn:
+            return line.text(column);
+        case ExpiringBadgesSection::NumberColumn:
+            return line.data(ExpiringBadgesSection::ExpiryColumn, kNumberRole).toLongLong();
+        default:
+            return line.data(ExpiringBadgesSection::ExpiryColumn, kOrderRole).toLongLong();
+        }
+    }
+};
 
 } // namespace
 
@@ -88,6 +117,7 @@ void ExpiringBadgesSection::buildList()
     header->resizeSection(ExpiryColumn, 130);
     header->resizeSection(NameColumn, 320);
     header->resizeSection(NumberColumn, 70);
+    ColumnSort::install(m_lstTesserini, [this] { putInOwnOrder(); });
     m_hintLine->addClearingArea(m_lstTesserini->viewport());
     connect(m_lstTesserini, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *, int column) {
         if (column == ExpiryColumn)
@@ -172,8 +202,8 @@ void ExpiringBadgesSection::refresh()
     QList<QTreeWidgetItem *> items;
     items.reserve(qsizetype(rows.rows.size()));
     for (const ExpiringBadgeRow &row : rows.rows) {
-        auto *item =
-            new QTreeWidgetItem(QStringList{row.expiry, row.name, QString::number(row.number), row.state});
+        auto *item = new BadgeLine(QStringList{row.expiry, row.name, QString::number(row.number), row.state});
+        item->setData(ExpiryColumn, kOrderRole, qint64(items.size()));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(ExpiryColumn, Qt::Unchecked);
         item->setData(ExpiryColumn, kNumberRole, row.number);
@@ -191,9 +221,27 @@ void ExpiringBadgesSection::refresh()
         items.append(item);
     }
     m_lstTesserini->addTopLevelItems(items);
+    // Listed again as the user sorted it.
+    if (const QHeaderView *header = m_lstTesserini->header(); header->sortIndicatorSection() >= 0)
+        m_lstTesserini->model()->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
     showCount();
     if (!rows.ok)
         Messages::plain(window(), rows.error);
+}
+
+void ExpiringBadgesSection::putInOwnOrder()
+{
+    QTreeWidgetItem *current = m_lstTesserini->currentItem();
+    const QSignalBlocker quiet(m_lstTesserini);
+    QList<QTreeWidgetItem *> lines;
+    while (m_lstTesserini->topLevelItemCount() > 0)
+        lines.append(m_lstTesserini->takeTopLevelItem(0));
+    std::stable_sort(lines.begin(), lines.end(), [](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
+        return a->data(ExpiryColumn, kOrderRole).toLongLong() < b->data(ExpiryColumn, kOrderRole).toLongLong();
+    });
+    m_lstTesserini->addTopLevelItems(lines);
+    if (current)
+        m_lstTesserini->setCurrentItem(current);
 }
 
 std::vector<qint64> ExpiringBadgesSection::chosen() const

@@ -62,6 +62,8 @@ public:
     void followArchive();
     // The badge's record opened in the records window, as a finding's is.
     void openRecord(QTreeWidgetItem *item);
+    // The lines back in date order, once their heading is clicked a third time.
+    void putInOwnOrder();
 
     void cmdAggiornaClick();
     void cmdTuttiClick();

@@ -9,12 +9,13 @@
 
 using Fate = SpreadsheetImport::Fate;
 
-ImportPreview::ImportPreview(QObject *parent) : QAbstractTableModel(parent) {}
+ImportPreview::ImportPreview(QObject *parent) : SortableTableModel(parent) {}
 
 void ImportPreview::show(const SpreadsheetImport *import)
 {
     beginResetModel();
     m_import = import;
+    rowsReset(m_import ? m_import->previewRows() : 0);
     endResetModel();
 }
 
@@ -45,7 +46,7 @@ int ImportPreview::rowOfLine(qint64 line) const
             count = half;
         }
     }
-    return low < m_import->previewRows() && m_import->line(low) == line ? low : -1;
+    return low < m_import->previewRows() && m_import->line(low) == line ? shownRow(low) : -1;
 }
 
 int ImportPreview::rowCount(const QModelIndex &parent) const
@@ -62,7 +63,7 @@ QVariant ImportPreview::data(const QModelIndex &index, int role) const
 {
     if (!m_import || !index.isValid())
         return {};
-    const int row = index.row();
+    const int row = sourceRow(index.row());
     const Fate fate = m_import->fate(row);
     const bool leftOut = fate == Fate::Present || fate == Fate::Unchanged;
     if (index.column() == 0) {
@@ -104,11 +105,19 @@ QVariant ImportPreview::data(const QModelIndex &index, int role) const
     }
 }
 
+ColumnSort::Key ImportPreview::sortKey(int sourceRow, int column) const
+{
+    if (column == 0)
+        return ToolsTexts::Import::fate(m_import->fate(sourceRow), m_import->recordOf(sourceRow),
+                                        m_import->changes(sourceRow));
+    return m_import->value(sourceRow, column - 1);
+}
+
 QVariant ImportPreview::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole || !m_import)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Vertical)
-        return m_import->line(section);
+        return m_import->line(sourceRow(section));
     return section == 0 ? ToolsTexts::Import::fateHeading() : m_import->columnHeading(section - 1);
 }

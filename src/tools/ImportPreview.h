@@ -3,14 +3,15 @@
 // updates and the fields it changes), then the file's columns as they will
 // be stored, each headed by the field it fills; problem cells marked red
 // with their problem as tooltip, the fields an update changes marked, the
-// columns and rows passed over grey.
+// columns and rows passed over grey. A click on a heading sorts the rows by
+// that column; the row headings keep each row's line in the file.
 #pragma once
 
-#include <QAbstractTableModel>
+#include "platform/ColumnSort.h"
 
 class SpreadsheetImport;
 
-class ImportPreview : public QAbstractTableModel
+class ImportPreview : public SortableTableModel
 {
     Q_OBJECT
 
@@ -28,6 +29,9 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+protected:
+    ColumnSort::Key sortKey(int sourceRow, int column) const override;
 
 private:
     const SpreadsheetImport *m_import = nullptr;

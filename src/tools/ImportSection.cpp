@@ -3,6 +3,7 @@
 #include "archive/ProgramDir.h"
 #include "care/CareTexts.h"
 #include "care/SpreadsheetImport.h"
+#include "platform/ColumnSort.h"
 #include "platform/Fonts.h"
 #include "platform/HintLine.h"
 #include "platform/Palette.h"
@@ -99,6 +100,7 @@ ImportSection::ImportSection(HintLine *hintLine, QWidget *parent)
         u" selection-background-color: %5; selection-color: %1; }"_s.arg(
             Palette::White.name(), Palette::GridAlternateRow.name(), Palette::Black.name(),
             Palette::PanelBorder.name(), Palette::WorkWindowTop.name()));
+    ColumnSort::install(m_grdAnteprima);
     previewCaption->setBuddy(m_grdAnteprima);
     m_hintLine->addClearingArea(m_grdAnteprima->viewport());
 

@@ -128,6 +128,10 @@ QList<std::pair<QKeySequence, QString>> keysOf(QWidget *window)
     QList<std::pair<QKeySequence, QString>> keys;
     for (QShortcut *shortcut : window->findChildren<QShortcut *>()) {
         auto *owner = qobject_cast<QWidget *>(shortcut->parent());
+        // A list's own keys (Ctrl+1 sorts by its first column) act only
+        // where the list has the keyboard: no command of the window.
+        if (shortcut->context() == Qt::WidgetShortcut)
+            continue;
         if (owner && shortcut->isEnabled() && (owner == window || owner->isVisibleTo(window)))
             keys.append({shortcut->key(), owner->objectName()});
     }
@@ -388,6 +392,8 @@ void TestCommandKeys::keysClick(QWidget *window, const QString &focus)
     // own tests.
     for (QShortcut *shortcut : window->findChildren<QShortcut *>()) {
         QObject *owner = shortcut->parent();
+        if (shortcut->context() == Qt::WidgetShortcut)
+            continue;
         // A section not shown keeps its keys to itself.
         if (auto *w = qobject_cast<QWidget *>(owner); w && w != window && !w->isVisibleTo(window))
             continue;

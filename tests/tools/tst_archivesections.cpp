@@ -10,9 +10,10 @@
 #include "care/CareTexts.h"
 #include "platform/Palette.h"
 #include "platform/PictureButton.h"
-#include "support/Contrast.h"
 #include "support/AuditSample.h"
+#include "support/Contrast.h"
 #include "support/FakeReportOutput.h"
+#include "support/HeadingClick.h"
 #include "support/NamedControl.h"
 #include "support/PdfText.h"
 #include "tool/CheckCommands.h"
@@ -22,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -248,9 +250,13 @@ void TestArchiveSections::opensFinding_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("byKey");
     QTest::addColumn<QString>("opened");
-    QTest::newRow("double-click, first") << 0 << false << u"2 Gallo Piero"_s;
-    QTest::newRow("double-click, last") << 5 << false << u"4 Verdi Luca"_s;
-    QTest::newRow("Enter") << 3 << true << u"3 Bianchi Laura"_s;
+    QTest::addColumn<bool>("sortedByName");
+    QTest::newRow("double-click, first") << 0 << false << u"2 Gallo Piero"_s << false;
+    QTest::newRow("double-click, last") << 5 << false << u"4 Verdi Luca"_s << false;
+    QTest::newRow("Enter") << 3 << true << u"3 Bianchi Laura"_s << false;
+    // The line shown, not the one found in that place.
+    QTest::newRow("sorted by name, first") << 0 << false << u"3 Bianchi Laura"_s << true;
+    QTest::newRow("sorted by name, Enter") << 5 << true << u"4 Verdi Luca"_s << true;
 }
 
 void TestArchiveSections::opensFinding()
@@ -258,10 +264,15 @@ void TestArchiveSections::opensFinding()
     QFETCH(int, row);
     QFETCH(bool, byKey);
     QFETCH(QString, opened);
+    QFETCH(bool, sortedByName);
     ToolsWindow tools;
     QVERIFY(AuditSample::writeArchive(DataFiles::archive()));
     QVERIFY(runCheck(&tools.window));
     QTreeView *list = tools.window.archive()->lstSegnalazioni();
+    if (sortedByName) {
+        clickHeading(list->header(), ArchiveFindings::NameColumn);
+        QCOMPARE(list->model()->index(row, ArchiveFindings::NameColumn).data().toString(), opened.section(u' ', 1));
+    }
     const QModelIndex index = list->model()->index(row, 1);
     if (byKey) {
         list->setFocus();

@@ -13,6 +13,7 @@
 #include "resources/Resources.h"
 #include "support/Contrast.h"
 #include "support/FakePlatform.h"
+#include "support/HeadingClick.h"
 #include "support/LockHolder.h"
 #include "support/NamedControl.h"
 #include "support/SampleEmployees.h"
@@ -24,6 +25,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -200,6 +202,20 @@ void TestImportSection::problemsShown()
     auto *list = namedControl<QListWidget>(&tools.window, u"lstProblemi"_s);
     Q_EMIT list->itemActivated(list->item(1));
     QCOMPARE(tools.grid()->currentIndex(), model->index(1, 3));
+    // Sorted the other way by a column, the rows keep their lines and the
+    // problem still leads to its cell.
+    const QString problem = model->index(1, 3).data(Qt::ToolTipRole).toString();
+    const qint64 line = model->headerData(1, Qt::Vertical).toLongLong();
+    QHeaderView *header = tools.grid()->horizontalHeader();
+    clickHeading(header, 3);
+    clickHeading(header, 3);
+    QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    tools.grid()->setCurrentIndex({});
+    Q_EMIT list->itemActivated(list->item(1));
+    const QModelIndex cell = tools.grid()->currentIndex();
+    QCOMPARE(cell.data(Qt::ToolTipRole).toString(), problem);
+    QCOMPARE(model->headerData(cell.row(), Qt::Vertical).toLongLong(), line);
+    QVERIFY(cell.row() != 1);
 
     tools.importa()->click();
     QVERIFY(tools.platform.messages.isEmpty());

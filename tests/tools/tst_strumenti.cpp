@@ -11,12 +11,14 @@
 #include "platform/PictureButton.h"
 #include "support/Contrast.h"
 #include "support/FakeReportOutput.h"
+#include "support/HeadingClick.h"
 #include "support/NamedControl.h"
 #include "tools/Strumenti.h"
 #include "tools/ToolsTexts.h"
 
 #include <QAccessible>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -118,6 +120,7 @@ private Q_SLOTS:
     void chosenReachSheets_data();
     void chosenReachSheets();
     void keyboardChoice();
+    void listSortsByHeadings();
     void nothingChosen();
     void calibration();
     void sheetsFromLauncher();
@@ -304,6 +307,39 @@ void TestStrumenti::chosenReachSheets()
     QCOMPARE(tools.requests.previewed, QList<std::vector<qint64>>{numbers});
     QCOMPARE(tools.requests.printed, QList<std::vector<qint64>>{numbers});
     QVERIFY(tools.platform.messages.isEmpty());
+}
+
+void TestStrumenti::listSortsByHeadings()
+{
+    ToolsWindow tools;
+    QVERIFY(ToolsSample::writeArchive());
+    tools.show();
+    tools.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&tools.window));
+    QTreeWidget *list = badgeList(&tools.window);
+    clickHeading(list->header(), ExpiringBadgesSection::NameColumn);
+    const std::vector<qint64> byName = {2, 7, 5, 4, 8, 3};
+    QCOMPARE(listedNumbers(&tools.window), byName);
+    // Chosen as listed; listed again, still by name.
+    tick(&tools.window, 0);
+    tick(&tools.window, 5);
+    QCOMPARE(tools.window.badges()->chosen(), (std::vector<qint64>{2, 3}));
+    click(&tools.window, u"cmdAggiorna"_s);
+    QCOMPARE(listedNumbers(&tools.window), byName);
+    clickHeading(list->header(), ExpiringBadgesSection::NameColumn);
+    QCOMPARE(listedNumbers(&tools.window), (std::vector<qint64>{3, 8, 4, 5, 7, 2}));
+    clickHeading(list->header(), ExpiringBadgesSection::NameColumn);
+    QCOMPARE(listedNumbers(&tools.window), ToolsSample::kListed30);
+
+    // The same from the keyboard: the record's number by value, the expiry
+    // by date whatever the text says (the unreadable last).
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_3, Qt::ControlModifier);
+    QCOMPARE(listedNumbers(&tools.window), (std::vector<qint64>{2, 3, 4, 5, 7, 8}));
+    QTest::keyClick(list, Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(listedNumbers(&tools.window), ToolsSample::kListed30);
+    QTest::keyClick(list, Qt::Key_4, Qt::ControlModifier);
+    QCOMPARE(listedNumbers(&tools.window), ToolsSample::kListed30);
 }
 
 void TestStrumenti::keyboardChoice()
