@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "app/Maker.h"
+#include "platform/AccessibleControls.h"
 #include "platform/CommandKeys.h"
 #include "platform/Palette.h"
 #include "platform/Platform.h"
@@ -75,15 +76,18 @@ frmAvvio::frmAvvio()
         const QString picture = u":/images/launcher/"_s + QString::fromUtf16(column.picture);
         const QString tip = column.tip();
         const int x = kColumnLeft[i];
-        for (PictureButton *button : {
-                 addButton(panel, u"img"_s + name, picture + u".png"_s, QRect(x, 146, kColumnWidth, 220),
-                           tip),
-                 addButton(panel, u"btn"_s + name, picture + u"_caption.png"_s,
-                           QRect(x, 390, kColumnWidth, 44), tip),
-                 addButton(panel, u"app"_s + name, picture + u"_app.png"_s,
-                           QRect(x + (kColumnWidth - 64) / 2, 458, 64, 64), tip),
-             })
+        PictureButton *large =
+            addButton(panel, u"img"_s + name, picture + u".png"_s, QRect(x, 146, kColumnWidth, 220), tip);
+        PictureButton *caption = addButton(panel, u"btn"_s + name, picture + u"_caption.png"_s,
+                                           QRect(x, 390, kColumnWidth, 44), tip);
+        PictureButton *small = addButton(panel, u"app"_s + name, picture + u"_app.png"_s,
+                                         QRect(x + (kColumnWidth - 64) / 2, 458, 64, 64), tip);
+        for (PictureButton *button : {large, caption, small})
             connect(button, &PictureButton::clicked, this, column.click);
+        // One command for a screen reader, the large picture with its key:
+        // the caption and the small picture only repeat it for the mouse.
+        for (PictureButton *repeat : {caption, small})
+            AccessibleControls::makeDecoration(repeat);
     }
     addSeparator(panel, u"linSepara01"_s, 377);
     addSeparator(panel, u"linSepara02"_s, 441);

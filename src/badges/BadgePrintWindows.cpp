@@ -3,6 +3,7 @@
 #include "archive/TextRules.h"
 #include "badges/BadgeSettings.h"
 #include "badges/BadgeTexts.h"
+#include "platform/AccessibleControls.h"
 #include "platform/CommandKeys.h"
 #include "platform/Fonts.h"
 #include "platform/Guarded.h"
@@ -160,6 +161,8 @@ QWidget *frmStampaTessera::buildMargin(QWidget *panel, const QString &suffix, in
     for (QPushButton *button : {minus, plus}) {
         button->setFont(Fonts::verdana(12, true));
         button->setCursor(Qt::PointingHandCursor);
+        // Each press is a millimetre, however quickly the next one comes.
+        AccessibleControls::countEveryPress(button);
     }
     QLineEdit *edit = field;
     connect(minus, &QPushButton::clicked, this, [this, edit] { step(edit, -1); });

@@ -3,10 +3,12 @@
 #include "platform/LinkLabel.h"
 #include "platform/PictureButton.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
+#include <QShortcutEvent>
 #include <QVariant>
 
 using namespace Qt::StringLiterals;
@@ -55,7 +57,9 @@ public:
     {
         if (action == pressAction()) {
             QKeySequence key = AccessibleControls::key(widget());
-            if (auto *button = qobject_cast<PictureButton *>(widget()))
+            if (auto *picture = qobject_cast<PictureButton *>(widget()))
+                key = picture->shortcut();
+            else if (auto *button = qobject_cast<QAbstractButton *>(widget()))
                 key = button->shortcut();
             else if (auto *link = qobject_cast<LinkLabel *>(widget()))
                 key = link->key();
@@ -89,6 +93,8 @@ private:
         QString name = widget()->accessibleName();
         if (const auto *label = qobject_cast<const QLabel *>(widget()); label && name.isEmpty())
             name = label->text();
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget()); button && name.isEmpty())
+            name = QString(button->text()).remove(u'&');
         if (name.isEmpty())
             name = widget()->toolTip();
         return name;
@@ -103,6 +109,20 @@ QHash<const QObject *, std::function<void()>> &madeButtons()
     static QHash<const QObject *, std::function<void()>> buttons;
     return buttons;
 }
+
+// Clicks a button on its key at once, each repeat of a held key too.
+class ClickOnKey : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent *>(event)->isAmbiguous())
+            return false;
+        if (auto *button = qobject_cast<QAbstractButton *>(watched))
+            button->click();
+        return true;
+    }
+};
 
 // A picture drawn as a sign of a font, which a reader passes over as it
 // does the other pictures that only decorate.
@@ -174,6 +194,13 @@ void makeButton(QWidget *control, std::function<void()> click)
     // A name set while a reader listens makes an interface at once.
     forgetOther<ClickableLabel>(control);
     QObject::connect(control, &QObject::destroyed, [control] { madeButtons().remove(control); });
+}
+
+void countEveryPress(QAbstractButton *button)
+{
+    static ClickOnKey *const clickOnKey = new ClickOnKey;
+    makeButton(button, [button] { button->click(); });
+    button->installEventFilter(clickOnKey);
 }
 
 void setKey(QWidget *control, const QKeySequence &key)

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QWidget;
 
 namespace AccessibleControls {
@@ -22,15 +23,23 @@ void install();
 // shown.
 void makeButton(QWidget *control, std::function<void()> click);
 
+// Makes every press of a button that steps a value count: its key pressed,
+// pressed quickly again or held (each repeat), and each press from a
+// screen reader click it at once. Qt's own press shows the button down for
+// a moment before its click and takes a second press in that moment for
+// the same one.
+void countEveryPress(QAbstractButton *button);
+
 // The key a screen reader announces with the press of a control made a
 // button, when one of its window's shortcuts clicks it; key() gives it
 // back to a reader's view of a control made elsewhere.
 void setKey(QWidget *control, const QKeySequence &key);
 QKeySequence key(const QWidget *control);
 
-// Makes a label that shows a sign of a font as a picture (a pointing hand)
-// a nameless picture for a screen reader, as the pictures that only
-// decorate are, instead of a text it would spell out.
+// Makes a label that shows a sign of a font as a picture (a pointing hand),
+// or a picture that repeats for the mouse a command shown beside it, a
+// nameless picture for a screen reader, as the pictures that only decorate
+// are: no text spelled out, no command announced twice.
 void makeDecoration(QWidget *picture);
 
 // The signals of a mouse click on a picture button or link, for a press

@@ -1,10 +1,13 @@
 #include "platform/FocusRing.h"
 
 #include "platform/Palette.h"
+#include "platform/PictureButton.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -62,12 +65,26 @@ public:
 private:
     static void show(QWidget *control)
     {
-        QWidget *parent = control->parentWidget();
+        QWidget *parent = host(control);
         if (!ring())
             ring() = new FocusRing(parent);
         else if (ring()->parentWidget() != parent)
             ring()->setParent(parent);
         ring()->follow(control);
+    }
+
+    // The ring stands outside its control: it goes into the nearest of the
+    // control's containers where the whole of it can be seen, so that a
+    // control as wide as its container keeps its ring on every side. It
+    // stays inside a scrolled view, whose edges cut the control too.
+    static QWidget *host(QWidget *control)
+    {
+        QWidget *parent = control->parentWidget();
+        while (!parent->isWindow() && parent->parentWidget() &&
+               !qobject_cast<QAbstractScrollArea *>(parent->parentWidget()) &&
+               !parent->rect().contains(FocusRing::around(control, parent)))
+            parent = parent->parentWidget();
+        return parent;
     }
 };
 
@@ -88,9 +105,16 @@ FocusRing *FocusRing::current()
 
 bool FocusRing::wantsRing(const QWidget *control)
 {
-    return qobject_cast<const QAbstractButton *>(control) ||
+    return qobject_cast<const QAbstractButton *>(control) || qobject_cast<const PictureButton *>(control) ||
            qobject_cast<const QAbstractItemView *>(control) || qobject_cast<const QComboBox *>(control) ||
+           qobject_cast<const QAbstractSpinBox *>(control) ||
            qobject_cast<const QAbstractSlider *>(control) || qobject_cast<const QTabBar *>(control);
+}
+
+QRect FocusRing::around(const QWidget *control, const QWidget *container)
+{
+    return QRect(control->mapTo(container, QPoint(0, 0)), control->size())
+        .adjusted(-kMargin, -kMargin, kMargin, kMargin);
 }
 
 FocusRing::FocusRing(QWidget *parent) : QWidget(parent)
@@ -119,7 +143,7 @@ void FocusRing::follow(QWidget *target)
 void FocusRing::place()
 {
     if (m_target)
-        setGeometry(m_target->geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin));
+        setGeometry(around(m_target, parentWidget()));
 }
 
 void FocusRing::paintEvent(QPaintEvent *)

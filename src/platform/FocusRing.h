@@ -24,8 +24,13 @@ public:
     // Tests: the ring of the program, when one has been shown.
     static FocusRing *current();
 
-    // Whether a control of this kind gets the ring.
+    // Whether a control of this kind gets the ring: a button, a picture
+    // that takes the focus as one, a list, a choice or a spin box.
     static bool wantsRing(const QWidget *control);
+
+    // Where the ring around control stands in container, one of the
+    // control's containers.
+    static QRect around(const QWidget *control, const QWidget *container);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "platform/AccessibleControls.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
@@ -82,4 +83,18 @@ void PictureButton::mouseReleaseEvent(QMouseEvent *event)
     Q_EMIT released();
     if (inside)
         Q_EMIT clicked();
+}
+
+void PictureButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool pressKey = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                          event->key() == Qt::Key_Enter || event->key() == Qt::Key_Select;
+    if (!pressKey || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A key held down presses once, as a push button's Space does.
+    if (!event->isAutoRepeat())
+        click();
 }

@@ -2,7 +2,9 @@
 // its proportions kept and centred, a hand cursor over it, and clicked()
 // when the left button is pressed and released on it, or its key pressed
 // in its window. A screen reader announces it as a button named by its
-// accessible name, else its tooltip, with its key.
+// accessible name, else its tooltip, with its key. It takes no keyboard
+// focus unless its window gives it a focus policy among its commands; then
+// Space and Enter press it.
 #pragma once
 
 #include <QKeySequence>
@@ -41,6 +43,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool m_down = false;

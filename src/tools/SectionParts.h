@@ -80,6 +80,8 @@ PictureButton *addPicture(Section *section, HintLine *hintLine, const QString &n
                           const QRect &geometry, const QString &hint, void (Section::*click)())
 {
     PictureButton *button = WindowParts::addPictureButton(section, name, picture, geometry);
+    // A command of the section like its buttons: Tab reaches it.
+    button->setFocusPolicy(Qt::TabFocus);
     hintLine->addCommand(button, hint);
     CommandKeys::give(button, pictureKey(name), hint, hint);
     QObject::connect(button, &PictureButton::clicked, section, click);

@@ -76,6 +76,7 @@ void frmStrumenti::buildHeading(QWidget *panel)
         PictureButton *button =
             WindowParts::addPictureButton(panel, QString::fromUtf16(command.name),
                                           QString::fromUtf16(command.picture), QRect(command.x, 16, 48, 48));
+        button->setFocusPolicy(Qt::TabFocus);
         m_hintLine->addCommand(button, command.hint());
         CommandKeys::give(button, command.key, command.hint(), command.hint());
         connect(button, &PictureButton::clicked, this, command.click);

@@ -273,6 +273,13 @@ std::vector<Shot> shots()
              QTest::mouseMove(w->findChild<QWidget *>(u"cmdStampa"_s), QPoint(10, 10));
              return static_cast<QWidget *>(w);
          }},
+        {"tools-keyboard",
+         [](Context &c) {
+             // The print picture reached with Tab: the ring around it.
+             auto *w = static_cast<frmStrumenti *>(c.openPerUse<frmStrumenti>());
+             w->findChild<QWidget *>(u"cmdStampa"_s)->setFocus(Qt::TabFocusReason);
+             return static_cast<QWidget *>(w);
+         }},
         {"tools-archive",
          [](Context &c) {
              // The check of an archive with something of every kind to

@@ -31,6 +31,7 @@
 #include "employees/EmployeeTexts.h"
 #include "export/ExportGrid.h"
 #include "export/ExportTexts.h"
+#include "platform/FocusRing.h"
 #include "platform/PhotoView.h"
 #include "platform/QtPlatform.h"
 #include "platform/ValloraApplication.h"
@@ -261,6 +262,25 @@ private:
 // into the middle of the text. Keys typed while a window manager is still
 // giving the window back its focus after a message box are lost on the way,
 // as they would be for a person, who types them again.
+// Presses Tab until the control has the keyboard, each time waiting for the
+// focus to move; then the ring is around it. What went wrong, or nothing.
+QString tabTo(QWidget *control)
+{
+    QWidget *window = control->window();
+    for (int tab = 0; tab < 40 && !focused(control); ++tab) {
+        QWidget *before = window->focusWidget();
+        X11Display::pressKey(Qt::Key_Tab);
+        if (!QTest::qWaitFor([&] { return window->focusWidget() != before; }, kWait))
+            return u"Tab does not move on from %1"_s.arg(before ? before->objectName() : u"nothing"_s);
+    }
+    if (!focused(control))
+        return u"Tab never reaches %1"_s.arg(control->objectName());
+    const FocusRing *ring = FocusRing::current();
+    if (!ring || !ring->isVisible() || ring->target() != control)
+        return u"no ring around %1"_s.arg(control->objectName());
+    return {};
+}
+
 bool typeInto(QLineEdit *field, const QString &typed)
 {
     for (const int wait : {3000, kWait}) {
@@ -685,15 +705,17 @@ void TestRoad::badge()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QTRY_VERIFY_WITH_TIMEOUT(text(badges, u"txtTesserato"_s).contains(firstEmployee()[F::Dipendente]), kWait);
 
-    // Margins 3 and −2 with the buttons, then Stampa.
+    // Margins 3 and −2, the top with its key pressed three times in a row,
+    // each press a millimetre, the left with the buttons; then Stampa.
     QString top;
     QString left;
     problem = visit(child(badges, u"cmdStampa"_s), u"frmStampaTessera"_s, [&](QWidget *w) {
-        for (int i = 0; i < 3; ++i) {
-            const QString before = edit(w, u"txtTop"_s)->text();
-            clickOn(child(w, u"btnTopPlus"_s));
-            (void)QTest::qWaitFor([&] { return edit(w, u"txtTop"_s)->text() != before; }, kWait);
-        }
+        clickOn(edit(w, u"txtTop"_s));
+        if (!QTest::qWaitFor([&] { return focused(edit(w, u"txtTop"_s)); }, kWait))
+            return;
+        for (int i = 0; i < 3; ++i)
+            X11Display::pressKey(Qt::Key_Down, Qt::AltModifier);
+        (void)QTest::qWaitFor([&] { return edit(w, u"txtTop"_s)->text() == u"3"_s; }, kWait);
         for (int i = 0; i < 2; ++i) {
             const QString before = edit(w, u"txtLeft"_s)->text();
             clickOn(child(w, u"btnLeftMinus"_s));
@@ -785,10 +807,14 @@ void TestRoad::renewBadges()
         clickOn(child(w, u"cmdTutti"_s));
         if (!QTest::qWaitFor([&] { return list->topLevelItem(0)->checkState(0) == Qt::Checked; }, kWait))
             return u"Tutti chose nothing"_s;
-        clickOn(child(w, u"cmdStampa"_s));
+        // The picture commands are reached with Tab like the buttons, and
+        // Space presses them.
+        if (const QString notReached = tabTo(child(w, u"cmdStampa"_s)); !notReached.isEmpty())
+            return notReached;
+        X11Display::pressKey(Qt::Key_Space);
         if (!QTest::qWaitFor([&] { return m_desktop->printed.size() > printedBefore; }, kWait))
             return u"nothing was printed"_s;
-        return {};
+        return tabTo(child(w, u"imgEsci"_s));
     };
     ModalVisit visit(
         u"frmStrumenti"_s,
@@ -797,7 +823,13 @@ void TestRoad::renewBadges()
                           ? choose(w)
                           : u"frmStrumenti is not on the screen"_s;
             settle(w);
-            clickOn(child(w, u"imgEsci"_s));
+            if (problem.isEmpty()) {
+                X11Display::pressReturn();
+                if (!QTest::qWaitFor([w] { return !w->isVisible(); }, kWait))
+                    problem = u"Enter on imgEsci leaves the window open"_s;
+            }
+            if (w->isVisible())
+                clickOn(child(w, u"imgEsci"_s));
         },
         kWait);
     // The key goes to the window with the keyboard: the launcher, once a

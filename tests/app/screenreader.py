@@ -299,16 +299,25 @@ COMMAND_ROLES = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON, pyatspi.RO
 
 
 def keyless_commands(window):
-    """Commands on screen a reader announces without a key. A message box's
-    answers are the toolkit's; a picture that repeats a command beside it
-    (the launcher's captions) goes by the key of the command of its name."""
+    """Commands on screen a reader announces without a key, and names it
+    announces more than once in a window where one of them has no key: the
+    user hears several commands where there is one. A message box's answers
+    are the toolkit's."""
     if is_message_box(window):
         return []
     commands = [node for node in descendants(window)
                 if node.getRole() in COMMAND_ROLES and "Press" in actions(node)]
-    keyed = {node.name for node in commands if key_binding(node)}
-    return ["%s %r in \"%s\" has no key" % (role(node), node.name, window.name)
-            for node in commands if node.name not in keyed]
+    faults = []
+    for node in commands:
+        if key_binding(node):
+            continue
+        times = sum(1 for other in commands if other.name == node.name)
+        fault = "%s %r in \"%s\" has no key" % (role(node), node.name, window.name)
+        if times > 1:
+            fault += ", and the name is heard %d times there" % times
+        if fault not in faults:
+            faults.append(fault)
+    return faults
 
 
 def hidden_but_showing(app):
@@ -632,8 +641,11 @@ def badge_windows(walk, launcher):
     printing = walk.open(badges, "Stampa il tesserino.", " Stampa tesserino")
     top = control(printing, "Margine superiore:", "text")
     before = int(text_of(top))
-    press(control(printing, "Aumenta il margine superiore di un millimetro", "push button"))
-    wait("the top margin one millimetre wider", lambda: text_of(top) == str(before + 1))
+    # Presses that follow each other at once each count.
+    wider = control(printing, "Aumenta il margine superiore di un millimetro", "push button")
+    press(wider)
+    press(wider)
+    wait("the top margin two millimetres wider", lambda: text_of(top) == str(before + 2))
     walk.close(printing, "Annulla")
     walk.close(walk.open(badges, "Visualizza la guida in linea.", " Guida all'utilizzo del software"), "Chiudi")
 

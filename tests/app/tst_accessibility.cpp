@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QDialog>
+#include <QMultiHash>
 #include <QSignalSpy>
 
 #include <functional>
@@ -32,6 +33,8 @@ struct Walk
 {
     int controls = 0;
     QStringList unnamed; // object names of the controls on screen without a name
+    // The buttons on screen by their names, each with its key or nothing.
+    QMultiHash<QString, QString> buttons;
 };
 
 void walk(QAccessibleInterface *node, Walk &found)
@@ -44,6 +47,13 @@ void walk(QAccessibleInterface *node, Walk &found)
             ++found.controls;
             if (TextRules::isBlank(child->text(QAccessible::Name)))
                 found.unnamed.append(child->object()->objectName());
+            if (child->role() == QAccessible::PushButton) {
+                const QAccessibleActionInterface *actions = child->actionInterface();
+                const QStringList keys =
+                    actions ? actions->keyBindingsForAction(QAccessibleActionInterface::pressAction())
+                            : QStringList();
+                found.buttons.insert(child->text(QAccessible::Name), keys.join(u' '));
+            }
         }
         walk(child, found);
     }
@@ -68,6 +78,8 @@ class TestAccessibility : public QObject
 private Q_SLOTS:
     void everyControlOnScreenIsNamed_data();
     void everyControlOnScreenIsNamed();
+    void commandsAnnouncedOnce_data();
+    void commandsAnnouncedOnce();
     void controlNames_data();
     void controlNames();
     void pressActsAsAClick_data();
@@ -95,6 +107,28 @@ void TestAccessibility::everyControlOnScreenIsNamed()
     withWindow(shell, window, [&](QWidget *w) { walk(QAccessible::queryAccessibleInterface(w), found); });
     QVERIFY(found.controls > 0);
     QCOMPARE(found.unnamed.join(u", "_s), QString());
+}
+
+void TestAccessibility::commandsAnnouncedOnce_data()
+{
+    everyControlOnScreenIsNamed_data();
+}
+
+// A name a reader hears twice in a window, once without a key, sounds like
+// two commands where there is one.
+void TestAccessibility::commandsAnnouncedOnce()
+{
+    QFETCH(QString, window);
+    ShellFixture shell;
+    Walk found;
+    withWindow(shell, window, [&](QWidget *w) { walk(QAccessible::queryAccessibleInterface(w), found); });
+    QStringList repeated;
+    for (const QString &name : found.buttons.uniqueKeys()) {
+        const QStringList keys = found.buttons.values(name);
+        if (keys.size() > 1 && keys.contains(QString()))
+            repeated.append(u"%1 (%2 times)"_s.arg(name).arg(keys.size()));
+    }
+    QCOMPARE(repeated.join(u", "_s), QString());
 }
 
 void TestAccessibility::controlNames_data()
@@ -137,7 +171,12 @@ void TestAccessibility::controlNames_data()
     // Picture buttons of the launcher: their tooltip.
     QTest::newRow("launcher: picture")
         << u"frmAvvio"_s << u"imgStaff"_s << button << u"Archivio dipendenti"_s;
-    QTest::newRow("launcher: caption") << u"frmAvvio"_s << u"btnBadges"_s << button << u"Stampa tesserini"_s;
+    // The caption and the small picture repeat the picture above them for
+    // the mouse: the reader announces the command once.
+    QTest::newRow("launcher: caption")
+        << u"frmAvvio"_s << u"btnBadges"_s << int(QAccessible::Graphic) << QString();
+    QTest::newRow("launcher: small picture")
+        << u"frmAvvio"_s << u"appStaff"_s << int(QAccessible::Graphic) << QString();
     QTest::newRow("launcher: exit") << u"frmAvvio"_s << u"imgEsci"_s << button << u"Esci"_s;
     // A link and its icon: the link's text.
     QTest::newRow("information: icon")

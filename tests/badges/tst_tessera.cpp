@@ -19,6 +19,7 @@
 #include "support/SamplePhotos.h"
 #include "support/TempProgramDir.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QDir>
 #include <QImageReader>
@@ -85,6 +86,8 @@ private Q_SLOTS:
     void printWindowReadsSettings_data();
     void printWindowReadsSettings();
     void marginButtons();
+    void everyMarginPressCounts_data();
+    void everyMarginPressCounts();
     void printLaysOutCard_data();
     void printLaysOutCard();
     void printFailures_data();
@@ -617,6 +620,52 @@ void TestTessera::marginButtons()
     // Nothing is stored until a print.
     QVERIFY(!QFileInfo::exists(m_dir->filePath(u"Tesserini.ini"_s)) ||
             m_dir->readFile(u"Tesserini.ini"_s) == "[Margini Stampa]\nSinistro=2,5\n");
+}
+
+void TestTessera::everyMarginPressCounts_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("step");
+    QTest::newRow("key pressed again and again") << u"key"_s << u"btnTopPlus"_s << u"txtTop"_s << 1;
+    QTest::newRow("key held down") << u"held"_s << u"btnLeftMinus"_s << u"txtLeft"_s << -1;
+    QTest::newRow("screen reader") << u"reader"_s << u"btnTopPlus"_s << u"txtTop"_s << 1;
+}
+
+// Presses that follow each other at once, as a held key repeats or a
+// screen reader presses, each move the margin by a millimetre.
+void TestTessera::everyMarginPressCounts()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(int, step);
+    const auto window = printWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *command = window->findChild<QPushButton *>(button);
+    auto *margin = window->findChild<QLineEdit *>(field);
+    const QKeySequence key = command->shortcut();
+    QCOMPARE(key.count(), 1);
+    const auto keyCode = Qt::Key(key[0].key());
+    const auto modifiers = key[0].keyboardModifiers();
+    for (int press = 1; press <= 4; ++press) {
+        if (way == u"key") {
+            QTest::keyClick(window.get(), keyCode, modifiers);
+        } else if (way == u"held") {
+            QTest::simulateEvent(window->windowHandle(), true, keyCode, modifiers, QString(), press > 1);
+        } else {
+            QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(command);
+            QVERIFY(reader && reader->actionInterface());
+            reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QCoreApplication::sendPostedEvents();
+        }
+        QCOMPARE(margin->text(), QString::number(press * step));
+    }
+    if (way == u"held")
+        QTest::simulateEvent(window->windowHandle(), false, keyCode, modifiers, QString(), false);
+    QCOMPARE(margin->text(), QString::number(4 * step));
 }
 
 void TestTessera::printLaysOutCard_data()

@@ -249,7 +249,7 @@ void pressKey(Qt::Key which, Qt::KeyboardModifiers modifiers)
         {Qt::Key_Return, 0xff0d},    {Qt::Key_Tab, 0xff09},    {Qt::Key_Escape, 0xff1b},
         {Qt::Key_Backspace, 0xff08}, {Qt::Key_Delete, 0xffff}, {Qt::Key_Home, 0xff50},
         {Qt::Key_End, 0xff57},       {Qt::Key_Left, 0xff51},   {Qt::Key_Up, 0xff52},
-        {Qt::Key_Right, 0xff53},     {Qt::Key_Down, 0xff54},
+        {Qt::Key_Right, 0xff53},     {Qt::Key_Down, 0xff54},   {Qt::Key_Space, 0x20},
     };
     xcb_keysym_t symbol = 0;
     if (which >= Qt::Key_A && which <= Qt::Key_Z)

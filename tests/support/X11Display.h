@@ -45,7 +45,7 @@ void doubleClick(QPoint global);
 void type(const QString &text);
 void pressReturn();
 // One key with the modifiers held down: Return, Tab, Escape, Backspace,
-// Delete, Home, End, the arrows, a letter or a digit.
+// Delete, Home, End, the arrows, Space, a letter or a digit.
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 } // namespace X11Display

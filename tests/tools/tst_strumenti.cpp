@@ -7,6 +7,7 @@
 #include "app/ShellFixture.h"
 #include "archive/ArchiveTexts.h"
 #include "badges/BadgeSheetTexts.h"
+#include "platform/FocusRing.h"
 #include "platform/Palette.h"
 #include "platform/PictureButton.h"
 #include "support/Contrast.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
@@ -129,6 +131,8 @@ private Q_SLOTS:
     void expiringBadgeOpensItsRecord();
     void help();
     void statusLineSaysTheSection();
+    void tabReachesEveryCommand_data();
+    void tabReachesEveryCommand();
     void accessibleNames_data();
     void accessibleNames();
 };
@@ -524,6 +528,52 @@ void TestStrumenti::statusLineSaysTheSection()
     tools.window.hide();
     tools.window.show();
     QCOMPARE(status->text(), abouts[0]);
+}
+
+void TestStrumenti::tabReachesEveryCommand_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key"); // pressing it; none for a control that is not pressed
+    QTest::newRow("days") << u"txtGiorni"_s << 0;
+    QTest::newRow("list as wide as the section") << u"lstTesserini"_s << 0;
+    QTest::newRow("preview") << u"cmdAnteprima"_s << int(Qt::Key_Space);
+    QTest::newRow("print") << u"cmdStampa"_s << int(Qt::Key_Return);
+    QTest::newRow("calibration") << u"cmdTaratura"_s << int(Qt::Key_Space);
+    QTest::newRow("help") << u"imgGuida"_s << int(Qt::Key_Return);
+    QTest::newRow("exit") << u"imgEsci"_s << int(Qt::Key_Space);
+    QTest::newRow("sections") << u"lstSezioni"_s << 0;
+}
+
+// From the days field, where the window opens, Tab reaches each command,
+// pictures included, with the ring whole around it, and Space or Enter
+// presses it.
+void TestStrumenti::tabReachesEveryCommand()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    ToolsWindow tools;
+    tools.show();
+    tools.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&tools.window));
+    QWidget *wanted = namedControl(&tools.window, control);
+    QCOMPARE(QApplication::focusWidget(), namedControl(&tools.window, u"txtGiorni"_s));
+    for (int tab = 0; tab < 40 && QApplication::focusWidget() != wanted; ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), wanted);
+
+    FocusRing *ring = FocusRing::current();
+    QVERIFY(ring && ring->isVisible());
+    QCOMPARE(ring->target(), wanted);
+    QWidget *host = ring->parentWidget();
+    QVERIFY(host->isAncestorOf(wanted));
+    QVERIFY(host->rect().contains(ring->geometry()));
+    QCOMPARE(ring->geometry(), FocusRing::around(wanted, host));
+
+    if (auto *picture = qobject_cast<PictureButton *>(wanted)) {
+        QSignalSpy clicked(picture, &PictureButton::clicked);
+        QTest::keyClick(picture, Qt::Key(key));
+        QCOMPARE(clicked.count(), 1);
+    }
 }
 
 void TestStrumenti::accessibleNames_data()
