@@ -139,10 +139,10 @@ void wireLauncher(WindowRegistry &windows, frmAvvio &launcher)
             tools.openers().sheets.preview = &BadgeSheetPrint::preview;
             tools.openers().sheets.print = &BadgeSheetPrint::print;
             tools.openers().sheets.calibration = &BadgeSheetPrint::previewCalibration;
-            tools.openers().record = [&windows](QWidget *, const EmployeeRecord &record, qint64 number) {
+            tools.openers().record = [&windows](QWidget *, const RecordToCorrect &request) {
                 if (auto *records = windows.window<frmDipendenti>()) {
                     windows.openEmployeeArchiveAbove();
-                    records->showRecord(record, number);
+                    records->showRecordToCorrect(request.record, request.number, request.field, request.why);
                 }
             };
         });

@@ -390,6 +390,17 @@ void frmDipendenti::showRecord(const EmployeeRecord &record, qint64 number)
     showRecordPhoto();
 }
 
+void frmDipendenti::showRecordToCorrect(const EmployeeRecord &record, qint64 number, EmployeeField field,
+                                        const QString &why)
+{
+    showRecord(record, number);
+    // A field the form does not show (an attachment) leaves the cursor in
+    // the name.
+    QLineEdit *edit = EmployeeForm::formField(field) ? this->field(field) : this->field(EmployeeField::Dipendente);
+    edit->setFocus();
+    m_panInfo->setText(why);
+}
+
 void frmDipendenti::resetToNewRecord()
 {
     for (QLineEdit *edit : std::as_const(m_fields))

@@ -82,6 +82,10 @@ public:
     // the form (each from its start), its number in the position label and
     // its photo or the placeholder.
     void showRecord(const EmployeeRecord &record, qint64 number);
+    // Shows record n to be corrected: the cursor in that field and the
+    // information line saying why the record was opened.
+    void showRecordToCorrect(const EmployeeRecord &record, qint64 number, EmployeeField field,
+                             const QString &why);
 
     // Empty form for a new record: fields, attachment labels and position
     // label emptied, placeholder photo, focus in txtDipendente.

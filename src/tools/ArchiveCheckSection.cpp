@@ -189,7 +189,8 @@ void ArchiveCheckSection::forget()
     m_lblSegnalazioni->setText(Archive::notYetChecked());
 }
 
-void openRecordNumbered(QWidget *window, const RecordOpener &opener, qint64 number)
+void openRecordNumbered(QWidget *window, const RecordOpener &opener, qint64 number, EmployeeField field,
+                        const QString &why)
 {
     // Record n is the one after n - 1, as the records window's Next finds it.
     const CursorOutcome outcome =
@@ -197,7 +198,7 @@ void openRecordNumbered(QWidget *window, const RecordOpener &opener, qint64 numb
     switch (outcome.kind) {
     case CursorOutcome::Record:
         if (opener)
-            opener(window, outcome.record, outcome.number);
+            opener(window, RecordToCorrect{outcome.record, outcome.number, field, why});
         break;
     case CursorOutcome::Failed:
         Messages::plain(window, outcome.failure());
@@ -213,7 +214,13 @@ void ArchiveCheckSection::openFinding(int row)
 {
     if (row < 0 || row >= m_findings->rowCount())
         return;
-    openRecordNumbered(window(), m_opener, m_findings->finding(row).record);
+    const AuditFinding &finding = m_findings->finding(row);
+    const QStringList shown = ArchiveFindings::columns(finding);
+    openRecordNumbered(window(), m_opener, finding.record, finding.field,
+                       Archive::openedRecord(finding.record,
+                                             Archive::findingDetail(shown[ArchiveFindings::NameColumn],
+                                                                    shown[ArchiveFindings::FieldColumn],
+                                                                    shown[ArchiveFindings::ExplanationColumn])));
 }
 
 namespace {

@@ -20,12 +20,23 @@ class QModelIndex;
 class QPushButton;
 class QTreeView;
 
-// Shows a record in the records window; set by the program.
-using RecordOpener = std::function<void(QWidget *parent, const EmployeeRecord &record, qint64 number)>;
+// A record the records window is to show: read from the archive, the
+// field to correct, and the line that says why it was opened.
+struct RecordToCorrect
+{
+    EmployeeRecord record;
+    qint64 number = 0;
+    EmployeeField field = EmployeeField::Dipendente;
+    QString why;
+};
 
-// Record number of the archive handed to opener, or the user told that it
-// cannot be read or is gone.
-void openRecordNumbered(QWidget *window, const RecordOpener &opener, qint64 number);
+// Shows a record in the records window; set by the program.
+using RecordOpener = std::function<void(QWidget *parent, const RecordToCorrect &request)>;
+
+// Record number of the archive handed to opener with its field and why,
+// or the user told that it cannot be read or is gone.
+void openRecordNumbered(QWidget *window, const RecordOpener &opener, qint64 number, EmployeeField field,
+                        const QString &why);
 
 class ArchiveCheckSection : public QWidget
 {

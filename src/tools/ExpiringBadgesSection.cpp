@@ -171,8 +171,11 @@ void ExpiringBadgesSection::showEvent(QShowEvent *event)
 
 void ExpiringBadgesSection::openRecord(QTreeWidgetItem *item)
 {
-    if (item)
-        openRecordNumbered(window(), m_recordOpener, item->data(ExpiryColumn, kNumberRole).toLongLong());
+    if (!item)
+        return;
+    const qint64 number = item->data(ExpiryColumn, kNumberRole).toLongLong();
+    openRecordNumbered(window(), m_recordOpener, number, EmployeeField::DataSca,
+                       Badges::openedRecord(number, item->text(NameColumn), item->text(StateColumn)));
 }
 
 QPushButton *ExpiringBadgesSection::addButton(const QString &name, const QString &text, const QRect &geometry,

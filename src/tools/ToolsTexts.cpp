@@ -176,6 +176,11 @@ QString noneChosen()
            u"su Tutti."_s;
 }
 
+QString openedRecord(qint64 number, const QString &name, const QString &state)
+{
+    return u"Scheda %1 aperta dai tesserini in scadenza. %2: %3."_s.arg(number).arg(name, state);
+}
+
 } // namespace Badges
 
 namespace Import {
@@ -410,6 +415,11 @@ QString openHint()
 QString findingDetail(const QString &name, const QString &field, const QString &explanation)
 {
     return u"%1, %2: %3"_s.arg(name, field, explanation);
+}
+
+QString openedRecord(qint64 number, const QString &detail)
+{
+    return u"Scheda %1 aperta dal controllo dell'archivio. %2"_s.arg(number).arg(detail);
 }
 
 QString previewHint()

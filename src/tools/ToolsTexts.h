@@ -49,6 +49,8 @@ QString count(qsizetype listed, qsizetype chosen, int days);
 QString noneListed(int days);
 QString notRead(); // the archive could not be read
 QString noneChosen();
+// The records window's information line, for a badge's record opened.
+QString openedRecord(qint64 number, const QString &name, const QString &state);
 } // namespace Badges
 
 // The section of the archive check.
@@ -72,6 +74,8 @@ QString openHint(); // under the list
 // The chosen finding whole, above the hint: "Bianchi Laura, Data nascita:
 // Il codice fiscale indica invece 01/08/1968."
 QString findingDetail(const QString &name, const QString &field, const QString &explanation);
+// The records window's information line, for a finding's record opened.
+QString openedRecord(qint64 number, const QString &detail);
 QString previewHint();
 QString printHint();
 // The line under the list.

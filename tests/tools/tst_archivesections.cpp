@@ -8,6 +8,7 @@
 #include "archive/ProgramDir.h"
 #include "care/Backup.h"
 #include "care/CareTexts.h"
+#include "employees/EmployeeForm.h"
 #include "platform/Palette.h"
 #include "platform/PictureButton.h"
 #include "support/AuditSample.h"
@@ -85,14 +86,16 @@ struct ToolsWindow
     {
         Resources::init();
         Fonts::install();
-        window.openers().record = [this](QWidget *, const EmployeeRecord &record, qint64 number) {
-            opened.append(u"%1 %2"_s.arg(number).arg(record[EmployeeField::Dipendente]));
+        window.openers().record = [this](QWidget *, const RecordToCorrect &request) {
+            opened.append(u"%1 %2"_s.arg(request.number).arg(request.record[EmployeeField::Dipendente]));
+            asked = request;
         };
         window.show();
     }
     TempProgramDir dir;
     FakePlatform platform;
     QStringList opened;
+    RecordToCorrect asked; // the last record opened
     frmStrumenti window{nullptr};
 };
 
@@ -287,6 +290,16 @@ void TestArchiveSections::opensFinding()
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     }
     QCOMPARE(tools.opened, QStringList{opened});
+    // The field of the line, and the line whole as the reason.
+    const QAbstractItemModel *model = list->model();
+    QCOMPARE(ArchiveFindings::fieldName(tools.asked.field),
+             model->index(row, ArchiveFindings::FieldColumn).data().toString());
+    QCOMPARE(tools.asked.why,
+             u"Scheda %1 aperta dal controllo dell'archivio. %2, %3: %4"_s.arg(
+                 model->index(row, ArchiveFindings::NumberColumn).data().toString(),
+                 model->index(row, ArchiveFindings::NameColumn).data().toString(),
+                 model->index(row, ArchiveFindings::FieldColumn).data().toString(),
+                 model->index(row, ArchiveFindings::ExplanationColumn).data().toString()));
     // Enter stays with the list: the window is still there.
     QVERIFY(tools.window.isVisible());
     QVERIFY(tools.platform.messages.isEmpty());
@@ -433,13 +446,20 @@ void TestArchiveSections::recordsWindowAbove()
     bool shownAbove = false;
     QString position;
     QString name;
+    QString focused;
+    QString field;
+    QString information;
     shell.platform.queueModal([&](QDialog *tools) {
         if (!runCheck(tools))
             return int(QDialog::Rejected);
-        static_cast<frmStrumenti *>(tools)->archive()->openFinding(3);
+        ArchiveCheckSection *section = static_cast<frmStrumenti *>(tools)->archive();
+        section->openFinding(3);
         shownAbove = records->isVisible() && records->isModal() && tools->isVisible();
         position = shell.control<QLabel>(u"frmDipendenti"_s, u"lblPosizione"_s)->text();
         name = shell.control<QLineEdit>(u"frmDipendenti"_s, u"txtDipendente"_s)->text();
+        focused = records->focusWidget() ? records->focusWidget()->objectName() : QString();
+        field = QString::fromUtf16(EmployeeForm::formField(section->findings().finding(3).field)->control);
+        information = shell.control<QLabel>(u"frmDipendenti"_s, u"panInfo"_s)->text();
         QTest::mouseClick(shell.control<PictureButton>(u"frmDipendenti"_s, u"cmdEsci"_s), Qt::LeftButton);
         return int(QDialog::Rejected);
     });
@@ -448,6 +468,10 @@ void TestArchiveSections::recordsWindowAbove()
     QVERIFY(shownAbove);
     QCOMPARE(position, u"3"_s);
     QCOMPARE(name, u"Bianchi Laura"_s);
+    // The cursor where the correction goes, the line saying why.
+    QCOMPARE(focused, field);
+    QVERIFY2(information.startsWith(u"Scheda 3 aperta dal controllo dell'archivio. Bianchi Laura, "_s),
+             qPrintable(information));
     QVERIFY(!records->isVisible());
     QVERIFY(launcher->isVisible());
     // Opened from the launcher again, it is the usual window.

@@ -477,8 +477,10 @@ void TestStrumenti::expiringBadgeOpensItsRecord()
     ToolsWindow tools;
     QVERIFY(ToolsSample::writeArchive());
     std::vector<std::pair<qint64, QString>> opened;
-    tools.window.openers().record = [&](QWidget *, const EmployeeRecord &record, qint64 number) {
-        opened.emplace_back(number, record[EmployeeField::Dipendente]);
+    RecordToCorrect asked;
+    tools.window.openers().record = [&](QWidget *, const RecordToCorrect &request) {
+        opened.emplace_back(request.number, request.record[EmployeeField::Dipendente]);
+        asked = request;
     };
     tools.show();
     tools.window.activateWindow();
@@ -488,6 +490,9 @@ void TestStrumenti::expiringBadgeOpensItsRecord()
     list->setCurrentItem(list->topLevelItem(2)); // record 7
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(opened, (std::vector<std::pair<qint64, QString>>{{7, u"Esposito Carlo"_s}}));
+    // To be renewed: the cursor goes to the expiry, the line says why.
+    QCOMPARE(asked.field, EmployeeField::DataSca);
+    QCOMPARE(asked.why, u"Scheda 7 aperta dai tesserini in scadenza. Esposito Carlo: Scade oggi."_s);
 }
 
 void TestStrumenti::help()
