@@ -3,6 +3,7 @@
 #include "platform/QtCamera.h"
 #include "platform/ShellOpen.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
@@ -15,6 +16,31 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Hands the keyboard back, once a modal window has closed, to the window
+// that opened it: the window still modal below it, else the opener's
+// window, raised and made the active one. Without a window manager the
+// keys would go nowhere, and Openbox may leave them on its own frame.
+class KeyboardBack
+{
+public:
+    explicit KeyboardBack(QWidget *opener) : m_opener(opener ? opener->window() : nullptr) {}
+    ~KeyboardBack()
+    {
+        QWidget *back = QApplication::activeModalWidget();
+        if (!back)
+            back = m_opener;
+        if (!back || !back->isVisible())
+            return;
+        back->raise();
+        back->activateWindow();
+    }
+    KeyboardBack(const KeyboardBack &) = delete;
+    KeyboardBack &operator=(const KeyboardBack &) = delete;
+
+private:
+    QPointer<QWidget> m_opener;
+};
 
 enum class FileDialogMode
 {
@@ -87,6 +113,7 @@ void showEveryFileFor(QFileDialog *dialog)
 
 QString runFileDialog(QWidget *parent, const FileDialogOptions &options, FileDialogMode mode)
 {
+    const KeyboardBack back(parent);
     QPointer<QFileDialog> dialog = new QFileDialog(parent, options.title, options.directory);
     if (mode == FileDialogMode::Save) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -165,6 +192,7 @@ QMessageBox *QtPlatform::createMessageBox(QWidget *parent, MessageKind kind, con
 
 Answer QtPlatform::message(QWidget *parent, MessageKind kind, const QString &text)
 {
+    const KeyboardBack back(parent);
     QPointer<QMessageBox> box = createMessageBox(parent, kind, text);
     box->exec();
     if (!box)
@@ -186,6 +214,7 @@ QString QtPlatform::saveFileName(QWidget *parent, const FileDialogOptions &optio
 
 int QtPlatform::execModal(QDialog *dialog)
 {
+    const KeyboardBack back(dialog->parentWidget());
     return dialog->exec();
 }
 

@@ -264,6 +264,7 @@ private:
     static void addVisitColumns();
     void visitRow(const QString &from);
     void visit(QWidget *opener, const QString &name, const QString &caption, const QString &close);
+    static void backToOpener(QWidget *opener);
     // A click on the opener in the window named from, and on the link of
     // the per-use window it opens (none: the opener is the link), hands
     // the desktop's program what is expected.
@@ -358,6 +359,19 @@ void TestRealDisplay::visit(QWidget *opener, const QString &name, const QString 
     QTRY_VERIFY_WITH_TIMEOUT(visit.finished(), 3 * kWait);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY2(visit.failure().isEmpty(), qPrintable(visit.failure()));
+    backToOpener(opener->window());
+}
+
+// Closed, a per-use window hands the keyboard back to the window that
+// opened it: the X server sends the keys there, and not to a window
+// manager's frame or to nobody.
+void TestRealDisplay::backToOpener(QWidget *opener)
+{
+    const bool back = QTest::qWaitFor(
+        [opener] { return opener->isActiveWindow() && X11Display::hasKeyboard(opener); }, kWait);
+    QVERIFY2(back, qPrintable(u"%1 does not have the keyboard back (active: %2)"_s.arg(
+                       opener->objectName(),
+                       QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : u"none"_s)));
 }
 
 void TestRealDisplay::addVisitColumns()
@@ -702,6 +716,7 @@ void TestRealDisplay::sheetPreview()
     QVERIFY(preview);
     QVERIFY2(preview->finished() && preview->failure().isEmpty(), qPrintable(preview->failure()));
     QVERIFY2(previewProblem.isEmpty(), qPrintable(previewProblem));
+    backToOpener(window(u"frmDipendenti"_s));
 }
 
 void TestRealDisplay::backToLauncher()

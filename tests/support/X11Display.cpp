@@ -203,6 +203,15 @@ WindowFacts facts(const QWidget *window)
     return facts;
 }
 
+bool hasKeyboard(const QWidget *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window || !window->testAttribute(Qt::WA_WState_Created))
+        return false;
+    Reply<xcb_get_input_focus_reply_t> focus(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    return focus && focus->focus == xcb_window_t(window->winId());
+}
+
 QString windowManagerName()
 {
     xcb_connection_t *c = connection();

@@ -30,6 +30,11 @@ struct WindowFacts
 // The X window of a top-level widget, as the server knows it.
 WindowFacts facts(const QWidget *window);
 
+// Whether the X server sends the keyboard's keys to this top-level window
+// (its input focus is the window itself, not the window manager's frame
+// around it nor the root).
+bool hasKeyboard(const QWidget *window);
+
 // The name of the running window manager, empty where there is none.
 QString windowManagerName();
 
