@@ -73,6 +73,10 @@ struct Context
     FakePlatform platform;
     WindowRegistry windows;
     std::vector<std::unique_ptr<QWidget>> perUse; // per-use windows shown so far
+    // A shot that wrote an archive of its own has the two employees back
+    // once its picture is taken: a window that follows the archive would
+    // otherwise show them instead.
+    bool archiveBackAfterShot = false;
 
     // The program directory holds an archive of two employees, the second
     // with a photo, for the records window.
@@ -265,7 +269,7 @@ std::vector<Shot> shots()
              // the window has read it.
              ToolsSample::writeArchive();
              auto *w = static_cast<frmStrumenti *>(c.openPerUse<frmStrumenti>());
-             c.fillProgramDir();
+             c.archiveBackAfterShot = true;
              QTreeWidget *list = w->badges()->lstTesserini();
              for (int row : {1, 3})
                  list->topLevelItem(row)->setCheckState(0, Qt::Checked);
@@ -291,7 +295,7 @@ std::vector<Shot> shots()
              w->archive()->cmdControllaClick();
              const bool checked = QTest::qWaitFor([w] { return !w->archive()->isChecking(); }, 20000);
              Q_UNUSED(checked); // the picture shows what came of it
-             c.fillProgramDir();
+             c.archiveBackAfterShot = true;
              QTreeView *list = w->archive()->lstSegnalazioni();
              list->setFocus();
              list->setCurrentIndex(list->model()->index(2, 0));
@@ -342,7 +346,7 @@ std::vector<Shot> shots()
              c.perUse.emplace_back(preview);
              preview->show();
              QTest::qWait(500);
-             c.fillProgramDir();
+             c.archiveBackAfterShot = true;
              return static_cast<QWidget *>(preview);
          }},
         {"worklog-empty",
@@ -507,6 +511,11 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(file));
             ++failures;
         }
+        if (context.archiveBackAfterShot && !context.fillProgramDir()) {
+            std::fprintf(stderr, "screenshots: cannot write the sample archive again\n");
+            ++failures;
+        }
+        context.archiveBackAfterShot = false;
         if (perUse)
             window->hide();
         else
