@@ -396,7 +396,8 @@ void frmDipendenti::showRecordToCorrect(const EmployeeRecord &record, qint64 num
     showRecord(record, number);
     // A field the form does not show (an attachment) leaves the cursor in
     // the name.
-    QLineEdit *edit = EmployeeForm::formField(field) ? this->field(field) : this->field(EmployeeField::Dipendente);
+    QLineEdit *edit =
+        EmployeeForm::formField(field) ? this->field(field) : this->field(EmployeeField::Dipendente);
     edit->setFocus();
     m_panInfo->setText(why);
 }

@@ -217,10 +217,10 @@ void ArchiveCheckSection::openFinding(int row)
     const AuditFinding &finding = m_findings->finding(row);
     const QStringList shown = ArchiveFindings::columns(finding);
     openRecordNumbered(window(), m_opener, finding.record, finding.field,
-                       Archive::openedRecord(finding.record,
-                                             Archive::findingDetail(shown[ArchiveFindings::NameColumn],
-                                                                    shown[ArchiveFindings::FieldColumn],
-                                                                    shown[ArchiveFindings::ExplanationColumn])));
+                       Archive::openedRecord(finding.record, Archive::findingDetail(
+                                                                 shown[ArchiveFindings::NameColumn],
+                                                                 shown[ArchiveFindings::FieldColumn],
+                                                                 shown[ArchiveFindings::ExplanationColumn])));
 }
 
 namespace {

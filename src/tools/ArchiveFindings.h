@@ -6,7 +6,7 @@
 #pragma once
 
 #include "care/ArchiveAudit.h"
-#include "platform/ColumnSort.h"
+#include "platform/SortedRows.h"
 
 #include <vector>
 

@@ -240,7 +240,8 @@ void ExpiringBadgesSection::putInOwnOrder()
     while (m_lstTesserini->topLevelItemCount() > 0)
         lines.append(m_lstTesserini->takeTopLevelItem(0));
     std::stable_sort(lines.begin(), lines.end(), [](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
-        return a->data(ExpiryColumn, kOrderRole).toLongLong() < b->data(ExpiryColumn, kOrderRole).toLongLong();
+        return a->data(ExpiryColumn, kOrderRole).toLongLong() <
+               b->data(ExpiryColumn, kOrderRole).toLongLong();
     });
     m_lstTesserini->addTopLevelItems(lines);
     if (current)

@@ -7,7 +7,7 @@
 // that column; the row headings keep each row's line in the file.
 #pragma once
 
-#include "platform/ColumnSort.h"
+#include "platform/SortedRows.h"
 
 class SpreadsheetImport;
 

@@ -369,9 +369,10 @@ void TestRealDisplay::backToOpener(QWidget *opener)
 {
     const bool back = QTest::qWaitFor(
         [opener] { return opener->isActiveWindow() && X11Display::hasKeyboard(opener); }, kWait);
-    QVERIFY2(back, qPrintable(u"%1 does not have the keyboard back (active: %2)"_s.arg(
-                       opener->objectName(),
-                       QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : u"none"_s)));
+    QVERIFY2(back,
+             qPrintable(u"%1 does not have the keyboard back (active: %2)"_s.arg(
+                 opener->objectName(),
+                 QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : u"none"_s)));
 }
 
 void TestRealDisplay::addVisitColumns()

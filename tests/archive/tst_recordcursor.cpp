@@ -85,6 +85,10 @@ void TestRecordCursor::outcomes_data()
         << R << 3 << Previous << QString() << int(C::Record) << qint64(1) << false << false;
     QTest::newRow("previous from 3") << R << 3 << Previous << u"3"_s << int(C::Record) << qint64(2) << false
                                      << false;
+    QTest::newRow("previous at 1 stays")
+        << R << 3 << Previous << u"1"_s << int(C::Stay) << qint64(0) << false << false;
+    QTest::newRow("previous from blanks around 1 stays")
+        << R << 3 << Previous << u" 1 "_s << int(C::Stay) << qint64(0) << false << false;
     QTest::newRow("first") << R << 3 << First << u"3"_s << int(C::Record) << qint64(1) << false << false;
     QTest::newRow("last") << R << 3 << Last << QString() << int(C::Record) << qint64(3) << false << false;
     QTest::newRow("last before a damaged end")

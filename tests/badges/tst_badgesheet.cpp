@@ -110,6 +110,8 @@ private Q_SLOTS:
     void cardsOnThePaper();
     void cropMarksOutsideTheCards();
     void pagesBuiltOneAtATime();
+    void pagesAroundAFullSheet_data();
+    void pagesAroundAFullSheet();
     void cardThatCannotBeMade();
     void storedSheet();
     void calibrationPage_data();
@@ -237,6 +239,34 @@ void TestBadgeSheet::pagesBuiltOneAtATime()
     QVERIFY(pages.page(1));
     QCOMPARE(asked, (std::vector<qint64>{8, 9, 10, 11, 12, 13, 14, 15}));
     QVERIFY(!pages.page(3));
+}
+
+void TestBadgeSheet::pagesAroundAFullSheet_data()
+{
+    QTest::addColumn<int>("badges");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("onLastPage");
+    QTest::newRow("one") << 1 << 1 << 1;
+    QTest::newRow("one short of a sheet") << 7 << 1 << 7;
+    QTest::newRow("a full sheet") << 8 << 1 << 8;
+    QTest::newRow("one over") << 9 << 2 << 1;
+    QTest::newRow("two full sheets") << 16 << 2 << 8;
+    QTest::newRow("two and one") << 17 << 3 << 1;
+}
+
+void TestBadgeSheet::pagesAroundAFullSheet()
+{
+    QFETCH(int, badges);
+    QFETCH(int, pages);
+    QFETCH(int, onLastPage);
+    QCOMPARE(BadgeSheet::kCardsPerPage, 8);
+    const BadgeSheet::Pages sheet(badges, &card);
+    QCOMPARE(sheet.count(), pages);
+    // No blank page after the last card, and no card left off.
+    const auto last = sheet.page(pages - 1);
+    QVERIFY(last);
+    QCOMPARE(int(last->itemsNamed(u"shpSfondo").size()), onLastPage);
+    QVERIFY(!sheet.page(pages));
 }
 
 void TestBadgeSheet::cardThatCannotBeMade()

@@ -43,6 +43,18 @@ void TestCodFiscBirth::reads_data()
     QTest::newRow("foreign country") << u"RSSMRA80A01Z404R"_s << 80 << 1 << 1 << false << u"Z404"_s;
     // As the records window hands it over: trimmed and upper-cased.
     QTest::newRow("lower case amid blanks") << u" rssmraulalmhrlmd\t"_s << 80 << 1 << 1 << false << u"H501"_s;
+
+    // Every letter of both tables, each in its place: the twelve months
+    // and the ten letters standing for a digit. (The check character is
+    // not read here.)
+    const QString months = u"ABCDEHLMPRST"_s;
+    for (int m = 0; m < months.size(); ++m)
+        QTest::addRow("month letter %c", char(months[m].unicode()))
+            << u"RSSMRA80"_s + months[m] + u"01H501X"_s << 80 << m + 1 << 1 << false << u"H501"_s;
+    const QString digits = u"LMNPQRSTUV"_s;
+    for (int d = 0; d < digits.size(); ++d)
+        QTest::addRow("digit letter %c", char(digits[d].unicode()))
+            << u"RSSMRA80A01H50%1X"_s.arg(digits[d]) << 80 << 1 << 1 << false << u"H50%1"_s.arg(d);
 }
 
 void TestCodFiscBirth::reads()

@@ -57,8 +57,8 @@ private:
 };
 
 const std::vector<People::Person> kPeople = {
-    {9, u"Zanetti Ugo"_s},   {10, u"élise Bruno"_s},  {2, u"Elena Rossi"_s},
-    {100, u"Enzo Verdi"_s},  {7, u"Via 10 Bis"_s},    {8, u"Via 9 Bis"_s},
+    {9, u"Zanetti Ugo"_s},  {10, u"élise Bruno"_s}, {2, u"Elena Rossi"_s},
+    {100, u"Enzo Verdi"_s}, {7, u"Via 10 Bis"_s},   {8, u"Via 9 Bis"_s},
 };
 
 struct List

@@ -26,16 +26,21 @@ private:
     QTemporaryDir m_dir;
 };
 
-// Takes write permission away from a path for the life of the object.
+// Takes write permission away from a path for the life of the object; for
+// root, which permissions do not stop, it makes the path immutable instead.
 class ReadOnlyGuard
 {
 public:
     explicit ReadOnlyGuard(QString path);
     ~ReadOnlyGuard();
+    ReadOnlyGuard(const ReadOnlyGuard &) = delete;
+    ReadOnlyGuard &operator=(const ReadOnlyGuard &) = delete;
 
 private:
     QString m_path;
+    bool m_immutable = false;
 };
 
-// True when permissions are enforced (not so for root).
+// True when a ReadOnlyGuard keeps this process from writing: always for a
+// user, for root where the file system has the immutable flag.
 bool permissionsEnforced();

@@ -274,7 +274,8 @@ void TestArchiveSections::opensFinding()
     QTreeView *list = tools.window.archive()->lstSegnalazioni();
     if (sortedByName) {
         clickHeading(list->header(), ArchiveFindings::NameColumn);
-        QCOMPARE(list->model()->index(row, ArchiveFindings::NameColumn).data().toString(), opened.section(u' ', 1));
+        QCOMPARE(list->model()->index(row, ArchiveFindings::NameColumn).data().toString(),
+                 opened.section(u' ', 1));
     }
     const QModelIndex index = list->model()->index(row, 1);
     if (byKey) {
@@ -294,12 +295,11 @@ void TestArchiveSections::opensFinding()
     const QAbstractItemModel *model = list->model();
     QCOMPARE(ArchiveFindings::fieldName(tools.asked.field),
              model->index(row, ArchiveFindings::FieldColumn).data().toString());
-    QCOMPARE(tools.asked.why,
-             u"Scheda %1 aperta dal controllo dell'archivio. %2, %3: %4"_s.arg(
-                 model->index(row, ArchiveFindings::NumberColumn).data().toString(),
-                 model->index(row, ArchiveFindings::NameColumn).data().toString(),
-                 model->index(row, ArchiveFindings::FieldColumn).data().toString(),
-                 model->index(row, ArchiveFindings::ExplanationColumn).data().toString()));
+    QCOMPARE(tools.asked.why, u"Scheda %1 aperta dal controllo dell'archivio. %2, %3: %4"_s.arg(
+                                  model->index(row, ArchiveFindings::NumberColumn).data().toString(),
+                                  model->index(row, ArchiveFindings::NameColumn).data().toString(),
+                                  model->index(row, ArchiveFindings::FieldColumn).data().toString(),
+                                  model->index(row, ArchiveFindings::ExplanationColumn).data().toString()));
     // Enter stays with the list: the window is still there.
     QVERIFY(tools.window.isVisible());
     QVERIFY(tools.platform.messages.isEmpty());
