@@ -560,7 +560,7 @@ void frmDipendenti::cmdDuplicaClick()
 
 void frmDipendenti::btnCaricaFotoClick()
 {
-    FileDialogOptions options;
+    FileDialogOptions options(FileKind::Pictures);
     options.title = EmployeeTexts::loadPhotoTitle();
     options.filters = EmployeeTexts::loadPhotoFilters();
     const QString path = Platform::instance().openFileName(this, options);
@@ -580,7 +580,7 @@ void frmDipendenti::btnWebcamClick()
 
 void frmDipendenti::btnSalvaFotoClick()
 {
-    FileDialogOptions options;
+    FileDialogOptions options(FileKind::Pictures);
     options.title = EmployeeTexts::savePhotoTitle();
     options.filters = EmployeeTexts::savePhotoFilters();
     options.proposedName = EmployeeTexts::savePhotoName();
