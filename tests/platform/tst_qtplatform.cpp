@@ -45,9 +45,11 @@ QString canonical(const QString &path)
     return QFileInfo(path).canonicalFilePath();
 }
 
+// As the desktop names it, in a folder of the user's that stays: the
+// dialog would show that folder for a documents folder that is missing.
 QString documents()
 {
-    return QDir::home().filePath(u"Documents"_s);
+    return QDir::home().filePath(u"Lavoro/Documenti"_s);
 }
 
 // One run of a file dialog as the user goes through it.
@@ -494,6 +496,12 @@ int main(int argc, char *argv[])
         return 1;
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(u".config"_s)));
+    QDir().mkpath(home.filePath(u".config"_s));
+    QFile userDirs(home.filePath(u".config/user-dirs.dirs"_s));
+    if (!userDirs.open(QIODevice::WriteOnly) ||
+        userDirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Lavoro/Documenti\"\n") < 0)
+        return 1;
+    userDirs.close();
     QApplication app(argc, argv);
     TestQtPlatform test;
     QTEST_SET_MAIN_SOURCE_PATH
