@@ -555,7 +555,7 @@ void frmTessera::companyClick()
 
 void frmTessera::imgLogoClick()
 {
-    FileDialogOptions options;
+    FileDialogOptions options(FileKind::Pictures);
     options.title = BadgeTexts::logoDialogTitle();
     options.filters = {BadgeTexts::jpegFilter(), BadgeTexts::bitmapFilter()};
     const QString path = Platform::instance().openFileName(this, options);

@@ -572,7 +572,7 @@ void frmDipendenti::cmdDuplicaClick()
 
 void frmDipendenti::btnCaricaFotoClick()
 {
-    FileDialogOptions options;
+    FileDialogOptions options(FileKind::Pictures);
     options.title = EmployeeTexts::loadPhotoTitle();
     options.filters = EmployeeTexts::loadPhotoFilters();
     const QString path = Platform::instance().openFileName(this, options);
@@ -592,7 +592,7 @@ void frmDipendenti::btnWebcamClick()
 
 void frmDipendenti::btnSalvaFotoClick()
 {
-    FileDialogOptions options;
+    FileDialogOptions options(FileKind::Pictures);
     options.title = EmployeeTexts::savePhotoTitle();
     options.filters = EmployeeTexts::savePhotoFilters();
     options.proposedName = EmployeeTexts::savePhotoName();

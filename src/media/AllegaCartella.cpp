@@ -192,7 +192,7 @@ void frmAllegaCartella::txtFileChange(int slot)
 
 void frmAllegaCartella::btnSfogliaClick(int slot)
 {
-    FileDialogOptions options;
+    FileDialogOptions options(FileKind::Attachments);
     options.title = MediaTexts::Attachments::dialogTitle();
     options.filters = {MediaTexts::Attachments::dialogFilter()};
     const QString source = Platform::instance().openFileName(this, options);

@@ -192,7 +192,7 @@ void frmWebCam::btnCatturaClick()
 
 void frmWebCam::btnSalvaFotogrammaClick()
 {
-    FileDialogOptions options;
+    FileDialogOptions options(FileKind::Pictures);
     options.title = MediaTexts::WebCam::dialogTitle();
     options.filters = {MediaTexts::WebCam::dialogFilter()};
     options.proposedName = MediaTexts::WebCam::proposedName();

@@ -4,6 +4,8 @@
 // implementation; tests install a scripted double (tests/support).
 #pragma once
 
+#include "platform/FileFolders.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -34,13 +36,18 @@ enum class Answer
     No
 };
 
+// A dialog starts in the folder last used for its kind of file (see
+// FileFolders); a proposed name stands in that folder, a proposed path in
+// its own.
 struct FileDialogOptions
 {
+    explicit FileDialogOptions(FileKind fileKind) : kind(fileKind) {}
+
+    FileKind kind;
     QString title;
     QStringList filters;         // "Immagini JPEG (*.jpg)", ...
     QString proposedName;        // file name or path proposed to the user
     QString defaultExtension;    // without the dot, added when the user types none
-    QString directory;           // where the dialog starts; empty for the default
     bool overwritePrompt = true; // save dialogs only
 };
 

@@ -114,7 +114,8 @@ void showEveryFileFor(QFileDialog *dialog)
 QString runFileDialog(QWidget *parent, const FileDialogOptions &options, FileDialogMode mode)
 {
     const KeyboardBack back(parent);
-    QPointer<QFileDialog> dialog = new QFileDialog(parent, options.title, options.directory);
+    QPointer<QFileDialog> dialog =
+        new QFileDialog(parent, options.title, FileFolders::startFolder(options.kind));
     if (mode == FileDialogMode::Save) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);
@@ -134,7 +135,7 @@ QString runFileDialog(QWidget *parent, const FileDialogOptions &options, FileDia
         dialog->setDefaultSuffix(options.defaultExtension);
     if (!options.proposedName.isEmpty()) {
         const QFileInfo proposed(options.proposedName);
-        if (options.directory.isEmpty() && proposed.isAbsolute())
+        if (proposed.isAbsolute())
             dialog->setDirectory(proposed.absolutePath());
         dialog->selectFile(proposed.isAbsolute() ? proposed.fileName() : options.proposedName);
     }
@@ -144,6 +145,7 @@ QString runFileDialog(QWidget *parent, const FileDialogOptions &options, FileDia
     if (dialog && result == QDialog::Accepted)
         path = dialog->selectedFiles().value(0);
     delete dialog;
+    FileFolders::remember(options.kind, path);
     return path;
 }
 

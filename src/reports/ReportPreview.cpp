@@ -450,7 +450,7 @@ void ReportPreview::btnStampaClick()
 
 void ReportPreview::btnSalvaClick()
 {
-    FileDialogOptions options;
+    FileDialogOptions options(FileKind::Pdf);
     options.title = Texts::saveTitle();
     options.filters = QStringList{Texts::pdfFilter()};
     options.proposedName = m_source->title() + u".pdf"_s;

@@ -34,12 +34,10 @@ public:
 
 FileDialogOptions zipDialog(const QString &title)
 {
-    FileDialogOptions options;
+    FileDialogOptions options(FileKind::Backups);
     options.title = title;
     options.filters = Backups::filters();
     options.defaultExtension = u"zip"_s;
-    // Beside the program's data a copy would be lost with them.
-    options.directory = QDir::homePath();
     return options;
 }
 

@@ -146,10 +146,9 @@ QLabel *ImportSection::addCaption(const QString &name, const QString &text, cons
 
 void ImportSection::cmdScegliClick()
 {
-    FileDialogOptions options;
+    FileDialogOptions options(FileKind::Spreadsheets);
     options.title = Import::dialogTitle();
     options.filters = Import::dialogFilters();
-    options.directory = ProgramDir::path();
     const QString path = Platform::instance().openFileName(window(), options);
     if (!path.isEmpty())
         load(path);

@@ -35,7 +35,7 @@ void TestFakePlatform::fileDialogs()
 {
     FakePlatform fake;
     fake.queueSaveFile(u"/tmp/foto.jpg"_s);
-    FileDialogOptions options;
+    FileDialogOptions options(FileKind::Pictures);
     options.title = u"Salva foto"_s;
     options.defaultExtension = u"jpg"_s;
     QCOMPARE(Platform::instance().saveFileName(nullptr, options), u"/tmp/foto.jpg"_s);

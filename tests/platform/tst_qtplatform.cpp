@@ -1,5 +1,7 @@
 // The program's own seam: message boxes of every kind with Qt's
-// buttons in Italian, and the file dialogs.
+// buttons in Italian, and the file dialogs with the folders they start in.
+// The test runs in a home and a configuration folder of its own, so that
+// the user's folders and settings are never touched.
 #include "platform/QtPlatform.h"
 #include "platform/Translations.h"
 
@@ -17,6 +19,7 @@
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(MessageKind)
+Q_DECLARE_METATYPE(FileKind)
 Q_DECLARE_METATYPE(QMessageBox::Icon)
 Q_DECLARE_METATYPE(QMessageBox::StandardButtons)
 
@@ -37,6 +40,72 @@ template <class Action> void whenModalShown(Action action)
     });
 }
 
+QString canonical(const QString &path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
+
+// As the desktop names it, in a folder of the user's that stays: the
+// dialog would show that folder for a documents folder that is missing.
+QString documents()
+{
+    return QDir::home().filePath(u"Lavoro/Documenti"_s);
+}
+
+// One run of a file dialog as the user goes through it.
+struct DialogRun
+{
+    FileKind kind = FileKind::Pictures;
+    bool save = false;
+    QString proposedName;
+    // The folder the user goes to and chooses a file in; empty to cancel.
+    QString chooseIn;
+};
+
+// What the dialog showed when it came up, and what it gave.
+struct DialogSeen
+{
+    QString startFolder; // canonical
+    QString selected;    // the file selected when it came up
+    QString chosen;
+};
+
+DialogSeen runDialog(const DialogRun &run)
+{
+    DialogSeen seen;
+    const QString choice = run.chooseIn.isEmpty() ? QString() : QDir(run.chooseIn).filePath(u"scelto.txt"_s);
+    if (!choice.isEmpty() && !run.save) {
+        QFile file(choice);
+        if (!file.open(QIODevice::WriteOnly))
+            qWarning("cannot make %s", qPrintable(choice));
+    }
+    whenModalShown([&seen, choice](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        seen.startFolder = canonical(dialog->directory().absolutePath());
+        seen.selected = dialog->selectedFiles().value(0);
+        if (choice.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(choice);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    QtPlatform platform;
+    FileDialogOptions options(run.kind);
+    options.title = u"Scegliere il file"_s;
+    options.proposedName = run.proposedName;
+    seen.chosen =
+        run.save ? platform.saveFileName(nullptr, options) : platform.openFileName(nullptr, options);
+    return seen;
+}
+
+const FileKind kEveryKind[] = {FileKind::Pictures, FileKind::Attachments, FileKind::Spreadsheets,
+                               FileKind::Backups, FileKind::Pdf};
+
 } // namespace
 
 class TestQtPlatform : public QObject
@@ -45,6 +114,15 @@ class TestQtPlatform : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    // These come first: until a dialog is accepted no kind has a folder.
+    void firstTimeInDocuments_data();
+    void firstTimeInDocuments();
+    void noDocumentsFolderStartsAtHome();
+    void lastFolderOfEachKind();
+    void proposedNames_data();
+    void proposedNames();
+    void rememberedFolderGone_data();
+    void rememberedFolderGone();
     void messageBoxes_data();
     void messageBoxes();
     void answers_data();
@@ -58,6 +136,131 @@ private Q_SLOTS:
 void TestQtPlatform::initTestCase()
 {
     QVERIFY(Translations::installItalian(*qApp));
+    QVERIFY(QDir().mkpath(documents()));
+}
+
+void TestQtPlatform::firstTimeInDocuments_data()
+{
+    QTest::addColumn<FileKind>("kind");
+    QTest::addColumn<bool>("save");
+    QTest::newRow("pictures, open") << FileKind::Pictures << false;
+    QTest::newRow("pictures, save") << FileKind::Pictures << true;
+    QTest::newRow("attachments") << FileKind::Attachments << false;
+    QTest::newRow("spreadsheets") << FileKind::Spreadsheets << false;
+    QTest::newRow("backups, save") << FileKind::Backups << true;
+    QTest::newRow("backups, open") << FileKind::Backups << false;
+    QTest::newRow("pdf") << FileKind::Pdf << true;
+}
+
+// Never the working folder nor the program's: the user's documents.
+void TestQtPlatform::firstTimeInDocuments()
+{
+    QFETCH(FileKind, kind);
+    QFETCH(bool, save);
+    const QString current = QDir::currentPath();
+    QTemporaryDir working;
+    QVERIFY(QDir::setCurrent(working.path()));
+    const DialogSeen seen = runDialog({kind, save, {}, {}});
+    QVERIFY(QDir::setCurrent(current));
+    QCOMPARE(seen.startFolder, canonical(documents()));
+    QVERIFY(seen.chosen.isEmpty());
+}
+
+void TestQtPlatform::noDocumentsFolderStartsAtHome()
+{
+    QVERIFY(QDir(documents()).removeRecursively());
+    const DialogSeen seen = runDialog({FileKind::Pdf, true, u"Scheda.pdf"_s, {}});
+    QVERIFY(QDir().mkpath(documents()));
+    QCOMPARE(seen.startFolder, canonical(QDir::homePath()));
+    QCOMPARE(seen.selected, QDir::home().filePath(u"Scheda.pdf"_s));
+}
+
+// Each kind starts where the user last chose a file of that kind; a cancel
+// changes nothing; the folders are the user's, kept in the user's
+// configuration for the next run.
+void TestQtPlatform::lastFolderOfEachKind()
+{
+    QTemporaryDir folders;
+    QMap<FileKind, QString> chosenIn;
+    bool save = false;
+    for (const FileKind kind : kEveryKind) {
+        const QString folder = folders.filePath(QString::number(int(kind)));
+        QVERIFY(QDir().mkpath(folder));
+        save = !save;
+        const DialogSeen seen = runDialog({kind, save, {}, folder});
+        QCOMPARE(canonical(QFileInfo(seen.chosen).absolutePath()), canonical(folder));
+        chosenIn.insert(kind, folder);
+    }
+    for (const FileKind kind : kEveryKind)
+        QCOMPARE(runDialog({kind, false, {}, {}}).startFolder, canonical(chosenIn.value(kind)));
+
+    // The user goes elsewhere and cancels: the kind's folder stays.
+    whenModalShown([&folders](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->setDirectory(folders.path());
+        dialog->reject();
+    });
+    FileDialogOptions options(FileKind::Pictures);
+    QVERIFY(QtPlatform().openFileName(nullptr, options).isEmpty());
+    QCOMPARE(runDialog({FileKind::Pictures, false, {}, {}}).startFolder,
+             canonical(chosenIn.value(FileKind::Pictures)));
+
+    QFile settings(QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(u"Vallora/Preferenze.ini"_s));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    const QString kept = QString::fromUtf8(settings.readAll());
+    for (const QString &folder : std::as_const(chosenIn))
+        QVERIFY2(kept.contains(folder), qPrintable(kept));
+}
+
+void TestQtPlatform::proposedNames_data()
+{
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<bool>("absolute");
+    QTest::newRow("a name, in the start folder") << u"Foto.jpg"_s << false;
+    QTest::newRow("a path, in its own folder") << u"Scheda dipendente.pdf"_s << true;
+}
+
+void TestQtPlatform::proposedNames()
+{
+    QFETCH(QString, proposed);
+    QFETCH(bool, absolute);
+    QTemporaryDir last;
+    QTemporaryDir own;
+    QVERIFY(!runDialog({FileKind::Pdf, true, {}, last.path()}).chosen.isEmpty());
+    if (absolute)
+        proposed = QDir(own.path()).filePath(proposed);
+    const QString folder = absolute ? own.path() : last.path();
+    const DialogSeen seen = runDialog({FileKind::Pdf, true, proposed, {}});
+    QCOMPARE(seen.startFolder, canonical(folder));
+    QCOMPARE(QFileInfo(seen.selected).fileName(), QFileInfo(proposed).fileName());
+    QCOMPARE(canonical(QFileInfo(seen.selected).absolutePath()), canonical(folder));
+}
+
+void TestQtPlatform::rememberedFolderGone_data()
+{
+    QTest::addColumn<bool>("fileInItsPlace");
+    QTest::newRow("removed") << false;
+    QTest::newRow("a file in its place") << true;
+}
+
+// A folder the user removed since is no error: the dialog starts in the
+// documents folder, the proposed name with it.
+void TestQtPlatform::rememberedFolderGone()
+{
+    QFETCH(bool, fileInItsPlace);
+    QTemporaryDir folders;
+    const QString folder = folders.filePath(u"Copie"_s);
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(!runDialog({FileKind::Backups, true, {}, folder}).chosen.isEmpty());
+    QVERIFY(QDir(folder).removeRecursively());
+    if (fileInItsPlace) {
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const DialogSeen seen = runDialog({FileKind::Backups, true, u"Vallora_copia.zip"_s, {}});
+    QCOMPARE(seen.startFolder, canonical(documents()));
+    QCOMPARE(seen.selected, QDir(documents()).filePath(u"Vallora_copia.zip"_s));
 }
 
 void TestQtPlatform::messageBoxes_data()
@@ -157,13 +360,11 @@ void TestQtPlatform::answers()
 
 void TestQtPlatform::saveDialogHonoursOptions()
 {
-    QTemporaryDir dir;
-    FileDialogOptions options;
+    FileDialogOptions options(FileKind::Pictures);
     options.title = u"Salva foto"_s;
     options.filters = {u"Immagini bitmap (*.bmp)"_s, u"Immagini JPEG (*.jpg)"_s};
     options.proposedName = u"Scheda_Dipendente_7"_s;
     options.defaultExtension = u"jpg"_s;
-    options.directory = dir.path();
     options.overwritePrompt = false;
 
     whenModalShown([&](QWidget *modal) {
@@ -175,14 +376,12 @@ void TestQtPlatform::saveDialogHonoursOptions()
         QCOMPARE(dialog->selectedNameFilter(), u"Immagini JPEG (*.jpg)"_s);
         QCOMPARE(dialog->defaultSuffix(), u"jpg"_s);
         QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
-        QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
         static_cast<QDialog *>(dialog)->accept();
     });
     QtPlatform platform;
     const QString chosen = platform.saveFileName(nullptr, options);
     // The proposed name, with the default extension added.
     QCOMPARE(QFileInfo(chosen).fileName(), u"Scheda_Dipendente_7.jpg"_s);
-    QCOMPARE(QFileInfo(chosen).dir().canonicalPath(), QDir(dir.path()).canonicalPath());
 }
 
 void TestQtPlatform::cancelledOpenDialogGivesEmpty()
@@ -194,14 +393,15 @@ void TestQtPlatform::cancelledOpenDialogGivesEmpty()
         dialog->reject();
     });
     QtPlatform platform;
-    FileDialogOptions options;
+    FileDialogOptions options(FileKind::Attachments);
     options.title = u"Apri"_s;
     QVERIFY(platform.openFileName(nullptr, options).isEmpty());
 }
 
 namespace {
 
-// The names the dialog's list shows, sorted.
+// The names the dialog's list shows, in its order (by name, once the
+// folder is read).
 QStringList listed(QFileDialog *dialog)
 {
     auto *view = dialog->findChild<QListView *>(u"listView"_s);
@@ -211,7 +411,6 @@ QStringList listed(QFileDialog *dialog)
     const QModelIndex root = view->rootIndex();
     for (int row = 0; row < view->model()->rowCount(root); ++row)
         names.append(view->model()->index(row, 0, root).data().toString());
-    names.sort();
     return names;
 }
 
@@ -248,10 +447,9 @@ void TestQtPlatform::everyFileFilter()
         QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    FileDialogOptions options;
+    FileDialogOptions options(FileKind::Attachments);
     options.title = u"Selezionare il file da allegare:"_s;
     options.filters = filters;
-    options.directory = dir.path();
 
     bool checked = false;
     whenModalShown([&](QWidget *modal) {
@@ -259,6 +457,8 @@ void TestQtPlatform::everyFileFilter()
         // A failed check leaves the dialog to be closed here.
         [&] {
             QVERIFY(dialog);
+            // The user goes to the folder.
+            dialog->setDirectory(dir.path());
             QCOMPARE(dialog->nameFilters(), filters);
             QCOMPARE(dialog->selectedNameFilter(), filters.first());
             QTRY_COMPARE(listed(dialog), first);
@@ -288,5 +488,23 @@ void TestQtPlatform::everyFileFilter()
     QCOMPARE(QFileInfo(chosen).fileName(), (next.isEmpty() ? first : next).first());
 }
 
-QTEST_MAIN(TestQtPlatform)
+int main(int argc, char *argv[])
+{
+    // Before the application: Qt reads where the user's settings are once.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(u".config"_s)));
+    QDir().mkpath(home.filePath(u".config"_s));
+    QFile userDirs(home.filePath(u".config/user-dirs.dirs"_s));
+    if (!userDirs.open(QIODevice::WriteOnly) ||
+        userDirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Lavoro/Documenti\"\n") < 0)
+        return 1;
+    userDirs.close();
+    QApplication app(argc, argv);
+    TestQtPlatform test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_qtplatform.moc"

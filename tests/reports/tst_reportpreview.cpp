@@ -314,6 +314,7 @@ void TestReportPreview::saveAsPdf()
     m_platform->queueSaveFile(path);
     click(*preview, u"btnSalva"_s);
     QCOMPARE(m_platform->saveDialogs.size(), 1);
+    QCOMPARE(m_platform->saveDialogs.first().kind, FileKind::Pdf);
     QCOMPARE(m_platform->saveDialogs.first().defaultExtension, u"pdf"_s);
     QCOMPARE(m_platform->saveDialogs.first().proposedName, u"Riepilogo dati.pdf"_s);
     QVERIFY(QFile::exists(path));

@@ -488,7 +488,8 @@ void TestArchiveSections::backupAndRestore()
     choose(&tools.window, BackupsSection);
     tools.platform.queueSaveFile(zip);
     click(&tools.window, u"cmdCopia"_s);
-    const FileDialogOptions asked = tools.platform.saveDialogs.value(0);
+    QCOMPARE(tools.platform.saveDialogs.size(), 1);
+    const FileDialogOptions asked = tools.platform.saveDialogs.first();
     QCOMPARE(asked.proposedName, u"Vallora_copia_2026-03-15.zip"_s);
     QCOMPARE(asked.defaultExtension, u"zip"_s);
     QCOMPARE(tools.platform.lastMessage().kind, MessageKind::Information);

@@ -142,7 +142,6 @@ void TestImportSection::preview()
     QCOMPARE(dialog.title, u"Selezionare il file con i dipendenti da importare."_s);
     QCOMPARE(dialog.filters.first(),
              u"Fogli di calcolo e file di testo (*.xlsx *.ods *.xls *.htm *.html *.csv *.tsv *.txt)"_s);
-    QCOMPARE(dialog.directory, ProgramDir::path());
 
     QCOMPARE(namedControl<QLabel>(&tools.window, u"lblFile"_s)->text(), path);
     QCOMPARE(tools.headings(), (QStringList{u"Esito"_s, u"N.\nnon importata"_s, u"Cognome e nome"_s,
