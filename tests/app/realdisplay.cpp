@@ -539,6 +539,12 @@ void TestRealDisplay::toolsWindow()
             else
                 problem = waitShown(w, u" Vallora - Strumenti"_s, Frame::Maximised, QSize(995, 692));
         }
+        // Back with the keyboard before its exit is clicked: a click while
+        // the window manager is still handing the focus over may be taken
+        // by it.
+        if (problem.isEmpty() &&
+            !QTest::qWaitFor([w] { return w->isActiveWindow() && X11Display::hasKeyboard(w); }, kWait))
+            problem = u"the tools window does not take the keyboard back from the records window"_s;
         clickOn(child(w, u"imgEsci"_s));
     });
     clickOn(child(window(u"frmAvvio"_s), u"imgStrumenti"_s));
