@@ -135,7 +135,33 @@ function(vallora_include_check)
         string(APPEND manifest "${library}|${dir}|${files}|${allowed}\n")
     endforeach()
     file(WRITE ${CMAKE_BINARY_DIR}/include-manifest.txt "${manifest}")
+    # The libraries each one links directly, for the README's table.
+    set(layers "")
+    list(SORT libraries)
+    foreach(library IN LISTS libraries)
+        if(NOT TARGET ${library})
+            continue()
+        endif()
+        get_target_property(links ${library} LINK_LIBRARIES)
+        set(own "")
+        foreach(link IN LISTS links)
+            if(link IN_LIST libraries)
+                list(APPEND own ${link})
+            endif()
+        endforeach()
+        list(SORT own)
+        list(JOIN own " " own)
+        if(own)
+            set(own " ${own}")
+        endif()
+        string(APPEND layers "    ${library}:${own}\n")
+    endforeach()
+    file(WRITE ${CMAKE_BINARY_DIR}/layering.txt "${layers}")
     if(VALLORA_TESTS)
+        add_test(NAME layering_documented
+            COMMAND ${CMAKE_COMMAND} -DLAYERS=${CMAKE_BINARY_DIR}/layering.txt
+                    -DREADME=${PROJECT_SOURCE_DIR}/README.md
+                    -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayeringDoc.cmake)
         add_test(NAME include_layering
             COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/include-manifest.txt
                     -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake)

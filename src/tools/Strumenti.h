@@ -1,7 +1,9 @@
 // The tools window frmStrumenti: the program's service functions, one
 // section each, chosen in the list on the left and shown on the right: the
-// badges about to expire printed on A4 sheets, the archive check, and the
-// backup and restore of the installation's data.
+// badges about to expire printed on A4 sheets, the archive check, the
+// import of employees from a spreadsheet, and the backup and restore of
+// the installation's data. The status line says what the section shown is
+// for.
 //
 // The window is per use: created by the launcher's tools button, run
 // modally and deleted when it closes. Its help window, the badge sheets and
