@@ -5,7 +5,6 @@
 #include "archive/Navigation.h"
 #include "archive/PictureFile.h"
 #include "archive/ProgramDir.h"
-#include "archive/RecordCursor.h"
 #include "archive/TextRules.h"
 #include "badges/BadgeContent.h"
 #include "badges/BadgeFit.h"
@@ -15,23 +14,22 @@
 #include "platform/Fonts.h"
 #include "platform/Guarded.h"
 #include "platform/HintLine.h"
-#include "platform/KeyTexts.h"
 #include "platform/Palette.h"
 #include "platform/PanelShape.h"
 #include "platform/PhotoView.h"
 #include "platform/Platform.h"
+#include "platform/RecordSteps.h"
 #include "platform/Widgets.h"
 #include "platform/WindowParts.h"
 #include "resources/Resources.h"
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QShortcut>
 #include <QShowEvent>
 
 #include <stdexcept>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -423,22 +421,8 @@ void frmTessera::closeEvent(QCloseEvent *event)
 
 void frmTessera::navigate(NavigationCommand command)
 {
-    const CursorOutcome outcome = RecordCursor::move(DataFiles::archive(), command, m_lblPosizione->text());
-    switch (outcome.kind) {
-    case CursorOutcome::Record:
-        showRecord(outcome.record, outcome.number);
-        return;
-    case CursorOutcome::EmptyArchive:
-        if (outcome.clearPosition)
-            m_lblPosizione->clear();
-        Messages::information(this, ArchiveTexts::emptyArchive());
-        return;
-    case CursorOutcome::Stay:
-        return;
-    case CursorOutcome::Failed:
-        Messages::error(this, outcome.failure());
-        return;
-    }
+    RecordSteps::step(this, m_lblPosizione, command, ArchiveTexts::emptyArchive(),
+                      [this](const EmployeeRecord &record, qint64 number) { showRecord(record, number); });
 }
 
 void frmTessera::showRecord(const EmployeeRecord &record, qint64 number)

@@ -4,7 +4,6 @@
 #include "archive/Navigation.h"
 #include "archive/PictureFile.h"
 #include "archive/ProgramDir.h"
-#include "archive/RecordCursor.h"
 #include "archive/TextRules.h"
 #include "employees/EmployeeCommands.h"
 #include "employees/EmployeeForm.h"
@@ -17,6 +16,7 @@
 #include "platform/PanelShape.h"
 #include "platform/PhotoView.h"
 #include "platform/Platform.h"
+#include "platform/RecordSteps.h"
 #include "platform/TypingFilters.h"
 #include "platform/Widgets.h"
 #include "platform/WindowParts.h"
@@ -476,24 +476,8 @@ void frmDipendenti::showRecordPhoto()
 
 void frmDipendenti::navigate(NavigationCommand command)
 {
-    // The form changes only with what the command found: a failure leaves
-    // it, its position included, as it was.
-    const CursorOutcome outcome = RecordCursor::move(DataFiles::archive(), command, m_lblPosizione->text());
-    switch (outcome.kind) {
-    case CursorOutcome::Record:
-        showRecord(outcome.record, outcome.number);
-        return;
-    case CursorOutcome::EmptyArchive:
-        if (outcome.clearPosition)
-            m_lblPosizione->clear();
-        Messages::information(this, EmployeeTexts::emptyArchive());
-        return;
-    case CursorOutcome::Stay:
-        return;
-    case CursorOutcome::Failed:
-        Messages::error(this, outcome.failure());
-        return;
-    }
+    RecordSteps::step(this, m_lblPosizione, command, EmployeeTexts::emptyArchive(),
+                      [this](const EmployeeRecord &record, qint64 number) { showRecord(record, number); });
 }
 
 void frmDipendenti::cmdPrimoClick()
