@@ -5,7 +5,6 @@
 #include "archive/Navigation.h"
 #include "archive/PictureFile.h"
 #include "archive/ProgramDir.h"
-#include "archive/RecordCursor.h"
 #include "archive/TextRules.h"
 #include "badges/BadgeContent.h"
 #include "badges/BadgeFit.h"
@@ -15,23 +14,22 @@
 #include "platform/Fonts.h"
 #include "platform/Guarded.h"
 #include "platform/HintLine.h"
-#include "platform/KeyTexts.h"
 #include "platform/Palette.h"
 #include "platform/PanelShape.h"
 #include "platform/PhotoView.h"
 #include "platform/Platform.h"
+#include "platform/RecordSteps.h"
 #include "platform/Widgets.h"
 #include "platform/WindowParts.h"
 #include "resources/Resources.h"
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QShortcut>
 #include <QShowEvent>
 
 #include <stdexcept>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +37,30 @@ namespace {
 
 constexpr QSize kPanelSize(995, 692);
 constexpr QSize kPhotoSize(136, 174);
+
+// The records window's keys where the command is the same; the badge
+// window's own on Ctrl or Ctrl+Shift with a letter.
+// Made at the first use: a key needs the application the program runs in.
+std::span<const CommandKeys::Key> commandKeys()
+{
+    static const CommandKeys::Key keys[] = {
+        {u"cmdNuovo", CommandKeys::newRecord()},
+        {u"cmdTrova", CommandKeys::find()},
+        {u"cmdAnteprima", CommandKeys::preview()},
+        {u"cmdStampa", CommandKeys::print()},
+        {u"cmdPrimo", CommandKeys::first()},
+        {u"cmdIndietro", CommandKeys::previous()},
+        {u"cmdAvanti", CommandKeys::next()},
+        {u"cmdUltimo", CommandKeys::last()},
+        {u"imgLogo", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {u"titAssociazione", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)},
+        {u"btnCancFoto", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)},
+        {u"btnCancLogo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backspace)},
+        {u"imgGuida", CommandKeys::help()},
+        {u"imgEsci", CommandKeys::close()},
+    };
+    return keys;
+}
 
 QImage plainWhite()
 {
@@ -76,37 +98,6 @@ private:
     QColor m_colour;
 };
 
-// A picture of the window that takes clicks: the logo, and the company
-// labels, which open the company data dialog. A screen reader has each as
-// a button that its press clicks.
-class ClickFilter : public QObject
-{
-public:
-    ClickFilter(QWidget *target, std::function<void()> click) : QObject(target), m_click(std::move(click))
-    {
-        target->installEventFilter(this);
-        target->setCursor(Qt::PointingHandCursor);
-        AccessibleControls::makeButton(target, [this] { guarded(m_click); });
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            auto *mouse = static_cast<QMouseEvent *>(event);
-            auto *widget = static_cast<QWidget *>(watched);
-            if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint())) {
-                guarded(m_click);
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_click;
-};
-
 } // namespace
 
 frmTessera::frmTessera()
@@ -131,44 +122,16 @@ frmTessera::frmTessera()
     buildWorkArea(panel);
     buildBadge(panel);
     buildBottom(panel);
+    CommandKeys::check(this, commandKeys());
     clearBadge();
 }
 
 PictureButton *frmTessera::addCommand(QWidget *panel, const QString &name, const QString &resource,
                                       const QRect &geometry, void (frmTessera::*click)())
 {
-    auto *button = new PictureButton(QPixmap(resource), panel);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    const QString hint = BadgeTexts::hintFor(name);
-    m_hintLine->addCommand(button, hint);
-    CommandKeys::give(button, commandKey(name), hint, hint);
-    connect(button, &PictureButton::clicked, this,
-            [this, click] { guarded([this, click] { (this->*click)(); }); });
-    return button;
-}
-
-QKeySequence frmTessera::commandKey(QStringView name)
-{
-    // The records window's where the command is the same; the badge
-    // window's own on Ctrl or Ctrl+Shift with a letter.
-    static const CommandKeys::Key keys[] = {
-        {u"cmdNuovo", CommandKeys::newRecord()},
-        {u"cmdTrova", CommandKeys::find()},
-        {u"cmdAnteprima", CommandKeys::preview()},
-        {u"cmdStampa", CommandKeys::print()},
-        {u"cmdPrimo", CommandKeys::first()},
-        {u"cmdIndietro", CommandKeys::previous()},
-        {u"cmdAvanti", CommandKeys::next()},
-        {u"cmdUltimo", CommandKeys::last()},
-        {u"imgLogo", QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {u"titAssociazione", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)},
-        {u"btnCancFoto", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)},
-        {u"btnCancLogo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backspace)},
-        {u"imgGuida", CommandKeys::help()},
-        {u"imgEsci", CommandKeys::close()},
-    };
-    return CommandKeys::keyOf(keys, name);
+    return CommandKeys::addPicture(panel, m_hintLine, name, QPixmap(resource), geometry,
+                                   BadgeTexts::hintFor(name), CommandKeys::keyOf(commandKeys(), name),
+                                   [this, click] { (this->*click)(); });
 }
 
 void frmTessera::buildCommands(QWidget *panel)
@@ -282,19 +245,17 @@ void frmTessera::buildBadge(QWidget *panel)
         addBadgeLabel(panel, u"titSottotitolo02"_s, QRect(262, 226, 485, 18), 9, true, white),
         addBadgeLabel(panel, u"titAnnotazioni"_s, QRect(262, 461, 485, 22), 12, true, white, Qt::AlignCenter),
     };
-    for (QLabel *label : m_company) {
-        const QString hint = BadgeTexts::hintFor(label->objectName());
-        m_hintLine->addCommand(label, hint);
-        // The reader says the company data it shows, and the hint after it.
+    // One command and one key for the four.
+    std::vector<CommandKeys::Area> company;
+    for (QLabel *label : m_company)
+        company.emplace_back(label, BadgeTexts::hintFor(label->objectName()));
+    CommandKeys::addArea(m_hintLine, company, CommandKeys::keyOf(commandKeys(), u"titAssociazione"),
+                         [this] { companyClick(); });
+    // The reader says the company data each shows, and the hint after it.
+    for (const auto &[label, hint] : company) {
         label->setAccessibleName(QString());
         label->setAccessibleDescription(hint);
-        new ClickFilter(label, [this] { companyClick(); });
-        label->setToolTip(KeyTexts::withKey(hint, commandKey(u"titAssociazione")));
-        AccessibleControls::setKey(label, commandKey(u"titAssociazione"));
     }
-    // One key for the four.
-    connect(CommandKeys::give(m_company.front(), commandKey(u"titAssociazione"), QString()),
-            &QShortcut::activated, this, [this] { guarded([this] { companyClick(); }); });
 
     const QColor black(0, 0, 0);
     m_employee = {
@@ -332,10 +293,9 @@ void frmTessera::buildBadge(QWidget *panel)
     m_hintLine->addClearingArea(m_imgFoto);
     m_imgLogo =
         picture(u"imgLogo"_s, QRect(QPoint(624, 320), CompanyLogo::kSize), m_logoPlaceholder->picture());
-    m_hintLine->addCommand(m_imgLogo, BadgeTexts::hintFor(u"imgLogo"_s));
-    new ClickFilter(m_imgLogo, [this] { imgLogoClick(); });
-    connect(CommandKeys::give(m_imgLogo, commandKey(u"imgLogo"), BadgeTexts::hintFor(u"imgLogo"_s)),
-            &QShortcut::activated, this, [this] { guarded([this] { imgLogoClick(); }); });
+    const CommandKeys::Area logo[] = {{m_imgLogo, BadgeTexts::hintFor(u"imgLogo"_s)}};
+    CommandKeys::addArea(m_hintLine, logo, CommandKeys::keyOf(commandKeys(), u"imgLogo"),
+                         [this] { imgLogoClick(); });
 
     addCommand(panel, u"btnCancFoto"_s, u":/images/badges/btnCancella.png"_s, QRect(387, 431, 22, 22),
                &frmTessera::btnCancFotoClick);
@@ -461,22 +421,8 @@ void frmTessera::closeEvent(QCloseEvent *event)
 
 void frmTessera::navigate(NavigationCommand command)
 {
-    const CursorOutcome outcome = RecordCursor::move(DataFiles::archive(), command, m_lblPosizione->text());
-    switch (outcome.kind) {
-    case CursorOutcome::Record:
-        showRecord(outcome.record, outcome.number);
-        return;
-    case CursorOutcome::EmptyArchive:
-        if (outcome.clearPosition)
-            m_lblPosizione->clear();
-        Messages::information(this, ArchiveTexts::emptyArchive());
-        return;
-    case CursorOutcome::Stay:
-        return;
-    case CursorOutcome::Failed:
-        Messages::error(this, outcome.failure());
-        return;
-    }
+    RecordSteps::step(this, m_lblPosizione, command, ArchiveTexts::emptyArchive(),
+                      [this](const EmployeeRecord &record, qint64 number) { showRecord(record, number); });
 }
 
 void frmTessera::showRecord(const EmployeeRecord &record, qint64 number)

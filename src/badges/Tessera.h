@@ -96,8 +96,6 @@ private:
     void buildWorkArea(QWidget *panel);
     void buildBadge(QWidget *panel);
     void buildBottom(QWidget *panel);
-    // The key of the command named name; none for another name.
-    static QKeySequence commandKey(QStringView name);
     PictureButton *addCommand(QWidget *panel, const QString &name, const QString &resource,
                               const QRect &geometry, void (frmTessera::*click)());
     QLabel *addBadgeLabel(QWidget *panel, const QString &name, const QRect &geometry, int pixels, bool bold,

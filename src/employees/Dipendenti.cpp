@@ -4,7 +4,6 @@
 #include "archive/Navigation.h"
 #include "archive/PictureFile.h"
 #include "archive/ProgramDir.h"
-#include "archive/RecordCursor.h"
 #include "archive/TextRules.h"
 #include "employees/EmployeeCommands.h"
 #include "employees/EmployeeForm.h"
@@ -17,6 +16,7 @@
 #include "platform/PanelShape.h"
 #include "platform/PhotoView.h"
 #include "platform/Platform.h"
+#include "platform/RecordSteps.h"
 #include "platform/TypingFilters.h"
 #include "platform/Widgets.h"
 #include "platform/WindowParts.h"
@@ -35,6 +35,42 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The keys every window shares; those other programs give these
+// meanings (Ctrl+S save, Ctrl+O open a picture, Ctrl++ zoom in, F5 the
+// slideshow); otherwise Ctrl or Ctrl+Shift with a letter no text field
+// uses.
+// Made at the first use: a key needs the application the program runs in.
+std::span<const CommandKeys::Key> commandKeys()
+{
+    static const CommandKeys::Key keys[] = {
+        {u"cmdNuovo", CommandKeys::newRecord()},
+        {u"cmdDuplica", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)},
+        {u"cmdSalva", CommandKeys::save()},
+        {u"cmdTrova", CommandKeys::find()},
+        {u"cmdFile", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {u"cmdAnteprima", CommandKeys::preview()},
+        {u"cmdStampa", CommandKeys::print()},
+        {u"cmdPrimo", CommandKeys::first()},
+        {u"cmdIndietro", CommandKeys::previous()},
+        {u"cmdAvanti", CommandKeys::next()},
+        {u"cmdUltimo", CommandKeys::last()},
+        {u"cmdSlideshow", QKeySequence(Qt::Key_F5)},
+        {u"cmdGuida", CommandKeys::help()},
+        {u"cmdEsci", CommandKeys::close()},
+        {u"btnCaricaFoto", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {u"btnWebcam", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W)},
+        {u"btnSalvaFoto", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {u"btnCancFoto", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)},
+        {u"btnZoomFoto", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+        {u"btnCodFisc", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+        {u"btnPartitaIva", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)},
+        {u"btnIban", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B)},
+        {u"btnEmail", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+        {u"btnLavori", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)},
+    };
+    return keys;
+}
 
 constexpr QSize kPanelSize(996, 692);
 constexpr QSize kPhotoSize(307, 394);
@@ -101,6 +137,7 @@ frmDipendenti::frmDipendenti()
     m_btnFocus->setGeometry(536, 648, 25, 20);
     m_btnFocus->hide();
 
+    CommandKeys::check(this, commandKeys());
     resetToNewRecord();
 }
 
@@ -117,49 +154,9 @@ void frmDipendenti::buildFrame(QWidget *panel)
 PictureButton *frmDipendenti::addCommand(QWidget *panel, const QString &name, const QRect &geometry,
                                          void (frmDipendenti::*click)())
 {
-    auto *button = new PictureButton(picture(name), panel);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    const QString hint = EmployeeTexts::hintFor(name);
-    m_hintLine->addCommand(button, hint);
-    CommandKeys::give(button, commandKey(name), hint, hint);
-    connect(button, &PictureButton::clicked, this, click);
-    return button;
-}
-
-QKeySequence frmDipendenti::commandKey(QStringView name)
-{
-    // The keys every window shares; those other programs give these
-    // meanings (Ctrl+S save, Ctrl+O open a picture, Ctrl++ zoom in, F5 the
-    // slideshow); otherwise Ctrl or Ctrl+Shift with a letter no text field
-    // uses.
-    static const CommandKeys::Key keys[] = {
-        {u"cmdNuovo", CommandKeys::newRecord()},
-        {u"cmdDuplica", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)},
-        {u"cmdSalva", CommandKeys::save()},
-        {u"cmdTrova", CommandKeys::find()},
-        {u"cmdFile", QKeySequence(Qt::CTRL | Qt::Key_L)},
-        {u"cmdAnteprima", CommandKeys::preview()},
-        {u"cmdStampa", CommandKeys::print()},
-        {u"cmdPrimo", CommandKeys::first()},
-        {u"cmdIndietro", CommandKeys::previous()},
-        {u"cmdAvanti", CommandKeys::next()},
-        {u"cmdUltimo", CommandKeys::last()},
-        {u"cmdSlideshow", QKeySequence(Qt::Key_F5)},
-        {u"cmdGuida", CommandKeys::help()},
-        {u"cmdEsci", CommandKeys::close()},
-        {u"btnCaricaFoto", QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {u"btnWebcam", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W)},
-        {u"btnSalvaFoto", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-        {u"btnCancFoto", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)},
-        {u"btnZoomFoto", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
-        {u"btnCodFisc", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
-        {u"btnPartitaIva", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)},
-        {u"btnIban", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B)},
-        {u"btnEmail", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
-        {u"btnLavori", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)},
-    };
-    return CommandKeys::keyOf(keys, name);
+    return CommandKeys::addPicture(panel, m_hintLine, name, picture(name), geometry,
+                                   EmployeeTexts::hintFor(name), CommandKeys::keyOf(commandKeys(), name),
+                                   [this, click] { (this->*click)(); });
 }
 
 void frmDipendenti::buildCommandBar(QWidget *panel)
@@ -479,24 +476,8 @@ void frmDipendenti::showRecordPhoto()
 
 void frmDipendenti::navigate(NavigationCommand command)
 {
-    // The form changes only with what the command found: a failure leaves
-    // it, its position included, as it was.
-    const CursorOutcome outcome = RecordCursor::move(DataFiles::archive(), command, m_lblPosizione->text());
-    switch (outcome.kind) {
-    case CursorOutcome::Record:
-        showRecord(outcome.record, outcome.number);
-        return;
-    case CursorOutcome::EmptyArchive:
-        if (outcome.clearPosition)
-            m_lblPosizione->clear();
-        Messages::information(this, EmployeeTexts::emptyArchive());
-        return;
-    case CursorOutcome::Stay:
-        return;
-    case CursorOutcome::Failed:
-        Messages::error(this, outcome.failure());
-        return;
-    }
+    RecordSteps::step(this, m_lblPosizione, command, EmployeeTexts::emptyArchive(),
+                      [this](const EmployeeRecord &record, qint64 number) { showRecord(record, number); });
 }
 
 void frmDipendenti::cmdPrimoClick()

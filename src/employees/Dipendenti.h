@@ -140,8 +140,7 @@ private:
     void buildFields(QWidget *panel);
     void buildSideButtons(QWidget *panel);
     void buildInformationLine(QWidget *panel);
-    // The key of the command named name; none for another name.
-    static QKeySequence commandKey(QStringView name);
+    // A picture command of the window, its key from the window's table.
     PictureButton *addCommand(QWidget *panel, const QString &name, const QRect &geometry,
                               void (frmDipendenti::*click)());
     // The mouse over this area empties the information line.

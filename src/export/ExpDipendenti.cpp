@@ -28,6 +28,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The export's own key, and those of the other work windows.
+// Made at the first use: a key needs the application the program runs in.
+std::span<const CommandKeys::Key> commandKeys()
+{
+    static const CommandKeys::Key keys[] = {
+        {u"cmdEsporta", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {u"cmdGuida", CommandKeys::help()},
+        {u"cmdEsci", CommandKeys::close()},
+    };
+    return keys;
+}
+
 constexpr QSize kPanelSize(994, 692);
 constexpr int kRowHeight = 21;
 
@@ -54,19 +66,16 @@ frmExpDipendenti::frmExpDipendenti(QWidget *parent)
     buildCommandStrip(panel);
     buildGrid(panel);
     buildStatusBar(panel);
+    CommandKeys::check(this, commandKeys());
 }
 
 PictureButton *frmExpDipendenti::addCommand(QWidget *panel, const QString &name, const QString &picture,
                                             const QRect &geometry, const QString &hint,
-                                            const QKeySequence &key, void (frmExpDipendenti::*click)())
+                                            void (frmExpDipendenti::*click)())
 {
-    auto *button = new PictureButton(QPixmap(picture), panel);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    m_hintLine->addCommand(button, hint);
-    CommandKeys::give(button, key, hint, hint);
-    connect(button, &PictureButton::clicked, this, click);
-    return button;
+    return CommandKeys::addPicture(panel, m_hintLine, name, QPixmap(picture), geometry, hint,
+                                   CommandKeys::keyOf(commandKeys(), name),
+                                   [this, click] { (this->*click)(); });
 }
 
 void frmExpDipendenti::buildCommandStrip(QWidget *panel)
@@ -98,12 +107,11 @@ void frmExpDipendenti::buildCommandStrip(QWidget *panel)
     HintLine::keepsHint(hand);
 
     addCommand(panel, u"cmdEsporta"_s, u":/images/launcher/export_app.png"_s, QRect(714, 23, 49, 50),
-               ExportTexts::exportHint(), QKeySequence(Qt::CTRL | Qt::Key_E),
-               &frmExpDipendenti::cmdEsportaClick);
+               ExportTexts::exportHint(), &frmExpDipendenti::cmdEsportaClick);
     addCommand(panel, u"cmdGuida"_s, u":/images/icons/guida.png"_s, QRect(820, 21, 50, 55),
-               ExportTexts::helpHint(), CommandKeys::help(), &frmExpDipendenti::cmdGuidaClick);
+               ExportTexts::helpHint(), &frmExpDipendenti::cmdGuidaClick);
     addCommand(panel, u"cmdEsci"_s, u":/images/icons/esci.png"_s, QRect(926, 23, 40, 50),
-               ExportTexts::closeHint(), CommandKeys::close(), &frmExpDipendenti::cmdEsciClick);
+               ExportTexts::closeHint(), &frmExpDipendenti::cmdEsciClick);
 }
 
 void frmExpDipendenti::buildGrid(QWidget *panel)

@@ -49,10 +49,9 @@ private:
     void buildCommandStrip(QWidget *panel);
     void buildGrid(QWidget *panel);
     void buildStatusBar(QWidget *panel);
-    // A picture command with its hint and key.
+    // A picture command with its hint, its key from the window's table.
     PictureButton *addCommand(QWidget *panel, const QString &name, const QString &picture,
-                              const QRect &geometry, const QString &hint, const QKeySequence &key,
-                              void (frmExpDipendenti::*click)());
+                              const QRect &geometry, const QString &hint, void (frmExpDipendenti::*click)());
     // The edit typed into a cell and not yet ended counts as made.
     void commitEditing();
     bool exportFile();

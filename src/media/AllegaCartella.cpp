@@ -37,15 +37,6 @@ QString numbered(const char16_t *prefix, int number)
     return QString::fromUtf16(prefix) + u"%1"_s.arg(number, 2, 10, QChar(u'0'));
 }
 
-QLabel *addCaption(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(Fonts::verdana(9));
-    label->setGeometry(geometry);
-    return label;
-}
-
 // The steel heading with the attachments command's picture.
 QPixmap heading(QSize size)
 {
@@ -105,8 +96,8 @@ frmAllegaCartella::frmAllegaCartella(QWidget *parent)
 void frmAllegaCartella::buildSlot(int index, int top)
 {
     addSheet(this, numbered(u"shpAllegato", index + 1), QRect(12, top, 600, 120));
-    addCaption(this, numbered(u"lblCampo", 2 * index + 1), MediaTexts::Attachments::fileCaption(index),
-               QRect(24, top + 8, 340, 18));
+    addLabel(this, numbered(u"lblCampo", 2 * index + 1), MediaTexts::Attachments::fileCaption(index),
+             QRect(24, top + 8, 340, 18), Fonts::verdana(9));
     Slot slot{};
     slot.txtFile = new QLineEdit(this);
     slot.txtFile->setObjectName(numbered(u"txtFile", index + 1));
@@ -128,8 +119,8 @@ void frmAllegaCartella::buildSlot(int index, int top)
                               QRect(516, top + 26, 84, 28));
     slot.btnApri->setEnabled(false);
 
-    addCaption(this, numbered(u"lblCampo", 2 * index + 2), MediaTexts::Attachments::descriptionCaption(index),
-               QRect(24, top + 62, 340, 18));
+    addLabel(this, numbered(u"lblCampo", 2 * index + 2), MediaTexts::Attachments::descriptionCaption(index),
+             QRect(24, top + 62, 340, 18), Fonts::verdana(9));
     slot.txtDesc = new QLineEdit(this);
     slot.txtDesc->setObjectName(numbered(u"txtDesc", index + 1));
     slot.txtDesc->setFont(Fonts::verdana(9));

@@ -6,11 +6,15 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <span>
+#include <utility>
 
+class HintLine;
 class PictureButton;
 class QAbstractButton;
-class QShortcut;
+class QPixmap;
+class QRect;
 class QWidget;
 
 namespace CommandKeys {
@@ -39,8 +43,33 @@ struct Key
     const char16_t *command;
     QKeySequence key;
 };
-// The key of the command named name in keys; none when it has none.
+// The key of the command named name in keys. A command the table does not
+// name stops a checked build (VALLORA_ASSERTIONS) at once.
 QKeySequence keyOf(std::span<const Key> keys, QStringView name);
+// Stops a checked build when keys names a command that root does not hold:
+// a window calls it on its table once its commands are all added.
+void check(const QWidget *root, std::span<const Key> keys);
+
+// The one way a window adds a command. Each takes its key from the window's
+// table (keyOf), shows its hint on the window's information line (when the
+// window has one) and runs its click guarded: a failure escaping it is
+// reported and stops the action there.
+
+// A picture that acts as a button, named name, at geometry in parent.
+PictureButton *addPicture(QWidget *parent, HintLine *hints, const QString &name, const QPixmap &picture,
+                          const QRect &geometry, const QString &hint, const QKeySequence &key,
+                          std::function<void()> click);
+// A button the window has made (text, font and place its own) as a command:
+// named name for a screen reader unless it has a name.
+void addButton(QAbstractButton *button, HintLine *hints, const QString &name, const QString &hint,
+               const QKeySequence &key, std::function<void()> click);
+// Pictures or labels, each with its hint, that act as one command when
+// clicked or when a screen reader presses them; the key, shown with each
+// one's hint and announced with each, acts while the first is shown and
+// enabled.
+using Area = std::pair<QWidget *, QString>;
+void addArea(HintLine *hints, std::span<const Area> areas, const QKeySequence &key,
+             std::function<void()> click);
 
 // Gives command its key: pressed anywhere in the command's window, while the
 // command is shown and enabled, it acts as a click. Assistive technology
@@ -53,13 +82,8 @@ void give(QAbstractButton *command, const QKeySequence &key, const QString &name
 // Gives each command of window named in keys its key, the command named
 // and hinted by what it shows: a button by its accessible name or else its
 // text, a picture by its accessible name. The small windows' commands, whose
-// texts and names already say what they do, take their keys this way.
+// texts and names already say what they do, take their keys this way; the
+// table is checked as check() does.
 void give(QWidget *window, std::span<const Key> keys);
-
-// The key of a picture or label that acts when clicked: it acts while area
-// is shown and enabled once the caller connects the shortcut's activated();
-// area without a tooltip shows hint with the key, and a screen reader
-// announces the key with the press of an area it reads as a button.
-QShortcut *give(QWidget *area, const QKeySequence &key, const QString &hint);
 
 } // namespace CommandKeys

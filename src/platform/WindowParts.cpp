@@ -31,6 +31,19 @@ PanelShape *addSteelBar(QWidget *parent, const QString &name, const QRect &geome
     return bar;
 }
 
+QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
+                 const QFont &font, const QColor &colour, Qt::Alignment alignment)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    if (colour.isValid())
+        label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(colour.name()));
+    label->setGeometry(geometry);
+    return label;
+}
+
 QLabel *addPicture(QWidget *parent, const QString &name, const QString &resource, const QRect &geometry)
 {
     auto *picture = new QLabel(parent);

@@ -3,6 +3,7 @@
 // with their icon.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -11,7 +12,7 @@ class GradientBackground;
 class LinkLabel;
 class PanelShape;
 class PictureButton;
-class QColor;
+class QFont;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -22,6 +23,11 @@ namespace WindowParts {
 // A vertical gradient filling the whole of a fixed-size window.
 GradientBackground *addBackground(QWidget *window, const QString &name, const QColor &top,
                                   const QColor &bottom);
+// A text at the rectangle in the font given, in colour (on no background of
+// its own) when one is given.
+QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
+                 const QFont &font, const QColor &colour = QColor(),
+                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 // A picture from the resources, scaled to the rectangle; no reaction to clicks.
 QLabel *addPicture(QWidget *parent, const QString &name, const QString &resource, const QRect &geometry);
 // A picture from the resources that acts as a button, at the rectangle.

@@ -32,6 +32,25 @@ namespace Texts = ReportTexts::Preview;
 
 namespace {
 
+// The keys of the preview's buttons, those that the printout asks for.
+// Made at the first use: a key needs the application the program runs in.
+std::span<const CommandKeys::Key> commandKeys()
+{
+    static const CommandKeys::Key keys[] = {
+        {u"btnStampa", CommandKeys::print()},
+        {u"btnSalva", CommandKeys::save()},
+        {u"btnRiduci", QKeySequence(QKeySequence::ZoomOut)},
+        {u"btnIngrandisci", QKeySequence(QKeySequence::ZoomIn)},
+        {u"btnSchermoIntero", QKeySequence(Qt::Key_F11)},
+        {u"btnPrima", CommandKeys::first()},
+        {u"btnPrecedente", CommandKeys::previous()},
+        {u"btnSuccessiva", CommandKeys::next()},
+        {u"btnUltima", CommandKeys::last()},
+        {u"btnChiudi", CommandKeys::close()},
+    };
+    return keys;
+}
+
 constexpr QSize kNormalSize(900, 700); // the window when not maximised
 constexpr int kGap = 24;               // round and between the pages, in pixels
 constexpr int kShadow = 4;             // the pages' shadow on the desk
@@ -179,14 +198,14 @@ void ReportPreview::build()
     const PreviewButtons buttons = m_options.buttons;
     if (buttons & PreviewButton::Print)
         tools->addWidget(addButton(u"btnStampa"_s, Texts::printCommand(), u"stampa"_s, Texts::printTip(),
-                                   CommandKeys::print(), &ReportPreview::btnStampaClick));
+                                   &ReportPreview::btnStampaClick));
     if (buttons & PreviewButton::Save)
         tools->addWidget(addButton(u"btnSalva"_s, Texts::saveCommand(), u"salva"_s, Texts::saveTip(),
-                                   CommandKeys::save(), &ReportPreview::btnSalvaClick));
+                                   &ReportPreview::btnSalvaClick));
     if (buttons & PreviewButton::Zoom) {
         tools->addSpacing(12);
         tools->addWidget(addButton(u"btnRiduci"_s, QString(), u"riduci"_s, Texts::zoomOutTip(),
-                                   QKeySequence(QKeySequence::ZoomOut), &ReportPreview::btnRiduciClick));
+                                   &ReportPreview::btnRiduciClick));
         m_cboZoom = new QComboBox(bar);
         m_cboZoom->setObjectName(u"cboZoom"_s);
         m_cboZoom->setToolTip(Texts::zoomTip());
@@ -201,22 +220,21 @@ void ReportPreview::build()
         connect(m_cboZoom, &QComboBox::activated, this, &ReportPreview::cboZoomChange);
         tools->addWidget(m_cboZoom);
         tools->addWidget(addButton(u"btnIngrandisci"_s, QString(), u"ingrandisci"_s, Texts::zoomInTip(),
-                                   QKeySequence(QKeySequence::ZoomIn), &ReportPreview::btnIngrandisciClick));
+                                   &ReportPreview::btnIngrandisciClick));
     }
     if (buttons & PreviewButton::FullScreen) {
         tools->addSpacing(12);
         m_btnSchermoIntero = addButton(u"btnSchermoIntero"_s, Texts::fullScreenCommand(), u"schermo_intero"_s,
-                                       Texts::fullScreenTip(), QKeySequence(Qt::Key_F11),
-                                       &ReportPreview::btnSchermoInteroClick);
+                                       Texts::fullScreenTip(), &ReportPreview::btnSchermoInteroClick);
         m_btnSchermoIntero->setCheckable(true);
         tools->addWidget(m_btnSchermoIntero);
     }
     if (buttons & PreviewButton::Navigation) {
         tools->addSpacing(12);
         tools->addWidget(addButton(u"btnPrima"_s, QString(), u"prima"_s, Texts::firstPageTip(),
-                                   CommandKeys::first(), &ReportPreview::btnPrimaClick));
+                                   &ReportPreview::btnPrimaClick));
         tools->addWidget(addButton(u"btnPrecedente"_s, QString(), u"precedente"_s, Texts::previousPageTip(),
-                                   CommandKeys::previous(), &ReportPreview::btnPrecedenteClick));
+                                   &ReportPreview::btnPrecedenteClick));
     }
     m_lblPagina = new QLabel(bar);
     m_lblPagina->setObjectName(u"lblPagina"_s);
@@ -225,14 +243,14 @@ void ReportPreview::build()
     tools->addWidget(m_lblPagina);
     if (buttons & PreviewButton::Navigation) {
         tools->addWidget(addButton(u"btnSuccessiva"_s, QString(), u"successiva"_s, Texts::nextPageTip(),
-                                   CommandKeys::next(), &ReportPreview::btnSuccessivaClick));
+                                   &ReportPreview::btnSuccessivaClick));
         tools->addWidget(addButton(u"btnUltima"_s, QString(), u"ultima"_s, Texts::lastPageTip(),
-                                   CommandKeys::last(), &ReportPreview::btnUltimaClick));
+                                   &ReportPreview::btnUltimaClick));
     }
     tools->addStretch(1);
     if (buttons & PreviewButton::Close)
         tools->addWidget(addButton(u"btnChiudi"_s, Texts::closeCommand(), u"chiudi"_s, Texts::closeTip(),
-                                   CommandKeys::close(), &ReportPreview::btnChiudiClick));
+                                   &ReportPreview::btnChiudiClick));
 
     m_pages = new PreviewPages(*m_source, this);
     m_scroll = new QScrollArea(this);
@@ -264,8 +282,7 @@ QList<double> ReportPreview::zoomSteps()
 }
 
 QToolButton *ReportPreview::addButton(const QString &name, const QString &text, const QString &icon,
-                                      const QString &tip, const QKeySequence &key,
-                                      void (ReportPreview::*click)())
+                                      const QString &tip, void (ReportPreview::*click)())
 {
     auto *button = new QToolButton(this);
     button->setObjectName(name);
@@ -274,12 +291,12 @@ QToolButton *ReportPreview::addButton(const QString &name, const QString &text, 
     button->setIconSize(QSize(24, 24));
     button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     // An icon alone is named for a screen reader by its tooltip.
-    CommandKeys::give(button, key, text.isEmpty() ? tip : text, tip);
+    CommandKeys::addButton(button, nullptr, text.isEmpty() ? tip : text, tip,
+                           CommandKeys::keyOf(commandKeys(), name), [this, click] { (this->*click)(); });
     button->setFont(Fonts::verdana(9));
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::TabFocus);
-    connect(button, &QToolButton::clicked, this, click);
     return button;
 }
 

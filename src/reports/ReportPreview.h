@@ -80,9 +80,10 @@ private:
     };
 
     // A button of the bar: its text (none for an icon alone), its icon, its
-    // tooltip, which the key follows, and what a click does.
+    // tooltip, which the key from the preview's table follows, and what a
+    // click does.
     QToolButton *addButton(const QString &name, const QString &text, const QString &icon, const QString &tip,
-                           const QKeySequence &key, void (ReportPreview::*click)());
+                           void (ReportPreview::*click)());
     void applyZoom(double zoom, Fit fit);
     double fittedZoom(Fit fit) const;
     double pixelsPerUnitAt(double zoom) const;

@@ -53,19 +53,6 @@ constexpr Filter kFilters[10] = {
     {u"txtMansioni", {144, 421}, u"effCampo03"},     {u"txtNote", {488, 421}, u"effCampo04"},
 };
 
-QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
-                 const QColor &colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(Fonts::verdana(10));
-    label->setAlignment(alignment);
-    label->setGeometry(geometry);
-    if (colour.isValid())
-        label->setStyleSheet(u"color: %1;"_s.arg(colour.name()));
-    return label;
-}
-
 } // namespace
 
 frmTrovaDipendenti::frmTrovaDipendenti(QWidget *parent)
@@ -117,8 +104,9 @@ void frmTrovaDipendenti::buildFilterPanel()
     for (int i = 0; i < 10; ++i) {
         const Filter &filter = kFilters[i];
         const QString name = QString::fromUtf16(filter.name);
-        auto *caption = addLabel(panel, u"lbl"_s + name.mid(3), SearchTexts::filterCaption(i),
-                                 QRect(filter.at.x(), filter.at.y() - 21, 320, 18), QColor());
+        auto *caption =
+            addLabel(panel, u"lbl"_s + name.mid(3), SearchTexts::filterCaption(i),
+                     QRect(filter.at.x(), filter.at.y() - 21, 320, 18), Fonts::verdana(10), QColor());
         caption->setFont(Fonts::verdana(12));
         auto *field = new QLineEdit(panel);
         field->setObjectName(name);
@@ -133,11 +121,12 @@ void frmTrovaDipendenti::buildFilterPanel()
     installEnterCycle(cycle);
 
     m_lblAttendere = addLabel(panel, u"lblAttendere"_s, SearchTexts::waiting(), QRect(177, 494, 480, 22),
-                              Palette::DarkCyan);
+                              Fonts::verdana(10), Palette::DarkCyan);
     m_lblAttendere->hide();
-    m_lblConta = addLabel(panel, u"lblConta"_s, u"0"_s, QRect(0, 0, 40, 18), QColor());
+    m_lblConta = addLabel(panel, u"lblConta"_s, u"0"_s, QRect(0, 0, 40, 18), Fonts::verdana(10), QColor());
     m_lblConta->hide();
-    m_lblMemory = addLabel(panel, u"lblMemory"_s, QString(), QRect(0, 0, 80, 18), QColor());
+    m_lblMemory =
+        addLabel(panel, u"lblMemory"_s, QString(), QRect(0, 0, 80, 18), Fonts::verdana(10), QColor());
     m_lblMemory->hide();
 
     auto *btnAnnulla = addCommand(panel, u"btnAnnulla"_s, SearchTexts::close(), QRect(8, 488, 150, 30));
@@ -177,10 +166,10 @@ void frmTrovaDipendenti::buildResultPanel()
     m_lstRecords->viewport()->installEventFilter(this);
     m_lstRecords->installEventFilter(this);
 
-    addLabel(panel, u"lblRigo03"_s, SearchTexts::doubleClickHint(), QRect(16, 454, 801, 22), Palette::Crimson,
-             Qt::AlignCenter);
+    addLabel(panel, u"lblRigo03"_s, SearchTexts::doubleClickHint(), QRect(16, 454, 801, 22),
+             Fonts::verdana(10), Palette::Crimson, Qt::AlignCenter);
     m_lblTrovate = addLabel(panel, u"lblTrovate"_s, SearchTexts::count(0), QRect(168, 494, 497, 22),
-                            Palette::DarkCyan, Qt::AlignCenter);
+                            Fonts::verdana(10), Palette::DarkCyan, Qt::AlignCenter);
 
     auto *btnChiudi = addCommand(panel, u"btnChiudi"_s, SearchTexts::close(), QRect(8, 488, 150, 30));
     auto *btnStampa = addCommand(panel, u"btnStampa"_s, SearchTexts::print(), QRect(675, 488, 150, 30));

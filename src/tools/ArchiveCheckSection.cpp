@@ -21,6 +21,21 @@
 
 using namespace Qt::StringLiterals;
 using namespace ToolsTexts;
+
+namespace {
+
+// The badge window's keys for preview and print.
+// Made at the first use: a key needs the application the program runs in.
+std::span<const CommandKeys::Key> commandKeys()
+{
+    static const CommandKeys::Key keys[] = {
+        {u"cmdAnteprimaSegnalazioni", CommandKeys::preview()},
+        {u"cmdStampaSegnalazioni", CommandKeys::print()},
+    };
+    return keys;
+}
+
+} // namespace
 using SectionParts::kWidth;
 
 ArchiveCheckSection::ArchiveCheckSection(HintLine *hintLine, const RecordOpener &opener, QWidget *parent)
@@ -51,10 +66,14 @@ ArchiveCheckSection::ArchiveCheckSection(HintLine *hintLine, const RecordOpener 
 
     SectionParts::addPicture(this, m_hintLine, u"cmdAnteprimaSegnalazioni"_s,
                              u":/images/badges/cmdAnteprima.png"_s, QRect(0, 494, 148, 32),
-                             Archive::previewHint(), &ArchiveCheckSection::cmdAnteprimaSegnalazioniClick);
+                             Archive::previewHint(),
+                             CommandKeys::keyOf(commandKeys(), u"cmdAnteprimaSegnalazioni"),
+                             &ArchiveCheckSection::cmdAnteprimaSegnalazioniClick);
     SectionParts::addPicture(this, m_hintLine, u"cmdStampaSegnalazioni"_s, u":/images/badges/cmdStampa.png"_s,
                              QRect(160, 494, 148, 32), Archive::printHint(),
+                             CommandKeys::keyOf(commandKeys(), u"cmdStampaSegnalazioni"),
                              &ArchiveCheckSection::cmdStampaSegnalazioniClick);
+    CommandKeys::check(this, commandKeys());
 
     connect(m_run, &ArchiveCheckRun::progressed, this, &ArchiveCheckSection::showProgress);
     connect(m_run, &ArchiveCheckRun::finished, this, &ArchiveCheckSection::checkEnded);

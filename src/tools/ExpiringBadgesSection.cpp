@@ -32,6 +32,18 @@ constexpr int kOrderRole = Qt::UserRole + 1; // the line's place in the list's o
 using SectionParts::addCaption;
 using SectionParts::inPixels;
 
+// The badge window's keys for preview and print.
+// Made at the first use: a key needs the application the program runs in.
+std::span<const CommandKeys::Key> commandKeys()
+{
+    static const CommandKeys::Key keys[] = {
+        {u"cmdAnteprima", CommandKeys::preview()},
+        {u"cmdStampa", CommandKeys::print()},
+        {u"cmdTaratura", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)},
+    };
+    return keys;
+}
+
 // A line of the list, sorted by the value its column shows: the expiry and
 // the state by date (the unreadable dates last), the record by its number.
 class BadgeLine : public QTreeWidgetItem
@@ -101,6 +113,7 @@ ExpiringBadgesSection::ExpiringBadgesSection(HintLine *hintLine, const BadgeShee
                Badges::printHint(), &ExpiringBadgesSection::cmdStampaClick);
     addPicture(u"cmdTaratura"_s, u":/images/tools/cmdTaratura.png"_s, QRect(320, 494, 148, 32),
                Badges::calibrationHint(), &ExpiringBadgesSection::cmdTaraturaClick);
+    CommandKeys::check(this, commandKeys());
 }
 
 void ExpiringBadgesSection::buildList()
@@ -188,7 +201,8 @@ PictureButton *ExpiringBadgesSection::addPicture(const QString &name, const QStr
                                                  const QRect &geometry, const QString &hint,
                                                  void (ExpiringBadgesSection::*click)())
 {
-    return SectionParts::addPicture(this, m_hintLine, name, picture, geometry, hint, click);
+    return SectionParts::addPicture(this, m_hintLine, name, picture, geometry, hint,
+                                    CommandKeys::keyOf(commandKeys(), name), click);
 }
 
 void ExpiringBadgesSection::refresh()

@@ -63,15 +63,4 @@ void styleList(QAbstractItemView *list)
     }
 }
 
-QKeySequence pictureKey(const QString &name)
-{
-    if (name.startsWith(u"cmdAnteprima"))
-        return CommandKeys::preview();
-    if (name.startsWith(u"cmdStampa"))
-        return CommandKeys::print();
-    if (name == u"cmdTaratura")
-        return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T);
-    return {};
-}
-
 } // namespace SectionParts

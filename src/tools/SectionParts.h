@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QKeySequence>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
@@ -71,20 +72,16 @@ QCheckBox *addCheck(Section *section, HintLine *hintLine, const QString &name, c
     return check;
 }
 
-// The key of the picture command of that name: the badge window's for
-// preview and print.
-QKeySequence pictureKey(const QString &name);
-
+// A picture command of the section, its key from the section's table;
+// Tab reaches it as it reaches the section's buttons.
 template <class Section>
 PictureButton *addPicture(Section *section, HintLine *hintLine, const QString &name, const QString &picture,
-                          const QRect &geometry, const QString &hint, void (Section::*click)())
+                          const QRect &geometry, const QString &hint, const QKeySequence &key,
+                          void (Section::*click)())
 {
-    PictureButton *button = WindowParts::addPictureButton(section, name, picture, geometry);
-    // A command of the section like its buttons: Tab reaches it.
+    PictureButton *button = CommandKeys::addPicture(section, hintLine, name, QPixmap(picture), geometry, hint,
+                                                    key, [section, click] { (section->*click)(); });
     button->setFocusPolicy(Qt::TabFocus);
-    hintLine->addCommand(button, hint);
-    CommandKeys::give(button, pictureKey(name), hint, hint);
-    QObject::connect(button, &PictureButton::clicked, section, click);
     return button;
 }
 

@@ -22,6 +22,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The keys of the other work windows.
+// Made at the first use: a key needs the application the program runs in.
+std::span<const CommandKeys::Key> commandKeys()
+{
+    static const CommandKeys::Key keys[] = {
+        {u"imgGuida", CommandKeys::help()},
+        {u"imgEsci", CommandKeys::close()},
+    };
+    return keys;
+}
+
 constexpr QSize kPanel(995, 692);
 constexpr QRect kSections(232, 94, 747, 532);
 
@@ -62,25 +73,23 @@ void frmStrumenti::buildHeading(QWidget *panel)
         const char16_t *picture;
         int x;
         QString (*hint)();
-        QKeySequence key;
         void (frmStrumenti::*click)();
     };
-    // The keys of the other work windows.
-    const Command commands[] = {
+    static constexpr Command commands[] = {
         {u"imgGuida", u":/images/icons/guida.png", kPanel.width() - 120, &ToolsTexts::helpHint,
-         CommandKeys::help(), &frmStrumenti::imgGuidaClick},
+         &frmStrumenti::imgGuidaClick},
         {u"imgEsci", u":/images/icons/esci.png", kPanel.width() - 64, &ToolsTexts::closeHint,
-         CommandKeys::close(), &frmStrumenti::imgEsciClick},
+         &frmStrumenti::imgEsciClick},
     };
     for (const Command &command : commands) {
-        PictureButton *button =
-            WindowParts::addPictureButton(panel, QString::fromUtf16(command.name),
-                                          QString::fromUtf16(command.picture), QRect(command.x, 16, 48, 48));
+        const QString name = QString::fromUtf16(command.name);
+        PictureButton *button = CommandKeys::addPicture(
+            panel, m_hintLine, name, QPixmap(QString::fromUtf16(command.picture)),
+            QRect(command.x, 16, 48, 48), command.hint(), CommandKeys::keyOf(commandKeys(), name),
+            [this, click = command.click] { (this->*click)(); });
         button->setFocusPolicy(Qt::TabFocus);
-        m_hintLine->addCommand(button, command.hint());
-        CommandKeys::give(button, command.key, command.hint(), command.hint());
-        connect(button, &PictureButton::clicked, this, command.click);
     }
+    CommandKeys::check(panel, commandKeys());
     WindowParts::addSteelBar(panel, u"linSepara01"_s, QRect(16, 76, kPanel.width() - 32, 6));
 }
 

@@ -66,20 +66,6 @@ QFrame *addBlackBar(QWidget *parent, const QString &name, const QRect &geometry)
     return bar;
 }
 
-// A label in the given font and colour.
-QLabel *addText(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
-                const QFont &font, const QColor &ink,
-                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->setAlignment(alignment);
-    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(ink.name()));
-    label->setGeometry(geometry);
-    return label;
-}
-
 } // namespace
 
 frmLavori_Svolti::frmLavori_Svolti(QWidget *parent)
@@ -121,10 +107,10 @@ void frmLavori_Svolti::buildListPanel()
 {
     QWidget *panel = m_panContainer;
     addBlackBar(panel, u"shpTitolo"_s, QRect(8, 8, 817, 34));
-    m_lblTitolo = addText(panel, u"lblTitolo"_s, WorkLogTexts::designTitle(), QRect(10, 10, 813, 30),
-                          Fonts::verdana(18), Palette::White, Qt::AlignCenter);
-    auto *findHint = addText(panel, u"lblRigo01"_s, WorkLogTexts::findHint(), QRect(8, 52, 817, 20),
-                             Fonts::verdana(9), Qt::black);
+    m_lblTitolo = addLabel(panel, u"lblTitolo"_s, WorkLogTexts::designTitle(), QRect(10, 10, 813, 30),
+                           Fonts::verdana(18), Palette::White, Qt::AlignCenter);
+    auto *findHint = addLabel(panel, u"lblRigo01"_s, WorkLogTexts::findHint(), QRect(8, 52, 817, 20),
+                              Fonts::verdana(9), Qt::black);
 
     addSheet(panel, u"shpLente"_s, QRect(12, 76, 72, 49));
     addPicture(panel, u"imgLente"_s, u":/images/search/imgLente.png"_s, QRect(16, 80, 64, 41));
@@ -144,13 +130,13 @@ void frmLavori_Svolti::buildListPanel()
     m_lstRecords->setAccessibleName(WorkLogTexts::listName());
     m_lstRecords->setGeometry(16, 144, 801, 329);
 
-    addText(panel, u"lblRigo03"_s, WorkLogTexts::modifyHint(), QRect(16, 480, 801, 20), Fonts::verdana(9),
-            Palette::Crimson);
+    addLabel(panel, u"lblRigo03"_s, WorkLogTexts::modifyHint(), QRect(16, 480, 801, 20), Fonts::verdana(9),
+             Palette::Crimson);
     addBlackBar(panel, u"shpTotale"_s, QRect(8, 511, 817, 26));
-    addText(panel, u"titValoreTotale"_s, WorkLogTexts::totalCaption(), QRect(16, 515, 300, 18),
-            Fonts::verdana(10), Palette::White);
-    m_lblTotale = addText(panel, u"lblTotale"_s, u"0"_s, QRect(632, 514, 188, 20), Fonts::verdana(10, true),
-                          Palette::White, Qt::AlignRight | Qt::AlignVCenter);
+    addLabel(panel, u"titValoreTotale"_s, WorkLogTexts::totalCaption(), QRect(16, 515, 300, 18),
+             Fonts::verdana(10), Palette::White);
+    m_lblTotale = addLabel(panel, u"lblTotale"_s, u"0"_s, QRect(632, 514, 188, 20), Fonts::verdana(10, true),
+                           Palette::White, Qt::AlignRight | Qt::AlignVCenter);
 
     auto *btnChiudi = addCommand(panel, u"btnChiudi"_s, WorkLogTexts::close(), QRect(8, 544, 160, 30));
     auto *btnAggiungi = addCommand(panel, u"btnAggiungi"_s, WorkLogTexts::add(), QRect(261, 544, 150, 30));
@@ -185,16 +171,16 @@ void frmLavori_Svolti::buildEntryPanel()
                QRect(25, 76, 783, 253));
 
     addBlackBar(panel, u"shpIstruzioni"_s, QRect(24, 367, 785, 26));
-    addText(panel, u"titIstruzioni"_s, WorkLogTexts::instructions(), QRect(32, 367, 769, 26),
-            Fonts::verdana(10), Palette::White);
+    addLabel(panel, u"titIstruzioni"_s, WorkLogTexts::instructions(), QRect(32, 367, 769, 26),
+             Fonts::verdana(10), Palette::White);
     addSheet(panel, u"shpCampi"_s, QRect(24, 400, 785, 172));
 
     QList<QWidget *> cycle;
     for (int i = 0; i < 5; ++i) {
         const EntryField &f = kEntryFields[i];
-        auto *caption = addText(panel, u"lbl"_s + QString::fromUtf16(f.name).mid(3),
-                                WorkLogTexts::fieldCaption(i), QRect(kCaptionX, f.y, kCaptionWidth, 22),
-                                Fonts::verdana(10), Qt::black, Qt::AlignRight | Qt::AlignVCenter);
+        auto *caption = addLabel(panel, u"lbl"_s + QString::fromUtf16(f.name).mid(3),
+                                 WorkLogTexts::fieldCaption(i), QRect(kCaptionX, f.y, kCaptionWidth, 22),
+                                 Fonts::verdana(10), Qt::black, Qt::AlignRight | Qt::AlignVCenter);
         auto *edit = new QLineEdit(panel);
         edit->setObjectName(QString::fromUtf16(f.name));
         caption->setBuddy(edit);
@@ -225,9 +211,9 @@ void frmLavori_Svolti::buildEntryPanel()
     m_buttons << btnSalva << cmdClose;
 
     m_lblPosizione =
-        addText(panel, u"lblPosizione"_s, QString(), QRect(0, 0, 60, 18), Fonts::verdana(8), Qt::black);
+        addLabel(panel, u"lblPosizione"_s, QString(), QRect(0, 0, 60, 18), Fonts::verdana(8), Qt::black);
     m_lblPosizione->hide();
-    m_lblFile = addText(panel, u"lblFile"_s, QString(), QRect(0, 0, 60, 18), Fonts::verdana(8), Qt::black);
+    m_lblFile = addLabel(panel, u"lblFile"_s, QString(), QRect(0, 0, 60, 18), Fonts::verdana(8), Qt::black);
     m_lblFile->hide();
 }
 

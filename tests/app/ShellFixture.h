@@ -10,6 +10,7 @@
 #include "resources/Resources.h"
 #include "support/FakePlatform.h"
 #include "support/FileSizeLimit.h"
+#include "support/NamedControl.h"
 #include "support/TempProgramDir.h"
 
 #include <QApplication>
@@ -49,11 +50,7 @@ public:
 
     template <class T = QWidget> T *control(const QString &window, const QString &name)
     {
-        QWidget *w = windows.window(window);
-        T *found = w ? w->findChild<T *>(name) : nullptr;
-        if (!found)
-            qFatal("no control %s in %s", qPrintable(name), qPrintable(window));
-        return found;
+        return namedControl<T>(windows.window(window), name);
     }
 
     TempProgramDir dir;

@@ -21,6 +21,7 @@
 #include "platform/MaximisedWindow.h"
 #include "platform/ValloraApplication.h"
 #include "support/ModalVisit.h"
+#include "support/NamedControl.h"
 #include "support/SampleEmployees.h"
 #include "support/TempProgramDir.h"
 #include "support/X11Display.h"
@@ -59,10 +60,7 @@ constexpr int kWait = 10000;
 
 QWidget *child(QWidget *window, const QString &name)
 {
-    auto *found = window ? window->findChild<QWidget *>(name) : nullptr;
-    if (!found)
-        qFatal("no %s in %s", qPrintable(name), window ? qPrintable(window->objectName()) : "nothing");
-    return found;
+    return namedControl(window, name);
 }
 
 bool contains(const QStringList &list, const char *name)

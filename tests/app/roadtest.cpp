@@ -39,6 +39,7 @@
 #include "support/CalcCsv.h"
 #include "support/FakeCamera.h"
 #include "support/ModalVisit.h"
+#include "support/NamedControl.h"
 #include "support/PdfText.h"
 #include "support/SamplePhotos.h"
 #include "support/TempProgramDir.h"
@@ -173,10 +174,7 @@ const CompanyData::Texts kCompany = {u"Officine Romagnole S.r.l."_s, u"Via Saffi
 
 QWidget *child(QWidget *window, const QString &name)
 {
-    auto *found = window ? window->findChild<QWidget *>(name) : nullptr;
-    if (!found)
-        qFatal("no %s in %s", qPrintable(name), window ? qPrintable(window->objectName()) : "nothing");
-    return found;
+    return namedControl(window, name);
 }
 
 QLineEdit *edit(QWidget *window, const QString &name)

@@ -215,32 +215,15 @@ void withPreviewOf(ShellFixture &shell, const QString &name, const std::function
     look(&preview);
 }
 
-// The windows that are not work windows: the login and password change,
-// the information, help and splash windows, and those the work windows
-// open, the preview of the printouts among them.
-QStringList smallWindows()
+// Every window of the program as the window list registers it, in its
+// order, and the preview the printouts open, which no window list holds: a
+// window added to the list is looked at without a word here.
+QStringList everyWindow()
 {
-    return {u"frmPassword"_s,
-            u"frmCambiaPassword"_s,
-            u"frmGuida"_s,
-            u"frmInfo"_s,
-            u"frmSplash"_s,
-            u"frmAllegaCartella"_s,
-            u"frmZoom"_s,
-            u"frmCodFisc"_s,
-            u"frmPartitaIva"_s,
-            u"frmIban"_s,
-            u"frmWebCam"_s,
-            u"frmSlideshow_Dipendenti"_s,
-            u"frmAnteprimaDipendenti"_s,
-            u"frmStampaDipendenti"_s,
-            u"frmTrovaDipendenti"_s,
-            u"frmLavori_Svolti"_s,
-            u"frmDatiEnte"_s,
-            u"frmStampaTessera"_s,
-            u"frmAnteprimaTessera"_s,
-            u"frmImportaDipendenti"_s,
-            kPreview};
+    ShellFixture shell;
+    QStringList names = shell.windows.windowNames();
+    names << kPreview;
+    return names;
 }
 
 } // namespace
@@ -273,15 +256,15 @@ void TestCommandKeys::everyCommandHasItsOwnKey_data()
     // Whether the commands' tooltips are the window's own texts, which
     // stay as they are.
     QTest::addColumn<bool>("ownTips");
-    QTest::newRow("records") << u"frmDipendenti"_s << QStringList{u"btnFocus"_s} << false;
-    QTest::newRow("badges") << u"frmTessera"_s << QStringList{} << false;
-    QTest::newRow("launcher") << u"frmAvvio"_s << QStringList{u"btnStaff"_s,  u"appStaff"_s,  u"btnExport"_s,
-                                                              u"appExport"_s, u"btnBadges"_s, u"appBadges"_s}
-                              << true;
-    QTest::newRow("export") << u"frmExpDipendenti"_s << QStringList{} << false;
-    QTest::newRow("tools") << u"frmStrumenti"_s << QStringList{} << false;
-    for (const QString &window : smallWindows())
-        QTest::newRow(qPrintable(window)) << window << QStringList{} << false;
+    const QHash<QString, QStringList> repeats = {
+        {u"frmDipendenti"_s, {u"btnFocus"_s}},
+        {u"frmAvvio"_s,
+         {u"btnStaff"_s, u"appStaff"_s, u"btnExport"_s, u"appExport"_s, u"btnBadges"_s, u"appBadges"_s}},
+    };
+    const QStringList windows = everyWindow();
+    QVERIFY(windows.contains(u"frmDipendenti"_s) && windows.contains(u"frmStrumenti"_s));
+    for (const QString &window : windows)
+        QTest::newRow(qPrintable(window)) << window << repeats.value(window) << (window == u"frmAvvio"_s);
 }
 
 void TestCommandKeys::everyCommandHasItsOwnKey()
@@ -340,37 +323,34 @@ void TestCommandKeys::keyClicksFromAField_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("records, focus in the name") << u"frmDipendenti"_s << u"txtDipendente"_s;
-    QTest::newRow("records, focus in the notes") << u"frmDipendenti"_s << u"txtNote"_s;
-    QTest::newRow("badges") << u"frmTessera"_s << QString();
-    QTest::newRow("launcher") << u"frmAvvio"_s << QString();
-    QTest::newRow("export, focus in the grid") << u"frmExpDipendenti"_s << u"grdRecords"_s;
-    QTest::newRow("tools, focus in the sections") << u"frmStrumenti"_s << u"lstSezioni"_s;
-    const std::pair<QString, QString> focused[] = {
-        {u"frmPassword"_s, u"txtPassword"_s},
-        {u"frmCambiaPassword"_s, u"txtConferma"_s},
-        {u"frmGuida"_s, u"txtGuida"_s},
-        {u"frmInfo"_s, QString()},
-        {u"frmSplash"_s, QString()},
-        {u"frmAllegaCartella"_s, u"txtDesc02"_s},
-        {u"frmZoom"_s, QString()},
-        {u"frmCodFisc"_s, u"txtCodFisc"_s},
+    // Where the focus rests for each window; the window itself for one not
+    // named here.
+    const QHash<QString, QStringList> fields = {
+        {u"frmDipendenti"_s, {u"txtDipendente"_s, u"txtNote"_s}},
+        {u"frmExpDipendenti"_s, {u"grdRecords"_s}},
+        {u"frmStrumenti"_s, {u"lstSezioni"_s}},
+        {u"frmPassword"_s, {u"txtPassword"_s}},
+        {u"frmCambiaPassword"_s, {u"txtConferma"_s}},
+        {u"frmGuida"_s, {u"txtGuida"_s}},
+        {u"frmAllegaCartella"_s, {u"txtDesc02"_s}},
+        {u"frmCodFisc"_s, {u"txtCodFisc"_s}},
         // Its field takes no command's key: from its Controlla.
-        {u"frmPartitaIva"_s, u"btnControlla"_s},
-        {u"frmIban"_s, u"txtIban"_s},
-        {u"frmWebCam"_s, QString()},
-        {u"frmSlideshow_Dipendenti"_s, QString()},
-        {u"frmAnteprimaDipendenti"_s, QString()},
-        {u"frmStampaDipendenti"_s, QString()},
-        {u"frmTrovaDipendenti"_s, u"txtDipendente"_s},
-        {u"frmLavori_Svolti"_s, u"txtTrova"_s},
-        {u"frmDatiEnte"_s, u"txtAnnotazioni"_s},
+        {u"frmPartitaIva"_s, {u"btnControlla"_s}},
+        {u"frmIban"_s, {u"txtIban"_s}},
+        {u"frmTrovaDipendenti"_s, {u"txtDipendente"_s}},
+        {u"frmLavori_Svolti"_s, {u"txtTrova"_s}},
+        {u"frmDatiEnte"_s, {u"txtAnnotazioni"_s}},
         // The arrows move between the orientations: with Alt, the margins.
-        {u"frmStampaTessera"_s, u"optVerticale"_s},
-        {u"frmAnteprimaTessera"_s, QString()},
-        {u"frmImportaDipendenti"_s, u"txtCodFisc"_s},
-        {kPreview, u"cboZoom"_s},
+        {u"frmStampaTessera"_s, {u"optVerticale"_s}},
+        {u"frmImportaDipendenti"_s, {u"txtCodFisc"_s}},
+        {kPreview, {u"cboZoom"_s}},
     };
+    QList<std::pair<QString, QString>> focused;
+    for (const QString &window : everyWindow()) {
+        const QStringList in = fields.value(window, {QString()});
+        for (const QString &field : in)
+            focused.append({window, field});
+    }
     for (const auto &[window, field] : focused)
         QTest::newRow(qPrintable(window + u", focus in "_s + (field.isEmpty() ? u"the window"_s : field)))
             << window << field;
@@ -483,12 +463,7 @@ void TestCommandKeys::partitaIvaFieldSwallowsCommandKeys()
 void TestCommandKeys::guideListsEveryKey_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::newRow("launcher") << u"frmAvvio"_s;
-    QTest::newRow("records") << u"frmDipendenti"_s;
-    QTest::newRow("badges") << u"frmTessera"_s;
-    QTest::newRow("export") << u"frmExpDipendenti"_s;
-    QTest::newRow("tools") << u"frmStrumenti"_s;
-    for (const QString &window : smallWindows())
+    for (const QString &window : everyWindow())
         QTest::newRow(qPrintable(window)) << window;
     // The preview as each printout opens it: the keys are those of the
     // buttons that printout asks for, not all a preview can offer.

@@ -13,6 +13,7 @@
 #include "resources/Resources.h"
 #include "support/FakePlatform.h"
 #include "support/LockHolder.h"
+#include "support/NamedControl.h"
 #include "support/SampleEmployees.h"
 #include "support/TempProgramDir.h"
 
@@ -107,10 +108,7 @@ private Q_SLOTS:
 private:
     template <class T = QWidget> T *control(const QString &name)
     {
-        T *found = m_window->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return namedControl<T>(m_window.get(), name);
     }
     void openWindow();
     QTableView *grid() { return control<QTableView>(u"grdRecords"_s); }

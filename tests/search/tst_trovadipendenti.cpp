@@ -15,6 +15,7 @@
 #include "search/TrovaDipendenti.h"
 #include "support/FakeReportOutput.h"
 #include "support/LockHolder.h"
+#include "support/NamedControl.h"
 #include "support/RecordsWindowControls.h"
 #include "support/SampleEmployees.h"
 #include "support/SamplePhotos.h"
@@ -112,10 +113,7 @@ private Q_SLOTS:
 private:
     template <class T = QWidget> T *control(const QString &name)
     {
-        T *found = m_window->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return namedControl<T>(m_window.get(), name);
     }
     // The search window, or the badge import window that is the same window.
     // With target false the opener sets no target.

@@ -15,6 +15,7 @@
 #include "support/FakeReportOutput.h"
 #include "support/FileSizeLimit.h"
 #include "support/LockHolder.h"
+#include "support/NamedControl.h"
 #include "support/PdfText.h"
 #include "support/SampleEmployees.h"
 #include "support/SampleWorkLog.h"
@@ -100,10 +101,7 @@ private Q_SLOTS:
 private:
     template <class T = QWidget> T *control(const QString &name)
     {
-        T *found = m_window->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return namedControl<T>(m_window.get(), name);
     }
     void openWindow(const QString &name = u"Rossi Mario"_s, std::optional<qint64> number = 3);
     void click(const QString &button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
