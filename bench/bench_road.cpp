@@ -5,7 +5,8 @@
 //   photo near the end, going to the last record, saving a new employee
 //   with a photo, duplicating one and saving the copy: none of these reads
 //   more of the archive than the records it shows or writes, so at scale
-//   each may cost at most half as much again as on the small archive;
+//   each may cost at most half as much again as on the small archive (the
+//   saves in processor time: their clock time is the disk's sync);
 // - searching by two filters and loading the last line found, in the
 //   search window and in the badge's import window: these read the whole
 //   archive twice (the search, then the record behind the line), and are
@@ -374,16 +375,21 @@ int main(int argc, char **argv)
 {
     constexpr double kAtScale = 1.5;
     constexpr double kTwoReads = 3.0;
-    return BenchWindows::main(argc, argv,
-                              {{"BM_OpenRecordsWindow/1", "BM_OpenRecordsWindow/0", kAtScale},
-                               {"BM_OpenBadgeWindow/1", "BM_OpenBadgeWindow/0", kAtScale},
-                               {"BM_RecordsStepToPhoto/1", "BM_RecordsStepToPhoto/0", kAtScale},
-                               {"BM_RecordsLast/1", "BM_RecordsLast/0", kAtScale},
-                               {"BM_SaveNewEmployee/1", "BM_SaveNewEmployee/0", kAtScale},
-                               {"BM_DuplicateAndSave/1", "BM_DuplicateAndSave/0", kAtScale},
-                               {"BM_BadgeStepToPhoto/1", "BM_BadgeStepToPhoto/0", kAtScale},
-                               {"BM_BadgeLast/1", "BM_BadgeLast/0", kAtScale},
-                               {"BM_SearchAndLoad", "BM_RawSequentialRead", kTwoReads},
-                               {"BM_ImportToBadge", "BM_RawSequentialRead", kTwoReads}},
-                              {peakMemoryChild, peakMemory});
+    return BenchWindows::main(
+        argc, argv,
+        {{"BM_OpenRecordsWindow/1", "BM_OpenRecordsWindow/0", kAtScale},
+         {"BM_OpenBadgeWindow/1", "BM_OpenBadgeWindow/0", kAtScale},
+         {"BM_RecordsStepToPhoto/1", "BM_RecordsStepToPhoto/0", kAtScale},
+         {"BM_RecordsLast/1", "BM_RecordsLast/0", kAtScale},
+         // The saves' clock time is the disk's sync of
+         // the archive, which varies run to run by a
+         // factor of forty: what the program does is its
+         // processor time.
+         {"BM_SaveNewEmployee/1", "BM_SaveNewEmployee/0", kAtScale, BenchRatio::Time::Processor},
+         {"BM_DuplicateAndSave/1", "BM_DuplicateAndSave/0", kAtScale, BenchRatio::Time::Processor},
+         {"BM_BadgeStepToPhoto/1", "BM_BadgeStepToPhoto/0", kAtScale},
+         {"BM_BadgeLast/1", "BM_BadgeLast/0", kAtScale},
+         {"BM_SearchAndLoad", "BM_RawSequentialRead", kTwoReads},
+         {"BM_ImportToBadge", "BM_RawSequentialRead", kTwoReads}},
+        {peakMemoryChild, peakMemory});
 }
