@@ -81,7 +81,7 @@ struct Manifest
 Outcome failed(QString error)
 {
     Outcome outcome;
-    outcome.error = std::move(error);
+    outcome.failure.text = std::move(error);
     return outcome;
 }
 
@@ -423,7 +423,6 @@ Outcome backup(const QString &givenDir, const QString &zipPath)
         return failed(CareTexts::backupFailed(reasonOn(zipPath, refused)));
     syncPath(destination, O_RDONLY | O_DIRECTORY);
     outcome.zipBytes = QFileInfo(zipPath).size();
-    outcome.ok = true;
     return outcome;
 }
 
@@ -431,7 +430,7 @@ Description describe(const QString &zipPath)
 {
     Description description;
     const auto refused = [&](const QString &reason) {
-        description.error =
+        description.failure.text =
             CareTexts::restoreFailed(ArchiveTexts::fileReason(QDir::toNativeSeparators(zipPath), reason));
         return description;
     };
@@ -461,7 +460,6 @@ Description describe(const QString &zipPath)
     } else {
         return refused(CareTexts::noArchiveInBackup());
     }
-    description.ok = true;
     return description;
 }
 
@@ -693,7 +691,6 @@ Outcome restore(const QString &zipPath, const QString &givenDir)
         return failed(CareTexts::restoreFailed(reasonOn(failedPath, failure)));
     }
     MoveNote::finish(change);
-    outcome.ok = true;
     return outcome;
 }
 

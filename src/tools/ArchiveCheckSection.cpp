@@ -163,7 +163,7 @@ void ArchiveCheckSection::checkEnded()
     m_findings->setFindings(std::move(result.findings));
     setChecking(false);
     QString line;
-    if (!summary.ok)
+    if (summary.failure)
         line = Archive::notChecked();
     else if (summary.stopped)
         line = Archive::stopped(summary.findings(), summary.checked, summary.records);
@@ -171,14 +171,14 @@ void ArchiveCheckSection::checkEnded()
         line = Archive::clean(summary.records);
     else
         line = Archive::count(summary.findings(), summary.records, summary.recordsWithFindings);
-    if (summary.ok && summary.tailBytes > 0)
+    if (!summary.failure && summary.tailBytes > 0)
         line += Archive::damagedTail();
     m_lblSegnalazioni->setText(line);
     if (m_findings->rowCount() > 0)
         m_lstSegnalazioni->setCurrentIndex(m_findings->index(0, 0));
     Q_EMIT checked();
-    if (!summary.ok)
-        Messages::plain(window(), summary.userError);
+    if (summary.failure)
+        Messages::plain(window(), summary.failure.text);
 }
 
 void ArchiveCheckSection::forget()
@@ -217,10 +217,10 @@ void ArchiveCheckSection::openFinding(int row)
     const AuditFinding &finding = m_findings->finding(row);
     const QStringList shown = ArchiveFindings::columns(finding);
     openRecordNumbered(window(), m_opener, finding.record, finding.field,
-                       Archive::openedRecord(finding.record,
-                                             Archive::findingDetail(shown[ArchiveFindings::NameColumn],
-                                                                    shown[ArchiveFindings::FieldColumn],
-                                                                    shown[ArchiveFindings::ExplanationColumn])));
+                       Archive::openedRecord(finding.record, Archive::findingDetail(
+                                                                 shown[ArchiveFindings::NameColumn],
+                                                                 shown[ArchiveFindings::FieldColumn],
+                                                                 shown[ArchiveFindings::ExplanationColumn])));
 }
 
 namespace {

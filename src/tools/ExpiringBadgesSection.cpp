@@ -201,7 +201,7 @@ void ExpiringBadgesSection::refresh()
     const QSignalBlocker quiet(m_lstTesserini);
     m_lstTesserini->clear();
     m_listedDays = days;
-    m_listRead = rows.ok;
+    m_listRead = !rows.failure;
     QList<QTreeWidgetItem *> items;
     items.reserve(qsizetype(rows.rows.size()));
     for (const ExpiringBadgeRow &row : rows.rows) {
@@ -228,8 +228,8 @@ void ExpiringBadgesSection::refresh()
     if (const QHeaderView *header = m_lstTesserini->header(); header->sortIndicatorSection() >= 0)
         m_lstTesserini->model()->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
     showCount();
-    if (!rows.ok)
-        Messages::plain(window(), rows.error);
+    if (rows.failure)
+        Messages::plain(window(), rows.failure.text);
 }
 
 void ExpiringBadgesSection::putInOwnOrder()
@@ -240,7 +240,8 @@ void ExpiringBadgesSection::putInOwnOrder()
     while (m_lstTesserini->topLevelItemCount() > 0)
         lines.append(m_lstTesserini->takeTopLevelItem(0));
     std::stable_sort(lines.begin(), lines.end(), [](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
-        return a->data(ExpiryColumn, kOrderRole).toLongLong() < b->data(ExpiryColumn, kOrderRole).toLongLong();
+        return a->data(ExpiryColumn, kOrderRole).toLongLong() <
+               b->data(ExpiryColumn, kOrderRole).toLongLong();
     });
     m_lstTesserini->addTopLevelItems(lines);
     if (current)
