@@ -474,7 +474,7 @@ void frmTessera::navigate(NavigationCommand command)
     case CursorOutcome::Stay:
         return;
     case CursorOutcome::Failed:
-        Messages::error(this, outcome.failure());
+        Messages::error(this, outcome.failure.text);
         return;
     }
 }

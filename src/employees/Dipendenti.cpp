@@ -396,7 +396,8 @@ void frmDipendenti::showRecordToCorrect(const EmployeeRecord &record, qint64 num
     showRecord(record, number);
     // A field the form does not show (an attachment) leaves the cursor in
     // the name.
-    QLineEdit *edit = EmployeeForm::formField(field) ? this->field(field) : this->field(EmployeeField::Dipendente);
+    QLineEdit *edit =
+        EmployeeForm::formField(field) ? this->field(field) : this->field(EmployeeField::Dipendente);
     edit->setFocus();
     m_panInfo->setText(why);
 }
@@ -493,7 +494,7 @@ void frmDipendenti::navigate(NavigationCommand command)
     case CursorOutcome::Stay:
         return;
     case CursorOutcome::Failed:
-        Messages::error(this, outcome.failure());
+        Messages::error(this, outcome.failure.text);
         return;
     }
 }
@@ -543,8 +544,8 @@ void frmDipendenti::cmdSalvaClick()
         EmployeeSave::save(record, shown, keepPhotoFile ? std::nullopt : std::optional(m_imgFoto->picture()));
     if (saved.number != 0)
         m_lblPosizione->setText(QString::number(saved.number));
-    if (saved.failed)
-        return (void)Messages::error(this, saved.failure());
+    if (saved.failure)
+        return (void)Messages::error(this, saved.failure.text);
     if (!saved.photoStored)
         showPlaceholder();
     Messages::information(this,

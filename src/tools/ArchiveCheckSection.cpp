@@ -201,7 +201,7 @@ void openRecordNumbered(QWidget *window, const RecordOpener &opener, qint64 numb
             opener(window, RecordToCorrect{outcome.record, outcome.number, field, why});
         break;
     case CursorOutcome::Failed:
-        Messages::plain(window, outcome.failure());
+        Messages::plain(window, outcome.failure.text);
         break;
     case CursorOutcome::EmptyArchive:
     case CursorOutcome::Stay:
