@@ -5,20 +5,7 @@
 #   cmake -DSOURCE_DIR=<repository> -P CheckOutcomes.cmake
 cmake_minimum_required(VERSION 3.25)
 set(failures 0)
-# Every line of files, but those allowed, that matches pattern is a failure.
-function(flag_lines files allowed pattern what)
-    set(count ${failures})
-    foreach(file IN LISTS files)
-        if(NOT file IN_LIST allowed)
-            file(STRINGS "${file}" lines REGEX "${pattern}")
-            foreach(line IN LISTS lines)
-                message(SEND_ERROR "${file}: ${what}: ${line}")
-                math(EXPR count "${count} + 1")
-            endforeach()
-        endif()
-    endforeach()
-    set(failures ${count} PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/FlagLines.cmake)
 
 file(GLOB_RECURSE headers "${SOURCE_DIR}/src/*.h")
 # A dump's first line that does not fit, as the tool's parser names it, is
