@@ -81,8 +81,8 @@ void BM_Backup(benchmark::State &state)
     const QString zip = out.filePath(u"copia.zip"_s);
     for (auto _ : state) {
         const Backup::Outcome outcome = Backup::backup(folder, zip);
-        if (!outcome.ok)
-            state.SkipWithError(qPrintable(outcome.error));
+        if (outcome.failure)
+            state.SkipWithError(qPrintable(outcome.failure.text));
     }
 }
 

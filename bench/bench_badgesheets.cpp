@@ -85,7 +85,7 @@ void BM_ExpiryList(benchmark::State &state)
     const QString &path = archive();
     for (auto _ : state) {
         const ExpiryList list = BadgeExpiry::list(path, QDate::currentDate(), kDays);
-        if (!list.ok || list.badges.size() != 1000)
+        if (list.failure || list.badges.size() != 1000)
             return state.SkipWithError("the expiry list is not the one expected");
     }
     state.SetItemsProcessed(state.iterations() * kRecords);

@@ -127,7 +127,7 @@ bool import(const QString &archive, const QString &file)
 {
     SpreadsheetImport sheet(archive);
     sheet.read(file);
-    return sheet.canImport() && sheet.write().ok;
+    return sheet.canImport() && !sheet.write().failure;
 }
 
 void BM_Append(benchmark::State &state)
@@ -170,7 +170,7 @@ int peakMemoryChild(int argc, char **argv)
     const long before = peakKiB();
     SpreadsheetImport sheet(QString::fromLocal8Bit(argv[3]));
     sheet.read(QString::fromLocal8Bit(argv[2]));
-    const bool written = sheet.canImport() && sheet.write().ok;
+    const bool written = sheet.canImport() && !sheet.write().failure;
     std::printf("%lld %d\n%ld\n", static_cast<long long>(sheet.records()), written ? 1 : 0,
                 peakKiB() - before);
     return 0;

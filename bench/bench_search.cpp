@@ -52,7 +52,7 @@ void BM_SearchThreeFilters(benchmark::State &state)
     filters[7] = u"Produzione"_s;
     for (auto _ : state) {
         const EmployeeSearch::Result result = EmployeeSearch::search(path, filters);
-        if (!result.ok || result.lines.size() != kRecords / 250)
+        if (result.failure || result.lines.size() != kRecords / 250)
             state.SkipWithError("wrong result");
         benchmark::DoNotOptimize(result.lines.constData());
     }
@@ -63,7 +63,7 @@ void BM_SearchAll(benchmark::State &state)
     const QString &path = archivePath();
     for (auto _ : state) {
         const EmployeeSearch::Result result = EmployeeSearch::search(path, {});
-        if (!result.ok || result.lines.size() != kRecords)
+        if (result.failure || result.lines.size() != kRecords)
             state.SkipWithError("wrong result");
         benchmark::DoNotOptimize(result.lines.constData());
     }

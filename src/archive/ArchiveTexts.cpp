@@ -1,7 +1,5 @@
 #include "archive/ArchiveTexts.h"
 
-#include "archive/RecordFile.h"
-
 #include <cerrno>
 
 using namespace Qt::StringLiterals;
@@ -18,11 +16,6 @@ QString busyError()
 {
     return u"Attenzione: l'archivio è in uso da un'altra postazione.\n\r\n\r"
            u"Riprovare tra qualche istante."_s;
-}
-
-QString openError(const RecordFile &file)
-{
-    return file.isBusy() ? busyError() : accessError();
 }
 
 QString accessError(const QString &cause)

@@ -4,11 +4,6 @@
 
 using namespace Qt::StringLiterals;
 
-QString CursorOutcome::failure() const
-{
-    return busy ? ArchiveTexts::busyError() : ArchiveTexts::accessError();
-}
-
 namespace RecordCursor {
 
 namespace {
@@ -18,8 +13,7 @@ CursorOutcome failed(const RecordFile &archive, qint64 count = 0)
     CursorOutcome outcome;
     outcome.kind = CursorOutcome::Failed;
     outcome.count = count;
-    outcome.busy = archive.isBusy();
-    outcome.reason = archive.errorString();
+    outcome.failure = Failure::onFile(archive);
     return outcome;
 }
 
@@ -54,7 +48,8 @@ CursorOutcome move(const QString &path, NavigationCommand command, QStringView p
         break;
     case NavigationStep::BadPosition: {
         CursorOutcome failure = failed(archive, count);
-        failure.reason = u"%1: the position \"%2\" is no record number"_s.arg(path, position);
+        failure.failure = {ArchiveTexts::accessError(),
+                           u"%1: the position \"%2\" is no record number"_s.arg(path, position)};
         archive.close();
         return failure;
     }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "archive/EmployeeRecord.h"
+#include "archive/Failure.h"
 #include "archive/Navigation.h"
 
 #include <QString>
@@ -30,14 +31,9 @@ struct CursorOutcome
     qint64 count = 0;
     // EmptyArchive: the command also empties the position (Next).
     bool clearPosition = false;
-    // Failed: another program sharing the installation kept the archive
-    // beyond the wait, rather than the system refusing it.
-    bool busy = false;
-    // Failed: what failed, for the maintainers.
-    QString reason;
-
-    // Failed: what the user is told.
-    QString failure() const;
+    // Failed: what the user is told (busy, or no access) and what failed,
+    // for the maintainers.
+    Failure failure;
 };
 
 namespace RecordCursor {

@@ -18,8 +18,7 @@ ExpiryList list(const QString &archivePath, QDate today, int days)
         return result;
     ArchiveFile file(archivePath);
     if (!file.open(RecordFile::Mode::ReadOnly)) {
-        result.ok = false;
-        result.error = ArchiveTexts::openError(file);
+        result.failure = Failure::onFile(file);
         return result;
     }
     const QDate last = today.addDays(std::max(days, 0));
@@ -40,10 +39,10 @@ ExpiryList list(const QString &archivePath, QDate today, int days)
         badge.expired = expiry && *expiry < today;
         (expiry ? result.badges : unreadable).push_back(std::move(badge));
     });
+    const QString detail = file.errorString();
     file.close();
     if (!read) {
-        result.ok = false;
-        result.error = ArchiveTexts::accessError();
+        result.failure = {ArchiveTexts::accessError(), detail};
         result.badges.clear();
         return result;
     }

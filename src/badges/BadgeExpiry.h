@@ -4,6 +4,8 @@
 // left out of a round of new badges without being told.
 #pragma once
 
+#include "archive/Failure.h"
+
 #include <QDate>
 #include <QString>
 
@@ -21,8 +23,7 @@ struct ExpiringBadge
 
 struct ExpiryList
 {
-    bool ok = true;
-    QString error; // the archive's failure, in the user's words
+    Failure failure; // the archive could not be read
     std::vector<ExpiringBadge> badges;
 };
 

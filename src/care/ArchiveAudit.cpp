@@ -2,10 +2,8 @@
 
 #include "archive/RecordDate.h"
 #include "archive/TextRules.h"
-#include "care/CodFiscBirth.h"
 
 #include <algorithm>
-#include <bit>
 #include <utility>
 
 namespace {
@@ -46,94 +44,60 @@ QString twoDigits(int n)
 
 } // namespace
 
+// One record's findings, each with the record's number, name and the
+// field's stored value.
+struct ArchiveAudit::Finder
+{
+    const QString &operator[](EmployeeField field) const { return record[field]; }
+    void operator()(EmployeeField field, Kind kind, QString detail = {}, const Holder *other = nullptr,
+                    QString otherName = {}) const
+    {
+        AuditFinding finding;
+        finding.record = number;
+        finding.name = record[EmployeeField::Dipendente];
+        finding.field = field;
+        finding.value = record[field];
+        finding.kind = kind;
+        finding.detail = std::move(detail);
+        if (other) {
+            finding.otherRecord = other->record;
+            finding.otherName = std::move(otherName);
+        }
+        report(finding);
+    }
+
+    qint64 number;
+    const EmployeeRecord &record;
+    const Report &report;
+};
+
 ArchiveAudit::ArchiveAudit(const BirthplaceTable &places) : m_places(places) {}
 
-std::optional<ArchiveAudit::PackedCode> ArchiveAudit::packed(QStringView typed)
-{
-    PackedCode code;
-    if (typed.size() > kCodFiscLength)
-        return std::nullopt;
-    for (qsizetype i = 0; i < typed.size(); ++i) {
-        const char16_t c = TextRules::toUpperAscii(typed[i].unicode());
-        if (c >= 0x100)
-            return std::nullopt;
-        (i < 8 ? code.first : code.second) |= quint64(c) << (8 * (i % 8));
-    }
-    return code;
-}
-
 const ArchiveAudit::Holder *ArchiveAudit::firstHolder(QStringView typed,
-                                                      const std::optional<PackedCode> &code, qint64 record,
-                                                      const QString &name)
+                                                      const std::optional<CodeTable::Code> &code,
+                                                      qint64 record, const QString &name)
 {
-    qsizetype held;
+    std::optional<qsizetype> held;
     if (code) {
-        held = m_packedCodes.findOrAdd(*code, m_holders.size(), m_holders);
+        held = m_packedCodes.findOrAdd(*code, qint32(m_holders.size()));
     } else {
         const QString key = TextRules::toUpperAscii(typed);
         const auto known = m_codes.constFind(key);
-        held = known == m_codes.cend() ? -1 : *known;
-        if (held < 0)
+        if (known != m_codes.cend())
+            held = *known;
+        else
             m_codes.insert(key, m_holders.size());
     }
-    if (held >= 0)
-        return &m_holders[held];
-    m_holders.append({record, m_names.size(), name.size(), code.value_or(PackedCode())});
+    if (held)
+        return &m_holders[*held];
+    m_holders.append({record, m_names.size(), name.size()});
     m_names.append(name);
     return nullptr;
 }
 
-void ArchiveAudit::PackedTable::reserve(qint64 count, const QList<Holder> &holders)
-{
-    if (count * 2 > qint64(m_slots.size()))
-        grow(qsizetype(std::bit_ceil(quint64(count) * 2)), holders);
-}
-
-void ArchiveAudit::PackedTable::grow(qsizetype slots, const QList<Holder> &holders)
-{
-    m_slots.assign(std::size_t(slots), Slot());
-    m_count = 0;
-    for (qsizetype i = 0; i < holders.size(); ++i) {
-        if (holders[i].code.first != 0)
-            findOrAdd(holders[i].code, i, holders);
-    }
-}
-
-quint64 ArchiveAudit::PackedTable::hashOf(const PackedCode &code)
-{
-    quint64 hash = code.first * 0x9E3779B97F4A7C15ULL ^ code.second * 0xC2B2AE3D27D4EB4FULL;
-    return hash ^ hash >> 29;
-}
-
-void ArchiveAudit::PackedTable::prefetch(const PackedCode &code) const
-{
-    if (!m_slots.empty())
-        __builtin_prefetch(&m_slots[hashOf(code) & (m_slots.size() - 1)]);
-}
-
-qsizetype ArchiveAudit::PackedTable::findOrAdd(const PackedCode &code, qsizetype index,
-                                               const QList<Holder> &holders)
-{
-    if ((m_count + 1) * 2 > qsizetype(m_slots.size()))
-        grow(std::max<qsizetype>(64, qsizetype(m_slots.size()) * 2), holders);
-    const std::size_t mask = m_slots.size() - 1;
-    const quint64 hash = hashOf(code);
-    const quint32 tag = quint32(hash >> 32);
-    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-        Slot &slot = m_slots[at];
-        if (slot.index < 0) {
-            slot = {tag, qint32(index)};
-            ++m_count;
-            return -1;
-        }
-        if (slot.tag == tag && holders[slot.index].code == code)
-            return slot.index;
-    }
-}
-
 void ArchiveAudit::reserve(qint64 records)
 {
-    m_packedCodes.reserve(records, m_holders);
+    m_packedCodes.reserve(records);
     m_holders.reserve(records);
 }
 
@@ -155,31 +119,31 @@ const QStringList &ArchiveAudit::comparableNames(const QString &code)
 
 void ArchiveAudit::check(qint64 number, const EmployeeRecord &record, const Report &report)
 {
-    const QString &name = record[EmployeeField::Dipendente];
-    const auto found = [&](EmployeeField field, Kind kind, QString detail = {}) {
-        AuditFinding finding;
-        finding.record = number;
-        finding.name = name;
-        finding.field = field;
-        finding.value = record[field];
-        finding.kind = kind;
-        finding.detail = std::move(detail);
-        report(finding);
-    };
-
+    const Finder found{number, record, report};
     // Where the code will be looked for is fetched while the identifiers
     // are checked: in a table of many codes it is rarely in the cache.
-    const QString &codFisc = record[EmployeeField::CodFisc];
-    const QStringView typedCode = TextRules::trimmedView(codFisc);
-    const std::optional<PackedCode> code = packed(typedCode);
+    const QStringView typedCode = TextRules::trimmedView(record[EmployeeField::CodFisc]);
+    const std::optional<CodeTable::Code> code = CodeTable::pack(typedCode);
     if (code)
         m_packedCodes.prefetch(*code);
 
-    // The identifiers, each as its check window judges it.
+    const bool codeValid = checkIdentifiers(found);
+    checkDuplicate(found, typedCode, code);
+    const std::optional<CodFiscBirth> birth = readBirth(found, codeValid);
+    checkBirthDate(found, birth);
+    checkSex(found, birth);
+    checkBirthplace(found, birth);
+    checkBadgeDates(found);
+}
+
+// The identifiers, each as its check window judges it; whether the codice
+// fiscale is a valid one.
+bool ArchiveAudit::checkIdentifiers(const Finder &found)
+{
     bool codeValid = false;
     for (const EmployeeField field :
          {EmployeeField::CodFisc, EmployeeField::PartitaIva, EmployeeField::Iban}) {
-        const QString &value = record[field];
+        const QString &value = found[field];
         if (TextRules::isBlank(value))
             continue;
         const std::optional<Kind> kind = kindOf(checkIdentifier(field, value));
@@ -188,68 +152,79 @@ void ArchiveAudit::check(qint64 number, const EmployeeRecord &record, const Repo
         else if (field == EmployeeField::CodFisc)
             codeValid = true;
     }
+    return codeValid;
+}
 
-    // One code in two records: the later one names the first.
-    if (!typedCode.isEmpty()) {
-        const Holder *held = firstHolder(typedCode, code, number, name);
-        if (held) {
-            AuditFinding finding;
-            finding.record = number;
-            finding.name = name;
-            finding.field = EmployeeField::CodFisc;
-            finding.value = codFisc;
-            finding.kind = Kind::Duplicate;
-            finding.otherRecord = held->record;
-            finding.otherName = m_names.mid(held->nameAt, held->nameLength);
-            report(finding);
-        }
-    }
+// One code in two records: the later one names the first.
+void ArchiveAudit::checkDuplicate(const Finder &found, QStringView typedCode,
+                                  const std::optional<CodeTable::Code> &code)
+{
+    if (typedCode.isEmpty())
+        return;
+    if (const Holder *held = firstHolder(typedCode, code, found.number, found[EmployeeField::Dipendente]))
+        found(EmployeeField::CodFisc, Kind::Duplicate, {}, held, m_names.mid(held->nameAt, held->nameLength));
+}
 
-    // What a person's valid code says against the record's own fields; a
-    // field left empty says nothing to compare.
-    std::optional<CodFiscBirth> birth;
-    if (codeValid && !isNumericCodFisc(codFisc)) {
-        birth = readCodFiscBirth(codFisc);
-        if (!birth)
-            found(EmployeeField::CodFisc, Kind::Unreadable);
-    }
-    const QString &birthDate = record[EmployeeField::DataNasc];
-    if (!TextRules::isBlank(birthDate)) {
-        const std::optional<RecordDate::Day> date = RecordDate::read(birthDate);
-        if (!date) {
-            found(EmployeeField::DataNasc, Kind::Unreadable);
-        } else if (birth && (date->day != birth->day || date->month != birth->month ||
-                             !birthYearFits(birth->year, date->year))) {
-            found(EmployeeField::DataNasc, Kind::Differs,
-                  twoDigits(birth->day) + u'/' + twoDigits(birth->month) + u'/' + twoDigits(birth->year));
-        }
-    }
-    const QStringView sex = TextRules::trimmedView(record[EmployeeField::Sesso]);
-    if (birth && !sex.isEmpty()) {
-        const char16_t said = birth->female ? u'F' : u'M';
-        if (sex.size() != 1 || TextRules::toUpperAscii(sex[0].unicode()) != said)
-            found(EmployeeField::Sesso, Kind::Differs, QString(QChar(said)));
-    }
-    const QString &place = record[EmployeeField::LuogoNasc];
-    if (birth && !TextRules::isBlank(place) && !isForeignPlaceCode(birth->place)) {
-        const QStringList &names = comparableNames(birth->place);
-        // The name as the table spells it, else its usual short form.
-        const auto loosely = [&] {
-            const QString typed = loosePlaceName(comparablePlaceName(place));
-            return std::any_of(names.cbegin(), names.cend(),
-                               [&](const QString &known) { return loosePlaceName(known) == typed; });
-        };
-        if (!names.isEmpty() &&
-            std::none_of(names.cbegin(), names.cend(),
-                         [&](const QString &known) { return samePlace(place, known); }) &&
-            !loosely())
-            found(EmployeeField::LuogoNasc, Kind::Differs,
-                  birth->place + u' ' + m_places.names(birth->place).first());
-    }
+// What a person's valid code says, to compare with the record's own fields;
+// a field left empty says nothing to compare.
+std::optional<CodFiscBirth> ArchiveAudit::readBirth(const Finder &found, bool codeValid)
+{
+    const QString &codFisc = found[EmployeeField::CodFisc];
+    if (!codeValid || isNumericCodFisc(codFisc))
+        return std::nullopt;
+    std::optional<CodFiscBirth> birth = readCodFiscBirth(codFisc);
+    if (!birth)
+        found(EmployeeField::CodFisc, Kind::Unreadable);
+    return birth;
+}
 
-    // The badge's dates.
-    const QString &issued = record[EmployeeField::DataRil];
-    const QString &expires = record[EmployeeField::DataSca];
+void ArchiveAudit::checkBirthDate(const Finder &found, const std::optional<CodFiscBirth> &birth)
+{
+    const QString &birthDate = found[EmployeeField::DataNasc];
+    if (TextRules::isBlank(birthDate))
+        return;
+    const std::optional<RecordDate::Day> date = RecordDate::read(birthDate);
+    if (!date) {
+        found(EmployeeField::DataNasc, Kind::Unreadable);
+    } else if (birth && (date->day != birth->day || date->month != birth->month ||
+                         !birthYearFits(birth->year, date->year))) {
+        found(EmployeeField::DataNasc, Kind::Differs,
+              twoDigits(birth->day) + u'/' + twoDigits(birth->month) + u'/' + twoDigits(birth->year));
+    }
+}
+
+void ArchiveAudit::checkSex(const Finder &found, const std::optional<CodFiscBirth> &birth)
+{
+    const QStringView sex = TextRules::trimmedView(found[EmployeeField::Sesso]);
+    if (!birth || sex.isEmpty())
+        return;
+    const char16_t said = birth->female ? u'F' : u'M';
+    if (sex.size() != 1 || TextRules::toUpperAscii(sex[0].unicode()) != said)
+        found(EmployeeField::Sesso, Kind::Differs, QString(QChar(said)));
+}
+
+void ArchiveAudit::checkBirthplace(const Finder &found, const std::optional<CodFiscBirth> &birth)
+{
+    const QString &place = found[EmployeeField::LuogoNasc];
+    if (!birth || TextRules::isBlank(place) || isForeignPlaceCode(birth->place))
+        return;
+    const QStringList &names = comparableNames(birth->place);
+    if (names.isEmpty() || std::any_of(names.cbegin(), names.cend(),
+                                       [&](const QString &known) { return samePlace(place, known); }))
+        return;
+    // The name as the table spells it, else its usual short form.
+    const QString typed = loosePlaceName(comparablePlaceName(place));
+    if (std::none_of(names.cbegin(), names.cend(),
+                     [&](const QString &known) { return loosePlaceName(known) == typed; }))
+        found(EmployeeField::LuogoNasc, Kind::Differs,
+              birth->place + u' ' + m_places.names(birth->place).first());
+}
+
+// The badge's dates.
+void ArchiveAudit::checkBadgeDates(const Finder &found)
+{
+    const QString &issued = found[EmployeeField::DataRil];
+    const QString &expires = found[EmployeeField::DataSca];
     std::optional<RecordDate::Day> issue;
     std::optional<RecordDate::Day> expiry;
     if (!TextRules::isBlank(issued) && !(issue = RecordDate::read(issued)))

@@ -7,6 +7,8 @@
 
 #include "archive/EmployeeRecord.h"
 #include "care/Birthplaces.h"
+#include "care/CodFiscBirth.h"
+#include "care/CodeTable.h"
 #include "checks/CheckVerdict.h"
 
 #include <QDate>
@@ -56,14 +58,6 @@ public:
     void check(qint64 number, const EmployeeRecord &record, const Report &report);
 
 private:
-    // A code of Latin-1 characters, one byte each, as two numbers (never
-    // both 0: a code has a first character above the blanks).
-    struct PackedCode
-    {
-        quint64 first = 0;
-        quint64 second = 0;
-        bool operator==(const PackedCode &) const = default;
-    };
     // The first record holding a code. Its name is kept in m_names, one
     // text for all: a string kept per record would keep the memory of every
     // record's name from being used again for the next.
@@ -72,44 +66,31 @@ private:
         qint64 record;
         qsizetype nameAt;
         qsizetype nameLength;
-        PackedCode code; // when the code fits
     };
-    // Packed codes -> index in m_holders, in one flat table of small slots
-    // probed in place: a table of 100,000 codes stays within the cache's
-    // reach, and the code itself is read only when its hash matches.
-    class PackedTable
-    {
-    public:
-        void reserve(qint64 count, const QList<Holder> &holders);
-        // The index of the holder of code, or -1 after making index its.
-        qsizetype findOrAdd(const PackedCode &code, qsizetype index, const QList<Holder> &holders);
-        // Brings the code's first slot into the cache.
-        void prefetch(const PackedCode &code) const;
+    // Makes the findings of one record.
+    struct Finder;
 
-    private:
-        struct Slot
-        {
-            quint32 tag = 0; // the hash's high half
-            qint32 index = -1;
-        };
-        static quint64 hashOf(const PackedCode &code);
-        void grow(qsizetype slots, const QList<Holder> &holders);
-        std::vector<Slot> m_slots;
-        qsizetype m_count = 0;
-    };
-
-    // A code trimmed (and upper-cased here) as two numbers, when it fits.
-    static std::optional<PackedCode> packed(QStringView typed);
     // The first record holding the trimmed code typed (packed as code when it
     // fits), or nothing when there is none yet and holder becomes it.
-    const Holder *firstHolder(QStringView typed, const std::optional<PackedCode> &code, qint64 record,
+    const Holder *firstHolder(QStringView typed, const std::optional<CodeTable::Code> &code, qint64 record,
                               const QString &name);
     // The table's names of a place as comparablePlaceName gives them.
     const QStringList &comparableNames(const QString &code);
 
+    // One rule each, in the order their findings are reported. Those of the
+    // birth data compare what a valid code says (birth) with the record.
+    static bool checkIdentifiers(const Finder &found);
+    void checkDuplicate(const Finder &found, QStringView typedCode,
+                        const std::optional<CodeTable::Code> &code);
+    static std::optional<CodFiscBirth> readBirth(const Finder &found, bool codeValid);
+    static void checkBirthDate(const Finder &found, const std::optional<CodFiscBirth> &birth);
+    static void checkSex(const Finder &found, const std::optional<CodFiscBirth> &birth);
+    void checkBirthplace(const Finder &found, const std::optional<CodFiscBirth> &birth);
+    static void checkBadgeDates(const Finder &found);
+
     const BirthplaceTable &m_places;
     // Codice fiscale as checked -> the first record holding it, in m_holders.
-    PackedTable m_packedCodes;
+    CodeTable m_packedCodes;
     QHash<QString, qsizetype> m_codes; // codes with characters beyond Latin-1
     QList<Holder> m_holders;
     QString m_names;

@@ -1,6 +1,5 @@
 #include "care/ArchiveCheck.h"
 
-#include "archive/ArchiveTexts.h"
 #include "archive/EmployeeRecord.h"
 
 namespace ArchiveCheck {
@@ -15,8 +14,7 @@ Summary run(const QString &path, const ArchiveAudit::Report &report, const Progr
     Summary summary;
     ArchiveFile file(path);
     if (!file.open(RecordFile::Mode::Snapshot)) {
-        summary.error = file.errorString();
-        summary.userError = ArchiveTexts::openError(file);
+        summary.failure = Failure::onFile(file);
         return summary;
     }
     summary.records = file.count();
@@ -41,12 +39,8 @@ Summary run(const QString &path, const ArchiveAudit::Report &report, const Progr
             break;
         }
     }
-    if (!file.errorString().isEmpty()) {
-        summary.error = file.errorString();
-        summary.userError = ArchiveTexts::accessError();
-        return summary;
-    }
-    summary.ok = true;
+    if (!file.errorString().isEmpty())
+        summary.failure = Failure::onFile(file);
     return summary;
 }
 

@@ -4,6 +4,7 @@
 // with the counts that close vallora-tool's list and the tools window's.
 #pragma once
 
+#include "archive/Failure.h"
 #include "care/ArchiveAudit.h"
 
 #include <QString>
@@ -14,11 +15,9 @@ namespace ArchiveCheck {
 
 struct Summary
 {
-    bool ok = false;
-    // When not ok: the file, what failed and why, for the maintainers, and
-    // the archive's own message for the user (busy, or no access).
-    QString error;
-    QString userError;
+    // The archive could not be read: its own message for the user (busy,
+    // or no access) and the file, what failed and why, for the maintainers.
+    Failure failure;
     bool stopped = false; // progress asked to stop before the end
     qint64 records = 0;   // whole records in the archive
     qint64 checked = 0;   // records checked

@@ -81,7 +81,7 @@ struct Manifest
 Outcome failed(QString error)
 {
     Outcome outcome;
-    outcome.error = std::move(error);
+    outcome.failure.text = std::move(error);
     return outcome;
 }
 
@@ -295,6 +295,273 @@ qint64 visibleRecords(const QString &archive)
     return count;
 }
 
+// An entry of a backup, by its index in the zip.
+struct Entry
+{
+    zip_uint64_t index;
+    QString name; // a folder's ends in "/"
+    qint64 size;
+    quint32 crc;
+};
+
+// What a backup holds, every entry looked at before a byte is unpacked.
+struct Contents
+{
+    QList<Entry> entries;
+    QSet<QString> seen; // every name, a folder's without its "/"
+    std::optional<zip_uint64_t> manifestIndex;
+    qint64 total = 0; // bytes the files unpack to
+    bool listed = false;
+    Manifest manifest; // when listed
+};
+
+// A restore refused for what the backup is: the sentence naming it.
+QString refusal(const QString &zipPath, const QString &reason)
+{
+    return CareTexts::restoreFailed(ArchiveTexts::fileReason(QDir::toNativeSeparators(zipPath), reason));
+}
+
+// The backup opened, once the system lets it be read and it is a zip.
+ZipHandle openBackup(const QString &zipPath, QString *error)
+{
+    const QFileInfo in(zipPath);
+    if (in.exists() && !in.isFile() && !in.isDir()) {
+        *error = refusal(zipPath, ArchiveTexts::notRegularFile());
+        return nullptr;
+    }
+    // What keeps the file from being read is the system's to say.
+    QFile probe(zipPath);
+    if (!probe.open(QIODevice::ReadOnly)) {
+        *error = refusal(zipPath, SystemError::reasonOf(probe));
+        return nullptr;
+    }
+    probe.close();
+    int code = 0;
+    ZipHandle zip(zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    if (!zip)
+        *error = refusal(zipPath, CareTexts::damagedBackup(ZipReason::ofCode(code)));
+    return zip;
+}
+
+// Each entry's name is one of the installation's (files, folders), there
+// once, no link, and each file's size and packing what data can be. Returns
+// the reason of the first that is not.
+QString listEntries(zip_t *zip, const QStringList &files, const QStringList &folders, Contents &contents)
+{
+    const zip_int64_t count = zip_get_num_entries(zip, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        if (zip_stat_index(zip, zip_uint64_t(i), 0, &stat) != 0)
+            return CareTexts::damagedBackup(ZipReason::of(zip_get_error(zip)));
+        const QString name = QString::fromUtf8(stat.name);
+        const QString bare = name.endsWith(u'/') ? name.chopped(1) : name;
+        if (contents.seen.contains(bare))
+            return CareTexts::entryTwice(name);
+        contents.seen.insert(bare);
+        if (name == manifestName()) {
+            contents.manifestIndex = zip_uint64_t(i);
+            continue;
+        }
+        const bool folder = name.endsWith(u'/');
+        const QString top = name.section(u'/', 0, 0);
+        const bool fits = isPlainName(name) && ((files.contains(top) && top == name) ||
+                                                (folders.contains(top) && (folder || name.contains(u'/'))));
+        if (!fits)
+            return CareTexts::foreignEntry(name);
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        if (zip_file_get_external_attributes(zip, zip_uint64_t(i), 0, &system, &attributes) == 0 &&
+            system == ZIP_OPSYS_UNIX) {
+            const mode_t mode = mode_t(attributes >> 16);
+            const bool plain = (mode & S_IFMT) == 0 || (folder ? S_ISDIR(mode) : S_ISREG(mode));
+            if (!plain)
+                return CareTexts::linkEntry(name);
+        }
+        if (folder) {
+            contents.entries.append({zip_uint64_t(i), name, 0, 0});
+            continue;
+        }
+        if (!(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_COMP_SIZE) ||
+            !(stat.valid & ZIP_STAT_COMP_METHOD) || !(stat.valid & ZIP_STAT_CRC))
+            return CareTexts::damagedBackup(CareTexts::zipInconsistent());
+        if (stat.comp_method != ZIP_CM_STORE && stat.comp_method != ZIP_CM_DEFLATE)
+            return CareTexts::unknownPacking(name);
+        const qint64 size = qint64(std::min<zip_uint64_t>(stat.size, zip_uint64_t(1) << 62));
+        if (size >= kPackedCheckedFrom && size > qint64(stat.comp_size) * kMostPacked)
+            return CareTexts::packedBeyondData(name);
+        contents.entries.append({zip_uint64_t(i), name, size, stat.crc});
+        contents.total += size;
+    }
+    return {};
+}
+
+// The list, when the backup has one, names exactly what it holds; a backup
+// made before backups held their list is taken only when it holds the
+// archive. Returns the reason when not.
+QString checkList(zip_t *zip, const QString &archiveName, Contents &contents)
+{
+    contents.listed = contents.manifestIndex.has_value();
+    if (!contents.listed) {
+        // Nothing says what the backed-up installation had.
+        return contents.seen.contains(archiveName) ? QString() : CareTexts::noArchiveInBackup();
+    }
+    QString error;
+    const QByteArray text = readEntry(zip, *contents.manifestIndex, kLongestManifest, &error);
+    if (!error.isEmpty())
+        return error;
+    const Manifest &manifest = contents.manifest;
+    if (!parseManifest(text, &contents.manifest))
+        return CareTexts::manifestUnreadable();
+    qsizetype listedFiles = 0;
+    for (const Entry &entry : std::as_const(contents.entries)) {
+        const bool matches = entry.name.endsWith(u'/') ? manifest.folders.contains(entry.name)
+                                                       : manifest.files.value(entry.name, {-1, 0}) ==
+                                                             std::pair(entry.size, entry.crc);
+        if (!matches)
+            return CareTexts::manifestMismatch(entry.name);
+        listedFiles += entry.name.endsWith(u'/') ? 0 : 1;
+    }
+    if (listedFiles != manifest.files.size() ||
+        contents.entries.size() - listedFiles != qsizetype(manifest.folders.size())) {
+        for (auto it = manifest.files.cbegin(); it != manifest.files.cend(); ++it) {
+            if (!contents.seen.contains(it.key()))
+                return CareTexts::manifestMismatch(it.key());
+        }
+        return CareTexts::manifestMismatch(manifestName());
+    }
+    return {};
+}
+
+// The installation's folder there, with room for what the backup unpacks.
+QString prepareFolder(const QString &programDir, qint64 total)
+{
+    QString error;
+    if (exists(programDir) && !QFileInfo(programDir).isDir())
+        return CareTexts::restoreFailed(reasonOn(programDir, ENOTDIR));
+    if (!ProgramDir::ensureDirectory(programDir, &error))
+        return CareTexts::restoreFailed(error);
+    const QStorageInfo disk(programDir);
+    if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < total + kSpareRoom)
+        return CareTexts::restoreFailed(
+            ArchiveTexts::fileReason(QDir::toNativeSeparators(programDir),
+                                     CareTexts::noRoom(total + kSpareRoom, disk.bytesAvailable())));
+    return {};
+}
+
+// One file entry read whole into target, never beyond the size it states:
+// the CRC is checked as the last byte is read.
+QString extractFile(zip_t *zip, const Entry &entryOf, const QString &target, const QString &zipPath,
+                    QByteArray &piece)
+{
+    zip_file_t *entry = zip_fopen_index(zip, entryOf.index, 0);
+    if (!entry)
+        return refusal(zipPath, CareTexts::damagedBackup(ZipReason::of(zip_get_error(zip))));
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t *)> closer(entry, zip_fclose);
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return CareTexts::restoreFailed(SystemError::onFile(file));
+    qint64 unpacked = 0;
+    for (;;) {
+        const zip_uint64_t wanted = zip_uint64_t(std::min<qint64>(piece.size(), entryOf.size - unpacked + 1));
+        const zip_int64_t got = zip_fread(entry, piece.data(), wanted);
+        if (got < 0)
+            return refusal(zipPath, CareTexts::damagedBackup(ZipReason::of(zip_file_get_error(entry))));
+        if (got == 0)
+            break;
+        if (unpacked + got > entryOf.size)
+            return refusal(zipPath, CareTexts::damagedBackup(CareTexts::zipLargerThanStated()));
+        if (!SaveFile::writeAll(file, QByteArrayView(piece.constData(), got)))
+            return CareTexts::restoreFailed(SystemError::onFile(file));
+        unpacked += got;
+    }
+    if (unpacked != entryOf.size)
+        return refusal(zipPath, CareTexts::damagedBackup(CareTexts::zipTruncated()));
+    if (::fsync(file.handle()) != 0)
+        return CareTexts::restoreFailed(reasonOn(target, errno));
+    zip_stat_t stat;
+    if (zip_stat_index(zip, entryOf.index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_MTIME))
+        file.setFileTime(QDateTime::fromSecsSinceEpoch(stat.mtime), QFileDevice::FileModificationTime);
+    return {};
+}
+
+// Every entry into the folder fresh, counted in outcome; then the archive
+// among them whole records, as many as the list says.
+QString extract(zip_t *zip, const Contents &contents, const QString &fresh, const QString &zipPath,
+                Outcome &outcome)
+{
+    QByteArray piece(kPiece, Qt::Uninitialized);
+    for (const Entry &entry : contents.entries) {
+        const QString target = QDir(fresh).filePath(entry.name);
+        if (entry.name.endsWith(u'/')) {
+            if (!QDir().mkpath(target))
+                return CareTexts::restoreFailed(reasonOn(target, errno));
+            continue;
+        }
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+            return CareTexts::restoreFailed(reasonOn(QFileInfo(target).absolutePath(), errno));
+        if (const QString error = extractFile(zip, entry, target, zipPath, piece); !error.isEmpty())
+            return error;
+        ++outcome.files;
+        outcome.bytes += entry.size;
+    }
+    const QString archive = DataFiles::archive(fresh);
+    if (QFileInfo(archive).isDir() || QFileInfo(archive).size() % EmployeeRecord::Size != 0)
+        return refusal(zipPath, CareTexts::archiveNotWhole());
+    outcome.records = visibleRecords(archive);
+    if (contents.listed && outcome.records != contents.manifest.records)
+        return refusal(zipPath, CareTexts::manifestMismatch(QFileInfo(archive).fileName()));
+    syncPath(fresh, O_RDONLY | O_DIRECTORY);
+    return {};
+}
+
+// Each file and folder of the installation (names) into its place from the
+// work folder's "nuovi", what was there into its "precedenti", as one change
+// whole or none (MoveNote), under the installation's exclusive lock.
+QString swap(const QString &programDir, WorkFolder &work, const QStringList &names, const Contents &contents)
+{
+    const QString freshName = work.name() + u"/nuovi"_s;
+    const QString asideName = work.name() + u"/precedenti"_s;
+    DataLock lock(DataFiles::archive(programDir), DataLock::Kind::Exclusive);
+    if (!lock.held())
+        return CareTexts::restoreFailed(
+            ArchiveTexts::fileReason(QDir::toNativeSeparators(programDir), lock.errorString()));
+    MoveNote::Change change{programDir, work.name(), {}, {}};
+    for (const QString &name : names) {
+        // What the backup does not hold stays, unless its list says the
+        // installation it came from had none: then it goes. A link the
+        // backup left out stays as well.
+        const bool held = exists(QDir(work.filePath(u"nuovi"_s)).filePath(name));
+        if (!held && (!contents.listed || contents.manifest.links.contains(name)))
+            continue;
+        if (exists(QDir(programDir).filePath(name)))
+            change.moves.append({name, asideName + u'/' + name});
+        if (held)
+            change.moves.append({freshName + u'/' + name, name});
+    }
+    int failure = 0;
+    if (!MoveNote::write(change, &failure))
+        return CareTexts::restoreFailed(reasonOn(QDir(programDir).filePath(MoveNote::fileName()), failure));
+    // From here the note names the work folder: whoever carries the change
+    // out removes it.
+    work.keep();
+    QString failedPath;
+    if (!MoveNote::carryOut(change, &failure, &failedPath)) {
+        // Taken back, and the note says so first: should this program stop
+        // now, the next one goes on taking it back.
+        change.back = true;
+        int unused = 0;
+        MoveNote::write(change, &unused);
+        QString stillFailed;
+        if (!MoveNote::carryOut(change, &unused, &stillFailed))
+            return CareTexts::restoreNotUndone(reasonOn(failedPath, failure),
+                                               QDir::toNativeSeparators(work.filePath(u"precedenti"_s)));
+        MoveNote::finish(change);
+        return CareTexts::restoreFailed(reasonOn(failedPath, failure));
+    }
+    MoveNote::finish(change);
+    return {};
+}
+
 } // namespace
 
 QString manifestName()
@@ -423,7 +690,6 @@ Outcome backup(const QString &givenDir, const QString &zipPath)
         return failed(CareTexts::backupFailed(reasonOn(zipPath, refused)));
     syncPath(destination, O_RDONLY | O_DIRECTORY);
     outcome.zipBytes = QFileInfo(zipPath).size();
-    outcome.ok = true;
     return outcome;
 }
 
@@ -431,7 +697,7 @@ Description describe(const QString &zipPath)
 {
     Description description;
     const auto refused = [&](const QString &reason) {
-        description.error =
+        description.failure.text =
             CareTexts::restoreFailed(ArchiveTexts::fileReason(QDir::toNativeSeparators(zipPath), reason));
         return description;
     };
@@ -461,239 +727,38 @@ Description describe(const QString &zipPath)
     } else {
         return refused(CareTexts::noArchiveInBackup());
     }
-    description.ok = true;
     return description;
 }
 
 Outcome restore(const QString &zipPath, const QString &givenDir)
 {
     const QString programDir = QFileInfo(givenDir).absoluteFilePath();
-    const auto refused = [&](const QString &reason) {
-        return failed(
-            CareTexts::restoreFailed(ArchiveTexts::fileReason(QDir::toNativeSeparators(zipPath), reason)));
-    };
-    const QFileInfo in(zipPath);
-    if (in.exists() && !in.isFile() && !in.isDir())
-        return refused(ArchiveTexts::notRegularFile());
-    // What keeps the file from being read is the system's to say.
-    QFile probe(zipPath);
-    if (!probe.open(QIODevice::ReadOnly))
-        return refused(SystemError::reasonOf(probe));
-    probe.close();
-    int code = 0;
-    ZipHandle zip(zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    QString error;
+    const ZipHandle zip = openBackup(zipPath, &error);
     if (!zip)
-        return refused(CareTexts::damagedBackup(ZipReason::ofCode(code)));
-
-    // Every entry looked at before a byte is unpacked.
+        return failed(error);
     const QString archiveName = QFileInfo(DataFiles::archive(programDir)).fileName();
     const QStringList files = namesIn(programDir, dataFiles(programDir));
     const QStringList folders = namesIn(programDir, DataFiles::installationFolders(programDir));
-    struct Entry
-    {
-        zip_uint64_t index;
-        QString name;
-        qint64 size;
-        quint32 crc;
-    };
-    QList<Entry> entries;
-    QSet<QString> seen;
-    std::optional<zip_uint64_t> manifestIndex;
-    qint64 total = 0;
-    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        zip_stat_t stat;
-        if (zip_stat_index(zip.get(), zip_uint64_t(i), 0, &stat) != 0)
-            return refused(CareTexts::damagedBackup(ZipReason::of(zip_get_error(zip.get()))));
-        const QString name = QString::fromUtf8(stat.name);
-        const QString bare = name.endsWith(u'/') ? name.chopped(1) : name;
-        if (seen.contains(bare))
-            return refused(CareTexts::entryTwice(name));
-        seen.insert(bare);
-        if (name == manifestName()) {
-            manifestIndex = zip_uint64_t(i);
-            continue;
-        }
-        const bool folder = name.endsWith(u'/');
-        const QString top = name.section(u'/', 0, 0);
-        const bool fits = isPlainName(name) && ((files.contains(top) && top == name) ||
-                                                (folders.contains(top) && (folder || name.contains(u'/'))));
-        if (!fits)
-            return refused(CareTexts::foreignEntry(name));
-        zip_uint8_t system = 0;
-        zip_uint32_t attributes = 0;
-        if (zip_file_get_external_attributes(zip.get(), zip_uint64_t(i), 0, &system, &attributes) == 0 &&
-            system == ZIP_OPSYS_UNIX) {
-            const mode_t mode = mode_t(attributes >> 16);
-            const bool plain = (mode & S_IFMT) == 0 || (folder ? S_ISDIR(mode) : S_ISREG(mode));
-            if (!plain)
-                return refused(CareTexts::linkEntry(name));
-        }
-        if (folder) {
-            entries.append({zip_uint64_t(i), name, 0, 0});
-            continue;
-        }
-        if (!(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_COMP_SIZE) ||
-            !(stat.valid & ZIP_STAT_COMP_METHOD) || !(stat.valid & ZIP_STAT_CRC))
-            return refused(CareTexts::damagedBackup(CareTexts::zipInconsistent()));
-        if (stat.comp_method != ZIP_CM_STORE && stat.comp_method != ZIP_CM_DEFLATE)
-            return refused(CareTexts::unknownPacking(name));
-        const qint64 size = qint64(std::min<zip_uint64_t>(stat.size, zip_uint64_t(1) << 62));
-        if (size >= kPackedCheckedFrom && size > qint64(stat.comp_size) * kMostPacked)
-            return refused(CareTexts::packedBeyondData(name));
-        entries.append({zip_uint64_t(i), name, size, stat.crc});
-        total += size;
-    }
+    Contents contents;
+    if (const QString reason = listEntries(zip.get(), files, folders, contents); !reason.isEmpty())
+        return failed(refusal(zipPath, reason));
+    if (const QString reason = checkList(zip.get(), archiveName, contents); !reason.isEmpty())
+        return failed(refusal(zipPath, reason));
 
-    // The list, when the backup has one, names exactly what it holds.
-    Manifest manifest;
-    const bool listed = manifestIndex.has_value();
-    if (listed) {
-        QString error;
-        const QByteArray text = readEntry(zip.get(), *manifestIndex, kLongestManifest, &error);
-        if (!error.isEmpty())
-            return refused(error);
-        if (!parseManifest(text, &manifest))
-            return refused(CareTexts::manifestUnreadable());
-        qsizetype listedFiles = 0;
-        for (const Entry &entry : std::as_const(entries)) {
-            const bool matches = entry.name.endsWith(u'/') ? manifest.folders.contains(entry.name)
-                                                           : manifest.files.value(entry.name, {-1, 0}) ==
-                                                                 std::pair(entry.size, entry.crc);
-            if (!matches)
-                return refused(CareTexts::manifestMismatch(entry.name));
-            listedFiles += entry.name.endsWith(u'/') ? 0 : 1;
-        }
-        if (listedFiles != manifest.files.size() ||
-            entries.size() - listedFiles != qsizetype(manifest.folders.size())) {
-            for (auto it = manifest.files.cbegin(); it != manifest.files.cend(); ++it) {
-                if (!seen.contains(it.key()))
-                    return refused(CareTexts::manifestMismatch(it.key()));
-            }
-            return refused(CareTexts::manifestMismatch(manifestName()));
-        }
-    } else if (!seen.contains(archiveName)) {
-        // Made before backups held their list: nothing says what the
-        // backed-up installation had, so only a backup holding the archive
-        // is taken.
-        return refused(CareTexts::noArchiveInBackup());
-    }
-
-    QString error;
-    if (exists(programDir) && !QFileInfo(programDir).isDir())
-        return failed(CareTexts::restoreFailed(reasonOn(programDir, ENOTDIR)));
-    if (!ProgramDir::ensureDirectory(programDir, &error))
-        return failed(CareTexts::restoreFailed(error));
-    const QStorageInfo disk(programDir);
-    if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < total + kSpareRoom)
-        return failed(CareTexts::restoreFailed(
-            ArchiveTexts::fileReason(QDir::toNativeSeparators(programDir),
-                                     CareTexts::noRoom(total + kSpareRoom, disk.bytesAvailable()))));
+    if (const QString failure = prepareFolder(programDir, contents.total); !failure.isEmpty())
+        return failed(failure);
     WorkFolder work(programDir, WorkFolder::restorePrefix());
     if (!work.isValid())
         return failed(CareTexts::restoreFailed(reasonOn(programDir, work.error())));
-    const QString freshName = work.name() + u"/nuovi"_s;
-    const QString asideName = work.name() + u"/precedenti"_s;
     const QString fresh = work.filePath(u"nuovi"_s);
-    const QString aside = work.filePath(u"precedenti"_s);
-    if (!QDir().mkpath(fresh) || !QDir().mkpath(aside))
+    if (!QDir().mkpath(fresh) || !QDir().mkpath(work.filePath(u"precedenti"_s)))
         return failed(CareTexts::restoreFailed(reasonOn(work.path(), errno)));
-
-    // Every entry read whole into the work folder, never beyond the size it
-    // states: the CRC is checked as the last byte is read.
     Outcome outcome;
-    QByteArray piece(kPiece, Qt::Uninitialized);
-    for (const Entry &entryOf : std::as_const(entries)) {
-        const QString target = QDir(fresh).filePath(entryOf.name);
-        if (entryOf.name.endsWith(u'/')) {
-            if (!QDir().mkpath(target))
-                return failed(CareTexts::restoreFailed(reasonOn(target, errno)));
-            continue;
-        }
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-            return failed(CareTexts::restoreFailed(reasonOn(QFileInfo(target).absolutePath(), errno)));
-        zip_file_t *entry = zip_fopen_index(zip.get(), entryOf.index, 0);
-        if (!entry)
-            return refused(CareTexts::damagedBackup(ZipReason::of(zip_get_error(zip.get()))));
-        const std::unique_ptr<zip_file_t, int (*)(zip_file_t *)> closer(entry, zip_fclose);
-        QFile file(target);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-            return failed(CareTexts::restoreFailed(SystemError::onFile(file)));
-        qint64 unpacked = 0;
-        for (;;) {
-            const zip_uint64_t wanted =
-                zip_uint64_t(std::min<qint64>(piece.size(), entryOf.size - unpacked + 1));
-            const zip_int64_t got = zip_fread(entry, piece.data(), wanted);
-            if (got < 0)
-                return refused(CareTexts::damagedBackup(ZipReason::of(zip_file_get_error(entry))));
-            if (got == 0)
-                break;
-            if (unpacked + got > entryOf.size)
-                return refused(CareTexts::damagedBackup(CareTexts::zipLargerThanStated()));
-            if (!SaveFile::writeAll(file, QByteArrayView(piece.constData(), got)))
-                return failed(CareTexts::restoreFailed(SystemError::onFile(file)));
-            unpacked += got;
-        }
-        if (unpacked != entryOf.size)
-            return refused(CareTexts::damagedBackup(CareTexts::zipTruncated()));
-        if (::fsync(file.handle()) != 0)
-            return failed(CareTexts::restoreFailed(reasonOn(target, errno)));
-        zip_stat_t stat;
-        if (zip_stat_index(zip.get(), entryOf.index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_MTIME))
-            file.setFileTime(QDateTime::fromSecsSinceEpoch(stat.mtime), QFileDevice::FileModificationTime);
-        ++outcome.files;
-        outcome.bytes += unpacked;
-    }
-    const QString archive = DataFiles::archive(fresh);
-    if (QFileInfo(archive).isDir() || QFileInfo(archive).size() % EmployeeRecord::Size != 0)
-        return refused(CareTexts::archiveNotWhole());
-    outcome.records = visibleRecords(archive);
-    if (listed && outcome.records != manifest.records)
-        return refused(CareTexts::manifestMismatch(archiveName));
-    syncPath(fresh, O_RDONLY | O_DIRECTORY);
-
-    // Each file and folder into its place, what was there aside, as one
-    // change whole or none.
-    DataLock lock(DataFiles::archive(programDir), DataLock::Kind::Exclusive);
-    if (!lock.held())
-        return failed(CareTexts::restoreFailed(
-            ArchiveTexts::fileReason(QDir::toNativeSeparators(programDir), lock.errorString())));
-    MoveNote::Change change{programDir, work.name(), {}, {}};
-    for (const QString &name : files + folders) {
-        // What the backup does not hold stays, unless its list says the
-        // installation it came from had none: then it goes. A link the
-        // backup left out stays as well.
-        const bool held = exists(QDir(fresh).filePath(name));
-        if (!held && (!listed || manifest.links.contains(name)))
-            continue;
-        if (exists(QDir(programDir).filePath(name)))
-            change.moves.append({name, asideName + u'/' + name});
-        if (held)
-            change.moves.append({freshName + u'/' + name, name});
-    }
-    int failure = 0;
-    if (!MoveNote::write(change, &failure))
-        return failed(
-            CareTexts::restoreFailed(reasonOn(QDir(programDir).filePath(MoveNote::fileName()), failure)));
-    // From here the note names the work folder: whoever carries the change
-    // out removes it.
-    work.keep();
-    QString failedPath;
-    if (!MoveNote::carryOut(change, &failure, &failedPath)) {
-        // Taken back, and the note says so first: should this program stop
-        // now, the next one goes on taking it back.
-        change.back = true;
-        int unused = 0;
-        MoveNote::write(change, &unused);
-        QString stillFailed;
-        if (!MoveNote::carryOut(change, &unused, &stillFailed))
-            return failed(
-                CareTexts::restoreNotUndone(reasonOn(failedPath, failure), QDir::toNativeSeparators(aside)));
-        MoveNote::finish(change);
-        return failed(CareTexts::restoreFailed(reasonOn(failedPath, failure)));
-    }
-    MoveNote::finish(change);
-    outcome.ok = true;
+    if (const QString failure = extract(zip.get(), contents, fresh, zipPath, outcome); !failure.isEmpty())
+        return failed(failure);
+    if (const QString failure = swap(programDir, work, files + folders, contents); !failure.isEmpty())
+        return failed(failure);
     return outcome;
 }
 

@@ -4,6 +4,8 @@
 // tools window and vallora-tool alike.
 #pragma once
 
+#include "archive/Failure.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -12,8 +14,7 @@ namespace Backup {
 
 struct Outcome
 {
-    bool ok = false;
-    QString error; // one sentence for the user when not ok
+    Failure failure; // in one sentence for the user
     qint64 files = 0;
     qint64 bytes = 0;    // of data
     qint64 records = 0;  // in the archive backed up or restored
@@ -43,8 +44,7 @@ bool holdsInstallation(const QString &programDir);
 // their list tells the time of its archive instead.
 struct Description
 {
-    bool ok = false;
-    QString error; // one sentence for the user when not ok
+    Failure failure; // in one sentence for the user
     QDateTime made;
     qint64 records = 0;
 };

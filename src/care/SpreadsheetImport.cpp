@@ -238,7 +238,7 @@ bool indexArchive(const QString &path, ArchiveIndex &index, QString *error)
         return true;
     ArchiveFile file(path);
     if (!file.open(RecordFile::Mode::ReadOnly)) {
-        *error = ArchiveTexts::openError(file);
+        *error = Failure::onFile(file).text;
         return false;
     }
     const bool read =
@@ -735,22 +735,19 @@ SpreadsheetImport::Outcome SpreadsheetImport::write() const
 {
     Outcome outcome;
     if (!canImport()) {
-        outcome.error = CareTexts::importNothing();
-        outcome.detail = m_archive + u": nothing to import"_s;
+        outcome.failure = {CareTexts::importNothing(), m_archive + u": nothing to import"_s};
         return outcome;
     }
     const QString archivePath = m_archive.isEmpty() ? DataFiles::archive() : m_archive;
     ArchiveFile file(archivePath);
     if (!file.open()) {
-        outcome.error = ArchiveTexts::openError(file);
-        outcome.detail = file.errorString();
+        outcome.failure = Failure::onFile(file);
         return outcome;
     }
     // The archive as it is now, under the lock, not as the preview found it.
     ArchiveIndex index;
     if (!file.scan([&](qint64 number, const EmployeeRecord &record) { index.add(number, record); })) {
-        outcome.error = ArchiveTexts::accessError(file.systemError());
-        outcome.detail = file.errorString();
+        outcome.failure = Failure::onFile(file, file.systemError());
         return outcome;
     }
     index.sort();
@@ -761,9 +758,7 @@ SpreadsheetImport::Outcome SpreadsheetImport::write() const
     const QString directory = QFileInfo(archivePath).absolutePath();
     WorkFolder work(directory, WorkFolder::importPrefix());
     const auto failed = [&](const QString &error, const QString &detail) {
-        outcome.ok = false;
-        outcome.error = error;
-        outcome.detail = detail;
+        outcome.failure = {error, detail};
         outcome.first = 0;
         outcome.setAside.clear();
         return outcome;
@@ -975,6 +970,5 @@ SpreadsheetImport::Outcome SpreadsheetImport::write() const
     }
     MoveNote::finish(change);
     outcome.first = outcome.count > 0 ? first : 0;
-    outcome.ok = true;
     return outcome;
 }

@@ -30,6 +30,7 @@
 #pragma once
 
 #include "archive/EmployeeRecord.h"
+#include "archive/Failure.h"
 #include "care/SheetReader.h"
 
 #include <QByteArray>
@@ -153,13 +154,13 @@ public:
 
     struct Outcome
     {
-        bool ok = false;
+        // For the user and, naming the file, what failed and why for the
+        // maintainers.
+        Failure failure;
         qint64 first = 0; // the first new record's number
         qint64 count = 0; // records added
         qint64 updated = 0;
         qint64 leftOut = 0; // already in the archive
-        QString error;      // for the user, when not ok
-        QString detail;     // the file, what failed and why, for the maintainers
         // Photo and work-log files that were under the new numbers, and
         // where each went.
         QList<std::pair<QString, QString>> setAside;

@@ -525,8 +525,8 @@ void frmDipendenti::cmdSalvaClick()
         EmployeeSave::save(record, shown, keepPhotoFile ? std::nullopt : std::optional(m_imgFoto->picture()));
     if (saved.number != 0)
         m_lblPosizione->setText(QString::number(saved.number));
-    if (saved.failed)
-        return (void)Messages::error(this, saved.failure());
+    if (saved.failure)
+        return (void)Messages::error(this, saved.failure.text);
     if (!saved.photoStored)
         showPlaceholder();
     Messages::information(this,

@@ -1,25 +1,17 @@
 #include "employees/EmployeeSave.h"
 
-#include "archive/ArchiveTexts.h"
 #include "archive/EmployeePhoto.h"
 #include "archive/ProgramDir.h"
-
-QString SaveOutcome::failure() const
-{
-    return busy ? ArchiveTexts::busyError() : ArchiveTexts::accessError(cause);
-}
 
 namespace EmployeeSave {
 
 namespace {
 
-SaveOutcome failed(const RecordFile &archive, qint64 number = 0)
+SaveOutcome failed(const RecordFile &archive, qint64 number = 0, const QString &cause = {})
 {
     SaveOutcome outcome;
     outcome.number = number;
-    outcome.failed = true;
-    outcome.busy = archive.isBusy();
-    outcome.cause = archive.systemError();
+    outcome.failure = Failure::onFile(archive, cause);
     return outcome;
 }
 
@@ -32,22 +24,20 @@ SaveOutcome save(const EmployeeRecord &record, std::optional<qint64> number,
     if (!archive.open()) {
         // What the lock or the system said stays for the maintainers: the
         // user is told the archive could not be reached.
-        SaveOutcome outcome = failed(archive);
-        outcome.cause.clear();
-        return outcome;
+        return failed(archive);
     }
     SaveOutcome outcome;
     if (number) {
         if (!archive.overwrite(*number, record))
-            return failed(archive);
+            return failed(archive, 0, archive.systemError());
         outcome.number = archive.position();
     } else {
         outcome.number = archive.append(record);
         if (outcome.number == 0)
-            return failed(archive);
+            return failed(archive, 0, archive.systemError());
     }
     if (!archive.close())
-        return failed(archive, outcome.number);
+        return failed(archive, outcome.number, archive.systemError());
     outcome.keptTail = archive.keptTail();
     if (photo)
         outcome.photoStored = EmployeePhoto::storeRecordPhoto(outcome.number, *photo);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "archive/EmployeeRecord.h"
+#include "archive/Failure.h"
 
 #include <QImage>
 #include <QString>
@@ -19,20 +20,12 @@ struct SaveOutcome
     // The file the damaged end of the archive was kept in before the new
     // record took its place, or empty.
     QString keptTail;
-    // The archive could not be opened, written or closed. A record written
-    // before the close failed keeps its number.
-    bool failed = false;
-    // Failed: another program sharing the installation kept the archive
-    // beyond the wait.
-    bool busy = false;
-    // Failed: the system's reason (a full disk, a size limit), when it gave
-    // one.
-    QString cause;
+    // The archive could not be opened, written or closed: what the user is
+    // told, with the system's reason (a full disk, a size limit) when it gave
+    // one. A record written before the close failed keeps its number.
+    Failure failure;
     // The photo could not be written; the photo file is as it was.
     bool photoStored = true;
-
-    // Failed: what the user is told.
-    QString failure() const;
 };
 
 namespace EmployeeSave {

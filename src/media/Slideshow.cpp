@@ -21,7 +21,7 @@ SlideshowStep step(const QString &path, QStringView position)
     case CursorOutcome::Failed:
         break;
     }
-    return {SlideshowStep::Failed, 0, outcome.failure()};
+    return {SlideshowStep::Failed, 0, outcome.failure.text};
 }
 
 } // namespace Slideshow

@@ -24,7 +24,7 @@ void step(QWidget *window, QLabel *position, NavigationCommand command, const QS
     case CursorOutcome::Stay:
         return;
     case CursorOutcome::Failed:
-        Messages::error(window, outcome.failure());
+        Messages::error(window, outcome.failure.text);
         return;
     }
 }

@@ -140,15 +140,13 @@ Result search(const QString &archivePath, const Filters &filters)
     // scan.
     result.stamp = read ? file.stamp() : FileStamp();
     if (!read || !file.close()) {
-        result.error = file.errorString();
-        result.busy = file.isBusy();
+        result.failure = Failure::onFile(file);
         result.lines.clear();
         result.stamp = {};
         return result;
     }
     result.numbers = lastGiving(listed, keys);
     EmployeeList::sort(result.lines, result.numbers);
-    result.ok = true;
     return result;
 }
 
@@ -188,11 +186,8 @@ Choice choose(const QString &archivePath, const QString &line, const Hint &hint)
              choice.number = number;
              EmployeeRecord::layout().decode(record, choice.record.values);
          }));
-    choice.ok = read && file.close();
-    if (!choice.ok) {
-        choice.error = file.errorString();
-        choice.busy = file.isBusy();
-    }
+    if (!read || !file.close())
+        choice.failure = Failure::onFile(file);
     return choice;
 }
 

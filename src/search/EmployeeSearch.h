@@ -6,6 +6,7 @@
 #pragma once
 
 #include "archive/EmployeeRecord.h"
+#include "archive/Failure.h"
 #include "archive/FileStamp.h"
 
 #include <QList>
@@ -33,9 +34,7 @@ int givenCount(const Filters &filters);
 
 struct Result
 {
-    bool ok = false;
-    QString error;     // why the archive could not be read, when not ok
-    bool busy = false; // not ok because another program kept the archive
+    Failure failure;   // the archive could not be read
     int given = 0;     // the filters given
     QStringList lines; // the lines found, in list order
     // For each line, the last record of the archive whose line equals it
@@ -54,9 +53,7 @@ Result search(const QString &archivePath, const Filters &filters);
 
 struct Choice
 {
-    bool ok = false;
-    QString error;
-    bool busy = false; // not ok because another program kept the archive
+    Failure failure;   // the archive could not be read
     qint64 number = 0; // 0: no record has that line
     EmployeeRecord record;
     bool direct = false; // the hint's record was read, without a scan

@@ -1,6 +1,5 @@
 #include "search/TrovaDipendenti.h"
 
-#include "archive/ArchiveTexts.h"
 #include "archive/ProgramDir.h"
 #include "platform/CentredPanel.h"
 #include "platform/CommandKeys.h"
@@ -204,8 +203,8 @@ void frmTrovaDipendenti::btnCercaClick()
 
     EmployeeSearch::Result result = EmployeeSearch::search(DataFiles::archive(), filters);
     m_lblAttendere->hide();
-    if (!result.ok) {
-        Messages::plain(this, result.busy ? ArchiveTexts::busyError() : ArchiveTexts::accessError());
+    if (result.failure) {
+        Messages::plain(this, result.failure.text);
         return;
     }
     m_numbers = std::move(result.numbers);
@@ -242,8 +241,8 @@ void frmTrovaDipendenti::lstRecordsDblClick()
         // A read failure part of the way keeps the last record found before
         // it, as if the records had been loaded one by one. An archive kept
         // by another program is not read at all, and the user is told.
-        if (choice.busy)
-            Messages::plain(this, ArchiveTexts::busyError());
+        if (choice.failure.busy)
+            Messages::plain(this, choice.failure.text);
         if (choice.number > 0 && m_target)
             m_target(choice.record, choice.number);
     }

@@ -22,8 +22,8 @@ int backup(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (arguments.size() != 2)
         return -1;
     const Backup::Outcome outcome = Backup::backup(arguments[0], arguments[1]);
-    if (!outcome.ok) {
-        err << outcome.error << '\n';
+    if (outcome.failure) {
+        err << outcome.failure.text << '\n';
         return Failure;
     }
     out << u"%1 records, %2 files, %3 bytes of data, in %4 (%5 bytes)"_s.arg(outcome.records)
@@ -50,8 +50,8 @@ int restore(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return Failure;
     }
     const Backup::Outcome outcome = Backup::restore(files[0], files[1]);
-    if (!outcome.ok) {
-        err << outcome.error << '\n';
+    if (outcome.failure) {
+        err << outcome.failure.text << '\n';
         return Failure;
     }
     out << u"%1 records, %2 files, %3 bytes, restored into %4"_s.arg(outcome.records)

@@ -186,8 +186,8 @@ int checkArchive(const QString &path, QTextStream &out, QTextStream &err)
 {
     const ArchiveCheck::Summary summary =
         ArchiveCheck::run(path, [&out](const AuditFinding &finding) { writeFinding(out, finding); });
-    if (!summary.ok) {
-        err << summary.error << '\n';
+    if (summary.failure) {
+        err << summary.failure.detail << '\n';
         return Failure;
     }
     reportPartialTail(path, summary.records, summary.tailBytes, err);

@@ -57,8 +57,8 @@ int importRecords(const QStringList &arguments, QTextStream &out, QTextStream &e
         return Ok;
     }
     const SpreadsheetImport::Outcome outcome = sheet.write();
-    if (!outcome.ok) {
-        err << outcome.detail << '\n';
+    if (outcome.failure) {
+        err << outcome.failure.detail << '\n';
         return nothing();
     }
     for (const auto &[path, aside] : outcome.setAside)

@@ -262,8 +262,8 @@ bool chooseBadges(const QString &archive, QStringList &arguments, std::vector<qi
             return false;
         }
         const ExpiryList list = BadgeExpiry::list(archive, QDate::currentDate(), days);
-        if (!list.ok) {
-            fail(err, u"%1: %2"_s.arg(archive, list.error));
+        if (list.failure) {
+            fail(err, u"%1: %2"_s.arg(archive, list.failure.text));
             return false;
         }
         for (const ExpiringBadge &badge : list.badges) {

@@ -36,9 +36,8 @@ bool ArchiveCheckRun::start(const QString &path)
     m_thread = QThread::create([this, path] {
         Result result;
         try {
-            if (!QFileInfo::exists(path)) {
-                result.summary.ok = true;
-            } else {
+            // A missing archive is an empty one, checked.
+            if (QFileInfo::exists(path)) {
                 result.summary = ArchiveCheck::run(
                     path, [&result](const AuditFinding &finding) { result.findings.push_back(finding); },
                     [this](qint64 checked, qint64 records) {
@@ -51,8 +50,8 @@ bool ArchiveCheckRun::start(const QString &path)
             // Typically no memory left for the findings of a huge archive:
             // the window says the check was not made.
             result = Result();
-            result.summary.error = QString::fromLocal8Bit(e.what());
-            result.summary.userError = ArchiveTexts::accessError(result.summary.error);
+            const QString what = QString::fromLocal8Bit(e.what());
+            result.summary.failure = Failure{ArchiveTexts::accessError(what), what};
         }
         m_result = std::move(result);
     });

@@ -182,7 +182,7 @@ void ArchiveCheckSection::checkEnded()
     m_findings->setFindings(std::move(result.findings));
     setChecking(false);
     QString line;
-    if (!summary.ok)
+    if (summary.failure)
         line = Archive::notChecked();
     else if (summary.stopped)
         line = Archive::stopped(summary.findings(), summary.checked, summary.records);
@@ -190,14 +190,14 @@ void ArchiveCheckSection::checkEnded()
         line = Archive::clean(summary.records);
     else
         line = Archive::count(summary.findings(), summary.records, summary.recordsWithFindings);
-    if (summary.ok && summary.tailBytes > 0)
+    if (!summary.failure && summary.tailBytes > 0)
         line += Archive::damagedTail();
     m_lblSegnalazioni->setText(line);
     if (m_findings->rowCount() > 0)
         m_lstSegnalazioni->setCurrentIndex(m_findings->index(0, 0));
     Q_EMIT checked();
-    if (!summary.ok)
-        Messages::plain(window(), summary.userError);
+    if (summary.failure)
+        Messages::plain(window(), summary.failure.text);
 }
 
 void ArchiveCheckSection::forget()
@@ -220,7 +220,7 @@ void openRecordNumbered(QWidget *window, const RecordOpener &opener, qint64 numb
             opener(window, RecordToCorrect{outcome.record, outcome.number, field, why});
         break;
     case CursorOutcome::Failed:
-        Messages::plain(window, outcome.failure());
+        Messages::plain(window, outcome.failure.text);
         break;
     case CursorOutcome::EmptyArchive:
     case CursorOutcome::Stay:

@@ -83,10 +83,11 @@ void BackupSection::cmdCopiaClick()
         const Busy busy(m_lblEsito, Backups::backingUp());
         outcome = Backup::backup(ProgramDir::path(), zip);
     }
-    tell(outcome.ok, outcome.ok
-                         ? Backups::backupDone(outcome.records, outcome.files, outcome.bytes,
-                                               outcome.zipBytes, QDir::toNativeSeparators(zip), outcome.links)
-                         : outcome.error);
+    tell(!outcome.failure,
+         !outcome.failure
+             ? Backups::backupDone(outcome.records, outcome.files, outcome.bytes, outcome.zipBytes,
+                                   QDir::toNativeSeparators(zip), outcome.links)
+             : outcome.failure.text);
 }
 
 void BackupSection::cmdRipristinaClick()
@@ -98,8 +99,8 @@ void BackupSection::cmdRipristinaClick()
     // What the backup holds is told before the question: a zip that is no
     // backup of Vallora is refused without one.
     const Backup::Description backup = Backup::describe(zip);
-    if (!backup.ok) {
-        tell(false, backup.error);
+    if (backup.failure) {
+        tell(false, backup.failure.text);
         return;
     }
     const QString question =
@@ -114,6 +115,7 @@ void BackupSection::cmdRipristinaClick()
     // Even a restore that failed may have moved data about: whatever was
     // read from them is read again.
     Q_EMIT restored();
-    tell(outcome.ok, outcome.ok ? Backups::restoreDone(outcome.records, outcome.files, outcome.bytes, shown)
-                                : outcome.error);
+    tell(!outcome.failure, !outcome.failure
+                               ? Backups::restoreDone(outcome.records, outcome.files, outcome.bytes, shown)
+                               : outcome.failure.text);
 }

@@ -1,6 +1,5 @@
 #include "tools/ExpiringBadgeRows.h"
 
-#include "archive/ArchiveTexts.h"
 #include "archive/TextRules.h"
 #include "badges/BadgeExpiry.h"
 #include "tools/ToolsTexts.h"
@@ -29,11 +28,9 @@ Rows list(const QString &archivePath, QDate today, int days)
 {
     const ExpiryList found = BadgeExpiry::list(archivePath, today, days);
     Rows rows;
-    rows.ok = found.ok;
-    if (!found.ok) {
-        rows.error = found.error.isEmpty() ? ArchiveTexts::accessError() : found.error;
+    rows.failure = found.failure;
+    if (rows.failure)
         return rows;
-    }
     rows.rows.reserve(found.badges.size());
     for (const ExpiringBadge &badge : found.badges)
         rows.rows.push_back(row(badge, today));

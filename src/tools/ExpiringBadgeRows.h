@@ -3,6 +3,8 @@
 // read), the texts of its columns and how it is marked.
 #pragma once
 
+#include "archive/Failure.h"
+
 #include <QDate>
 #include <QString>
 
@@ -29,8 +31,7 @@ inline constexpr int kMaxDays = 3650;
 
 struct Rows
 {
-    bool ok = false;
-    QString error; // what to tell the user when the archive was not read
+    Failure failure; // the archive was not read
     std::vector<ExpiringBadgeRow> rows;
 };
 

@@ -215,7 +215,7 @@ void ExpiringBadgesSection::refresh()
     const QSignalBlocker quiet(m_lstTesserini);
     m_lstTesserini->clear();
     m_listedDays = days;
-    m_listRead = rows.ok;
+    m_listRead = !rows.failure;
     QList<QTreeWidgetItem *> items;
     items.reserve(qsizetype(rows.rows.size()));
     for (const ExpiringBadgeRow &row : rows.rows) {
@@ -242,8 +242,8 @@ void ExpiringBadgesSection::refresh()
     if (const QHeaderView *header = m_lstTesserini->header(); header->sortIndicatorSection() >= 0)
         m_lstTesserini->model()->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
     showCount();
-    if (!rows.ok)
-        Messages::plain(window(), rows.error);
+    if (rows.failure)
+        Messages::plain(window(), rows.failure.text);
 }
 
 void ExpiringBadgesSection::putInOwnOrder()

@@ -250,9 +250,9 @@ void ImportSection::cmdImportaClick()
         const WaitCursor wait;
         outcome = m_import->write();
     }
-    if (!outcome.ok) {
+    if (outcome.failure) {
         m_lblEsito->setText(CareTexts::importNotDone());
-        Messages::error(window(), outcome.error);
+        Messages::error(window(), outcome.failure.text);
         return;
     }
     // The same rows are not written twice: another import needs the file

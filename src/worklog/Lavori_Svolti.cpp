@@ -1,6 +1,5 @@
 #include "worklog/Lavori_Svolti.h"
 
-#include "archive/ArchiveTexts.h"
 #include "archive/ProgramDir.h"
 #include "archive/TextRules.h"
 #include "platform/CentredPanel.h"
@@ -242,8 +241,8 @@ void frmLavori_Svolti::FormShow()
         // log kept by another program is not read, and the user is told.
         // Long lines scroll sideways: every line is at least 1600 units wide.
         WorkLogList::Listing listing = WorkLogList::read(m_lblFile->text());
-        if (listing.busy)
-            Messages::warning(this, ArchiveTexts::busyError());
+        if (listing.failure.busy)
+            Messages::warning(this, listing.failure.text);
         m_lstRecords->setLines(std::move(listing.lines), kItemWidth);
     }
     m_lblTotale->setText(QString::number(m_lstRecords->count()));
@@ -292,9 +291,9 @@ void frmLavori_Svolti::btnModificaClick()
     // Of lines that read alike, the last entry in file order is edited.
     const WorkLogList::Choice choice =
         WorkLogList::choose(TextRules::trimmed(m_lblFile->text()), m_lstRecords->line(row));
-    if (!choice.ok) {
-        if (choice.busy)
-            Messages::warning(this, ArchiveTexts::busyError());
+    if (choice.failure) {
+        if (choice.failure.busy)
+            Messages::warning(this, choice.failure.text);
         closeWindow();
         return;
     }
@@ -322,8 +321,7 @@ void frmLavori_Svolti::btnSalvaClick()
     const WorkLogList::SaveResult saved = WorkLogList::saveEntry(TextRules::trimmed(m_lblFile->text()), entry,
                                                                  isNumber && editing > 0 ? editing : 0);
     if (saved.number == 0) {
-        Messages::warning(this,
-                          saved.busy ? ArchiveTexts::busyError() : ArchiveTexts::accessError(saved.cause));
+        Messages::warning(this, saved.failure.text);
         return;
     }
     m_lblPosizione->setText(QString::number(saved.number));

@@ -1,9 +1,12 @@
 #include "worklog/WorkLogList.h"
 
+#include "archive/ArchiveTexts.h"
 #include "archive/ProgramDir.h"
 #include "archive/TextRules.h"
 
 #include <QFileInfo>
+
+using namespace Qt::StringLiterals;
 
 namespace WorkLogList {
 
@@ -26,6 +29,11 @@ constexpr qsizetype kFixedWidth = 48 + 9 + 10 + 9 + 28 + 10 + 28 + 7;
 bool makeFolder(const QString &path)
 {
     return !path.isEmpty() && ProgramDir::ensureDirectory(QFileInfo(path).absolutePath());
+}
+
+Failure noFolder(const QString &path)
+{
+    return {ArchiveTexts::accessError(), path + u": the folder cannot be made"_s};
 }
 
 } // namespace
@@ -56,11 +64,13 @@ bool listed(const WorkLogRecord &entry)
 Listing read(const QString &path)
 {
     Listing listing;
-    if (!makeFolder(path))
+    if (!makeFolder(path)) {
+        listing.failure = noFolder(path);
         return listing;
+    }
     WorkLogFile file(path);
     if (!file.open()) {
-        listing.busy = file.isBusy();
+        listing.failure = Failure::onFile(file);
         return listing;
     }
     const bool scanned = file.scan([&](qint64, const WorkLogRecord &entry) {
@@ -68,7 +78,8 @@ Listing read(const QString &path)
             return;
         listing.lines.append(line(entry));
     });
-    listing.ok = file.close() && scanned;
+    if (!file.close() || !scanned)
+        listing.failure = Failure::onFile(file);
     return listing;
 }
 
@@ -76,10 +87,12 @@ Choice choose(const QString &path, QStringView chosen)
 {
     Choice choice;
     WorkLogFile file(path);
-    if (!makeFolder(path))
+    if (!makeFolder(path)) {
+        choice.failure = noFolder(path);
         return choice;
+    }
     if (!file.open()) {
-        choice.busy = file.isBusy();
+        choice.failure = Failure::onFile(file);
         return choice;
     }
     const QStringView wanted = TextRules::trimmedView(chosen);
@@ -89,7 +102,8 @@ Choice choose(const QString &path, QStringView chosen)
         choice.number = number;
         choice.entry = entry;
     });
-    choice.ok = file.close() && scanned;
+    if (!file.close() || !scanned)
+        choice.failure = Failure::onFile(file);
     return choice;
 }
 
@@ -97,18 +111,19 @@ SaveResult saveEntry(const QString &path, const WorkLogRecord &entry, qint64 num
 {
     WorkLogFile file(path);
     SaveResult result;
-    if (!makeFolder(path))
+    if (!makeFolder(path)) {
+        result.failure = noFolder(path);
         return result;
+    }
     if (!file.open()) {
-        result.cause = file.systemError();
-        result.busy = file.isBusy();
+        result.failure = Failure::onFile(file, file.systemError());
         return result;
     }
     const qint64 saved = number > 0 ? (file.overwrite(number, entry) ? number : 0) : file.append(entry);
     const bool closed = file.close();
     result.keptTail = file.keptTail();
     if (saved == 0 || !closed)
-        result.cause = file.systemError();
+        result.failure = Failure::onFile(file, file.systemError());
     else
         result.number = saved;
     return result;

@@ -4,6 +4,8 @@
 // is one cycle of open, work, close on the work-log file.
 #pragma once
 
+#include "archive/Failure.h"
+
 #include "worklog/WorkLogRecord.h"
 
 #include <QList>
@@ -24,8 +26,7 @@ bool listed(const WorkLogRecord &entry);
 struct Listing
 {
     QStringList lines; // in file order
-    bool ok = false;   // false: the listing stopped part of the way
-    bool busy = false; // not ok because another program kept the file
+    Failure failure;   // the listing stopped part of the way
 };
 
 // Makes the work-log folder, opens the file (a missing one is created
@@ -34,8 +35,7 @@ Listing read(const QString &path);
 
 struct Choice
 {
-    bool ok = false;   // false: the file could not be opened or read
-    bool busy = false; // not ok because another program kept the file
+    Failure failure;   // the file could not be opened or read
     qint64 number = 0; // 0: no entry gives the line
     WorkLogRecord entry;
 };
@@ -51,9 +51,8 @@ Choice choose(const QString &path, QStringView line);
 struct SaveResult
 {
     qint64 number = 0;
-    QString keptTail;  // where a damaged end replaced by the append was kept
-    QString cause;     // on failure, the system's words for it, if any
-    bool busy = false; // failed because another program kept the file
+    QString keptTail; // where a damaged end replaced by the append was kept
+    Failure failure;  // with the system's words for it, if any
 };
 SaveResult saveEntry(const QString &path, const WorkLogRecord &entry, qint64 number);
 qint64 save(const QString &path, const WorkLogRecord &entry, qint64 number);

@@ -135,15 +135,16 @@ void TestRecordCursor::outcomes()
     QCOMPARE(int(outcome.kind), kind);
     QCOMPARE(outcome.number, number);
     QCOMPARE(outcome.clearPosition, clearPosition);
-    QCOMPARE(outcome.busy, busy);
+    QCOMPARE(outcome.failure.busy, busy);
     if (kind == CursorOutcome::Record)
         QCOMPARE(outcome.record, SampleEmployees::numbered(int(number)));
     else
         QCOMPARE(outcome.record, EmployeeRecord());
     if (kind == CursorOutcome::Failed) {
-        QCOMPARE(outcome.failure(), busy ? ArchiveTexts::busyError() : ArchiveTexts::accessError());
-        QVERIFY(!outcome.reason.isEmpty());
+        QCOMPARE(outcome.failure.text, busy ? ArchiveTexts::busyError() : ArchiveTexts::accessError());
+        QVERIFY(!outcome.failure.detail.isEmpty());
     } else {
+        QVERIFY(!outcome.failure);
         QCOMPARE(outcome.count, qint64(records));
     }
     // Navigation never writes: the archive is as it was, a missing one empty.

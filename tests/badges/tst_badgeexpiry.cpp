@@ -91,7 +91,7 @@ void TestBadgeExpiry::listing()
     const QString archive = dir.filePath(u"Archivio_Dipendenti.pro"_s);
     writeArchive(archive, expiries);
     const ExpiryList list = BadgeExpiry::list(archive, today, days);
-    QVERIFY(list.ok);
+    QVERIFY(!list.failure);
     QCOMPARE(listed(list), expected);
 }
 
@@ -101,7 +101,7 @@ void TestBadgeExpiry::whatIsListed()
     const QString archive = dir.filePath(u"Archivio_Dipendenti.pro"_s);
     writeArchive(archive, {u" 10/03/2026"_s, u"31/04/2026 "_s});
     const ExpiryList list = BadgeExpiry::list(archive, QDate(2026, 3, 15), 30);
-    QVERIFY(list.ok);
+    QVERIFY(!list.failure);
     QCOMPARE(list.badges.size(), size_t(2));
     const ExpiringBadge &expired = list.badges[0];
     QCOMPARE(expired.number, 1);
@@ -124,15 +124,15 @@ void TestBadgeExpiry::archiveFailures()
     // A missing archive holds no record, and is not made.
     const QString missing = dir.filePath(u"Archivio_Dipendenti.pro"_s);
     const ExpiryList none = BadgeExpiry::list(missing, QDate(2026, 3, 15), 30);
-    QVERIFY(none.ok);
+    QVERIFY(!none.failure);
     QVERIFY(none.badges.empty());
     QVERIFY(!QFile::exists(missing));
 
     // A folder where the archive should be cannot be read, root or not.
     QVERIFY(QDir(dir.path()).mkdir(u"Archivio_Dipendenti.pro"_s));
     const ExpiryList failed = BadgeExpiry::list(missing, QDate(2026, 3, 15), 30);
-    QVERIFY(!failed.ok);
-    QCOMPARE(failed.error, ArchiveTexts::accessError());
+    QVERIFY(failed.failure);
+    QCOMPARE(failed.failure.text, ArchiveTexts::accessError());
     QVERIFY(failed.badges.empty());
 }
 

@@ -59,7 +59,7 @@ void TestArchiveCheck::everyKind()
             ++progressCalls;
             return checked == progressCalls && records == AuditSample::kRecords;
         });
-    QVERIFY(s.ok);
+    QVERIFY(!s.failure);
     QCOMPARE(found.lines,
              (QStringList{u"2 PartitaIva ERRATO"_s, u"2 Iban LUNGHEZZA"_s, u"3 DataNasc DIVERSO"_s,
                           u"3 DataSca ANTERIORE"_s, u"4 CodFisc DOPPIO"_s, u"4 DataRil ILLEGGIBILE"_s}));
@@ -85,7 +85,7 @@ void TestArchiveCheck::stopped()
     Found found;
     const ArchiveCheck::Summary s = ArchiveCheck::run(DataFiles::archive(), found.report(),
                                                       [](qint64 checked, qint64) { return checked < 3; });
-    QVERIFY(s.ok);
+    QVERIFY(!s.failure);
     QVERIFY(s.stopped);
     QCOMPARE(s.checked, 3);
     QCOMPARE(s.records, AuditSample::kRecords);
@@ -104,7 +104,7 @@ void TestArchiveCheck::damagedTail()
     file.close();
     Found found;
     const ArchiveCheck::Summary s = ArchiveCheck::run(DataFiles::archive(), found.report());
-    QVERIFY(s.ok);
+    QVERIFY(!s.failure);
     QCOMPARE(s.records, AuditSample::kRecords);
     QCOMPARE(s.tailBytes, 100);
     QCOMPARE(found.lines.size(), 6);
@@ -125,9 +125,10 @@ void TestArchiveCheck::unreadable()
     const QString path = dir.filePath(relative);
     Found found;
     const ArchiveCheck::Summary s = ArchiveCheck::run(path, found.report());
-    QVERIFY(!s.ok);
-    QVERIFY(s.error.contains(QDir::toNativeSeparators(path)) || s.error.contains(path));
-    QCOMPARE(s.userError, ArchiveTexts::accessError());
+    QVERIFY(s.failure);
+    QVERIFY(s.failure.detail.contains(QDir::toNativeSeparators(path)) || s.failure.detail.contains(path));
+    QCOMPARE(s.failure.text, ArchiveTexts::accessError());
+    QVERIFY(!s.failure.busy);
     QVERIFY(found.lines.isEmpty());
     // A check never creates the archive.
     QVERIFY(!QFileInfo(path).isFile());
@@ -143,9 +144,10 @@ void TestArchiveCheck::busy()
     QVERIFY(other.held());
     Found found;
     const ArchiveCheck::Summary s = ArchiveCheck::run(DataFiles::archive(), found.report());
-    QVERIFY(!s.ok);
+    QVERIFY(s.failure);
     DataLock::setDefaultTimeout(-1);
-    QCOMPARE(s.userError, ArchiveTexts::busyError());
+    QCOMPARE(s.failure.text, ArchiveTexts::busyError());
+    QVERIFY(s.failure.busy);
 }
 
 QTEST_GUILESS_MAIN(TestArchiveCheck)

@@ -225,14 +225,14 @@ void TestBackup::cleanup()
 void TestBackup::roundTripIntoEmptyFolder()
 {
     const Backup::Outcome made = Backup::backup(m_installation, m_zip);
-    QVERIFY2(made.ok, qPrintable(made.error));
+    QVERIFY2(!made.failure, qPrintable(made.failure.text));
     QCOMPARE(made.files, 9);
     // Nothing left beside the zip or in the installation.
     QCOMPARE(entries(m_root.path()), (QStringList{u"Vallora"_s, u"copia.zip"_s}));
 
     const QString target = m_root.filePath(u"nuova/installazione"_s);
     const Backup::Outcome restored = Backup::restore(m_zip, target);
-    QVERIFY2(restored.ok, qPrintable(restored.error));
+    QVERIFY2(!restored.failure, qPrintable(restored.failure.text));
     QCOMPARE(restored.files, made.files);
     QCOMPARE(restored.bytes, made.bytes);
     QCOMPARE(fileTree(target), dataOf(m_installation));
@@ -245,7 +245,7 @@ void TestBackup::roundTripIntoEmptyFolder()
 
 void TestBackup::restoreReplacesInstallation()
 {
-    QVERIFY(Backup::backup(m_installation, m_zip).ok);
+    QVERIFY(!Backup::backup(m_installation, m_zip).failure);
     const FileTree backedUp = dataOf(m_installation);
     // Work done since: changed files, a new photo, a removed INI file.
     put(DataFiles::archive(m_installation), records(5, u"Bianchi"_s));
@@ -254,7 +254,7 @@ void TestBackup::restoreReplacesInstallation()
     QVERIFY(Backup::holdsInstallation(m_installation));
 
     const Backup::Outcome restored = Backup::restore(m_zip, m_installation);
-    QVERIFY2(restored.ok, qPrintable(restored.error));
+    QVERIFY2(!restored.failure, qPrintable(restored.failure.text));
     QCOMPARE(dataOf(m_installation), backedUp);
     // What is no data stays.
     QCOMPARE(readAll(DataFiles::guide(m_installation)), "%PDF guida");
@@ -266,8 +266,8 @@ void TestBackup::backupOfNoInstallation()
     QVERIFY(QDir().mkpath(empty));
     QVERIFY(!Backup::holdsInstallation(empty));
     const Backup::Outcome made = Backup::backup(empty, m_zip);
-    QVERIFY(!made.ok);
-    QCOMPARE(made.error,
+    QVERIFY(made.failure);
+    QCOMPARE(made.failure.text,
              u"La copia di sicurezza non è stata fatta: %1: la cartella non contiene dati di Vallora."_s.arg(
                  QDir::toNativeSeparators(empty)));
     QVERIFY(!QFileInfo::exists(m_zip));
@@ -323,7 +323,7 @@ void TestBackup::damagedBackup()
 {
     QFETCH(QString, damage);
     QFETCH(QString, reason);
-    QVERIFY(Backup::backup(m_installation, m_zip).ok);
+    QVERIFY(!Backup::backup(m_installation, m_zip).failure);
     QByteArray zip = readAll(m_zip);
     // Where a file's bytes begin in the zip: after its local header, its
     // name and its extra fields.
@@ -455,18 +455,18 @@ void TestBackup::damagedBackup()
     const FileTree before = fileTree(m_root.path());
 
     const Backup::Outcome restored = Backup::restore(m_zip, m_installation);
-    QVERIFY(!restored.ok);
-    QVERIFY2(restored.error.startsWith(
+    QVERIFY(restored.failure);
+    QVERIFY2(restored.failure.text.startsWith(
                  u"Il ripristino non è stato fatto e i dati dell'installazione sono come prima: "_s),
-             qPrintable(restored.error));
-    QVERIFY2(restored.error.contains(reason), qPrintable(restored.error));
+             qPrintable(restored.failure.text));
+    QVERIFY2(restored.failure.text.contains(reason), qPrintable(restored.failure.text));
     // Nothing changed, nothing made inside the installation or beside it.
     QCOMPARE(fileTree(m_root.path()), before);
 }
 
 void TestBackup::restoreOnFullDisk()
 {
-    QVERIFY(Backup::backup(m_installation, m_zip).ok);
+    QVERIFY(!Backup::backup(m_installation, m_zip).failure);
     put(DataFiles::archive(m_installation), records(4, u"Bianchi"_s));
     const FileTree before = fileTree(m_installation);
     Backup::Outcome restored;
@@ -475,10 +475,10 @@ void TestBackup::restoreOnFullDisk()
         FileSizeLimit limit(2 * EmployeeRecord::Size);
         restored = Backup::restore(m_zip, m_installation);
     }
-    QVERIFY(!restored.ok);
-    QVERIFY2(restored.error.contains(u"il file ha raggiunto la dimensione massima consentita"_s),
-             qPrintable(restored.error));
-    QVERIFY(restored.error.contains(u"i dati dell'installazione sono come prima"_s));
+    QVERIFY(restored.failure);
+    QVERIFY2(restored.failure.text.contains(u"il file ha raggiunto la dimensione massima consentita"_s),
+             qPrintable(restored.failure.text));
+    QVERIFY(restored.failure.text.contains(u"i dati dell'installazione sono come prima"_s));
     QCOMPARE(fileTree(m_installation), before);
 }
 
@@ -490,10 +490,11 @@ void TestBackup::backupOnFullDisk()
         FileSizeLimit limit(5000);
         made = Backup::backup(m_installation, m_zip);
     }
-    QVERIFY(!made.ok);
-    QVERIFY2(made.error.startsWith(u"La copia di sicurezza non è stata fatta: "_s), qPrintable(made.error));
-    QVERIFY2(made.error.contains(u"il file ha raggiunto la dimensione massima consentita"_s),
-             qPrintable(made.error));
+    QVERIFY(made.failure);
+    QVERIFY2(made.failure.text.startsWith(u"La copia di sicurezza non è stata fatta: "_s),
+             qPrintable(made.failure.text));
+    QVERIFY2(made.failure.text.contains(u"il file ha raggiunto la dimensione massima consentita"_s),
+             qPrintable(made.failure.text));
     // The earlier zip is kept, nothing else is left.
     QCOMPARE(readAll(m_zip), "una copia di prima");
     QCOMPARE(entries(m_root.path()), (QStringList{u"Vallora"_s, u"copia.zip"_s}));
@@ -501,15 +502,15 @@ void TestBackup::backupOnFullDisk()
 
 void TestBackup::restoreIntoFolderThatIsAFile()
 {
-    QVERIFY(Backup::backup(m_installation, m_zip).ok);
+    QVERIFY(!Backup::backup(m_installation, m_zip).failure);
     const QString file = m_root.filePath(u"file"_s);
     put(file, "un file");
     for (const QString &target : {file, file + u"/Vallora"_s}) {
         const Backup::Outcome restored = Backup::restore(m_zip, target);
-        QVERIFY(!restored.ok);
-        QVERIFY2(restored.error.contains(u"una parte del percorso non è una cartella"_s),
-                 qPrintable(restored.error));
-        QVERIFY(restored.error.startsWith(u"Il ripristino non è stato fatto"_s));
+        QVERIFY(restored.failure);
+        QVERIFY2(restored.failure.text.contains(u"una parte del percorso non è una cartella"_s),
+                 qPrintable(restored.failure.text));
+        QVERIFY(restored.failure.text.startsWith(u"Il ripristino non è stato fatto"_s));
     }
     QCOMPARE(readAll(file), "un file");
 }
@@ -519,12 +520,14 @@ void TestBackup::backupIntoFolderThatIsAFile()
     const QString file = m_root.filePath(u"file"_s);
     put(file, "un file");
     const Backup::Outcome made = Backup::backup(m_installation, file + u"/copia.zip"_s);
-    QVERIFY(!made.ok);
-    QVERIFY2(made.error.contains(u"una parte del percorso non è una cartella"_s), qPrintable(made.error));
+    QVERIFY(made.failure);
+    QVERIFY2(made.failure.text.contains(u"una parte del percorso non è una cartella"_s),
+             qPrintable(made.failure.text));
     QCOMPARE(readAll(file), "un file");
     const Backup::Outcome onFolder = Backup::backup(m_installation, m_installation);
-    QVERIFY(!onFolder.ok);
-    QVERIFY2(onFolder.error.contains(u"è una cartella, non un file"_s), qPrintable(onFolder.error));
+    QVERIFY(onFolder.failure);
+    QVERIFY2(onFolder.failure.text.contains(u"è una cartella, non un file"_s),
+             qPrintable(onFolder.failure.text));
 }
 
 void TestBackup::renameFailsPartWay_data()
@@ -539,41 +542,41 @@ void TestBackup::renameFailsPartWay_data()
 void TestBackup::renameFailsPartWay()
 {
     QFETCH(int, renames);
-    QVERIFY(Backup::backup(m_installation, m_zip).ok);
+    QVERIFY(!Backup::backup(m_installation, m_zip).failure);
     put(DataFiles::archive(m_installation), records(4, u"Bianchi"_s));
     put(DataFiles::photo(7, m_installation), "dopo");
     const FileTree before = fileTree(m_installation);
     MoveNote::failRenameAfterForTests(renames);
     const Backup::Outcome restored = Backup::restore(m_zip, m_installation);
-    QVERIFY(!restored.ok);
-    QVERIFY2(restored.error.contains(u"errore di lettura o scrittura sul disco"_s),
-             qPrintable(restored.error));
-    QVERIFY(restored.error.contains(u"i dati dell'installazione sono come prima"_s));
+    QVERIFY(restored.failure);
+    QVERIFY2(restored.failure.text.contains(u"errore di lettura o scrittura sul disco"_s),
+             qPrintable(restored.failure.text));
+    QVERIFY(restored.failure.text.contains(u"i dati dell'installazione sono come prima"_s));
     QCOMPARE(fileTree(m_installation), before);
 }
 
 void TestBackup::lockHeldByAnotherProgram()
 {
-    QVERIFY(Backup::backup(m_installation, m_zip).ok);
+    QVERIFY(!Backup::backup(m_installation, m_zip).failure);
     const FileTree before = fileTree(m_installation);
     ForeignLock lock(QDir(m_installation).filePath(DataLock::fileName()));
     QVERIFY(lock.held());
     const Backup::Outcome made = Backup::backup(m_installation, m_root.filePath(u"altra.zip"_s));
-    QVERIFY(!made.ok);
-    QVERIFY2(made.error.contains(u"i file condivisi sono in uso da un'altra postazione"_s),
-             qPrintable(made.error));
+    QVERIFY(made.failure);
+    QVERIFY2(made.failure.text.contains(u"i file condivisi sono in uso da un'altra postazione"_s),
+             qPrintable(made.failure.text));
     QVERIFY(!QFileInfo::exists(m_root.filePath(u"altra.zip"_s)));
     const Backup::Outcome restored = Backup::restore(m_zip, m_installation);
-    QVERIFY(!restored.ok);
-    QVERIFY2(restored.error.contains(u"i file condivisi sono in uso da un'altra postazione"_s),
-             qPrintable(restored.error));
+    QVERIFY(restored.failure);
+    QVERIFY2(restored.failure.text.contains(u"i file condivisi sono in uso da un'altra postazione"_s),
+             qPrintable(restored.failure.text));
     QCOMPARE(fileTree(m_installation), before);
 }
 
 void TestBackup::backupListsWhatItHolds()
 {
     const Backup::Outcome made = Backup::backup(m_installation, m_zip);
-    QVERIFY2(made.ok, qPrintable(made.error));
+    QVERIFY2(!made.failure, qPrintable(made.failure.text));
     QCOMPARE(made.records, 3);
     // The size the zip has on the disk, not the data's.
     QCOMPARE(made.zipBytes, QFileInfo(m_zip).size());
@@ -594,7 +597,7 @@ void TestBackup::backupListsWhatItHolds()
     QCOMPARE(list.count("\nFile\t"), made.files);
 
     const Backup::Description described = Backup::describe(m_zip);
-    QVERIFY2(described.ok, qPrintable(described.error));
+    QVERIFY2(!described.failure, qPrintable(described.failure.text));
     QCOMPARE(described.records, 3);
     QVERIFY(qAbs(described.made.secsTo(QDateTime::currentDateTime())) < 60);
     QCOMPARE(Backup::recordsIn(m_installation), 3);
@@ -605,11 +608,11 @@ void TestBackup::restoreRemovesWhatTheBackupHadNot()
     // The backed-up installation had no badge settings and no work logs.
     QVERIFY(QFile::remove(DataFiles::badgeSettings(m_installation)));
     QVERIFY(QDir(DataFiles::workLogDirectory(m_installation)).removeRecursively());
-    QVERIFY(Backup::backup(m_installation, m_zip).ok);
+    QVERIFY(!Backup::backup(m_installation, m_zip).failure);
     const FileTree backedUp = dataOf(m_installation);
     fillInstallation(m_installation, u"Bianchi"_s);
     const Backup::Outcome restored = Backup::restore(m_zip, m_installation);
-    QVERIFY2(restored.ok, qPrintable(restored.error));
+    QVERIFY2(!restored.failure, qPrintable(restored.failure.text));
     QCOMPARE(dataOf(m_installation), backedUp);
     QCOMPARE(restored.records, 3);
 }
@@ -620,7 +623,7 @@ void TestBackup::oldBackupReplacesOnlyWhatItHolds()
     writeZip(m_zip, {{"Archivio_Dipendenti.pro", records(2, u"Verdi"_s)},
                      {"Anagrafica/Scheda_Dipendente_2.jpg", "verdi"}});
     const Backup::Description described = Backup::describe(m_zip);
-    QVERIFY2(described.ok, qPrintable(described.error));
+    QVERIFY2(!described.failure, qPrintable(described.failure.text));
     QCOMPARE(described.records, 2);
     FileTree expected = dataOf(m_installation);
     for (const QString &name : expected.keys()) {
@@ -631,7 +634,7 @@ void TestBackup::oldBackupReplacesOnlyWhatItHolds()
     expected.insert(u"Anagrafica/"_s, {});
     expected.insert(u"Anagrafica/Scheda_Dipendente_2.jpg"_s, "verdi");
     const Backup::Outcome restored = Backup::restore(m_zip, m_installation);
-    QVERIFY2(restored.ok, qPrintable(restored.error));
+    QVERIFY2(!restored.failure, qPrintable(restored.failure.text));
     QCOMPARE(dataOf(m_installation), expected);
 }
 
@@ -642,12 +645,12 @@ void TestBackup::unfinishedAppendTravelsWithTheArchive()
     put(DataFiles::archive(m_installation), whole + records(2, u"Mezzo"_s));
     put(RecordFile::notePath(DataFiles::archive(m_installation)), QByteArray::number(whole.size()) + '\n');
     const Backup::Outcome made = Backup::backup(m_installation, m_zip);
-    QVERIFY2(made.ok, qPrintable(made.error));
+    QVERIFY2(!made.failure, qPrintable(made.failure.text));
     QCOMPARE(made.records, 3);
 
     const QString target = m_root.filePath(u"altrove"_s);
     const Backup::Outcome restored = Backup::restore(m_zip, target);
-    QVERIFY2(restored.ok, qPrintable(restored.error));
+    QVERIFY2(!restored.failure, qPrintable(restored.failure.text));
     QCOMPARE(restored.records, 3);
     TypedRecordFile<EmployeeRecord> archive(DataFiles::archive(target));
     QVERIFY(archive.open(RecordFile::Mode::ReadWrite));
@@ -668,7 +671,7 @@ void TestBackup::linksAreLeftOut()
     QVERIFY(QFile::link(DataFiles::workLogDirectory(m_installation) + u"/a"_s,
                         DataFiles::workLogDirectory(m_installation) + u"/b"_s));
     const Backup::Outcome made = Backup::backup(m_installation, m_zip);
-    QVERIFY2(made.ok, qPrintable(made.error));
+    QVERIFY2(!made.failure, qPrintable(made.failure.text));
     QCOMPARE(made.links, (QStringList{u"Anagrafica/giro"_s, u"Archivio_Lavori/a"_s, u"Archivio_Lavori/b"_s,
                                       u"Documenti_Allegati/contratti"_s}));
     QCOMPARE(made.files, 9);
@@ -677,7 +680,7 @@ void TestBackup::linksAreLeftOut()
         return name.contains(u"segreto"_s) || name.contains(u"giro"_s) || name.contains(u"contratti"_s);
     }));
     const QString target = m_root.filePath(u"altrove"_s);
-    QVERIFY(Backup::restore(m_zip, target).ok);
+    QVERIFY(!Backup::restore(m_zip, target).failure);
     QVERIFY(!QFileInfo::exists(DataFiles::attachmentsDirectory(target) + u"/contratti"_s));
 }
 
@@ -720,7 +723,7 @@ void TestBackup::leftoversOfEndedProgramsGo()
     QVERIFY(!QFileInfo::exists(restoreUnmarked));
     QVERIFY(QFileInfo::exists(inUse));
     QVERIFY(QFileInfo::exists(backupLeft));
-    QVERIFY(Backup::backup(installation, m_zip).ok);
+    QVERIFY(!Backup::backup(installation, m_zip).failure);
     QVERIFY(!QFileInfo::exists(backupLeft));
 }
 
@@ -738,21 +741,21 @@ void TestBackup::onASmallDisk()
     const QString zip = m_root.filePath(u"disco/copia.zip"_s);
     put(zip, "una copia di prima");
     const Backup::Outcome made = Backup::backup(m_installation, zip);
-    QVERIFY(!made.ok);
-    QVERIFY2(made.error.contains(u"il disco è pieno"_s), qPrintable(made.error));
+    QVERIFY(made.failure);
+    QVERIFY2(made.failure.text.contains(u"il disco è pieno"_s), qPrintable(made.failure.text));
     QCOMPARE(readAll(zip), "una copia di prima");
     QCOMPARE(entries(m_root.filePath(u"disco"_s)), QStringList{u"copia.zip"_s});
 
     // Its data do not fit: refused before a byte is unpacked.
-    QVERIFY(Backup::backup(m_installation, m_zip).ok);
+    QVERIFY(!Backup::backup(m_installation, m_zip).failure);
     const QString installation = m_root.filePath(u"disco/Vallora"_s);
     fillInstallation(installation, u"Bianchi"_s);
     const FileTree before = fileTree(installation);
     const Backup::Outcome restored = Backup::restore(m_zip, installation);
-    QVERIFY(!restored.ok);
-    QVERIFY2(restored.error.contains(
+    QVERIFY(restored.failure);
+    QVERIFY2(restored.failure.text.contains(
                  u"sul disco non c'è spazio per i dati della copia di sicurezza (servono 34,"_s),
-             qPrintable(restored.error));
+             qPrintable(restored.failure.text));
     QCOMPARE(fileTree(installation), before);
 }
 
@@ -760,14 +763,14 @@ void TestBackup::onASmallDisk()
 // restore waits for it instead of failing.
 void TestBackup::renameRefusedForAMoment()
 {
-    QVERIFY(Backup::backup(m_installation, m_zip).ok);
+    QVERIFY(!Backup::backup(m_installation, m_zip).failure);
     const FileTree backedUp = dataOf(m_installation);
     put(DataFiles::photo(7, m_installation), "dopo");
     SaveFile::failRenames(3, EBUSY);
     const Backup::Outcome restored = Backup::restore(m_zip, m_installation);
     const int left = SaveFile::renamesLeftToFail();
     SaveFile::failRenames(-1, 0);
-    QVERIFY2(restored.ok, qPrintable(restored.error));
+    QVERIFY2(!restored.failure, qPrintable(restored.failure.text));
     QCOMPARE(left, 0);
     QCOMPARE(dataOf(m_installation), backedUp);
 }

@@ -165,7 +165,7 @@ void TestImportRoundTrip::sameValues()
     QCOMPARE(import.records(), kRecords);
 
     const SpreadsheetImport::Outcome outcome = import.write();
-    QVERIFY2(outcome.ok, qPrintable(outcome.detail));
+    QVERIFY2(!outcome.failure, qPrintable(outcome.failure.detail));
     QCOMPARE(outcome.first, 1);
     for (int n = 1; n <= kRecords; ++n) {
         const EmployeeRecord source = SampleArchive::read(DataFiles::archive(), n);

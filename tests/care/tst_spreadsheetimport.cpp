@@ -335,7 +335,7 @@ void TestSpreadsheetImport::badRowWritesNothing()
     QCOMPARE(problemPlaces(import), QStringList{u"4:2"_s});
     QCOMPARE(import.records(), 5);
     const SpreadsheetImport::Outcome outcome = import.write();
-    QVERIFY(!outcome.ok);
+    QVERIFY(outcome.failure);
     QCOMPARE(readAll(DataFiles::archive()), before);
 }
 
@@ -359,9 +359,9 @@ void TestSpreadsheetImport::writeFailureWritesNothing()
         const FileSizeLimit limit(rlim_t(before.size() + 2 * 4 * 1024 * 1024));
         outcome = import.write();
     }
-    QVERIFY(!outcome.ok);
+    QVERIFY(outcome.failure);
     QCOMPARE(outcome.first, 0);
-    QVERIFY2(outcome.error.startsWith(ArchiveTexts::accessError()), qPrintable(outcome.error));
+    QVERIFY2(outcome.failure.text.startsWith(ArchiveTexts::accessError()), qPrintable(outcome.failure.text));
     QCOMPARE(readAll(DataFiles::archive()), before);
     QCOMPARE(m_dir->files(), filesBefore);
     QCOMPARE(readAll(DataFiles::photo(4)), QByteArray("foto rimasta"));
@@ -378,8 +378,8 @@ void TestSpreadsheetImport::lockHeldElsewhere()
     const ForeignLock other;
     QVERIFY(other.held());
     const SpreadsheetImport::Outcome outcome = import.write();
-    QVERIFY(!outcome.ok);
-    QCOMPARE(outcome.error, ArchiveTexts::busyError());
+    QVERIFY(outcome.failure);
+    QCOMPARE(outcome.failure.text, ArchiveTexts::busyError());
     QCOMPARE(readAll(DataFiles::archive()), before);
 }
 
@@ -398,7 +398,7 @@ void TestSpreadsheetImport::leftoversSetAside()
     SpreadsheetImport import(DataFiles::archive());
     import.readBytes(employeesCsv(2));
     const SpreadsheetImport::Outcome outcome = import.write();
-    QVERIFY2(outcome.ok, qPrintable(outcome.detail));
+    QVERIFY2(!outcome.failure, qPrintable(outcome.failure.detail));
     QCOMPARE(outcome.first, 3);
     QCOMPARE(outcome.count, 2);
     QCOMPARE(outcome.setAside.size(), 2);
@@ -424,7 +424,7 @@ void TestSpreadsheetImport::missingArchiveCreated()
     SpreadsheetImport import(DataFiles::archive());
     import.readBytes(employeesCsv(1));
     const SpreadsheetImport::Outcome outcome = import.write();
-    QVERIFY2(outcome.ok, qPrintable(outcome.detail));
+    QVERIFY2(!outcome.failure, qPrintable(outcome.failure.detail));
     QCOMPARE(outcome.first, 1);
     QCOMPARE(QFileInfo(DataFiles::archive()).size(), EmployeeRecord::Size);
     EmployeeRecord expected;
@@ -445,10 +445,10 @@ void TestSpreadsheetImport::fileChangedAfterThePreview()
     QVERIFY(import.canImport());
     m_dir->writeFile(u"nuovi.csv"_s, employeesCsv(3).replace("Nuovo 3", "Altro 3"));
     const SpreadsheetImport::Outcome outcome = import.write();
-    QVERIFY(!outcome.ok);
-    QVERIFY2(outcome.error.startsWith(
+    QVERIFY(outcome.failure);
+    QVERIFY2(outcome.failure.text.startsWith(
                  u"Nessun dipendente è stato importato: il file è cambiato dopo l'anteprima"_s),
-             qPrintable(outcome.error));
+             qPrintable(outcome.failure.text));
     QCOMPARE(readAll(DataFiles::archive()), before);
 }
 

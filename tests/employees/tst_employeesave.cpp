@@ -146,13 +146,11 @@ void TestEmployeeSave::save()
     other.reset();
 
     QCOMPARE(outcome.number, expectedNumber);
-    QCOMPARE(outcome.failed, !failure.isEmpty());
-    if (outcome.failed)
-        QCOMPARE(outcome.failure(), failure);
+    QCOMPARE(outcome.failure.text, failure);
     QCOMPARE(QFileInfo(outcome.keptTail).fileName(), kept);
     QCOMPARE(outcome.photoStored, photoStored);
 
-    if (outcome.failed) {
+    if (outcome.failure) {
         // Nothing written: the archive and the photos as they were.
         if (obstacle == Obstacle::ArchiveFolder)
             QVERIFY(QDir(DataFiles::archive()).isEmpty());

@@ -192,7 +192,7 @@ void TestEmployeeSearch::search()
                                  [](int n) { return employee(kPeople[n - 1]); }));
 
     const EmployeeSearch::Result result = EmployeeSearch::search(archiveIn(dir), filters(given));
-    QVERIFY(result.ok);
+    QVERIFY(!result.failure);
     QCOMPARE(result.given, count);
     QCOMPARE(names(result.lines), found);
 }
@@ -205,7 +205,7 @@ void TestEmployeeSearch::storedValuesUntrimmed()
     dir.writeFile(u"Archivio_Dipendenti.pro"_s, rawRecord("  Neri Paolo  ") + rawRecord("Neri Paola"));
 
     const auto result = EmployeeSearch::search(archiveIn(dir), filters({{0, u"paolo  "_s}}));
-    QVERIFY(result.ok);
+    QVERIFY(!result.failure);
     QCOMPARE(result.lines.size(), 1);
     QVERIFY(result.lines[0].startsWith(u"Neri Paolo                      CF:"_s));
 }
@@ -214,7 +214,7 @@ void TestEmployeeSearch::missingArchiveCreatedEmpty()
 {
     TempProgramDir dir;
     const auto result = EmployeeSearch::search(archiveIn(dir), {});
-    QVERIFY(result.ok);
+    QVERIFY(!result.failure);
     QVERIFY(result.lines.isEmpty());
     QVERIFY(QFile::exists(archiveIn(dir)));
     QCOMPARE(QFileInfo(archiveIn(dir)).size(), 0);
@@ -225,11 +225,11 @@ void TestEmployeeSearch::unreadableArchive()
     TempProgramDir dir;
     QVERIFY(QDir(dir.path()).mkdir(u"Archivio_Dipendenti.pro"_s));
     const auto result = EmployeeSearch::search(archiveIn(dir), filters({{0, u"a"_s}}));
-    QVERIFY(!result.ok);
-    QVERIFY(!result.error.isEmpty());
+    QVERIFY(result.failure);
+    QVERIFY(!result.failure.detail.isEmpty());
     QVERIFY(result.lines.isEmpty());
     const auto choice = EmployeeSearch::choose(archiveIn(dir), u"x"_s);
-    QVERIFY(!choice.ok);
+    QVERIFY(choice.failure);
     QCOMPARE(choice.number, 0);
 }
 
@@ -244,17 +244,17 @@ void TestEmployeeSearch::damagedArchive()
     dir.writeFile(u"Archivio_Dipendenti.pro"_s, bytes);
 
     const auto result = EmployeeSearch::search(archiveIn(dir), filters({{0, u"rossi"_s}}));
-    QVERIFY(result.ok);
+    QVERIFY(!result.failure);
     QCOMPARE(names(result.lines), (QStringList{u"Rossi Mario"_s, u"Rossi xxxxxxxxxxxxxxxxxxxxxxxx"_s}));
     QCOMPARE(dir.readFile(u"Archivio_Dipendenti.pro"_s), bytes);
 
     // The filter sees the 50 bytes of the field, never the bytes beyond.
     const auto beyond = EmployeeSearch::search(archiveIn(dir), filters({{0, QString(45, u'x')}}));
-    QVERIFY(beyond.ok);
+    QVERIFY(!beyond.failure);
     QVERIFY(beyond.lines.isEmpty());
 
     const auto choice = EmployeeSearch::choose(archiveIn(dir), result.lines[1]);
-    QVERIFY(choice.ok);
+    QVERIFY(!choice.failure);
     QCOMPARE(choice.number, 2);
     QCOMPARE(choice.record[EmployeeField::Dipendente], u"Rossi "_s + QString(44, u'x'));
 }
@@ -414,7 +414,7 @@ void TestEmployeeSearch::chooseRecordWithoutName()
     QVERIFY(line.startsWith(QString(30, u' ') + u"  CF: "_s));
     for (const QString &given : {line, line.trimmed()}) {
         const auto choice = EmployeeSearch::choose(archiveIn(dir), given);
-        QVERIFY(choice.ok);
+        QVERIFY(!choice.failure);
         QCOMPARE(choice.number, 2);
     }
     QCOMPARE(EmployeeSearch::choose(archiveIn(dir), EmployeeList::line(make(3))).number, 3);
@@ -438,19 +438,19 @@ void TestEmployeeSearch::chooseLaterOfIdenticalLines()
     TempProgramDir dir;
     QVERIFY(SampleArchive::write(archiveIn(dir), 5, make));
     const auto result = EmployeeSearch::search(archiveIn(dir), filters({{0, u"bartolomei"_s}}));
-    QVERIFY(result.ok);
+    QVERIFY(!result.failure);
     QCOMPARE(result.lines.size(), 2);
     QCOMPARE(result.lines[0], result.lines[1]);
 
     const auto choice = EmployeeSearch::choose(archiveIn(dir), u"  "_s + result.lines[0] + u" "_s);
-    QVERIFY(choice.ok);
+    QVERIFY(!choice.failure);
     QCOMPARE(choice.number, 4);
     QCOMPARE(choice.record, make(4));
 
     const auto third = EmployeeSearch::choose(archiveIn(dir), EmployeeList::line(make(3)));
     QCOMPARE(third.number, 3);
     const auto none = EmployeeSearch::choose(archiveIn(dir), u"Nessuno"_s);
-    QVERIFY(none.ok);
+    QVERIFY(!none.failure);
     QCOMPARE(none.number, 0);
 }
 
@@ -502,7 +502,7 @@ void TestEmployeeSearch::chooseWithHint()
         QVERIFY(setModified(path, saved));
 
     const auto result = EmployeeSearch::search(path, filters({{9, u"elenco"_s}}));
-    QVERIFY(result.ok);
+    QVERIFY(!result.failure);
     QCOMPARE(result.lines.size(), 6);
     QCOMPARE(result.numbers.size(), 6);
     const qsizetype shared = result.lines.indexOf(EmployeeList::line(make(2)));
@@ -531,7 +531,7 @@ void TestEmployeeSearch::chooseWithHint()
     for (qsizetype i = 0; i < result.lines.size(); ++i) {
         const auto scanned = EmployeeSearch::choose(path, result.lines[i]);
         const auto hinted = EmployeeSearch::choose(path, result.lines[i], {result.numbers[i], stamp});
-        QVERIFY(hinted.ok);
+        QVERIFY(!hinted.failure);
         QCOMPARE(hinted.number, scanned.number);
         QCOMPARE(hinted.record, scanned.record);
         QVERIFY(!scanned.direct);

@@ -125,7 +125,7 @@ void TestCareKills::restoreKilledAtEachRename()
     const QString zip = m_root.filePath(u"copia.zip"_s);
     const QString source = m_root.filePath(u"sorgente"_s);
     write(source, after);
-    QVERIFY(Backup::backup(source, zip).ok);
+    QVERIFY(!Backup::backup(source, zip).failure);
 
     int old = 0;
     int restored = 0;
@@ -172,7 +172,7 @@ void TestCareKills::backupKilledAtEachRename()
         if (run.finished) {
             QCOMPARE(left, QStringList{u"copia.zip"_s});
             const Backup::Description made = Backup::describe(zip);
-            QVERIFY2(made.ok, qPrintable(made.error));
+            QVERIFY2(!made.failure, qPrintable(made.failure.text));
             QCOMPARE(made.records, 3);
             break;
         }
@@ -181,12 +181,12 @@ void TestCareKills::backupKilledAtEachRename()
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         if (earlier.readAll() != "la copia di prima") {
             const Backup::Description made = Backup::describe(zip);
-            QVERIFY2(made.ok, qPrintable(made.error));
+            QVERIFY2(!made.failure, qPrintable(made.failure.text));
             QCOMPARE(made.records, 3);
         }
     }
     // What the killed backups left goes with the next backup.
-    QVERIFY(Backup::backup(dir, zip).ok);
+    QVERIFY(!Backup::backup(dir, zip).failure);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{u"copia.zip"_s});
 }

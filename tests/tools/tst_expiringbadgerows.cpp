@@ -70,7 +70,7 @@ void TestExpiringBadgeRows::listedFromArchive()
     TempProgramDir dir;
     QVERIFY(ToolsSample::writeArchive());
     const ExpiringBadgeRows::Rows rows = ExpiringBadgeRows::list(DataFiles::archive(), kToday, 30);
-    QVERIFY(rows.ok);
+    QVERIFY(!rows.failure);
     QStringList lines;
     for (const ExpiringBadgeRow &row : rows.rows)
         lines.append(u"%1|%2|%3|%4|%5"_s.arg(row.number)
@@ -105,7 +105,7 @@ void TestExpiringBadgeRows::daysAhead()
     TempProgramDir dir;
     QVERIFY(ToolsSample::writeArchive());
     const ExpiringBadgeRows::Rows rows = ExpiringBadgeRows::list(DataFiles::archive(), kToday, days);
-    QVERIFY(rows.ok);
+    QVERIFY(!rows.failure);
     QList<qint64> listed;
     for (const ExpiringBadgeRow &row : rows.rows)
         listed.append(row.number);
@@ -117,8 +117,8 @@ void TestExpiringBadgeRows::archiveNotRead()
     TempProgramDir dir;
     QVERIFY(QDir(dir.path()).mkdir(u"Archivio_Dipendenti.pro"_s));
     const ExpiringBadgeRows::Rows rows = ExpiringBadgeRows::list(DataFiles::archive(), kToday, 30);
-    QVERIFY(!rows.ok);
-    QVERIFY(!rows.error.isEmpty());
+    QVERIFY(rows.failure);
+    QVERIFY(!rows.failure.text.isEmpty());
     QVERIFY(rows.rows.empty());
 }
 

@@ -92,7 +92,7 @@ void TestWorkLogList::readMakesFolderAndFile()
 {
     TempProgramDir dir;
     const WorkLogList::Listing listing = WorkLogList::read(logPath());
-    QVERIFY(listing.ok);
+    QVERIFY(!listing.failure);
     QVERIFY(listing.lines.isEmpty());
     QVERIFY(QFileInfo(dir.filePath(u"Archivio_Lavori"_s)).isDir());
     QCOMPARE(QFileInfo(dir.filePath(u"Archivio_Lavori/Lavori_Dipendente_4.pro"_s)).size(), 0);
@@ -108,7 +108,7 @@ void TestWorkLogList::readSkipsUndatedEntries()
         return entry;
     }));
     const WorkLogList::Listing listing = WorkLogList::read(logPath());
-    QVERIFY(listing.ok);
+    QVERIFY(!listing.failure);
     QCOMPARE(listing.lines, QStringList({WorkLogList::line(SampleWorkLog::numbered(1)),
                                          WorkLogList::line(SampleWorkLog::numbered(3)),
                                          WorkLogList::line(SampleWorkLog::numbered(4))}));
@@ -127,7 +127,7 @@ void TestWorkLogList::readDamagedLog()
     dir.writeFile(u"Archivio_Lavori/Lavori_Dipendente_4.pro"_s, bytes);
 
     const WorkLogList::Listing listing = WorkLogList::read(logPath());
-    QVERIFY(listing.ok);
+    QVERIFY(!listing.failure);
     QCOMPARE(listing.lines.size(), 2);
     // Each field is read to its width and no further.
     QVERIFY(listing.lines[1].startsWith(u"Guasto"_s + QString(42, u'z')));
@@ -168,12 +168,12 @@ void TestWorkLogList::chooseAmongEqualLines()
 
     // The last of the equal ones, whatever blanks surround the line.
     WorkLogList::Choice choice = WorkLogList::choose(logPath(), u"  "_s + line + u" "_s);
-    QVERIFY(choice.ok);
+    QVERIFY(!choice.failure);
     QCOMPARE(choice.number, qint64(4));
     QCOMPARE(choice.entry, make(4));
     // A line that no entry gives.
     choice = WorkLogList::choose(logPath(), u"assente"_s);
-    QVERIFY(choice.ok);
+    QVERIFY(!choice.failure);
     QCOMPARE(choice.number, qint64(0));
 }
 
@@ -216,8 +216,8 @@ void TestWorkLogList::saveWithoutFile()
     QCOMPARE(WorkLogList::save(logPath(), SampleWorkLog::numbered(1), 0), qint64(0));
     QVERIFY(QFileInfo(logPath()).isDir());
     QCOMPARE(WorkLogList::save(QString(), SampleWorkLog::numbered(1), 0), qint64(0));
-    QVERIFY(!WorkLogList::read(logPath()).ok);
-    QVERIFY(!WorkLogList::choose(logPath(), u"x"_s).ok);
+    QVERIFY(WorkLogList::read(logPath()).failure);
+    QVERIFY(WorkLogList::choose(logPath(), u"x"_s).failure);
 }
 
 QTEST_GUILESS_MAIN(TestWorkLogList)
