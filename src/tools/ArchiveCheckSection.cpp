@@ -113,10 +113,7 @@ void ArchiveCheckSection::buildList()
             m_lblDettaglio->clear();
             return;
         }
-        const QStringList shown = ArchiveFindings::columns(m_findings->finding(row));
-        m_lblDettaglio->setText(Archive::findingDetail(shown[ArchiveFindings::NameColumn],
-                                                       shown[ArchiveFindings::FieldColumn],
-                                                       shown[ArchiveFindings::ExplanationColumn]));
+        m_lblDettaglio->setText(ArchiveFindings::detail(m_findings->finding(row)));
     };
     connect(m_lstSegnalazioni->selectionModel(), &QItemSelectionModel::currentChanged, this, showDetail);
     connect(m_findings, &QAbstractItemModel::modelReset, this, showDetail);
@@ -234,12 +231,8 @@ void ArchiveCheckSection::openFinding(int row)
     if (row < 0 || row >= m_findings->rowCount())
         return;
     const AuditFinding &finding = m_findings->finding(row);
-    const QStringList shown = ArchiveFindings::columns(finding);
     openRecordNumbered(window(), m_opener, finding.record, finding.field,
-                       Archive::openedRecord(finding.record, Archive::findingDetail(
-                                                                 shown[ArchiveFindings::NameColumn],
-                                                                 shown[ArchiveFindings::FieldColumn],
-                                                                 shown[ArchiveFindings::ExplanationColumn])));
+                       Archive::openedRecord(finding.record, ArchiveFindings::detail(finding)));
 }
 
 namespace {

@@ -23,14 +23,39 @@ QString fieldName(EmployeeField field)
     return QString::fromLatin1(EmployeeRecord::layout().field(int(field)).name);
 }
 
+QString column(const AuditFinding &finding, int column)
+{
+    switch (column) {
+    case NumberColumn:
+        return QString::number(finding.record);
+    case NameColumn:
+        return finding.name;
+    case FieldColumn:
+        return fieldName(finding.field);
+    case ValueColumn:
+        return finding.value;
+    case VerdictColumn:
+        return CareTexts::verdictWord(finding.kind);
+    case ExplanationColumn:
+        return CareTexts::explanation(finding);
+    default:
+        return {};
+    }
+}
+
 QStringList columns(const AuditFinding &finding)
 {
-    return {QString::number(finding.record),
-            finding.name,
-            fieldName(finding.field),
-            finding.value,
-            CareTexts::verdictWord(finding.kind),
-            CareTexts::explanation(finding)};
+    QStringList texts;
+    texts.reserve(ColumnCount);
+    for (int c = 0; c < ColumnCount; ++c)
+        texts.append(column(finding, c));
+    return texts;
+}
+
+QString detail(const AuditFinding &finding)
+{
+    return ToolsTexts::Archive::findingDetail(finding.name, fieldName(finding.field),
+                                              CareTexts::explanation(finding));
 }
 
 } // namespace ArchiveFindings
@@ -59,7 +84,7 @@ ColumnSort::Key ArchiveFindingsModel::sortKey(int sourceRow, int column) const
     const AuditFinding &finding = m_findings[size_t(sourceRow)];
     if (column == ArchiveFindings::NumberColumn)
         return finding.record;
-    return ArchiveFindings::columns(finding).value(column);
+    return ArchiveFindings::column(finding, column);
 }
 
 void ArchiveFindingsModel::clear()
@@ -88,7 +113,7 @@ QVariant ArchiveFindingsModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole: // the whole text of a column too narrow for it
         // Built when shown: a list of many thousands costs nothing until
         // it is scrolled through.
-        return ArchiveFindings::columns(finding).value(index.column());
+        return ArchiveFindings::column(finding, index.column());
     case Qt::ForegroundRole: {
         // Identifiers their check refuses in red; the verdict column says
         // it in words too.

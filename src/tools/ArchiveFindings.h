@@ -27,8 +27,13 @@ enum Column
 // ("Codice fiscale", "Data scadenza").
 QString fieldName(EmployeeField field);
 
-// The texts of one finding's columns, in column order.
+// The text of one of a finding's columns, and of all of them in order.
+QString column(const AuditFinding &finding, int column);
 QStringList columns(const AuditFinding &finding);
+
+// The finding whole, as the line under the list says it: the employee, the
+// field and the explanation.
+QString detail(const AuditFinding &finding);
 
 } // namespace ArchiveFindings
 
