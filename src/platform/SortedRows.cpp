@@ -49,19 +49,18 @@ std::vector<int> order(int count, int column, Qt::SortOrder sortOrder,
         const QString *text = std::get_if<QString>(&keys.back());
         texts.push_back(collator.sortKey(text ? *text : QString()));
     }
-    const auto less = [&](int a, int b) {
+    // Two texts by their sort keys, worked out once; anything else as less().
+    const auto before = [&](int a, int b) {
         const Key &ka = keys[size_t(a)];
         const Key &kb = keys[size_t(b)];
-        if (ka.index() != kb.index())
-            return ka.index() < kb.index(); // numbers before texts
-        if (const qint64 *na = std::get_if<qint64>(&ka))
-            return *na < std::get<qint64>(kb);
-        return texts[size_t(a)].compare(texts[size_t(b)]) < 0;
+        if (std::holds_alternative<QString>(ka) && std::holds_alternative<QString>(kb))
+            return texts[size_t(a)].compare(texts[size_t(b)]) < 0;
+        return less(ka, kb);
     };
     if (sortOrder == Qt::AscendingOrder)
-        std::stable_sort(rows.begin(), rows.end(), less);
+        std::stable_sort(rows.begin(), rows.end(), before);
     else
-        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return less(b, a); });
+        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return before(b, a); });
     return rows;
 }
 
