@@ -137,6 +137,14 @@ QString waitShown(QWidget *window, const QString &caption, Frame frame, QSize co
     return problem;
 }
 
+// Waits until the window is the active one and the X server sends the
+// keys to it, and not to a window manager's frame or to nobody.
+bool waitForKeyboard(QWidget *window)
+{
+    return QTest::qWaitFor([window] { return window->isActiveWindow() && X11Display::hasKeyboard(window); },
+                           kWait);
+}
+
 bool hiddenFromScreen(QWidget *window)
 {
     return !window->isVisible() && !X11Display::facts(window).viewable;
@@ -361,13 +369,10 @@ void TestRealDisplay::visit(QWidget *opener, const QString &name, const QString 
 }
 
 // Closed, a per-use window hands the keyboard back to the window that
-// opened it: the X server sends the keys there, and not to a window
-// manager's frame or to nobody.
+// opened it.
 void TestRealDisplay::backToOpener(QWidget *opener)
 {
-    const bool back = QTest::qWaitFor(
-        [opener] { return opener->isActiveWindow() && X11Display::hasKeyboard(opener); }, kWait);
-    QVERIFY2(back,
+    QVERIFY2(waitForKeyboard(opener),
              qPrintable(u"%1 does not have the keyboard back (active: %2)"_s.arg(
                  opener->objectName(),
                  QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : u"none"_s)));
@@ -540,8 +545,7 @@ void TestRealDisplay::toolsWindow()
         // Back with the keyboard before its exit is clicked: a click while
         // the window manager is still handing the focus over may be taken
         // by it.
-        if (problem.isEmpty() &&
-            !QTest::qWaitFor([w] { return w->isActiveWindow() && X11Display::hasKeyboard(w); }, kWait))
+        if (problem.isEmpty() && !waitForKeyboard(w))
             problem = u"the tools window does not take the keyboard back from the records window"_s;
         clickOn(child(w, u"imgEsci"_s));
     });
