@@ -4,6 +4,9 @@
 // measured against, and the parent judges the ratio.
 #pragma once
 
+#include "BenchRatio.h"
+
+#include <QCoreApplication>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -11,6 +14,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace BenchPeakMemory {
 
@@ -62,6 +66,21 @@ inline int run(char **argv, const QString &dir, const Goal &goal)
     std::printf("%-44s %-36s %8.2f %6.2f %s\n", goal.measured, goal.size, ratio, goal.limit,
                 ok ? "ok" : "MISSED");
     return ok ? 0 : 1;
+}
+
+// The main of a benchmark without windows: with --peak-memory-child and
+// its arguments (childArgc in all) the child's step, with --peak-memory
+// the peak-memory goal, else the timing goals.
+inline int main(int argc, char **argv, const std::vector<BenchRatio::Goal> &goals, int childArgc,
+                int (*child)(int argc, char **argv), int (*parent)(char **argv))
+{
+    if (argc == childArgc && std::strcmp(argv[1], "--peak-memory-child") == 0)
+        return child(argc, argv);
+    int qtArgc = 1;
+    QCoreApplication app(qtArgc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--peak-memory") == 0)
+        return parent(argv);
+    return BenchRatio::runAndReport(argc, argv, goals);
 }
 
 } // namespace BenchPeakMemory

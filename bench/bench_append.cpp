@@ -297,15 +297,10 @@ BENCHMARK(BM_DumpAndWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Itera
 
 int main(int argc, char **argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], "--peak-memory-child") == 0)
-        return peakMemoryChild(argc, argv);
-    int qtArgc = 1;
-    QCoreApplication app(qtArgc, argv);
-    if (argc == 2 && std::strcmp(argv[1], "--peak-memory") == 0)
-        return peakMemory(argv);
     // Short rows are mostly text to check and encode, which the append does
     // twice and the dump once the other way; wide records mostly bytes to
     // write and sync, the same for both.
-    return BenchRatio::runAndReport(
-        argc, argv, {{"BM_Append/0", "BM_DumpAndWrite/0", 5.0}, {"BM_Append/1", "BM_DumpAndWrite/1", 2.0}});
+    return BenchPeakMemory::main(
+        argc, argv, {{"BM_Append/0", "BM_DumpAndWrite/0", 5.0}, {"BM_Append/1", "BM_DumpAndWrite/1", 2.0}}, 4,
+        peakMemoryChild, peakMemory);
 }

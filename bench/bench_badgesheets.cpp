@@ -181,11 +181,6 @@ BENCHMARK(BM_ExpiryList)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char **argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], "--peak-memory-child") == 0)
-        return peakMemoryChild(argc, argv);
-    int qtArgc = 1;
-    QCoreApplication app(qtArgc, argv);
-    if (argc == 2 && std::strcmp(argv[1], "--peak-memory") == 0)
-        return peakMemory(argv);
-    return BenchRatio::runAndReport(argc, argv, {{"BM_ExpiryList", "BM_DecodingScan", 1.5}});
+    return BenchPeakMemory::main(argc, argv, {{"BM_ExpiryList", "BM_DecodingScan", 1.5}}, 4, peakMemoryChild,
+                                 peakMemory);
 }

@@ -9,6 +9,7 @@
 //   the whole import: 1,000,000 CSV rows (3.3 GB of archive written), a
 //   header of 100,000 columns over 5,000 short rows, and an .xls of 3,000
 //   rows each spanning a thousand columns; each under 128 MiB.
+#include "BenchPeakMemory.h"
 #include "BenchRatio.h"
 
 #include "archive/DumpText.h"
@@ -230,11 +231,6 @@ BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], "--peak-memory-child") == 0)
-        return peakMemoryChild(argc, argv);
-    int qtArgc = 1;
-    QCoreApplication app(qtArgc, argv);
-    if (argc == 2 && std::strcmp(argv[1], "--peak-memory") == 0)
-        return peakMemory(argv);
-    return BenchRatio::runAndReport(argc, argv, {{"BM_Import", "BM_Append", 2.0}});
+    return BenchPeakMemory::main(argc, argv, {{"BM_Import", "BM_Append", 2.0}}, 4, peakMemoryChild,
+                                 peakMemory);
 }

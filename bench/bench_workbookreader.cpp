@@ -415,11 +415,6 @@ BENCHMARK(BM_Ods)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "--peak-memory-child") == 0)
-        return peakMemoryChild(argc, argv);
-    int qtArgc = 1;
-    QCoreApplication app(qtArgc, argv);
-    if (argc == 2 && std::strcmp(argv[1], "--peak-memory") == 0)
-        return peakMemory(argv);
-    return BenchRatio::runAndReport(argc, argv, {{"BM_Xlsx", "BM_Csv", 35.0}, {"BM_Ods", "BM_Csv", 35.0}});
+    return BenchPeakMemory::main(argc, argv, {{"BM_Xlsx", "BM_Csv", 35.0}, {"BM_Ods", "BM_Csv", 35.0}}, 3,
+                                 peakMemoryChild, peakMemory);
 }
