@@ -16,8 +16,8 @@
 
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
-#include "tool/StandardStreams.h"
-#include "tool/ToolCommands.h"
+#include "commandline/StandardStreams.h"
+#include "commandline/ToolCommands.h"
 #include "worklog/WorkLogRecord.h"
 
 #include <QBuffer>

@@ -6,7 +6,7 @@
 #include "BenchRatio.h"
 
 #include "archive/EmployeeRecord.h"
-#include "care/ArchiveAudit.h"
+#include "care/RecordRules.h"
 #include "checks/IdentifierChecks.h"
 #include "support/SampleEmployees.h"
 
@@ -85,7 +85,7 @@ void BM_DecodingScan(benchmark::State &state)
 
 // The decoding scan with every record checked: what vallora-tool check
 // archive and the tools window do.
-void BM_ArchiveAudit(benchmark::State &state)
+void BM_RecordRules(benchmark::State &state)
 {
     const QString &path = archivePath();
     qint64 records = 0;
@@ -95,11 +95,11 @@ void BM_ArchiveAudit(benchmark::State &state)
         if (!file.open(RecordFile::Mode::ReadOnly))
             state.SkipWithError("cannot open");
         // The official table: every record's place (Forlì) is compared.
-        ArchiveAudit audit;
-        audit.reserve(file.count());
+        RecordRules rules;
+        rules.reserve(file.count());
         EmployeeRecord r;
         while (file.readNext(r)) {
-            audit.check(file.position(), r, [&](const AuditFinding &) { ++findings; });
+            rules.check(file.position(), r, [&](const RecordFinding &) { ++findings; });
             ++records;
         }
     }
@@ -127,13 +127,13 @@ void BM_ReadRecordDirect(benchmark::State &state)
 
 BENCHMARK(BM_RawSequentialRead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_DecodingScan)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ArchiveAudit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RecordRules)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ReadRecordDirect)->Arg(1)->Arg(kRecords)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
     return BenchRatio::runAndReport(argc, argv,
                                     {{"BM_DecodingScan", "BM_RawSequentialRead", 2.5},
-                                     {"BM_ArchiveAudit", "BM_DecodingScan", 2.0},
+                                     {"BM_RecordRules", "BM_DecodingScan", 2.0},
                                      {"BM_ReadRecordDirect/100000", "BM_ReadRecordDirect/1", 1.5}});
 }

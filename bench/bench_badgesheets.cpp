@@ -15,7 +15,7 @@
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
 #include "badges/BadgeExpiry.h"
-#include "tool/ToolCommands.h"
+#include "commandline/ToolCommands.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -15,7 +15,7 @@
 #include "archive/DumpText.h"
 #include "archive/EmployeeRecord.h"
 #include "care/SpreadsheetImport.h"
-#include "tool/ToolCommands.h"
+#include "commandline/ToolCommands.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

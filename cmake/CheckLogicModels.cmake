@@ -6,8 +6,8 @@
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/FlagLines.cmake)
 set(failures 0)
-file(GLOB_RECURSE logic "${SOURCE_DIR}/src/care/*.cpp" "${SOURCE_DIR}/src/care/*.h" "${SOURCE_DIR}/src/tool/*.cpp"
-     "${SOURCE_DIR}/src/tool/*.h")
+file(GLOB_RECURSE logic "${SOURCE_DIR}/src/care/*.cpp" "${SOURCE_DIR}/src/care/*.h" "${SOURCE_DIR}/src/commandline/*.cpp"
+     "${SOURCE_DIR}/src/commandline/*.h")
 flag_lines("${logic}" "" "Q[A-Za-z]*Model|TableModel|QColor|QBrush|BackgroundRole|ForegroundRole|Palette\\.h"
            "a table model or a display colour in logic")
 flag_lines("${logic}" "" "#include \"tools/" "the tools window's pieces used outside it")

@@ -10,7 +10,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/FlagLines.cmake)
 file(GLOB_RECURSE headers "${SOURCE_DIR}/src/*.h")
 # A dump's first line that does not fit, as the tool's parser names it, is
 # the parse of a text, not the outcome of an action on the data.
-flag_lines("${headers}" "${SOURCE_DIR}/src/archive/Failure.h;${SOURCE_DIR}/src/tool/AppendCommands.h"
+flag_lines("${headers}" "${SOURCE_DIR}/src/archive/Failure.h;${SOURCE_DIR}/src/commandline/AppendCommands.h"
            "^ +(bool +(ok|failed|busy)|QString +(error|userError|cause|reason))( *=[^;]*)?;"
            "an outcome's own failure field, not a Failure")
 file(GLOB_RECURSE sources "${SOURCE_DIR}/src/*.cpp")

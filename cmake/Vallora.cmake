@@ -84,13 +84,12 @@ function(vallora_subsystem_tests subsystem)
     endforeach()
 endfunction()
 
-# The headers a library's sources may include, as "<folder>/<file>" (how the
-# sources include them): its own and those of every library it links,
-# directly or through another.
-function(vallora_visible_headers target out)
+# The library targets target is made of: itself and every one it links,
+# directly or through another, interface libraries left out.
+function(vallora_linked target out)
     set(seen "")
+    set(found "")
     set(queue ${target})
-    set(headers "")
     while(queue)
         list(POP_FRONT queue current)
         if(current IN_LIST seen OR NOT TARGET ${current})
@@ -99,29 +98,52 @@ function(vallora_visible_headers target out)
         list(APPEND seen ${current})
         get_target_property(type ${current} TYPE)
         if(NOT type STREQUAL "INTERFACE_LIBRARY")
-            get_target_property(dir ${current} SOURCE_DIR)
-            get_target_property(sources ${current} SOURCES)
-            get_filename_component(folder ${dir} NAME)
-            foreach(source IN LISTS sources)
-                if(source MATCHES "\\.h$")
-                    get_filename_component(file ${source} NAME)
-                    list(APPEND headers "${folder}/${file}")
-                endif()
-            endforeach()
+            list(APPEND found ${current})
             get_target_property(links ${current} LINK_LIBRARIES)
             if(links)
                 list(APPEND queue ${links})
             endif()
         endif()
     endwhile()
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# The headers a library's sources may include, as "<folder>/<file>" (how the
+# sources include them): its own and those of every library it links,
+# directly or through another.
+function(vallora_visible_headers target out)
+    vallora_linked(${target} libraries)
+    set(headers "")
+    foreach(library IN LISTS libraries)
+        get_target_property(dir ${library} SOURCE_DIR)
+        get_target_property(sources ${library} SOURCES)
+        get_filename_component(folder ${dir} NAME)
+        foreach(source IN LISTS sources)
+            if(source MATCHES "\\.h$")
+                get_filename_component(file ${source} NAME)
+                list(APPEND headers "${folder}/${file}")
+            endif()
+        endforeach()
+    endforeach()
     set(${out} ${headers} PARENT_SCOPE)
+endfunction()
+
+# Stops the configuration when target links a window library, directly or
+# through another: a program without windows has none of their code.
+function(vallora_no_windows target)
+    vallora_linked(${target} libraries)
+    foreach(library IN LISTS libraries)
+        if(library MATCHES "_ui$")
+            message(FATAL_ERROR "${target} links the window library ${library}")
+        endif()
+    endforeach()
 endfunction()
 
 # Writes what every library may include and registers the test that checks
 # it (run at the end of the configuration, when every library exists).
 function(vallora_include_check)
     get_property(libraries GLOBAL PROPERTY VALLORA_LIBRARIES)
-    list(APPEND libraries app_shell toolcommands)
+    list(APPEND libraries app_shell commandline)
     set(manifest "")
     foreach(library IN LISTS libraries)
         if(NOT TARGET ${library})
@@ -157,6 +179,7 @@ function(vallora_include_check)
         string(APPEND layers "    ${library}:${own}\n")
     endforeach()
     file(WRITE ${CMAKE_BINARY_DIR}/layering.txt "${layers}")
+    vallora_no_windows(commandline)
     if(VALLORA_TESTS)
         add_test(NAME layering_documented
             COMMAND ${CMAKE_COMMAND} -DLAYERS=${CMAKE_BINARY_DIR}/layering.txt

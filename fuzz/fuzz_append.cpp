@@ -3,8 +3,8 @@
 // dump writes them, read back to the very same bytes.
 #include "FuzzCheck.h"
 #include "archive/EmployeeRecord.h"
-#include "tool/AppendCommands.h"
-#include "tool/ToolCommands.h"
+#include "commandline/AppendCommands.h"
+#include "commandline/ToolCommands.h"
 #include "worklog/WorkLogRecord.h"
 
 #include <QList>

@@ -11,8 +11,8 @@
 #include "FuzzCheck.h"
 #include "archive/TextRules.h"
 #include "checks/CheckVerdict.h"
-#include "tool/CheckCommands.h"
-#include "tool/ToolCommands.h"
+#include "commandline/CheckCommands.h"
+#include "commandline/ToolCommands.h"
 
 #include <QByteArray>
 #include <QString>

@@ -4,12 +4,12 @@
 
 namespace ArchiveCheck {
 
-bool isIdentifierFinding(const AuditFinding &finding)
+bool isIdentifierFinding(const RecordFinding &finding)
 {
-    return finding.kind == AuditFinding::Kind::Wrong || finding.kind == AuditFinding::Kind::Length;
+    return finding.kind == RecordFinding::Kind::Wrong || finding.kind == RecordFinding::Kind::Length;
 }
 
-Summary run(const QString &path, const ArchiveAudit::Report &report, const Progress &progress)
+Summary run(const QString &path, const RecordRules::Report &report, const Progress &progress)
 {
     Summary summary;
     ArchiveFile file(path);
@@ -19,12 +19,12 @@ Summary run(const QString &path, const ArchiveAudit::Report &report, const Progr
     }
     summary.records = file.count();
     summary.tailBytes = file.byteSize() - summary.records * file.layout().recordSize();
-    ArchiveAudit audit;
-    audit.reserve(summary.records);
+    RecordRules rules;
+    rules.reserve(summary.records);
     EmployeeRecord record;
     while (file.readNext(record)) {
         bool has[2] = {}; // identifiers, others
-        audit.check(file.position(), record, [&](const AuditFinding &finding) {
+        rules.check(file.position(), record, [&](const RecordFinding &finding) {
             report(finding);
             const bool identifier = isIdentifierFinding(finding);
             ++(identifier ? summary.identifierFindings : summary.otherFindings);

@@ -1,11 +1,11 @@
 // The archive check as one pass over the archive file: every whole record
 // read from a snapshot of the file (the shared lock goes as soon as it is
-// copied), handed to ArchiveAudit, and its findings reported as they come,
+// copied), handed to RecordRules, and its findings reported as they come,
 // with the counts that close vallora-tool's list and the tools window's.
 #pragma once
 
 #include "archive/Failure.h"
-#include "care/ArchiveAudit.h"
+#include "care/RecordRules.h"
 
 #include <QString>
 
@@ -35,7 +35,7 @@ struct Summary
 
 // Whether the finding is of an identifier that fails its check (ERRATO,
 // LUNGHEZZA) rather than of the record's other data.
-bool isIdentifierFinding(const AuditFinding &finding);
+bool isIdentifierFinding(const RecordFinding &finding);
 
 // Told after each record: how many were checked of how many; false stops
 // the check there (the summary says stopped).
@@ -43,6 +43,6 @@ using Progress = std::function<bool(qint64 checked, qint64 records)>;
 
 // Checks the archive at path, reporting each finding in record order.
 // The archive is never created or changed.
-Summary run(const QString &path, const ArchiveAudit::Report &report, const Progress &progress = {});
+Summary run(const QString &path, const RecordRules::Report &report, const Progress &progress = {});
 
 } // namespace ArchiveCheck

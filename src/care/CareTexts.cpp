@@ -12,9 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace CareTexts {
 
-QString verdictWord(AuditFinding::Kind kind)
+QString verdictWord(RecordFinding::Kind kind)
 {
-    using Kind = AuditFinding::Kind;
+    using Kind = RecordFinding::Kind;
     switch (kind) {
     case Kind::Wrong:
         return u"ERRATO"_s;
@@ -32,9 +32,9 @@ QString verdictWord(AuditFinding::Kind kind)
     return {};
 }
 
-QString explanation(const AuditFinding &finding)
+QString explanation(const RecordFinding &finding)
 {
-    using Kind = AuditFinding::Kind;
+    using Kind = RecordFinding::Kind;
     switch (finding.kind) {
     case Kind::Wrong:
         return u"Il valore non supera il controllo."_s;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "archive/EmployeeRecord.h"
-#include "care/ArchiveAudit.h"
+#include "care/RecordRules.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,10 +14,10 @@
 namespace CareTexts {
 
 // ERRATO, LUNGHEZZA, DIVERSO, DOPPIO, ILLEGGIBILE, ANTERIORE.
-QString verdictWord(AuditFinding::Kind kind);
+QString verdictWord(RecordFinding::Kind kind);
 
 // One sentence on a finding, for a list the user reads.
-QString explanation(const AuditFinding &finding);
+QString explanation(const RecordFinding &finding);
 
 } // namespace CareTexts
 

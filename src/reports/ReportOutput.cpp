@@ -4,19 +4,16 @@
 #include "platform/Guarded.h"
 #include "platform/Platform.h"
 #include "reports/PrintSystem.h"
+#include "reports/PrinterPages.h"
 #include "reports/ReportPreview.h"
 #include "reports/ReportRenderer.h"
 #include "reports/ReportTexts.h"
 
-#include <QFile>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
-#include <QTemporaryDir>
 
-#include <cerrno>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -100,7 +97,7 @@ PrintResult QtReportOutput::printPages(QWidget *parent, const PageSource &pages,
     }
     printer.setDocName(pages.title());
     printer.setCopyCount(qMax(1, options.copies));
-    setUpPrinter(printer, pages);
+    PrinterPages::setUp(printer, pages);
     printer.setFromTo(0, 0);
 
     if (options.showDialog) {
@@ -133,80 +130,6 @@ PrintResult QtReportOutput::printPages(QWidget *parent, const PageSource &pages,
         }
     }
     return PrintResult::Printed;
-}
-
-void QtReportOutput::setUpPrinter(QPrinter &printer, const PageSource &pages)
-{
-    printer.setFullPage(true);
-    if (pages.count() > 0)
-        printer.setPageLayout(pageLayout(pages.blank(0)));
-}
-
-void QtReportOutput::setUpPrinter(QPrinter &printer, const PreparedReport &report)
-{
-    // The paper of the report's first page, so that the print dialog offers
-    // the size and orientation the report is made for; positions are kept
-    // from the paper's corner.
-    printer.setFullPage(true);
-    if (!report.pages.isEmpty())
-        printer.setPageLayout(pageLayout(report.pages.first()));
-}
-
-bool QtReportOutput::printToPdf(const PreparedReport &report, const QString &path, QString *error)
-{
-    return printToPdf(PreparedPages(report), path, error);
-}
-
-bool QtReportOutput::printToPdf(const PageSource &pages, const QString &path, QString *error)
-{
-    // Drawn into a file of its own first, then copied piece by piece into a
-    // new file beside the one asked for, which takes its place once
-    // complete: the file is written whole or not at all, and a sheet of
-    // many badges never sits in memory whole.
-    errno = 0;
-    QTemporaryDir scratch;
-    if (!scratch.isValid()) {
-        setError(error, ReportTexts::Printing::noScratchFolder(SystemError::reason(errno)));
-        return false;
-    }
-    const QString drawn = scratch.filePath(u"report.pdf"_s);
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(drawn);
-        printer.setDocName(pages.title());
-        printer.setCreator(u"Vallora"_s);
-        setUpPrinter(printer, pages);
-        if (!render(pages, printer, error))
-            return false;
-    }
-    QFile file(drawn);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, SystemError::onFile(file));
-        return false;
-    }
-    QSaveFile target(path);
-    target.setDirectWriteFallback(false);
-    if (!target.open(QIODevice::WriteOnly)) {
-        setError(error, SystemError::onFile(target));
-        return false;
-    }
-    while (!file.atEnd()) {
-        const QByteArray piece = file.read(1 << 20);
-        if (piece.isEmpty() && file.error() != QFile::NoError) {
-            setError(error, SystemError::onFile(file));
-            return false;
-        }
-        if (target.write(piece) != piece.size()) {
-            setError(error, SystemError::onFile(target));
-            return false;
-        }
-    }
-    if (!target.commit()) {
-        setError(error, SystemError::onFile(target));
-        return false;
-    }
-    return true;
 }
 
 namespace {

@@ -81,16 +81,6 @@ public:
     bool previewPages(QWidget *parent, const Report::PageSource &pages, const Report::PreviewOptions &options,
                       const Report::PrintOptions &printOptions, QString *error = nullptr) override;
 
-    // A printer set up for the report as printing hands it over: full page,
-    // the paper and orientation of the first page.
-    static void setUpPrinter(QPrinter &printer, const Report::PreparedReport &report);
-    static void setUpPrinter(QPrinter &printer, const Report::PageSource &pages);
-    // The pages as they go to a printer, on a QPrinter writing a PDF file:
-    // the file is written whole or not at all.
-    static bool printToPdf(const Report::PreparedReport &report, const QString &path,
-                           QString *error = nullptr);
-    static bool printToPdf(const Report::PageSource &pages, const QString &path, QString *error = nullptr);
-
 private:
     bool printerInstalled() const;
 

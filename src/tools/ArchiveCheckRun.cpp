@@ -39,7 +39,7 @@ bool ArchiveCheckRun::start(const QString &path)
             // A missing archive is an empty one, checked.
             if (QFileInfo::exists(path)) {
                 result.summary = ArchiveCheck::run(
-                    path, [&result](const AuditFinding &finding) { result.findings.push_back(finding); },
+                    path, [&result](const RecordFinding &finding) { result.findings.push_back(finding); },
                     [this](qint64 checked, qint64 records) {
                         if (checked == 1 || checked % kProgressEvery == 0)
                             Q_EMIT progressed(checked, records);

@@ -21,7 +21,7 @@ public:
     struct Result
     {
         ArchiveCheck::Summary summary;
-        std::vector<AuditFinding> findings;
+        std::vector<RecordFinding> findings;
     };
 
     explicit ArchiveCheckRun(QObject *parent = nullptr);

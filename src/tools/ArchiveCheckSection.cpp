@@ -230,7 +230,7 @@ void ArchiveCheckSection::openFinding(int row)
 {
     if (row < 0 || row >= m_findings->rowCount())
         return;
-    const AuditFinding &finding = m_findings->finding(row);
+    const RecordFinding &finding = m_findings->finding(row);
     openRecordNumbered(window(), m_opener, finding.record, finding.field,
                        Archive::openedRecord(finding.record, ArchiveFindings::detail(finding)));
 }
@@ -247,7 +247,7 @@ void outputList(QWidget *parent, const ArchiveFindingsModel &findings, const QSt
         return;
     }
     // Printed as listed.
-    const std::vector<AuditFinding> shown = findings.shownFindings();
+    const std::vector<RecordFinding> shown = findings.shownFindings();
     const ArchiveFindingsReport::Pages pages(shown, countLine, Platform::instance().today());
     QString error;
     if (!output(pages, &error))

@@ -23,7 +23,7 @@ QString fieldName(EmployeeField field)
     return QString::fromLatin1(EmployeeRecord::layout().field(int(field)).name);
 }
 
-QString column(const AuditFinding &finding, int column)
+QString column(const RecordFinding &finding, int column)
 {
     switch (column) {
     case NumberColumn:
@@ -43,7 +43,7 @@ QString column(const AuditFinding &finding, int column)
     }
 }
 
-QStringList columns(const AuditFinding &finding)
+QStringList columns(const RecordFinding &finding)
 {
     QStringList texts;
     texts.reserve(ColumnCount);
@@ -52,7 +52,7 @@ QStringList columns(const AuditFinding &finding)
     return texts;
 }
 
-QString detail(const AuditFinding &finding)
+QString detail(const RecordFinding &finding)
 {
     return ToolsTexts::Archive::findingDetail(finding.name, fieldName(finding.field),
                                               CareTexts::explanation(finding));
@@ -62,7 +62,7 @@ QString detail(const AuditFinding &finding)
 
 ArchiveFindingsModel::ArchiveFindingsModel(QObject *parent) : SortableTableModel(parent) {}
 
-void ArchiveFindingsModel::setFindings(std::vector<AuditFinding> findings)
+void ArchiveFindingsModel::setFindings(std::vector<RecordFinding> findings)
 {
     beginResetModel();
     m_findings = std::move(findings);
@@ -70,9 +70,9 @@ void ArchiveFindingsModel::setFindings(std::vector<AuditFinding> findings)
     endResetModel();
 }
 
-std::vector<AuditFinding> ArchiveFindingsModel::shownFindings() const
+std::vector<RecordFinding> ArchiveFindingsModel::shownFindings() const
 {
-    std::vector<AuditFinding> shown;
+    std::vector<RecordFinding> shown;
     shown.reserve(m_findings.size());
     for (int row = 0; row < int(m_findings.size()); ++row)
         shown.push_back(finding(row));
@@ -81,7 +81,7 @@ std::vector<AuditFinding> ArchiveFindingsModel::shownFindings() const
 
 ColumnSort::Key ArchiveFindingsModel::sortKey(int sourceRow, int column) const
 {
-    const AuditFinding &finding = m_findings[size_t(sourceRow)];
+    const RecordFinding &finding = m_findings[size_t(sourceRow)];
     if (column == ArchiveFindings::NumberColumn)
         return finding.record;
     return ArchiveFindings::column(finding, column);
@@ -106,7 +106,7 @@ QVariant ArchiveFindingsModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= int(m_findings.size()))
         return {};
-    const AuditFinding &finding = this->finding(index.row());
+    const RecordFinding &finding = this->finding(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:

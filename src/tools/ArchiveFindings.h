@@ -5,7 +5,7 @@
 // A click on a heading sorts the list by that column.
 #pragma once
 
-#include "care/ArchiveAudit.h"
+#include "care/RecordRules.h"
 #include "platform/SortedRows.h"
 
 #include <vector>
@@ -28,12 +28,12 @@ enum Column
 QString fieldName(EmployeeField field);
 
 // The text of one of a finding's columns, and of all of them in order.
-QString column(const AuditFinding &finding, int column);
-QStringList columns(const AuditFinding &finding);
+QString column(const RecordFinding &finding, int column);
+QStringList columns(const RecordFinding &finding);
 
 // The finding whole, as the line under the list says it: the employee, the
 // field and the explanation.
-QString detail(const AuditFinding &finding);
+QString detail(const RecordFinding &finding);
 
 } // namespace ArchiveFindings
 
@@ -45,13 +45,13 @@ public:
     explicit ArchiveFindingsModel(QObject *parent = nullptr);
 
     // The list becomes these findings.
-    void setFindings(std::vector<AuditFinding> findings);
+    void setFindings(std::vector<RecordFinding> findings);
     void clear();
     // In the order they were found.
-    const std::vector<AuditFinding> &findings() const { return m_findings; }
+    const std::vector<RecordFinding> &findings() const { return m_findings; }
     // The finding shown on that row, and all of them as shown.
-    const AuditFinding &finding(int shownRow) const { return m_findings[size_t(sourceRow(shownRow))]; }
-    std::vector<AuditFinding> shownFindings() const;
+    const RecordFinding &finding(int shownRow) const { return m_findings[size_t(sourceRow(shownRow))]; }
+    std::vector<RecordFinding> shownFindings() const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -62,5 +62,5 @@ protected:
     ColumnSort::Key sortKey(int sourceRow, int column) const override;
 
 private:
-    std::vector<AuditFinding> m_findings;
+    std::vector<RecordFinding> m_findings;
 };

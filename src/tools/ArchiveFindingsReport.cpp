@@ -35,7 +35,7 @@ TextStyle style(double pt, bool bold = false)
 
 } // namespace
 
-Pages::Pages(const std::vector<AuditFinding> &findings, QString countLine, QDate today)
+Pages::Pages(const std::vector<RecordFinding> &findings, QString countLine, QDate today)
     : m_findings(findings), m_countLine(std::move(countLine)), m_today(today)
 {
 }

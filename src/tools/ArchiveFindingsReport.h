@@ -5,7 +5,7 @@
 // many thousands of findings never lies whole in memory twice.
 #pragma once
 
-#include "care/ArchiveAudit.h"
+#include "care/RecordRules.h"
 #include "reports/PageSource.h"
 
 #include <QDate>
@@ -21,7 +21,7 @@ class Pages : public Report::PageSource
 {
 public:
     // The findings must outlive the pages.
-    Pages(const std::vector<AuditFinding> &findings, QString countLine, QDate today);
+    Pages(const std::vector<RecordFinding> &findings, QString countLine, QDate today);
 
     QString title() const override;
     int count() const override;
@@ -32,7 +32,7 @@ public:
     Report::Template pageTemplate(int index) const;
 
 private:
-    const std::vector<AuditFinding> &m_findings;
+    const std::vector<RecordFinding> &m_findings;
     QString m_countLine;
     QDate m_today;
 };

@@ -31,8 +31,8 @@
 #include "reports/ReportPreview.h"
 #include "reports/StampaDipendenti.h"
 #include "search/TrovaDipendenti.h"
-#include "support/AuditSample.h"
 #include "support/FakePlatform.h"
+#include "support/FindingsSample.h"
 #include "support/SampleEmployees.h"
 #include "support/SamplePhotos.h"
 #include "support/SampleWorkLog.h"
@@ -289,7 +289,7 @@ std::vector<Shot> shots()
              // The check of an archive with something of every kind to
              // correct, one finding chosen; the archive of the other shots
              // is put back once the check has read it.
-             AuditSample::writeArchive(DataFiles::archive());
+             FindingsSample::writeArchive(DataFiles::archive());
              auto *w = static_cast<frmStrumenti *>(c.openPerUse<frmStrumenti>());
              w->lstSezioni()->setCurrentRow(1);
              w->archive()->cmdControllaClick();

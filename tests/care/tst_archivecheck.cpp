@@ -6,7 +6,7 @@
 #include "archive/ProgramDir.h"
 #include "care/ArchiveCheck.h"
 #include "care/CareTexts.h"
-#include "support/AuditSample.h"
+#include "support/FindingsSample.h"
 #include "support/LockHolder.h"
 #include "support/TempProgramDir.h"
 
@@ -22,9 +22,9 @@ namespace {
 struct Found
 {
     QStringList lines;
-    ArchiveAudit::Report report()
+    RecordRules::Report report()
     {
-        return [this](const AuditFinding &f) {
+        return [this](const RecordFinding &f) {
             lines.append(u"%1 %2 %3"_s.arg(f.record).arg(
                 QString::fromLatin1(EmployeeRecord::layout().field(int(f.field)).name),
                 CareTexts::verdictWord(f.kind)));
@@ -50,23 +50,23 @@ private Q_SLOTS:
 void TestArchiveCheck::everyKind()
 {
     TempProgramDir dir;
-    QVERIFY(AuditSample::writeArchive(DataFiles::archive()));
+    QVERIFY(FindingsSample::writeArchive(DataFiles::archive()));
     const QByteArray before = dir.readFile(u"Archivio_Dipendenti.pro"_s);
     Found found;
     qint64 progressCalls = 0;
     const ArchiveCheck::Summary s =
         ArchiveCheck::run(DataFiles::archive(), found.report(), [&](qint64 checked, qint64 records) {
             ++progressCalls;
-            return checked == progressCalls && records == AuditSample::kRecords;
+            return checked == progressCalls && records == FindingsSample::kRecords;
         });
     QVERIFY(!s.failure);
     QCOMPARE(found.lines,
              (QStringList{u"2 PartitaIva ERRATO"_s, u"2 Iban LUNGHEZZA"_s, u"3 DataNasc DIVERSO"_s,
                           u"3 DataSca ANTERIORE"_s, u"4 CodFisc DOPPIO"_s, u"4 DataRil ILLEGGIBILE"_s}));
-    QCOMPARE(progressCalls, AuditSample::kRecords);
+    QCOMPARE(progressCalls, FindingsSample::kRecords);
     QVERIFY(!s.stopped);
-    QCOMPARE(s.records, AuditSample::kRecords);
-    QCOMPARE(s.checked, AuditSample::kRecords);
+    QCOMPARE(s.records, FindingsSample::kRecords);
+    QCOMPARE(s.checked, FindingsSample::kRecords);
     QCOMPARE(s.identifierFindings, 2);
     QCOMPARE(s.identifierRecords, 1);
     QCOMPARE(s.otherFindings, 4);
@@ -81,14 +81,14 @@ void TestArchiveCheck::everyKind()
 void TestArchiveCheck::stopped()
 {
     TempProgramDir dir;
-    QVERIFY(AuditSample::writeArchive(DataFiles::archive()));
+    QVERIFY(FindingsSample::writeArchive(DataFiles::archive()));
     Found found;
     const ArchiveCheck::Summary s = ArchiveCheck::run(DataFiles::archive(), found.report(),
                                                       [](qint64 checked, qint64) { return checked < 3; });
     QVERIFY(!s.failure);
     QVERIFY(s.stopped);
     QCOMPARE(s.checked, 3);
-    QCOMPARE(s.records, AuditSample::kRecords);
+    QCOMPARE(s.records, FindingsSample::kRecords);
     // Record 3's findings are in; record 4's are not.
     QCOMPARE(found.lines.size(), 4);
     QCOMPARE(s.findings(), 4);
@@ -97,7 +97,7 @@ void TestArchiveCheck::stopped()
 void TestArchiveCheck::damagedTail()
 {
     TempProgramDir dir;
-    QVERIFY(AuditSample::writeArchive(DataFiles::archive()));
+    QVERIFY(FindingsSample::writeArchive(DataFiles::archive()));
     QFile file(DataFiles::archive());
     QVERIFY(file.open(QIODevice::Append));
     QCOMPARE(file.write(QByteArray(100, 'x')), 100);
@@ -105,7 +105,7 @@ void TestArchiveCheck::damagedTail()
     Found found;
     const ArchiveCheck::Summary s = ArchiveCheck::run(DataFiles::archive(), found.report());
     QVERIFY(!s.failure);
-    QCOMPARE(s.records, AuditSample::kRecords);
+    QCOMPARE(s.records, FindingsSample::kRecords);
     QCOMPARE(s.tailBytes, 100);
     QCOMPARE(found.lines.size(), 6);
 }
@@ -137,7 +137,7 @@ void TestArchiveCheck::unreadable()
 void TestArchiveCheck::busy()
 {
     TempProgramDir dir;
-    QVERIFY(AuditSample::writeArchive(DataFiles::archive()));
+    QVERIFY(FindingsSample::writeArchive(DataFiles::archive()));
     // Another program keeps the shared files beyond the (shortened) wait.
     DataLock::setDefaultTimeout(100);
     const ForeignLock other;

@@ -8,16 +8,16 @@
 #include "archive/ProgramDir.h"
 #include "care/Backup.h"
 #include "care/CareTexts.h"
+#include "commandline/CheckCommands.h"
 #include "employees/EmployeeForm.h"
 #include "platform/Palette.h"
 #include "platform/PictureButton.h"
-#include "support/AuditSample.h"
 #include "support/Contrast.h"
 #include "support/FakeReportOutput.h"
+#include "support/FindingsSample.h"
 #include "support/HeadingClick.h"
 #include "support/NamedControl.h"
 #include "support/PdfText.h"
-#include "tool/CheckCommands.h"
 #include "tools/ArchiveFindings.h"
 #include "tools/BackupSection.h"
 #include "tools/Strumenti.h"
@@ -102,7 +102,7 @@ struct ToolsWindow
 // An installation with data in every place a backup takes them from.
 void writeInstallation(const TempProgramDir &dir)
 {
-    QVERIFY(AuditSample::writeArchive(DataFiles::archive()));
+    QVERIFY(FindingsSample::writeArchive(DataFiles::archive()));
     QVERIFY(QDir(dir.path()).mkpath(u"Anagrafica"_s));
     dir.writeFile(u"Anagrafica/Scheda_Dipendente_1.jpg"_s, "photo of record 1");
     QVERIFY(QDir(dir.path()).mkpath(u"Documenti_Allegati"_s));
@@ -149,7 +149,7 @@ private Q_SLOTS:
 void TestArchiveSections::findingsAsTheTool()
 {
     ToolsWindow tools;
-    QVERIFY(AuditSample::writeArchive(DataFiles::archive()));
+    QVERIFY(FindingsSample::writeArchive(DataFiles::archive()));
     QCOMPARE(namedControl<QListWidget>(&tools.window, u"lstSezioni"_s)->item(ArchiveSection)->text(),
              u"Controllo archivio"_s);
     QCOMPARE(countLine(&tools.window), u"Fare clic su Controlla per controllare l'archivio."_s);
@@ -163,16 +163,16 @@ void TestArchiveSections::findingsAsTheTool()
     QCOMPARE(Tool::checkArchive(DataFiles::archive(), out, err), 1);
     out.flush();
     QStringList toolLines = toolOut.split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(toolLines.mid(0, AuditSample::kToolLines.size()), AuditSample::kToolLines);
+    QCOMPARE(toolLines.mid(0, FindingsSample::kToolLines.size()), FindingsSample::kToolLines);
     const ArchiveFindingsModel &model = tools.window.archive()->findings();
-    QCOMPARE(model.rowCount(), AuditSample::kToolLines.size());
+    QCOMPARE(model.rowCount(), FindingsSample::kToolLines.size());
     for (int row = 0; row < model.rowCount(); ++row) {
-        const AuditFinding &finding = model.findings()[size_t(row)];
+        const RecordFinding &finding = model.findings()[size_t(row)];
         const QStringList shown = rowTexts(model, row);
         QCOMPARE((QStringList{shown[0], shown[1],
                               QString::fromLatin1(EmployeeRecord::layout().field(int(finding.field)).name),
                               shown[3], shown[4]}),
-                 AuditSample::kToolLines[row].split(u'\t').mid(0, 5));
+                 FindingsSample::kToolLines[row].split(u'\t').mid(0, 5));
         QCOMPARE(shown[5], CareTexts::explanation(finding));
     }
     // The columns as the user reads them.
@@ -269,7 +269,7 @@ void TestArchiveSections::opensFinding()
     QFETCH(QString, opened);
     QFETCH(bool, sortedByName);
     ToolsWindow tools;
-    QVERIFY(AuditSample::writeArchive(DataFiles::archive()));
+    QVERIFY(FindingsSample::writeArchive(DataFiles::archive()));
     QVERIFY(runCheck(&tools.window));
     QTreeView *list = tools.window.archive()->lstSegnalazioni();
     if (sortedByName) {
@@ -308,10 +308,10 @@ void TestArchiveSections::opensFinding()
 void TestArchiveSections::recordGone()
 {
     ToolsWindow tools;
-    QVERIFY(AuditSample::writeArchive(DataFiles::archive()));
+    QVERIFY(FindingsSample::writeArchive(DataFiles::archive()));
     QVERIFY(runCheck(&tools.window));
     // The archive replaced by a shorter one since the check.
-    QVERIFY(SampleArchive::write(DataFiles::archive(), 3, AuditSample::employee));
+    QVERIFY(SampleArchive::write(DataFiles::archive(), 3, FindingsSample::employee));
     tools.window.archive()->openFinding(5);
     QVERIFY(tools.opened.isEmpty());
     QCOMPARE(tools.platform.messageTexts(),
@@ -439,7 +439,7 @@ void TestArchiveSections::recordsWindowAbove()
     // From the launcher: the finding's record in the records window, above
     // the tools window, which is there again when the records window is left.
     ShellFixture shell;
-    QVERIFY(AuditSample::writeArchive(DataFiles::archive()));
+    QVERIFY(FindingsSample::writeArchive(DataFiles::archive()));
     QWidget *launcher = shell.window(u"frmAvvio"_s);
     QWidget *records = shell.window(u"frmDipendenti"_s);
     launcher->show();
@@ -506,7 +506,7 @@ void TestArchiveSections::backupAndRestore()
         u" di dati); il file zip occupa %1."_s.arg(CareTexts::size(QFileInfo(zip).size()))));
 
     // Work done since the copy: a record, a photo, a changed company name.
-    QVERIFY(SampleArchive::write(DataFiles::archive(), 5, AuditSample::employee));
+    QVERIFY(SampleArchive::write(DataFiles::archive(), 5, FindingsSample::employee));
     tools.dir.writeFile(u"Anagrafica/Scheda_Dipendente_5.jpg"_s, "photo of record 5");
     tools.dir.writeFile(u"Vallora.ini"_s, "[Azienda]\r\nNome=Altra\r\n");
     // Checked, so that the restore has a list to make stale.

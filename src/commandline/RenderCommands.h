@@ -8,9 +8,6 @@
 
 namespace Tool {
 
-// The usage lines of the render verbs.
-QString renderUsage();
-
 // arguments are the words after "render": sheet ARCHIVE N OUT.pdf, list
 // ARCHIVE OUT.pdf, or badge ARCHIVE N OUT.pdf [--top MM] [--left MM]
 // [--landscape]. The folder of the archive is the installation that holds
@@ -19,7 +16,8 @@ QString renderUsage();
 // data and logo of that installation (their placeholders where they are
 // missing), laid out with the margins and orientation given, then drawn on
 // a printer writing PDF, as printing sends it to a real printer. Exit code Ok
-// when the PDF is written, Failure for bad arguments, an unreadable archive,
+// when the PDF is written, NotUnderstood for arguments of another shape,
+// Failure for bad options, an unreadable archive,
 // a record that is not there or a PDF that cannot be written.
 //
 // badges ARCHIVE OUT.pdf [--expiring DAYS | --records N,M,...] [--top MM]

@@ -8,13 +8,11 @@
 
 namespace Tool {
 
-// The usage lines of the two verbs.
-QString careUsage();
-
 // arguments are the words after the verb: PROGRAMDIR OUT.zip for backup,
 // IN.zip PROGRAMDIR [--force] for restore, which refuses to replace an
 // installation's data without --force. Exit code Ok or Failure with one
-// line on err; -1 when the arguments are not the verb's.
+// line on err; NotUnderstood when the arguments are
+// not the verb's.
 int backup(const QStringList &arguments, QTextStream &out, QTextStream &err);
 int restore(const QStringList &arguments, QTextStream &out, QTextStream &err);
 

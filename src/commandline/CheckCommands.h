@@ -1,6 +1,6 @@
 // The "check" verbs of vallora-tool: the verdicts of the codice fiscale,
-// partita IVA and IBAN check windows for values read one per line, and an
-// audit of the identifiers stored in an archive.
+// partita IVA and IBAN check windows for values read one per line, and
+// the check of the identifiers stored in an archive.
 #pragma once
 
 #include <QString>
@@ -9,13 +9,10 @@
 
 namespace Tool {
 
-// The usage lines of the check verbs.
-QString checkUsage();
-
 // arguments are the words after "check": codfisc|partitaiva|iban, reading
 // values from in, or archive FILE. Exit code Ok when every value or record is
-// right, Anomalies when any is not, Failure for bad arguments or an
-// unreadable file.
+// right, Anomalies when any is not, Failure for an unreadable file;
+// NotUnderstood for arguments of another shape.
 int check(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextStream &err);
 
 // One output line per input line: the value as read, a tab and VALIDO,
@@ -27,7 +24,7 @@ int check(const QStringList &arguments, QTextStream &in, QTextStream &out, QText
 int checkValues(const QString &kind, QTextStream &in, QTextStream &out, QTextStream &err,
                 qint64 partLength = 64 * 1024);
 
-// Lists every finding of the archive check (ArchiveAudit), one line each:
+// Lists every finding of the archive check (RecordRules), one line each:
 // record number, name, field, value and verdict, tab-separated, then what the
 // finding compared the value with (the date, sex or place the codice fiscale
 // gives, the issue date, or the number and name of the first record holding

@@ -1,6 +1,6 @@
-#include "tool/RenderCommands.h"
+#include "commandline/RenderCommands.h"
 
-#include "tool/ToolCommands.h"
+#include "commandline/ToolCommands.h"
 
 #include "archive/ArchiveTexts.h"
 #include "archive/EmployeeRecord.h"
@@ -12,8 +12,8 @@
 #include "badges/BadgeSheet.h"
 #include "badges/BadgeTemplate.h"
 #include "reports/EmployeeSheet.h"
+#include "reports/PrinterPages.h"
 #include "reports/ReportLayout.h"
-#include "reports/ReportOutput.h"
 #include "reports/ReportRenderer.h"
 #include "reports/SummaryList.h"
 #include "search/EmployeeList.h"
@@ -57,7 +57,7 @@ int write(const Report::Template &report, const QString &path, QTextStream &out,
     const auto prepared = Report::prepare(report, QDate::currentDate(), &error);
     if (!prepared)
         return fail(err, error);
-    const bool written = through == Through::Printer ? QtReportOutput::printToPdf(*prepared, path, &error)
+    const bool written = through == Through::Printer ? PrinterPages::toPdf(*prepared, path, &error)
                                                      : Report::renderToPdf(*prepared, path, &error);
     if (!written)
         return fail(err, error);
@@ -163,19 +163,13 @@ bool readBadgeOptions(QStringList &arguments, BadgeOptions &options, QTextStream
     return true;
 }
 
-int usage(QTextStream &err)
-{
-    err << u"usage:"_s << renderUsage().mid(6);
-    return Failure;
-}
-
 int renderBadge(QStringList arguments, QTextStream &out, QTextStream &err)
 {
     BadgeOptions options;
     if (!readBadgeOptions(arguments, options, err))
         return Failure;
     if (arguments.size() != 3)
-        return usage(err);
+        return NotUnderstood;
     const QString &archive = arguments[0];
     qint64 number = 0;
     EmployeeRecord record;
@@ -296,13 +290,13 @@ int renderBadges(QStringList arguments, QTextStream &out, QTextStream &err)
     if (options.landscape)
         return fail(err, u"--landscape: sheets of badges are always portrait"_s);
     if (arguments.size() < 2)
-        return usage(err);
+        return NotUnderstood;
     const QString archive = arguments.takeFirst();
     std::vector<qint64> numbers;
     if (!chooseBadges(archive, arguments, numbers, err))
         return Failure;
     if (arguments.size() != 1)
-        return usage(err);
+        return NotUnderstood;
     const QString &path = arguments[0];
     if (const QFileInfo target(path); target.exists() && !target.isFile())
         return fail(err, ArchiveTexts::fileReason(path, u"not a regular file, left as it is"_s));
@@ -312,7 +306,7 @@ int renderBadges(QStringList arguments, QTextStream &out, QTextStream &err)
         BadgeSheet::storedSheet(archive, std::move(numbers), {options.top, options.left});
     QString error;
     // On a printer writing PDF, as the sheets go to a real one.
-    if (!QtReportOutput::printToPdf(pages, path, &error))
+    if (!PrinterPages::toPdf(pages, path, &error))
         return fail(err, error);
     out << path << ": " << badges << (badges == 1 ? " badge, " : " badges, ") << pages.count()
         << (pages.count() == 1 ? " page" : " pages") << '\n';
@@ -325,7 +319,7 @@ int renderCalibration(QStringList arguments, QTextStream &out, QTextStream &err)
     if (!readBadgeOptions(arguments, options, err))
         return Failure;
     if (arguments.size() != 1)
-        return usage(err);
+        return NotUnderstood;
     const Report::Template page =
         BadgeSheet::calibrationTemplate({options.top, options.left}, options.landscape);
     return write(page, arguments[0], out, err, Through::Printer);
@@ -351,16 +345,6 @@ int renderList(const QString &archive, const QString &path, QTextStream &out, QT
 
 } // namespace
 
-QString renderUsage()
-{
-    return u"       vallora-tool render sheet ARCHIVE N OUT.pdf\n"
-           "       vallora-tool render list ARCHIVE OUT.pdf\n"
-           "       vallora-tool render badge ARCHIVE N OUT.pdf [--top MM] [--left MM] [--landscape]\n"
-           "       vallora-tool render badges ARCHIVE OUT.pdf [--expiring DAYS | --records N,M,...]\n"
-           "                                  [--top MM] [--left MM]\n"
-           "       vallora-tool render calibration OUT.pdf [--top MM] [--left MM] [--landscape]\n"_s;
-}
-
 int render(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     if (arguments.size() == 4 && arguments[0] == u"sheet"_s)
@@ -373,7 +357,7 @@ int render(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return renderBadges(arguments.mid(1), out, err);
     if (arguments.size() >= 2 && arguments[0] == u"calibration"_s)
         return renderCalibration(arguments.mid(1), out, err);
-    return usage(err);
+    return NotUnderstood;
 }
 
 } // namespace Tool

@@ -1,11 +1,11 @@
-#include "tool/AppendCommands.h"
+#include "commandline/AppendCommands.h"
 
 #include "archive/DumpText.h"
 #include "archive/RecordAppend.h"
 #include "archive/RecordFile.h"
 #include "archive/SaveFile.h"
 #include "archive/SystemError.h"
-#include "tool/ToolCommands.h"
+#include "commandline/ToolCommands.h"
 
 #include <QDir>
 #include <QFileDevice>

@@ -1,12 +1,12 @@
 #include "archive/EmployeeRecord.h"
 #include "archive/RecordFile.h"
 #include "badges/BadgeTemplate.h"
+#include "commandline/ToolCommands.h"
+#include "commandline/ToolRun.h"
 #include "support/PdfPicture.h"
 #include "support/PdfText.h"
 #include "support/SamplePhotos.h"
 #include "support/TempProgramDir.h"
-#include "tool/ToolCommands.h"
-#include "tool/ToolRun.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "tool/StandardStreams.h"
+#include "commandline/StandardStreams.h"
 
 #include "archive/SystemError.h"
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace AuditSample {
+namespace FindingsSample {
 
 inline constexpr int kRecords = 4;
 
@@ -66,4 +66,4 @@ inline const QStringList kToolLines = {
     QStringLiteral("4\tVerdi Luca\tDataRil\t2024\tILLEGGIBILE"),
 };
 
-} // namespace AuditSample
+} // namespace FindingsSample

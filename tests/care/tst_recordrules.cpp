@@ -1,7 +1,7 @@
 // The archive check record by record: the codice fiscale against the date of
 // birth, sex and birthplace, duplicated codes, identifiers and badge dates.
-#include "care/ArchiveAudit.h"
 #include "care/CareTexts.h"
+#include "care/RecordRules.h"
 
 #include <QHash>
 #include <QTest>
@@ -38,13 +38,13 @@ EmployeeRecord record(const Fields &fields)
 }
 
 // "Field WORD detail" for each finding, in order.
-QStringList findings(ArchiveAudit &audit, qint64 number, const EmployeeRecord &r)
+QStringList findings(RecordRules &rules, qint64 number, const EmployeeRecord &r)
 {
     QStringList lines;
-    audit.check(number, r, [&](const AuditFinding &f) {
+    rules.check(number, r, [&](const RecordFinding &f) {
         QString line = QString::fromLatin1(EmployeeRecord::layout().field(int(f.field)).name) + u' ' +
                        CareTexts::verdictWord(f.kind);
-        if (f.kind == AuditFinding::Kind::Duplicate)
+        if (f.kind == RecordFinding::Kind::Duplicate)
             line += u" %1 %2"_s.arg(f.otherRecord).arg(f.otherName);
         else if (!f.detail.isEmpty())
             line += u' ' + f.detail;
@@ -65,7 +65,7 @@ constexpr auto DataSca = EmployeeField::DataSca;
 
 } // namespace
 
-class TestArchiveAudit : public QObject
+class TestRecordRules : public QObject
 {
     Q_OBJECT
 
@@ -84,7 +84,7 @@ private Q_SLOTS:
     void unreadableDatesExplained();
 };
 
-void TestArchiveAudit::oneRecord_data()
+void TestRecordRules::oneRecord_data()
 {
     QTest::addColumn<Fields>("fields");
     QTest::addColumn<QStringList>("expected");
@@ -166,43 +166,43 @@ void TestArchiveAudit::oneRecord_data()
     QTest::newRow("only expiry") << Fields{{DataSca, u"01/01/2020"_s}} << QStringList{};
 }
 
-void TestArchiveAudit::oneRecord()
+void TestRecordRules::oneRecord()
 {
     QFETCH(Fields, fields);
     SomePlaces places;
-    ArchiveAudit audit(places);
-    QTEST(findings(audit, 7, record(fields)), "expected");
+    RecordRules rules(places);
+    QTEST(findings(rules, 7, record(fields)), "expected");
 }
 
-void TestArchiveAudit::sameCodeInTwoRecords()
+void TestRecordRules::sameCodeInTwoRecords()
 {
     SomePlaces places;
-    ArchiveAudit audit(places);
+    RecordRules rules(places);
     EmployeeRecord first = record({{CodFisc, u"RSSMRA80A01H501U"_s}});
     EmployeeRecord other = record({{CodFisc, u"BNCLRA85M41F205C"_s}});
     other[EmployeeField::Dipendente] = u"Bianchi Laura"_s;
     EmployeeRecord again = record({{CodFisc, u" rssmra80a01h501u"_s}});
     again[EmployeeField::Dipendente] = u"Rossi Mario Giuseppe"_s;
-    QCOMPARE(findings(audit, 1, first), QStringList{});
-    QCOMPARE(findings(audit, 2, other), QStringList{});
-    QCOMPARE(findings(audit, 3, again), QStringList{u"CodFisc DOPPIO 1 Rossi Mario"_s});
+    QCOMPARE(findings(rules, 1, first), QStringList{});
+    QCOMPARE(findings(rules, 2, other), QStringList{});
+    QCOMPARE(findings(rules, 3, again), QStringList{u"CodFisc DOPPIO 1 Rossi Mario"_s});
     // A third holder names the first too.
-    QCOMPARE(findings(audit, 4, first), QStringList{u"CodFisc DOPPIO 1 Rossi Mario"_s});
+    QCOMPARE(findings(rules, 4, first), QStringList{u"CodFisc DOPPIO 1 Rossi Mario"_s});
     // A wrong code twice is the same value twice.
     const EmployeeRecord wrong = record({{CodFisc, u"RSSMRA80A01H501V"_s}});
-    QCOMPARE(findings(audit, 5, wrong), QStringList{u"CodFisc ERRATO"_s});
-    QCOMPARE(findings(audit, 6, wrong),
+    QCOMPARE(findings(rules, 5, wrong), QStringList{u"CodFisc ERRATO"_s});
+    QCOMPARE(findings(rules, 6, wrong),
              (QStringList{u"CodFisc ERRATO"_s, u"CodFisc DOPPIO 5 Rossi Mario"_s}));
 }
 
-void TestArchiveAudit::withoutPlacesTable()
+void TestRecordRules::withoutPlacesTable()
 {
-    ArchiveAudit audit(BirthplaceTable::none());
-    QCOMPARE(findings(audit, 1, record({{CodFisc, u"RSSMRA80A01H501U"_s}, {LuogoNasc, u"Milano"_s}})),
+    RecordRules rules(BirthplaceTable::none());
+    QCOMPARE(findings(rules, 1, record({{CodFisc, u"RSSMRA80A01H501U"_s}, {LuogoNasc, u"Milano"_s}})),
              QStringList{});
 }
 
-void TestArchiveAudit::officialPlaces_data()
+void TestRecordRules::officialPlaces_data()
 {
     QTest::addColumn<QString>("codFisc");
     QTest::addColumn<QString>("place");
@@ -225,15 +225,15 @@ void TestArchiveAudit::officialPlaces_data()
         << u"RSSMRA80A01H50MM"_s << u"Milano"_s << QStringList{u"LuogoNasc DIVERSO H501 Roma"_s};
 }
 
-void TestArchiveAudit::officialPlaces()
+void TestRecordRules::officialPlaces()
 {
     QFETCH(QString, codFisc);
     QFETCH(QString, place);
-    ArchiveAudit audit;
-    QTEST(findings(audit, 1, record({{CodFisc, codFisc}, {LuogoNasc, place}})), "expected");
+    RecordRules rules;
+    QTEST(findings(rules, 1, record({{CodFisc, codFisc}, {LuogoNasc, place}})), "expected");
 }
 
-void TestArchiveAudit::officialTable()
+void TestRecordRules::officialTable()
 {
     // Every code of the table is a letter and three digits, in order, each
     // with a name: a lookup finds all of a code's names.
@@ -249,7 +249,7 @@ void TestArchiveAudit::officialTable()
     QVERIFY(!table.names(u"M430").isEmpty());
 }
 
-void TestArchiveAudit::accentedLetters()
+void TestRecordRules::accentedLetters()
 {
     // Every Latin-1 letter compares as the letter its canonical
     // decomposition begins with; one without (Æ, ß, Ø) is no letter of a
@@ -264,7 +264,7 @@ void TestArchiveAudit::accentedLetters()
     }
 }
 
-void TestArchiveAudit::looseNames_data()
+void TestRecordRules::looseNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("loose");
@@ -277,13 +277,13 @@ void TestArchiveAudit::looseNames_data()
     QTest::newRow("a word that only starts like one") << u"Sanremo"_s << u"SANREMO"_s;
 }
 
-void TestArchiveAudit::looseNames()
+void TestRecordRules::looseNames()
 {
     QFETCH(QString, name);
     QTEST(loosePlaceName(comparablePlaceName(name)), "loose");
 }
 
-void TestArchiveAudit::unreadableDatesExplained_data()
+void TestRecordRules::unreadableDatesExplained_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("explanation");
@@ -296,16 +296,16 @@ void TestArchiveAudit::unreadableDatesExplained_data()
         << u"01/01/80"_s << u"La data non si legge nella forma gg/mm/aaaa."_s;
 }
 
-void TestArchiveAudit::unreadableDatesExplained()
+void TestRecordRules::unreadableDatesExplained()
 {
     QFETCH(QString, value);
     QFETCH(QString, explanation);
-    AuditFinding finding;
-    finding.kind = AuditFinding::Kind::Unreadable;
+    RecordFinding finding;
+    finding.kind = RecordFinding::Kind::Unreadable;
     finding.field = EmployeeField::DataNasc;
     finding.value = value;
     QCOMPARE(CareTexts::explanation(finding), explanation);
 }
 
-QTEST_GUILESS_MAIN(TestArchiveAudit)
-#include "tst_archiveaudit.moc"
+QTEST_GUILESS_MAIN(TestRecordRules)
+#include "tst_recordrules.moc"

@@ -1,5 +1,6 @@
-// The archive checked record by record and as a whole: identifiers that fail
-// their checks, a codice fiscale that disagrees with the record's date of
+// The rules every record of the archive is held to, and the one across
+// records, that ArchiveCheck applies in its pass over the file: identifiers
+// that fail their checks, a codice fiscale that disagrees with the record's date of
 // birth, sex or birthplace, one codice fiscale in two records, and dates that
 // cannot be read or a badge that expires before it is issued. The tools
 // window and vallora-tool list the same findings.
@@ -19,7 +20,7 @@
 #include <optional>
 #include <vector>
 
-struct AuditFinding
+struct RecordFinding
 {
     enum class Kind
     {
@@ -44,15 +45,15 @@ struct AuditFinding
     QString otherName;
 };
 
-class ArchiveAudit
+class RecordRules
 {
 public:
-    explicit ArchiveAudit(const BirthplaceTable &places = BirthplaceTable::official());
+    explicit RecordRules(const BirthplaceTable &places = BirthplaceTable::official());
 
     // Room for the codes of this many records, known before the first.
     void reserve(qint64 records);
 
-    using Report = std::function<void(const AuditFinding &)>;
+    using Report = std::function<void(const RecordFinding &)>;
     // Reports the findings of record number, field by field; its codice
     // fiscale is remembered for the records checked after it.
     void check(qint64 number, const EmployeeRecord &record, const Report &report);

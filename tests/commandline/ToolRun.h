@@ -1,7 +1,7 @@
 // Runs vallora-tool verbs in the test process and keeps what they wrote.
 #pragma once
 
-#include "tool/ToolCommands.h"
+#include "commandline/ToolCommands.h"
 
 #include <QBuffer>
 #include <QString>

@@ -2,7 +2,7 @@
 // back, refusing to replace an installation's data without --force.
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
-#include "tool/ToolRun.h"
+#include "commandline/ToolRun.h"
 #include <QFileInfo>
 
 #include <QDir>
@@ -130,9 +130,10 @@ void TestCareCommands::badArguments()
     QFETCH(QStringList, arguments);
     const ToolResult r = runTool(arguments);
     QCOMPARE(r.code, 2);
-    QVERIFY2(r.err.contains(u"\n       vallora-tool backup PROGRAMDIR OUT.zip\n"
-                            u"       vallora-tool restore IN.zip PROGRAMDIR [--force]\n"_s),
-             qPrintable(r.err));
+    // The verb's own form, and only that.
+    QCOMPARE(r.err, arguments[0] == u"backup"_s
+                        ? u"usage: vallora-tool backup PROGRAMDIR OUT.zip\n"_s
+                        : u"usage: vallora-tool restore IN.zip PROGRAMDIR [--force]\n"_s);
     QCOMPARE(r.out, QString());
 }
 

@@ -1,12 +1,12 @@
-#include "tool/CheckCommands.h"
+#include "commandline/CheckCommands.h"
 
 #include "archive/EmployeeRecord.h"
 #include "archive/TextRules.h"
-#include "care/ArchiveAudit.h"
 #include "care/ArchiveCheck.h"
 #include "care/CareTexts.h"
+#include "care/RecordRules.h"
 #include "checks/CheckVerdict.h"
-#include "tool/ToolCommands.h"
+#include "commandline/ToolCommands.h"
 
 #include <algorithm>
 #include <optional>
@@ -23,9 +23,9 @@ QString verdictWord(CheckVerdict verdict)
     case CheckVerdict::Valid:
         return u"VALIDO"_s;
     case CheckVerdict::Wrong:
-        return CareTexts::verdictWord(AuditFinding::Kind::Wrong);
+        return CareTexts::verdictWord(RecordFinding::Kind::Wrong);
     case CheckVerdict::Length:
-        return CareTexts::verdictWord(AuditFinding::Kind::Length);
+        return CareTexts::verdictWord(RecordFinding::Kind::Length);
     }
     return {};
 }
@@ -91,12 +91,12 @@ Finding checkValue(const QString &kind, QStringView value)
 }
 
 // record, name, field, value, verdict, and what the finding compares with.
-void writeFinding(QTextStream &out, const AuditFinding &finding)
+void writeFinding(QTextStream &out, const RecordFinding &finding)
 {
     out << finding.record << '\t' << escaped(finding.name) << '\t'
         << EmployeeRecord::layout().field(int(finding.field)).name << '\t' << escaped(finding.value) << '\t'
         << CareTexts::verdictWord(finding.kind);
-    if (finding.kind == AuditFinding::Kind::Duplicate)
+    if (finding.kind == RecordFinding::Kind::Duplicate)
         out << '\t' << finding.otherRecord << '\t' << escaped(finding.otherName);
     else if (!finding.detail.isEmpty())
         out << '\t' << escaped(finding.detail);
@@ -105,21 +105,13 @@ void writeFinding(QTextStream &out, const AuditFinding &finding)
 
 } // namespace
 
-QString checkUsage()
-{
-    return u"       vallora-tool check codfisc|partitaiva|iban < VALUES\n"
-           u"       vallora-tool check archive FILE\n"_s;
-}
-
 int check(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextStream &err)
 {
     if (arguments.size() == 1 && isValueKind(arguments[0]))
         return checkValues(arguments[0], in, out, err);
     if (arguments.size() == 2 && arguments[0] == u"archive"_s)
         return checkArchive(arguments[1], out, err);
-    // "usage:" takes the place of the first line's indent.
-    err << u"usage:"_s << checkUsage().mid(6);
-    return Failure;
+    return NotUnderstood;
 }
 
 int checkValues(const QString &kind, QTextStream &in, QTextStream &out, QTextStream &err, qint64 partLength)
@@ -185,7 +177,7 @@ int checkValues(const QString &kind, QTextStream &in, QTextStream &out, QTextStr
 int checkArchive(const QString &path, QTextStream &out, QTextStream &err)
 {
     const ArchiveCheck::Summary summary =
-        ArchiveCheck::run(path, [&out](const AuditFinding &finding) { writeFinding(out, finding); });
+        ArchiveCheck::run(path, [&out](const RecordFinding &finding) { writeFinding(out, finding); });
     if (summary.failure) {
         err << summary.failure.detail << '\n';
         return Failure;

@@ -1,16 +1,11 @@
-#include "tool/ImportCommands.h"
+#include "commandline/ImportCommands.h"
 
 #include "care/SpreadsheetImport.h"
-#include "tool/ToolCommands.h"
+#include "commandline/ToolCommands.h"
 
 using namespace Qt::StringLiterals;
 
 namespace Tool {
-
-QString importUsage()
-{
-    return u"       vallora-tool import ARCHIVE FILE [--update] [--add-present]\n"_s;
-}
 
 int importRecords(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
@@ -19,7 +14,7 @@ int importRecords(const QStringList &arguments, QTextStream &out, QTextStream &e
     options.update = files.removeAll(u"--update"_s) == 1;
     options.addPresent = files.removeAll(u"--add-present"_s) == 1;
     if (files.size() != 2 || arguments.size() != files.size() + int(options.update) + int(options.addPresent))
-        return -1;
+        return NotUnderstood;
     const QString &archive = files[0];
     const QString &file = files[1];
     SpreadsheetImport sheet(archive, options);

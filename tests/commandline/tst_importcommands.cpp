@@ -6,15 +6,15 @@
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
 #include "archive/Windows1252.h"
+#include "commandline/ImportCommands.h"
+#include "commandline/ToolCommands.h"
+#include "commandline/ToolRun.h"
 #include "export/ExportGrid.h"
 #include "export/Spreadsheet.h"
 #include "support/FileSizeLimit.h"
 #include "support/LockHolder.h"
 #include "support/SampleEmployees.h"
 #include "support/TempProgramDir.h"
-#include "tool/ImportCommands.h"
-#include "tool/ToolCommands.h"
-#include "tool/ToolRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -185,7 +185,8 @@ void TestImportCommands::usage()
     const ToolResult r = runTool({u"import"_s, DataFiles::archive()});
     QCOMPARE(r.code, int(Tool::Failure));
     QVERIFY(r.err.contains(u"vallora-tool import ARCHIVE FILE [--update] [--add-present]\n"_s));
-    QVERIFY(runTool({u"--help"_s}).out.contains(Tool::importUsage()));
+    QVERIFY(runTool({u"--help"_s})
+                .out.contains(u"       vallora-tool import ARCHIVE FILE [--update] [--add-present]\n"_s));
 }
 
 // The exported sheet imported into its own archive: everyone is there

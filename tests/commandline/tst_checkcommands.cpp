@@ -1,11 +1,11 @@
-// vallora-tool check: verdicts for values read line by line, and the audit of
+// vallora-tool check: verdicts for values read line by line, and the check of
 // the identifiers stored in an archive.
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
+#include "commandline/CheckCommands.h"
+#include "commandline/ToolCommands.h"
+#include "commandline/ToolRun.h"
 #include "support/TempProgramDir.h"
-#include "tool/CheckCommands.h"
-#include "tool/ToolCommands.h"
-#include "tool/ToolRun.h"
 
 #include <QDir>
 #include <QFile>

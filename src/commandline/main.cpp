@@ -1,5 +1,5 @@
-#include "tool/StandardStreams.h"
-#include "tool/ToolCommands.h"
+#include "commandline/StandardStreams.h"
+#include "commandline/ToolCommands.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

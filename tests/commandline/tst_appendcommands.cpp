@@ -2,12 +2,12 @@
 // work log, all of them or none.
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
+#include "commandline/AppendCommands.h"
+#include "commandline/ToolCommands.h"
+#include "commandline/ToolRun.h"
 #include "support/SampleEmployees.h"
 #include "support/SampleWorkLog.h"
 #include "support/TempProgramDir.h"
-#include "tool/AppendCommands.h"
-#include "tool/ToolCommands.h"
-#include "tool/ToolRun.h"
 #include "worklog/WorkLogRecord.h"
 
 #include <QBuffer>

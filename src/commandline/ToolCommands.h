@@ -16,7 +16,10 @@ enum ExitCode
 {
     Ok = 0,
     Anomalies = 1,
-    Failure = 2
+    Failure = 2,
+    // Not an exit code: the arguments are not of the verb's shape, and the
+    // tool answers with the verb's usage and Failure.
+    NotUnderstood = -1
 };
 
 struct ClosedStreams;
@@ -33,6 +36,10 @@ int run(const QStringList &arguments, QIODevice &in, QTextStream &out, QTextStre
 // it) the one line on standard error says so instead of anything the verb
 // said there, and the exit code is Failure.
 int runOnStandardStreams(const QStringList &arguments, const ClosedStreams &closed);
+
+// The usage lines, made from the table of verbs: of the verb named, or of
+// every verb for a name that is none.
+QString usage(QStringView verb = {});
 
 // Tab, line feed, carriage return and backslash are written as backslash
 // escapes (t, n, r and a doubled backslash) so that one record stays on one

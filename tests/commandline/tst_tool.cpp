@@ -1,9 +1,9 @@
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
+#include "commandline/ToolCommands.h"
+#include "commandline/ToolRun.h"
 #include "support/RecordBytes.h"
 #include "support/TempProgramDir.h"
-#include "tool/ToolCommands.h"
-#include "tool/ToolRun.h"
 #include "worklog/WorkLogRecord.h"
 
 #include <QDir>
@@ -34,6 +34,8 @@ private Q_SLOTS:
     void verifyReportsAnomalies();
     void failures_data();
     void failures();
+    void notUnderstood_data();
+    void notUnderstood();
     void unreadableFileGivesOneLine_data();
     void unreadableFileGivesOneLine();
     void damagedEndIsMentioned_data();
@@ -111,6 +113,54 @@ void TestTool::failures()
     QCOMPARE(r.code, 2);
     QVERIFY(!r.err.isEmpty());
     QVERIFY(!QFile::exists(u"/nonexistent"_s));
+}
+
+// Arguments not of a verb's shape give that verb's forms on standard error,
+// whatever the verb; an unknown verb, or none, every verb's forms, which
+// --help gives on standard output.
+void TestTool::notUnderstood_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("verb"); // empty for every verb's forms
+    QTest::newRow("dump") << QStringList{u"dump"_s, u"archive"_s} << u"dump"_s;
+    QTest::newRow("verify") << QStringList{u"verify"_s, u"photos"_s, u"x"_s} << u"verify"_s;
+    QTest::newRow("append") << QStringList{u"append"_s} << u"append"_s;
+    QTest::newRow("check") << QStringList{u"check"_s, u"cap"_s} << u"check"_s;
+    QTest::newRow("render") << QStringList{u"render"_s, u"sheet"_s, u"a"_s} << u"render"_s;
+    QTest::newRow("backup") << QStringList{u"backup"_s, u"dir"_s} << u"backup"_s;
+    QTest::newRow("restore") << QStringList{u"restore"_s, u"a.zip"_s, u"--force"_s} << u"restore"_s;
+    QTest::newRow("import") << QStringList{u"import"_s, u"a"_s, u"b"_s, u"--update"_s, u"--update"_s}
+                            << u"import"_s;
+    QTest::newRow("unknown verb") << QStringList{u"erase"_s, u"archive"_s, u"x"_s} << QString();
+    QTest::newRow("a verb's name in another case")
+        << QStringList{u"DUMP"_s, u"archive"_s, u"x"_s} << QString();
+    QTest::newRow("nothing") << QStringList() << QString();
+}
+
+void TestTool::notUnderstood()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, verb);
+    const ToolResult r = runTool(arguments);
+    QCOMPARE(r.code, 2);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err, Tool::usage(verb));
+    const QStringList lines = r.err.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(lines.first().startsWith(u"usage: vallora-tool "_s));
+    QStringList named;
+    for (const QString &line : lines) {
+        const QString form = line.mid(7);
+        if (form.startsWith(u' ')) // goes on with the form above
+            continue;
+        QVERIFY2(form.startsWith(u"vallora-tool "_s), qPrintable(line));
+        if (const QString name = form.section(u' ', 1, 1); !named.contains(name))
+            named.append(name);
+    }
+    const QStringList every{u"dump"_s,   u"verify"_s, u"append"_s,  u"check"_s,
+                            u"render"_s, u"backup"_s, u"restore"_s, u"import"_s};
+    QCOMPARE(named, verb.isEmpty() ? every : QStringList{verb});
+    if (verb.isEmpty())
+        QCOMPARE(runTool({u"--help"_s}).out, r.err);
 }
 
 void TestTool::unreadableFileGivesOneLine_data()

@@ -1,9 +1,9 @@
-#include "tool/CareCommands.h"
+#include "commandline/CareCommands.h"
 
 #include "archive/ArchiveTexts.h"
 #include "care/Backup.h"
 #include "care/CareTexts.h"
-#include "tool/ToolCommands.h"
+#include "commandline/ToolCommands.h"
 
 #include <QDir>
 
@@ -11,16 +11,10 @@ using namespace Qt::StringLiterals;
 
 namespace Tool {
 
-QString careUsage()
-{
-    return u"       vallora-tool backup PROGRAMDIR OUT.zip\n"
-           u"       vallora-tool restore IN.zip PROGRAMDIR [--force]\n"_s;
-}
-
 int backup(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     if (arguments.size() != 2)
-        return -1;
+        return NotUnderstood;
     const Backup::Outcome outcome = Backup::backup(arguments[0], arguments[1]);
     if (outcome.failure) {
         err << outcome.failure.text << '\n';
@@ -42,7 +36,7 @@ int restore(const QStringList &arguments, QTextStream &out, QTextStream &err)
     QStringList files = arguments;
     const bool force = files.removeAll(u"--force"_s) > 0;
     if (files.size() != 2 || arguments.size() != files.size() + (force ? 1 : 0))
-        return -1;
+        return NotUnderstood;
     if (!force && Backup::holdsInstallation(files[1])) {
         err << CareTexts::restoreFailed(ArchiveTexts::fileReason(QDir::toNativeSeparators(files[1]),
                                                                  CareTexts::installationPresent()))

@@ -9,14 +9,12 @@
 
 namespace Tool {
 
-// The verb's usage line.
-QString importUsage();
-
 // arguments are the words after the verb: ARCHIVE FILE. Every problem of
 // the file goes on err as "FILE:LINE:COLUMN: why" (the row and column as a
 // spreadsheet numbers them) and nothing is written; otherwise the records
 // are appended and out says how many and their numbers. Exit code Ok or
-// Failure; -1 when the arguments are not the verb's.
+// Failure; NotUnderstood when the arguments are
+// not the verb's.
 int importRecords(const QStringList &arguments, QTextStream &out, QTextStream &err);
 
 } // namespace Tool

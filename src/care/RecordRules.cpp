@@ -1,4 +1,4 @@
-#include "care/ArchiveAudit.h"
+#include "care/RecordRules.h"
 
 #include "archive/RecordDate.h"
 #include "archive/TextRules.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-using Kind = AuditFinding::Kind;
+using Kind = RecordFinding::Kind;
 
 std::optional<Kind> kindOf(CheckVerdict verdict)
 {
@@ -46,13 +46,13 @@ QString twoDigits(int n)
 
 // One record's findings, each with the record's number, name and the
 // field's stored value.
-struct ArchiveAudit::Finder
+struct RecordRules::Finder
 {
     const QString &operator[](EmployeeField field) const { return record[field]; }
     void operator()(EmployeeField field, Kind kind, QString detail = {}, const Holder *other = nullptr,
                     QString otherName = {}) const
     {
-        AuditFinding finding;
+        RecordFinding finding;
         finding.record = number;
         finding.name = record[EmployeeField::Dipendente];
         finding.field = field;
@@ -71,11 +71,11 @@ struct ArchiveAudit::Finder
     const Report &report;
 };
 
-ArchiveAudit::ArchiveAudit(const BirthplaceTable &places) : m_places(places) {}
+RecordRules::RecordRules(const BirthplaceTable &places) : m_places(places) {}
 
-const ArchiveAudit::Holder *ArchiveAudit::firstHolder(QStringView typed,
-                                                      const std::optional<CodeTable::Code> &code,
-                                                      qint64 record, const QString &name)
+const RecordRules::Holder *RecordRules::firstHolder(QStringView typed,
+                                                    const std::optional<CodeTable::Code> &code, qint64 record,
+                                                    const QString &name)
 {
     std::optional<qsizetype> held;
     if (code) {
@@ -95,13 +95,13 @@ const ArchiveAudit::Holder *ArchiveAudit::firstHolder(QStringView typed,
     return nullptr;
 }
 
-void ArchiveAudit::reserve(qint64 records)
+void RecordRules::reserve(qint64 records)
 {
     m_packedCodes.reserve(records);
     m_holders.reserve(records);
 }
 
-const QStringList &ArchiveAudit::comparableNames(const QString &code)
+const QStringList &RecordRules::comparableNames(const QString &code)
 {
     // A letter and three digits, as one number.
     quint32 key = 0;
@@ -117,7 +117,7 @@ const QStringList &ArchiveAudit::comparableNames(const QString &code)
     return *known;
 }
 
-void ArchiveAudit::check(qint64 number, const EmployeeRecord &record, const Report &report)
+void RecordRules::check(qint64 number, const EmployeeRecord &record, const Report &report)
 {
     const Finder found{number, record, report};
     // Where the code will be looked for is fetched while the identifiers
@@ -138,7 +138,7 @@ void ArchiveAudit::check(qint64 number, const EmployeeRecord &record, const Repo
 
 // The identifiers, each as its check window judges it; whether the codice
 // fiscale is a valid one.
-bool ArchiveAudit::checkIdentifiers(const Finder &found)
+bool RecordRules::checkIdentifiers(const Finder &found)
 {
     bool codeValid = false;
     for (const EmployeeField field :
@@ -156,8 +156,8 @@ bool ArchiveAudit::checkIdentifiers(const Finder &found)
 }
 
 // One code in two records: the later one names the first.
-void ArchiveAudit::checkDuplicate(const Finder &found, QStringView typedCode,
-                                  const std::optional<CodeTable::Code> &code)
+void RecordRules::checkDuplicate(const Finder &found, QStringView typedCode,
+                                 const std::optional<CodeTable::Code> &code)
 {
     if (typedCode.isEmpty())
         return;
@@ -167,7 +167,7 @@ void ArchiveAudit::checkDuplicate(const Finder &found, QStringView typedCode,
 
 // What a person's valid code says, to compare with the record's own fields;
 // a field left empty says nothing to compare.
-std::optional<CodFiscBirth> ArchiveAudit::readBirth(const Finder &found, bool codeValid)
+std::optional<CodFiscBirth> RecordRules::readBirth(const Finder &found, bool codeValid)
 {
     const QString &codFisc = found[EmployeeField::CodFisc];
     if (!codeValid || isNumericCodFisc(codFisc))
@@ -178,7 +178,7 @@ std::optional<CodFiscBirth> ArchiveAudit::readBirth(const Finder &found, bool co
     return birth;
 }
 
-void ArchiveAudit::checkBirthDate(const Finder &found, const std::optional<CodFiscBirth> &birth)
+void RecordRules::checkBirthDate(const Finder &found, const std::optional<CodFiscBirth> &birth)
 {
     const QString &birthDate = found[EmployeeField::DataNasc];
     if (TextRules::isBlank(birthDate))
@@ -193,7 +193,7 @@ void ArchiveAudit::checkBirthDate(const Finder &found, const std::optional<CodFi
     }
 }
 
-void ArchiveAudit::checkSex(const Finder &found, const std::optional<CodFiscBirth> &birth)
+void RecordRules::checkSex(const Finder &found, const std::optional<CodFiscBirth> &birth)
 {
     const QStringView sex = TextRules::trimmedView(found[EmployeeField::Sesso]);
     if (!birth || sex.isEmpty())
@@ -203,7 +203,7 @@ void ArchiveAudit::checkSex(const Finder &found, const std::optional<CodFiscBirt
         found(EmployeeField::Sesso, Kind::Differs, QString(QChar(said)));
 }
 
-void ArchiveAudit::checkBirthplace(const Finder &found, const std::optional<CodFiscBirth> &birth)
+void RecordRules::checkBirthplace(const Finder &found, const std::optional<CodFiscBirth> &birth)
 {
     const QString &place = found[EmployeeField::LuogoNasc];
     if (!birth || TextRules::isBlank(place) || isForeignPlaceCode(birth->place))
@@ -221,7 +221,7 @@ void ArchiveAudit::checkBirthplace(const Finder &found, const std::optional<CodF
 }
 
 // The badge's dates.
-void ArchiveAudit::checkBadgeDates(const Finder &found)
+void RecordRules::checkBadgeDates(const Finder &found)
 {
     const QString &issued = found[EmployeeField::DataRil];
     const QString &expires = found[EmployeeField::DataSca];
