@@ -6,7 +6,7 @@
 #include "BenchRatio.h"
 
 #include "archive/EmployeeRecord.h"
-#include "care/RecordRules.h"
+#include "care/ArchiveCheck.h"
 #include "checks/IdentifierChecks.h"
 #include "support/SampleEmployees.h"
 
@@ -83,9 +83,9 @@ void BM_DecodingScan(benchmark::State &state)
     state.SetBytesProcessed(records * EmployeeRecord::Size);
 }
 
-// The decoding scan with every record checked: what vallora-tool check
-// archive and the tools window do.
-void BM_RecordRules(benchmark::State &state)
+// The archive check of every record, as vallora-tool check archive and the
+// tools window run it, on the file as the decoding scan reads it.
+void BM_ArchiveCheck(benchmark::State &state)
 {
     const QString &path = archivePath();
     qint64 records = 0;
@@ -95,13 +95,7 @@ void BM_RecordRules(benchmark::State &state)
         if (!file.open(RecordFile::Mode::ReadOnly))
             state.SkipWithError("cannot open");
         // The official table: every record's place (Forlì) is compared.
-        RecordRules rules;
-        rules.reserve(file.count());
-        EmployeeRecord r;
-        while (file.readNext(r)) {
-            rules.check(file.position(), r, [&](const RecordFinding &) { ++findings; });
-            ++records;
-        }
+        records += ArchiveCheck::run(file, [&](const RecordFinding &) { ++findings; }).checked;
     }
     if (findings != 0)
         state.SkipWithError("the sample records should have no findings");
@@ -127,13 +121,13 @@ void BM_ReadRecordDirect(benchmark::State &state)
 
 BENCHMARK(BM_RawSequentialRead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_DecodingScan)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_RecordRules)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ArchiveCheck)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ReadRecordDirect)->Arg(1)->Arg(kRecords)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
     return BenchRatio::runAndReport(argc, argv,
-                                    {{"BM_DecodingScan", "BM_RawSequentialRead", 2.5},
-                                     {"BM_RecordRules", "BM_DecodingScan", 2.0},
+                                    {{"BM_DecodingScan", "BM_RawSequentialRead", 2.0},
+                                     {"BM_ArchiveCheck", "BM_DecodingScan", 1.5},
                                      {"BM_ReadRecordDirect/100000", "BM_ReadRecordDirect/1", 1.5}});
 }

@@ -4,6 +4,7 @@
 // with the counts that close vallora-tool's list and the tools window's.
 #pragma once
 
+#include "archive/EmployeeRecord.h"
 #include "archive/Failure.h"
 #include "care/RecordRules.h"
 
@@ -44,5 +45,7 @@ using Progress = std::function<bool(qint64 checked, qint64 records)>;
 // Checks the archive at path, reporting each finding in record order.
 // The archive is never created or changed.
 Summary run(const QString &path, const RecordRules::Report &report, const Progress &progress = {});
+// The same on an archive file already open, from its first record.
+Summary run(ArchiveFile &file, const RecordRules::Report &report, const Progress &progress = {});
 
 } // namespace ArchiveCheck

@@ -73,6 +73,16 @@ struct RecordRules::Finder
 
 RecordRules::RecordRules(const BirthplaceTable &places) : m_places(places) {}
 
+std::span<const EmployeeField> RecordRules::fields()
+{
+    static constexpr EmployeeField read[] = {
+        EmployeeField::Dipendente, EmployeeField::CodFisc,  EmployeeField::PartitaIva,
+        EmployeeField::Iban,       EmployeeField::DataNasc, EmployeeField::Sesso,
+        EmployeeField::LuogoNasc,  EmployeeField::DataRil,  EmployeeField::DataSca,
+    };
+    return read;
+}
+
 const RecordRules::Holder *RecordRules::firstHolder(QStringView typed,
                                                     const std::optional<CodeTable::Code> &code, qint64 record,
                                                     const QString &name)

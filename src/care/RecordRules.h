@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 struct RecordFinding
@@ -52,6 +53,10 @@ public:
 
     // Room for the codes of this many records, known before the first.
     void reserve(qint64 records);
+
+    // The fields the rules read: a record with only these decoded is
+    // checked as the whole record is.
+    static std::span<const EmployeeField> fields();
 
     using Report = std::function<void(const RecordFinding &)>;
     // Reports the findings of record number, field by field; its codice

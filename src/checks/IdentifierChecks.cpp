@@ -162,20 +162,40 @@ QString IbanLettereInNumeri(QStringView text)
     return result;
 }
 
+namespace {
+
+// Each character's value in the bank's rule: a digit its own, a letter of
+// either case 10 (A) to 35 (Z), anything else -1.
+constexpr std::array<qint8, 128> kIbanValues = [] {
+    std::array<qint8, 128> values{};
+    for (int c = 0; c < 128; ++c) {
+        if (c >= '0' && c <= '9')
+            values[std::size_t(c)] = qint8(c - '0');
+        else if (c >= 'A' && c <= 'Z')
+            values[std::size_t(c)] = qint8(c - 'A' + 10);
+        else if (c >= 'a' && c <= 'z')
+            values[std::size_t(c)] = qint8(c - 'a' + 10);
+        else
+            values[std::size_t(c)] = -1;
+    }
+    return values;
+}();
+
+} // namespace
+
 int IbanResto97(QStringView text)
 {
     const auto upper = [text](qsizetype i) { return TextRules::toUpperAscii(text[i].unicode()); };
     // The first "IBAN", in any case, is left out.
-    qsizetype prefix = -1;
-    for (qsizetype i = 0; i + 4 <= text.size() && prefix < 0; ++i) {
-        if (upper(i) == u'I' && upper(i + 1) == u'B' && upper(i + 2) == u'A' && upper(i + 3) == u'N')
-            prefix = i;
+    Chars withoutPrefix;
+    for (qsizetype i = 0; i + 4 <= text.size(); ++i) {
+        if (upper(i) == u'I' && upper(i + 1) == u'B' && upper(i + 2) == u'A' && upper(i + 3) == u'N') {
+            withoutPrefix.append(text.utf16(), i);
+            withoutPrefix.append(text.utf16() + i + 4, text.size() - i - 4);
+            text = QStringView(withoutPrefix.constData(), withoutPrefix.size());
+            break;
+        }
     }
-    const qsizetype length = text.size() - (prefix < 0 ? 0 : 4);
-    // The first four characters go to the end (a text of four or fewer
-    // stays): read from the fifth on, then the first four, each as it
-    // stands in text once the prefix is out.
-    const qsizetype start = length > 4 ? 4 : 0;
 
     // Each letter as its two digits (IbanLettereInNumeri), the number they
     // all make reduced as it grows: below 10^16 before a step, it stays
@@ -183,20 +203,22 @@ int IbanResto97(QStringView text)
     // whole is the one the nine-digit pieces of the bank's rule give.
     constexpr quint64 kReduceFrom = 10'000'000'000'000'000ULL;
     quint64 value = 0;
-    for (qsizetype k = 0; k < length; ++k) {
-        qsizetype i = k + start < length ? k + start : k + start - length;
-        if (prefix >= 0 && i >= prefix)
-            i += 4;
-        const char16_t c = upper(i);
-        if (c >= u'A' && c <= u'Z')
-            value = value * 100 + (c - u'A' + 10);
-        else if (c >= u'0' && c <= u'9')
-            value = value * 10 + (c - u'0');
-        else
-            return 0;
-        if (value >= kReduceFrom)
-            value %= 97;
-    }
+    const auto add = [&value](QStringView part) {
+        for (const QChar c : part) {
+            const int digits = c.unicode() < 128 ? kIbanValues[c.unicode()] : -1;
+            if (digits < 0)
+                return false;
+            value = value * (digits < 10 ? 10 : 100) + quint64(digits);
+            if (value >= kReduceFrom)
+                value %= 97;
+        }
+        return true;
+    };
+    // The first four characters go to the end (a text of four or fewer
+    // stays).
+    const qsizetype moved = text.size() > 4 ? 4 : 0;
+    if (!add(text.sliced(moved)) || !add(text.first(moved)))
+        return 0;
     return int(value % 97);
 }
 

@@ -8,6 +8,7 @@
 #include "care/CareTexts.h"
 #include "support/FindingsSample.h"
 #include "support/LockHolder.h"
+#include "support/SampleEmployees.h"
 #include "support/TempProgramDir.h"
 
 #include <QDir>
@@ -41,6 +42,8 @@ class TestArchiveCheck : public QObject
 private Q_SLOTS:
     void everyKind();
     void stopped();
+    void manyRecords_data();
+    void manyRecords();
     void damagedTail();
     void unreadable_data();
     void unreadable();
@@ -92,6 +95,48 @@ void TestArchiveCheck::stopped()
     // Record 3's findings are in; record 4's are not.
     QCOMPARE(found.lines.size(), 4);
     QCOMPARE(s.findings(), 4);
+}
+
+// Archives of many records, read a part at a time while the records before
+// are checked: every finding once, in record order, as the rules give them
+// record by record on the whole records; and a check stopped part of the way
+// reports nothing after its record.
+void TestArchiveCheck::manyRecords_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("stopAt"); // 0: never stopped
+    for (const int records : {511, 512, 513, 1024, 1537})
+        QTest::addRow("%d records", records) << records << 0;
+    QTest::newRow("stopped in the first part") << 1537 << 100;
+    QTest::newRow("stopped at a part's end") << 1537 << 512;
+    QTest::newRow("stopped in the third part") << 1537 << 1100;
+}
+
+void TestArchiveCheck::manyRecords()
+{
+    QFETCH(int, records);
+    QFETCH(int, stopAt);
+    TempProgramDir dir;
+    QVERIFY(SampleArchive::write(DataFiles::archive(), records, [](int n) {
+        EmployeeRecord r = FindingsSample::employee((n - 1) % FindingsSample::kRecords + 1);
+        r[EmployeeField::Dipendente] += QString::number(n);
+        return r;
+    }));
+    Found expected;
+    RecordRules rules;
+    const int checked = stopAt > 0 ? stopAt : records;
+    for (int n = 1; n <= checked; ++n)
+        rules.check(n, SampleArchive::read(DataFiles::archive(), n), expected.report());
+
+    Found found;
+    const ArchiveCheck::Summary s =
+        ArchiveCheck::run(DataFiles::archive(), found.report(),
+                          [&](qint64 done, qint64) { return stopAt == 0 || done < stopAt; });
+    QVERIFY(!s.failure);
+    QCOMPARE(s.stopped, stopAt > 0);
+    QCOMPARE(s.checked, checked);
+    QCOMPARE(s.records, records);
+    QCOMPARE(found.lines, expected.lines);
 }
 
 void TestArchiveCheck::damagedTail()

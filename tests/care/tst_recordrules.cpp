@@ -37,8 +37,10 @@ EmployeeRecord record(const Fields &fields)
     return r;
 }
 
-// "Field WORD detail" for each finding, in order.
-QStringList findings(RecordRules &rules, qint64 number, const EmployeeRecord &r)
+// "Field WORD detail" for each finding, in order; each names the record and
+// the field's value as whole holds them (r itself unless given).
+QStringList findings(RecordRules &rules, qint64 number, const EmployeeRecord &r,
+                     const EmployeeRecord *whole = nullptr)
 {
     QStringList lines;
     rules.check(number, r, [&](const RecordFinding &f) {
@@ -49,8 +51,8 @@ QStringList findings(RecordRules &rules, qint64 number, const EmployeeRecord &r)
         else if (!f.detail.isEmpty())
             line += u' ' + f.detail;
         QCOMPARE(f.record, number);
-        QCOMPARE(f.name, r[EmployeeField::Dipendente]);
-        QCOMPARE(f.value, r[f.field]);
+        QCOMPARE(f.name, (whole ? *whole : r)[EmployeeField::Dipendente]);
+        QCOMPARE(f.value, (whole ? *whole : r)[f.field]);
         lines << line;
     });
     return lines;
@@ -171,7 +173,15 @@ void TestRecordRules::oneRecord()
     QFETCH(Fields, fields);
     SomePlaces places;
     RecordRules rules(places);
-    QTEST(findings(rules, 7, record(fields)), "expected");
+    const EmployeeRecord whole = record(fields);
+    QTEST(findings(rules, 7, whole), "expected");
+    // The same with only the fields the rules read, as the archive check
+    // decodes a record.
+    EmployeeRecord read;
+    for (const EmployeeField field : RecordRules::fields())
+        read[field] = whole[field];
+    RecordRules again(places);
+    QTEST(findings(again, 7, read, &whole), "expected");
 }
 
 void TestRecordRules::sameCodeInTwoRecords()
