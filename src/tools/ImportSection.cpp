@@ -29,6 +29,7 @@ using namespace ToolsTexts;
 
 namespace {
 
+using SectionParts::addCaption;
 using SectionParts::inPixels;
 using SectionParts::kWidth;
 // A problem's row and column in the file, on its line in lstProblemi.
@@ -68,7 +69,7 @@ ImportSection::ImportSection(HintLine *hintLine, QWidget *parent)
 
     m_cmdScegli = addButton(u"cmdScegli"_s, Import::chooseCommand(), QRect(0, 46, 170, 30),
                             Import::chooseHint(), &ImportSection::cmdScegliClick);
-    m_lblFile = addCaption(u"lblFile"_s, Import::noFile(), QRect(182, 46, kWidth - 182, 30));
+    m_lblFile = addCaption(this, u"lblFile"_s, Import::noFile(), QRect(182, 46, kWidth - 182, 30));
     m_lblFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_chkAggiorna =
@@ -79,7 +80,7 @@ ImportSection::ImportSection(HintLine *hintLine, QWidget *parent)
         QRect(380, 82, kWidth - 380, 24), Import::addPresentHint(), &ImportSection::optionsChanged);
 
     QLabel *previewCaption =
-        addCaption(u"lblAnteprima"_s, Import::previewCaption(), QRect(0, 110, kWidth, 22));
+        addCaption(this, u"lblAnteprima"_s, Import::previewCaption(), QRect(0, 110, kWidth, 22));
     m_grdAnteprima = new QTableView(this);
     m_grdAnteprima->setObjectName(u"grdAnteprima"_s);
     m_grdAnteprima->setGeometry(0, 134, kWidth, 210);
@@ -105,7 +106,7 @@ ImportSection::ImportSection(HintLine *hintLine, QWidget *parent)
     m_hintLine->addClearingArea(m_grdAnteprima->viewport());
 
     QLabel *problemsCaption =
-        addCaption(u"lblProblemi"_s, Import::problemsCaption(), QRect(0, 352, kWidth, 22));
+        addCaption(this, u"lblProblemi"_s, Import::problemsCaption(), QRect(0, 352, kWidth, 22));
     m_lstProblemi = new QListWidget(this);
     m_lstProblemi->setObjectName(u"lstProblemi"_s);
     m_lstProblemi->setGeometry(0, 376, kWidth, 100);
@@ -123,7 +124,7 @@ ImportSection::ImportSection(HintLine *hintLine, QWidget *parent)
     m_cmdImporta = addButton(u"cmdImporta"_s, Import::importCommand(), QRect(0, 490, 170, 32),
                              Import::importHint(), &ImportSection::cmdImportaClick);
     m_cmdImporta->setEnabled(false);
-    m_lblEsito = addCaption(u"lblEsitoImporta"_s, QString(), QRect(182, 484, kWidth - 182, 44));
+    m_lblEsito = addCaption(this, u"lblEsitoImporta"_s, QString(), QRect(182, 484, kWidth - 182, 44));
     m_lblEsito->setWordWrap(true);
 
     setTabOrder(m_cmdScegli, m_chkAggiorna);
@@ -137,11 +138,6 @@ QPushButton *ImportSection::addButton(const QString &name, const QString &text, 
                                       const QString &hint, void (ImportSection::*click)())
 {
     return SectionParts::addButton(this, m_hintLine, name, text, geometry, hint, click);
-}
-
-QLabel *ImportSection::addCaption(const QString &name, const QString &text, const QRect &geometry)
-{
-    return SectionParts::addCaption(this, name, text, geometry);
 }
 
 void ImportSection::cmdScegliClick()
