@@ -4,6 +4,7 @@
 #include "care/CareTexts.h"
 #include "care/SpreadsheetImport.h"
 #include "platform/ColumnSort.h"
+#include "platform/CommandKeys.h"
 #include "platform/Fonts.h"
 #include "platform/HintLine.h"
 #include "platform/Palette.h"
@@ -35,6 +36,19 @@ using SectionParts::kWidth;
 // A problem's row and column in the file, on its line in lstProblemi.
 constexpr int kLineRole = Qt::UserRole;
 constexpr int kColumnRole = Qt::UserRole + 1;
+
+// Alt and the letter each command's text marks.
+// Made at the first use: a key needs the application the program runs in.
+std::span<const CommandKeys::Key> commandKeys()
+{
+    static const CommandKeys::Key keys[] = {
+        {u"cmdScegli", QKeySequence(Qt::ALT | Qt::Key_S)},
+        {u"chkAggiorna", QKeySequence(Qt::ALT | Qt::Key_G)},
+        {u"chkAncheGiaPresenti", QKeySequence(Qt::ALT | Qt::Key_R)},
+        {u"cmdImporta", QKeySequence(Qt::ALT | Qt::Key_I)},
+    };
+    return keys;
+}
 
 // A caption as a screen reader names the control it heads: without its
 // mnemonic's marker and its colon.
@@ -72,12 +86,14 @@ ImportSection::ImportSection(HintLine *hintLine, QWidget *parent)
     m_lblFile = addCaption(this, u"lblFile"_s, Import::noFile(), QRect(182, 46, kWidth - 182, 30));
     m_lblFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    m_chkAggiorna =
-        SectionParts::addCheck(this, m_hintLine, u"chkAggiorna"_s, Import::updateOption(),
-                               QRect(0, 82, 372, 24), Import::updateHint(), &ImportSection::optionsChanged);
+    m_chkAggiorna = SectionParts::addCheck(this, m_hintLine, u"chkAggiorna"_s, Import::updateOption(),
+                                           QRect(0, 82, 372, 24), Import::updateHint(),
+                                           CommandKeys::keyOf(commandKeys(), u"chkAggiorna"),
+                                           &ImportSection::optionsChanged);
     m_chkAncheGiaPresenti = SectionParts::addCheck(
         this, m_hintLine, u"chkAncheGiaPresenti"_s, Import::addPresentOption(),
-        QRect(380, 82, kWidth - 380, 24), Import::addPresentHint(), &ImportSection::optionsChanged);
+        QRect(380, 82, kWidth - 380, 24), Import::addPresentHint(),
+        CommandKeys::keyOf(commandKeys(), u"chkAncheGiaPresenti"), &ImportSection::optionsChanged);
 
     QLabel *previewCaption =
         addCaption(this, u"lblAnteprima"_s, Import::previewCaption(), QRect(0, 110, kWidth, 22));
@@ -132,12 +148,14 @@ ImportSection::ImportSection(HintLine *hintLine, QWidget *parent)
     setTabOrder(m_chkAncheGiaPresenti, m_grdAnteprima);
     setTabOrder(m_grdAnteprima, m_lstProblemi);
     setTabOrder(m_lstProblemi, m_cmdImporta);
+    CommandKeys::check(this, commandKeys());
 }
 
 QPushButton *ImportSection::addButton(const QString &name, const QString &text, const QRect &geometry,
                                       const QString &hint, void (ImportSection::*click)())
 {
-    return SectionParts::addButton(this, m_hintLine, name, text, geometry, hint, click);
+    return SectionParts::addButton(this, m_hintLine, name, text, geometry, hint,
+                                   CommandKeys::keyOf(commandKeys(), name), click);
 }
 
 void ImportSection::cmdScegliClick()
