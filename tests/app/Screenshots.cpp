@@ -26,6 +26,7 @@
 #include "media/WebCam.h"
 #include "media/Zoom.h"
 #include "platform/LineList.h"
+#include "platform/PictureButton.h"
 #include "reports/AnteprimaDipendenti.h"
 #include "reports/EmployeeSheet.h"
 #include "reports/ReportPreview.h"
@@ -33,6 +34,7 @@
 #include "search/TrovaDipendenti.h"
 #include "support/FakePlatform.h"
 #include "support/FindingsSample.h"
+#include "support/NamedControl.h"
 #include "support/SampleEmployees.h"
 #include "support/SamplePhotos.h"
 #include "support/SampleWorkLog.h"
@@ -118,7 +120,7 @@ struct Context
     frmDipendenti *lastRecord()
     {
         frmDipendenti *window = records();
-        window->cmdUltimoClick();
+        namedControl<PictureButton>(window, u"cmdUltimo"_s)->click();
         return window;
     }
 
@@ -134,7 +136,7 @@ struct Context
         }
         windows.openBadges();
         auto *window = windows.window<frmTessera>();
-        window->cmdUltimoClick();
+        namedControl<PictureButton>(window, u"cmdUltimo"_s)->click();
         return window;
     }
 
