@@ -51,6 +51,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
@@ -360,7 +361,7 @@ std::vector<Shot> shots()
          [](Context &c) {
              auto *w = static_cast<frmLavori_Svolti *>(c.openPerUse<frmLavori_Svolti>(workLogOfRecord2));
              w->findChild<QLineEdit *>(u"txtTrova"_s)->setText(u"cesena"_s);
-             w->btnTrovaClick();
+             namedControl<QPushButton>(w, u"btnTrova"_s)->click();
              return static_cast<QWidget *>(w);
          }},
         {"worklog-editing",
