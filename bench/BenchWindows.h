@@ -5,6 +5,7 @@
 
 #include "BenchRatio.h"
 
+#include "platform/PictureButton.h"
 #include "platform/Platform.h"
 
 #include <QApplication>
@@ -16,6 +17,12 @@
 #include <vector>
 
 namespace BenchWindows {
+
+// The picture command named name of window clicked, as the mouse clicks it.
+inline void click(const QWidget &window, const QString &name)
+{
+    window.findChild<PictureButton *>(name)->click();
+}
 
 // The platform seam with every box answered at once and no modal window
 // run, so that commands go on without a person.

@@ -14,6 +14,7 @@
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
 #include "employees/Dipendenti.h"
+#include "platform/PictureButton.h"
 #include "support/SampleEmployees.h"
 
 #include <QLabel>
@@ -53,9 +54,10 @@ void BM_NextRecord(benchmark::State &state)
     const qint64 target = state.range(0);
     const QString from = QString::number(target - 1);
     const QString expected = QString::number(target);
+    PictureButton *next = w.findChild<PictureButton *>(u"cmdAvanti"_s);
     for (auto _ : state) {
         position(w)->setText(from);
-        w.cmdAvantiClick();
+        next->click();
         if (position(w)->text() != expected) {
             state.SkipWithError("the record did not load");
             break;
@@ -69,7 +71,7 @@ void BM_SaveShownRecord(benchmark::State &state)
     frmDipendenti &w = window();
     BenchWindows::QuietPlatform platform;
     position(w)->setText(u"1"_s);
-    w.cmdAvantiClick();
+    BenchWindows::click(w, u"cmdAvanti"_s);
     for (auto _ : state) {
         w.cmdSalvaClick();
         if (position(w)->text() != u"2"_s) {

@@ -160,7 +160,7 @@ template <class Window> void stepToPhoto(benchmark::State &state, Window &w)
     const QString expected = QString::number(road.photoNearEnd);
     for (auto _ : state) {
         position(w)->setText(from);
-        w.cmdAvantiClick();
+        BenchWindows::click(w, u"cmdAvanti"_s);
         if (position(w)->text() != expected || photoView(w)->picture().isNull())
             return fail(state, "the record did not load");
     }
@@ -170,7 +170,7 @@ template <class Window> void goToLast(benchmark::State &state, Window &w)
 {
     for (auto _ : state) {
         position(w)->setText(u"1"_s);
-        w.cmdUltimoClick();
+        BenchWindows::click(w, u"cmdUltimo"_s);
         if (position(w)->text() == u"1"_s)
             return fail(state, "the last record did not load");
     }
@@ -221,7 +221,7 @@ void BM_DuplicateAndSave(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         position(w)->setText(QString::number(road.photoNearEnd - 1));
-        w.cmdAvantiClick();
+        BenchWindows::click(w, u"cmdAvanti"_s);
         state.ResumeTiming();
         w.cmdDuplicaClick();
         w.cmdSalvaClick();
@@ -336,13 +336,13 @@ int peakMemoryChild(const QString &dir, char **argv)
 
     const Road &road = kRoads[1];
     position(w)->setText(QString::number(road.photoNearEnd - 1));
-    w.cmdAvantiClick();
-    w.cmdUltimoClick();
+    BenchWindows::click(w, u"cmdAvanti"_s);
+    BenchWindows::click(w, u"cmdUltimo"_s);
     w.cmdDuplicaClick();
     w.cmdSalvaClick();
     position(b)->setText(QString::number(road.photoNearEnd - 1));
-    b.cmdAvantiClick();
-    b.cmdUltimoClick();
+    BenchWindows::click(b, u"cmdAvanti"_s);
+    BenchWindows::click(b, u"cmdUltimo"_s);
     const bool searched = searchIntoRecords(w);
     const bool imported = importIntoBadge(b);
     const long after = BenchPeakMemory::peakKiB();

@@ -12,6 +12,8 @@
 #include <QCloseEvent>
 #include <QKeySequence>
 
+#include <span>
+
 using namespace Qt::StringLiterals;
 using namespace AppTexts;
 
@@ -21,12 +23,31 @@ constexpr QSize kPanel(995, 692);
 constexpr int kColumnWidth = 260;
 constexpr int kColumnLeft[] = {47, 367, 687};
 
-PictureButton *addButton(QWidget *panel, const QString &name, const QString &resource, const QRect &geometry,
+// A key for each command, Alt with a letter of its name as the tools have;
+// the caption and the small picture under each application's picture open
+// the same, so its key goes with the picture alone.
+// Made at the first use: a key needs the application the program runs in.
+std::span<const CommandKeys::Key> commandKeys()
+{
+    static const CommandKeys::Key keys[] = {
+        {u"imgStaff", QKeySequence(Qt::ALT | Qt::Key_D)},
+        {u"imgExport", QKeySequence(Qt::ALT | Qt::Key_E)},
+        {u"imgBadges", QKeySequence(Qt::ALT | Qt::Key_T)},
+        {u"imgStrumenti", QKeySequence(Launcher::toolsKey())},
+        {u"imgInfo", QKeySequence(Qt::ALT | Qt::Key_I)},
+        {u"imgGuida", CommandKeys::help()},
+        {u"imgSito", QKeySequence(Qt::ALT | Qt::Key_W)},
+        {u"imgCopyright", QKeySequence(Qt::ALT | Qt::Key_C)},
+        {u"imgEsci", CommandKeys::exitProgram()},
+    };
+    return keys;
+}
+
+// A picture that repeats a command for the mouse, with the command's tip.
+PictureButton *addRepeat(QWidget *panel, const QString &name, const QString &resource, const QRect &geometry,
                          const QString &tip)
 {
-    auto *button = new PictureButton(QPixmap(resource), panel);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
+    PictureButton *button = WindowParts::addPictureButton(panel, name, resource, geometry);
     button->setToolTip(tip);
     return button;
 }
@@ -38,6 +59,18 @@ void addSeparator(QWidget *panel, const QString &name, int y)
 }
 
 } // namespace
+
+PictureButton *frmAvvio::addCommand(const QString &name, const QString &resource, const QRect &geometry,
+                                    const QString &tip, const QString &spoken, void (frmAvvio::*click)())
+{
+    // The launcher's tips are its own texts: they are shown without the key,
+    // which a screen reader announces with the command.
+    PictureButton *button =
+        CommandKeys::addPicture(panel(), nullptr, name, QPixmap(resource), geometry, spoken,
+                                CommandKeys::keyOf(commandKeys(), name), [this, click] { (this->*click)(); });
+    button->setToolTip(tip);
+    return button;
+}
 
 frmAvvio::frmAvvio()
     : MaximisedWindow(u"frmAvvio"_s, Launcher::caption(), kPanel, Palette::LauncherTop, Palette::White)
@@ -51,10 +84,10 @@ frmAvvio::frmAvvio()
                             QRect((kPanel.width() - 560) / 2, 18, 560, 64));
     WindowParts::addPicture(panel, u"imgSottotitolo"_s, u":/images/launcher/sottotitolo.png"_s,
                             QRect(kColumnLeft[0], 94, 900, 28));
-    auto *info = addButton(panel, u"imgInfo"_s, u":/images/icons/info.png"_s, QRect(16, 16, 48, 48),
-                           Launcher::informationTip());
-    auto *guida = addButton(panel, u"imgGuida"_s, u":/images/icons/guida.png"_s,
-                            QRect(kPanel.width() - 64, 16, 48, 48), Launcher::helpTip());
+    addCommand(u"imgInfo"_s, u":/images/icons/info.png"_s, QRect(16, 16, 48, 48), Launcher::informationTip(),
+               Launcher::informationTip(), &frmAvvio::imgInfoClick);
+    addCommand(u"imgGuida"_s, u":/images/icons/guida.png"_s, QRect(kPanel.width() - 64, 16, 48, 48),
+               Launcher::helpTip(), Launcher::helpTip(), &frmAvvio::imgGuidaClick);
 
     // One column per application: large picture, caption strip, small
     // picture, all three opening the same application.
@@ -76,66 +109,36 @@ frmAvvio::frmAvvio()
         const QString picture = u":/images/launcher/"_s + QString::fromUtf16(column.picture);
         const QString tip = column.tip();
         const int x = kColumnLeft[i];
-        PictureButton *large =
-            addButton(panel, u"img"_s + name, picture + u".png"_s, QRect(x, 146, kColumnWidth, 220), tip);
-        PictureButton *caption = addButton(panel, u"btn"_s + name, picture + u"_caption.png"_s,
+        addCommand(u"img"_s + name, picture + u".png"_s, QRect(x, 146, kColumnWidth, 220), tip, tip,
+                   column.click);
+        PictureButton *caption = addRepeat(panel, u"btn"_s + name, picture + u"_caption.png"_s,
                                            QRect(x, 390, kColumnWidth, 44), tip);
-        PictureButton *small = addButton(panel, u"app"_s + name, picture + u"_app.png"_s,
+        PictureButton *small = addRepeat(panel, u"app"_s + name, picture + u"_app.png"_s,
                                          QRect(x + (kColumnWidth - 64) / 2, 458, 64, 64), tip);
-        for (PictureButton *button : {large, caption, small})
-            connect(button, &PictureButton::clicked, this, column.click);
         // One command for a screen reader, the large picture with its key:
         // the caption and the small picture only repeat it for the mouse.
-        for (PictureButton *repeat : {caption, small})
+        for (PictureButton *repeat : {caption, small}) {
+            connect(repeat, &PictureButton::clicked, this, column.click);
             AccessibleControls::makeDecoration(repeat);
+        }
     }
     addSeparator(panel, u"linSepara01"_s, 377);
     addSeparator(panel, u"linSepara02"_s, 441);
 
-    auto *sito = addButton(panel, u"imgSito"_s, u":/images/launcher/sito.png"_s,
-                           QRect(kColumnLeft[0], 560, 900, 40), Launcher::websiteTip());
-    auto *copyright = addButton(panel, u"imgCopyright"_s, u":/images/icons/copyright.png"_s,
-                                QRect(16, kPanel.height() - 64, 48, 48), Launcher::copyrightTip());
-    auto *esci = addButton(panel, u"imgEsci"_s, u":/images/icons/esci.png"_s,
-                           QRect(kPanel.width() - 64, kPanel.height() - 64, 48, 48), Launcher::exitTip());
+    addCommand(u"imgSito"_s, u":/images/launcher/sito.png"_s, QRect(kColumnLeft[0], 560, 900, 40),
+               Launcher::websiteTip(), Launcher::websiteTip(), &frmAvvio::imgSitoClick);
+    addCommand(u"imgCopyright"_s, u":/images/icons/copyright.png"_s, QRect(16, kPanel.height() - 64, 48, 48),
+               Launcher::copyrightTip(), Launcher::copyrightTip(), &frmAvvio::imgCopyrightClick);
+    addCommand(u"imgEsci"_s, u":/images/icons/esci.png"_s,
+               QRect(kPanel.width() - 64, kPanel.height() - 64, 48, 48), Launcher::exitTip(),
+               Launcher::exitTip(), &frmAvvio::imgEsciClick);
 
     // The tools, in the free space at the foot between the splash and exit
     // icons, and on a key of their own.
-    auto *strumenti =
-        addButton(panel, u"imgStrumenti"_s, u":/images/icons/strumenti.png"_s,
-                  QRect((kPanel.width() - 48) / 2, kPanel.height() - 64, 48, 48), Launcher::toolsTip());
-    connect(strumenti, &PictureButton::clicked, this, &frmAvvio::imgStrumentiClick);
-
-    // A key for each command, Alt with a letter of its name as the tools
-    // have; the caption and the small picture under each application's
-    // picture open the same, so its key goes with the picture alone.
-    const struct
-    {
-        PictureButton *button;
-        QKeySequence key;
-        QString name;
-    } keys[] = {
-        {panel->findChild<PictureButton *>(u"imgStaff"_s), QKeySequence(Qt::ALT | Qt::Key_D),
-         Launcher::staffTip()},
-        {panel->findChild<PictureButton *>(u"imgExport"_s), QKeySequence(Qt::ALT | Qt::Key_E),
-         Launcher::exportTip()},
-        {panel->findChild<PictureButton *>(u"imgBadges"_s), QKeySequence(Qt::ALT | Qt::Key_T),
-         Launcher::badgesTip()},
-        {strumenti, QKeySequence(Launcher::toolsKey()), Launcher::toolsName()},
-        {info, QKeySequence(Qt::ALT | Qt::Key_I), Launcher::informationTip()},
-        {guida, CommandKeys::help(), Launcher::helpTip()},
-        {sito, QKeySequence(Qt::ALT | Qt::Key_W), Launcher::websiteTip()},
-        {copyright, QKeySequence(Qt::ALT | Qt::Key_C), Launcher::copyrightTip()},
-        {esci, CommandKeys::exitProgram(), Launcher::exitTip()},
-    };
-    for (const auto &command : keys)
-        CommandKeys::give(command.button, command.key, command.name, command.name);
-
-    connect(info, &PictureButton::clicked, this, &frmAvvio::imgInfoClick);
-    connect(guida, &PictureButton::clicked, this, &frmAvvio::imgGuidaClick);
-    connect(sito, &PictureButton::clicked, this, &frmAvvio::imgSitoClick);
-    connect(copyright, &PictureButton::clicked, this, &frmAvvio::imgCopyrightClick);
-    connect(esci, &PictureButton::clicked, this, &frmAvvio::imgEsciClick);
+    addCommand(u"imgStrumenti"_s, u":/images/icons/strumenti.png"_s,
+               QRect((kPanel.width() - 48) / 2, kPanel.height() - 64, 48, 48), Launcher::toolsTip(),
+               Launcher::toolsName(), &frmAvvio::imgStrumentiClick);
+    CommandKeys::check(panel, commandKeys());
 }
 
 void frmAvvio::imgStaffClick()

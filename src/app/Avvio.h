@@ -6,6 +6,8 @@
 
 #include "platform/MaximisedWindow.h"
 
+class PictureButton;
+
 class frmAvvio : public MaximisedWindow
 {
     Q_OBJECT
@@ -36,4 +38,10 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    // A picture command of the launcher, its key from the launcher's table:
+    // tip shown over it, spoken its name for a screen reader.
+    PictureButton *addCommand(const QString &name, const QString &resource, const QRect &geometry,
+                              const QString &tip, const QString &spoken, void (frmAvvio::*click)());
 };

@@ -6,6 +6,7 @@
 #include "app/PasswordStore.h"
 #include "archive/TextRules.h"
 #include "platform/CommandKeys.h"
+#include "platform/Fonts.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
 #include "platform/WindowParts.h"
@@ -20,17 +21,21 @@ using namespace Qt::StringLiterals;
 using namespace PasswordFields;
 using namespace AppTexts;
 using WindowParts::addCommand;
+using WindowParts::addLabel;
 
 frmCambiaPassword::frmCambiaPassword()
     : FixedDialog(nullptr, u"frmCambiaPassword"_s, PasswordChange::caption(), QSize(kWidth, 410),
                   Placement::ScreenCentre)
 {
     addLogo(this);
-    auto *old = addCaption(this, u"lblRigo05"_s, PasswordChange::oldPasswordCaption(), 136);
+    auto *old = addLabel(this, u"lblRigo05"_s, PasswordChange::oldPasswordCaption(), captionAt(136),
+                         Fonts::verdana(10));
     m_txtPasswordOld = addField(this, u"txtPasswordOld"_s, u"effPasswordOld"_s, 158, old);
-    auto *fresh = addCaption(this, u"lblRigo06"_s, PasswordChange::newPasswordCaption(), 204);
+    auto *fresh = addLabel(this, u"lblRigo06"_s, PasswordChange::newPasswordCaption(), captionAt(204),
+                           Fonts::verdana(10));
     m_txtPasswordNew = addField(this, u"txtPasswordNew"_s, u"effPasswordNew"_s, 226, fresh);
-    auto *confirm = addCaption(this, u"lblRigo07"_s, PasswordChange::confirmationCaption(), 272);
+    auto *confirm = addLabel(this, u"lblRigo07"_s, PasswordChange::confirmationCaption(), captionAt(272),
+                             Fonts::verdana(10));
     m_txtConferma = addField(this, u"txtConferma"_s, u"effConferma"_s, 294, confirm);
     const int buttons = 356;
     m_cmdOK =

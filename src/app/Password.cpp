@@ -20,13 +20,14 @@ using namespace Qt::StringLiterals;
 using namespace PasswordFields;
 using namespace AppTexts;
 using WindowParts::addCommand;
+using WindowParts::addLabel;
 
 frmPassword::frmPassword()
     : FixedDialog(nullptr, u"frmPassword"_s, Login::caption(), QSize(kWidth, 300), Placement::ScreenCentre)
 {
     addLogo(this);
-    auto *prompt = addCaption(this, u"lblRigo05"_s, Login::prompt(), 146);
-    prompt->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    auto *prompt = addLabel(this, u"lblRigo05"_s, Login::prompt(), captionAt(146), Fonts::verdana(10),
+                            QColor(), Qt::AlignHCenter | Qt::AlignVCenter);
     m_txtPassword = addField(this, u"txtPassword"_s, u"effPassword"_s, 176, prompt);
     const int buttons = 244;
     auto *cambia = addCommand(this, u"btnCambiaPassword"_s, Login::changePasswordCommand(),

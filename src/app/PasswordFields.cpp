@@ -20,15 +20,6 @@ QLabel *addLogo(QWidget *window)
                                    QRect((kWidth - 420) / 2, 16, 420, 110));
 }
 
-QLabel *addCaption(QWidget *window, const QString &name, const QString &text, int y)
-{
-    auto *caption = new QLabel(text, window);
-    caption->setObjectName(name);
-    caption->setFont(Fonts::verdana(10));
-    caption->setGeometry(kFieldLeft, y, kFieldWidth, 20);
-    return caption;
-}
-
 QLineEdit *addField(QWidget *window, const QString &name, const QString &effName, int y, QLabel *caption)
 {
     auto *field = new QLineEdit(window);

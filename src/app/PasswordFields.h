@@ -20,7 +20,11 @@ inline constexpr int kButtonHeight = 32;
 
 // A white window with the product picture at the top.
 QLabel *addLogo(QWidget *window);
-QLabel *addCaption(QWidget *window, const QString &name, const QString &text, int y);
+// Where a field's caption stands: above it, as wide as it.
+inline QRect captionAt(int y)
+{
+    return QRect(kFieldLeft, y, kFieldWidth, 20);
+}
 // A masked field in Verdana 14 bold with its highlight effName behind it,
 // named for a screen reader by its caption.
 QLineEdit *addField(QWidget *window, const QString &name, const QString &effName, int y, QLabel *caption);

@@ -29,18 +29,6 @@ using namespace WindowParts;
 
 namespace {
 
-QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, QPoint at, const QFont &font,
-                 const QColor &colour)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(colour.name()));
-    label->move(at);
-    label->adjustSize();
-    return label;
-}
-
 QLabel *addWaitLabel(QWidget *parent, QPoint at)
 {
     QFont italic = Fonts::verdana(9);

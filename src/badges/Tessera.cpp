@@ -129,9 +129,12 @@ frmTessera::frmTessera()
 PictureButton *frmTessera::addCommand(QWidget *panel, const QString &name, const QString &resource,
                                       const QRect &geometry, void (frmTessera::*click)())
 {
+    std::function<void()> clicked;
+    if (click)
+        clicked = [this, click] { (this->*click)(); };
     return CommandKeys::addPicture(panel, m_hintLine, name, QPixmap(resource), geometry,
                                    BadgeTexts::hintFor(name), CommandKeys::keyOf(commandKeys(), name),
-                                   [this, click] { (this->*click)(); });
+                                   std::move(clicked));
 }
 
 void frmTessera::buildCommands(QWidget *panel)
@@ -162,17 +165,16 @@ void frmTessera::buildCommands(QWidget *panel)
     {
         const char16_t *name;
         int x;
-        void (frmTessera::*click)();
     };
     static constexpr Arrow arrows[] = {
-        {u"cmdPrimo", 696, &frmTessera::cmdPrimoClick},
-        {u"cmdIndietro", 738, &frmTessera::cmdIndietroClick},
-        {u"cmdAvanti", 891, &frmTessera::cmdAvantiClick},
-        {u"cmdUltimo", 933, &frmTessera::cmdUltimoClick},
+        {u"cmdPrimo", 696},
+        {u"cmdIndietro", 738},
+        {u"cmdAvanti", 891},
+        {u"cmdUltimo", 933},
     };
     for (const Arrow &a : arrows) {
         const QString name = QString::fromUtf16(a.name);
-        addCommand(panel, name, u":/images/employees/%1.png"_s.arg(name), QRect(a.x, 26, 37, 39), a.click);
+        addCommand(panel, name, u":/images/employees/%1.png"_s.arg(name), QRect(a.x, 26, 37, 39), nullptr);
     }
     m_lblPosizione = new QLabel(panel);
     m_lblPosizione->setObjectName(u"lblPosizione"_s);
@@ -180,6 +182,8 @@ void frmTessera::buildCommands(QWidget *panel)
     m_lblPosizione->setAlignment(Qt::AlignCenter);
     m_lblPosizione->setFont(Fonts::verdana(11, true));
     m_lblPosizione->setAttribute(Qt::WA_TransparentForMouseEvents);
+    RecordSteps::wire(this, m_lblPosizione, ArchiveTexts::emptyArchive(),
+                      [this](const EmployeeRecord &record, qint64 at) { showRecord(record, at); });
 }
 
 void frmTessera::buildWorkArea(QWidget *panel)
@@ -419,12 +423,6 @@ void frmTessera::closeEvent(QCloseEvent *event)
 
 // ---------------------------------------------------------------- navigation
 
-void frmTessera::navigate(NavigationCommand command)
-{
-    RecordSteps::step(this, m_lblPosizione, command, ArchiveTexts::emptyArchive(),
-                      [this](const EmployeeRecord &record, qint64 number) { showRecord(record, number); });
-}
-
 void frmTessera::showRecord(const EmployeeRecord &record, qint64 number)
 {
     m_lblPosizione->setText(QString::number(number));
@@ -442,26 +440,6 @@ QImage frmTessera::recordPhoto() const
 {
     const auto number = Navigation::parsePosition(m_lblPosizione->text());
     return number ? EmployeePhoto::readRecordPhoto(*number) : QImage();
-}
-
-void frmTessera::cmdPrimoClick()
-{
-    navigate(NavigationCommand::First);
-}
-
-void frmTessera::cmdIndietroClick()
-{
-    navigate(NavigationCommand::Previous);
-}
-
-void frmTessera::cmdAvantiClick()
-{
-    navigate(NavigationCommand::Next);
-}
-
-void frmTessera::cmdUltimoClick()
-{
-    navigate(NavigationCommand::Last);
 }
 
 // ---------------------------------------------------------------- commands

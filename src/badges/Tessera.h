@@ -27,7 +27,6 @@ class HintLine;
 class PhotoView;
 class PictureButton;
 class QLabel;
-enum class NavigationCommand;
 
 class frmTessera : public MaximisedWindow
 {
@@ -72,10 +71,6 @@ public:
     void cmdTrovaClick();
     void cmdAnteprimaClick();
     void cmdStampaClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void imgLogoClick();
     void companyClick();
     void btnCancFotoClick();
@@ -96,6 +91,8 @@ private:
     void buildWorkArea(QWidget *panel);
     void buildBadge(QWidget *panel);
     void buildBottom(QWidget *panel);
+    // A picture command of the window, its key from the window's table; the
+    // arrows, added without a click, are wired by RecordSteps::wire.
     PictureButton *addCommand(QWidget *panel, const QString &name, const QString &resource,
                               const QRect &geometry, void (frmTessera::*click)());
     QLabel *addBadgeLabel(QWidget *panel, const QString &name, const QRect &geometry, int pixels, bool bold,
@@ -110,7 +107,6 @@ private:
     // Writes the company data and stores the logo; false, after the general
     // error report, when the company data cannot be written.
     bool storeOnLeaving();
-    void navigate(NavigationCommand command);
     void showRecord(const EmployeeRecord &record, qint64 number);
     // The photo of the record lblPosizione names; null when it has none.
     QImage recordPhoto() const;

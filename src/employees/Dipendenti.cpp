@@ -154,9 +154,12 @@ void frmDipendenti::buildFrame(QWidget *panel)
 PictureButton *frmDipendenti::addCommand(QWidget *panel, const QString &name, const QRect &geometry,
                                          void (frmDipendenti::*click)())
 {
+    std::function<void()> clicked;
+    if (click)
+        clicked = [this, click] { (this->*click)(); };
     return CommandKeys::addPicture(panel, m_hintLine, name, picture(name), geometry,
                                    EmployeeTexts::hintFor(name), CommandKeys::keyOf(commandKeys(), name),
-                                   [this, click] { (this->*click)(); });
+                                   std::move(clicked));
 }
 
 void frmDipendenti::buildCommandBar(QWidget *panel)
@@ -187,10 +190,10 @@ void frmDipendenti::buildCommandBar(QWidget *panel)
         {u"cmdFile", QRect(QPoint(184, 26), image), &frmDipendenti::cmdFileClick},
         {u"cmdAnteprima", QRect(238, 28, 148, 32), &frmDipendenti::cmdAnteprimaClick},
         {u"cmdStampa", QRect(405, 28, 148, 32), &frmDipendenti::cmdStampaClick},
-        {u"cmdPrimo", QRect(QPoint(572, 26), image), &frmDipendenti::cmdPrimoClick},
-        {u"cmdIndietro", QRect(QPoint(614, 26), image), &frmDipendenti::cmdIndietroClick},
-        {u"cmdAvanti", QRect(QPoint(740, 26), image), &frmDipendenti::cmdAvantiClick},
-        {u"cmdUltimo", QRect(QPoint(782, 26), image), &frmDipendenti::cmdUltimoClick},
+        {u"cmdPrimo", QRect(QPoint(572, 26), image), nullptr},
+        {u"cmdIndietro", QRect(QPoint(614, 26), image), nullptr},
+        {u"cmdAvanti", QRect(QPoint(740, 26), image), nullptr},
+        {u"cmdUltimo", QRect(QPoint(782, 26), image), nullptr},
         {u"cmdSlideshow", QRect(QPoint(838, 26), image), &frmDipendenti::cmdSlideshowClick},
         {u"cmdGuida", QRect(QPoint(894, 26), image), &frmDipendenti::cmdGuidaClick},
         {u"cmdEsci", QRect(QPoint(936, 26), image), &frmDipendenti::cmdEsciClick},
@@ -204,6 +207,8 @@ void frmDipendenti::buildCommandBar(QWidget *panel)
     m_lblPosizione->setAlignment(Qt::AlignCenter);
     m_lblPosizione->setFont(inPixels(Fonts::verdana(10, true), 14));
     m_lblPosizione->setAttribute(Qt::WA_TransparentForMouseEvents);
+    RecordSteps::wire(this, m_lblPosizione, EmployeeTexts::emptyArchive(),
+                      [this](const EmployeeRecord &record, qint64 at) { showRecord(record, at); });
 }
 
 void frmDipendenti::buildPhoto(QWidget *panel)
@@ -470,31 +475,6 @@ void frmDipendenti::showRecordPhoto()
     showPlaceholder();
     if (number && EmployeePhoto::hasRecordPhoto(*number))
         m_unreadPhoto = number;
-}
-
-// ---------------------------------------------------------------- navigation
-
-void frmDipendenti::navigate(NavigationCommand command)
-{
-    RecordSteps::step(this, m_lblPosizione, command, EmployeeTexts::emptyArchive(),
-                      [this](const EmployeeRecord &record, qint64 number) { showRecord(record, number); });
-}
-
-void frmDipendenti::cmdPrimoClick()
-{
-    navigate(NavigationCommand::First);
-}
-void frmDipendenti::cmdIndietroClick()
-{
-    navigate(NavigationCommand::Previous);
-}
-void frmDipendenti::cmdAvantiClick()
-{
-    navigate(NavigationCommand::Next);
-}
-void frmDipendenti::cmdUltimoClick()
-{
-    navigate(NavigationCommand::Last);
 }
 
 // ---------------------------------------------------------------- new, save, duplicate

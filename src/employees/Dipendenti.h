@@ -26,7 +26,6 @@ class PictureButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-enum class NavigationCommand;
 
 class frmDipendenti : public MaximisedWindow
 {
@@ -94,10 +93,6 @@ public:
     // Show step: runs each time the window is shown.
     void FormShow();
 
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void cmdNuovoClick();
     void cmdSalvaClick();
     void cmdDuplicaClick();
@@ -140,7 +135,8 @@ private:
     void buildFields(QWidget *panel);
     void buildSideButtons(QWidget *panel);
     void buildInformationLine(QWidget *panel);
-    // A picture command of the window, its key from the window's table.
+    // A picture command of the window, its key from the window's table; the
+    // arrows, added without a click, are wired by RecordSteps::wire.
     PictureButton *addCommand(QWidget *panel, const QString &name, const QRect &geometry,
                               void (frmDipendenti::*click)());
     // The mouse over this area empties the information line.
@@ -148,7 +144,6 @@ private:
     // The mouse over this control leaves the information line as it is.
     void keepsHint(QWidget *control);
 
-    void navigate(NavigationCommand command);
     void openWindow(const Openers::Window &opener);
     void fieldEdited(QLineEdit *field);
     void showPlaceholder();

@@ -7,7 +7,6 @@
 #include "media/MediaTexts.h"
 #include "platform/CommandKeys.h"
 #include "platform/Fonts.h"
-#include "platform/Guarded.h"
 #include "platform/Palette.h"
 #include "platform/PictureButton.h"
 #include "platform/Platform.h"
@@ -21,6 +20,9 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <functional>
+#include <span>
+
 using namespace Qt::StringLiterals;
 using namespace WindowParts;
 
@@ -30,6 +32,34 @@ constexpr QSize kWindowSize(624, 516);
 constexpr int kSlotTop = 74;
 constexpr int kSlotPitch = 130;
 const int kDescriptionWidth = kEmployeeLayout.width(int(EmployeeField::Desc01));
+
+// Each slot's commands on its number: Alt to choose the file, Ctrl to open
+// it, Ctrl+Shift to take it away.
+// Made at the first use: a key needs the application the program runs in.
+std::span<const CommandKeys::Key> commandKeys()
+{
+    static const CommandKeys::Key keys[] = {
+        {u"imgCancella01", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_1)},
+        {u"btnSfoglia01", QKeySequence(Qt::ALT | Qt::Key_1)},
+        {u"btnApri01", QKeySequence(Qt::CTRL | Qt::Key_1)},
+        {u"imgCancella02", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_2)},
+        {u"btnSfoglia02", QKeySequence(Qt::ALT | Qt::Key_2)},
+        {u"btnApri02", QKeySequence(Qt::CTRL | Qt::Key_2)},
+        {u"imgCancella03", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_3)},
+        {u"btnSfoglia03", QKeySequence(Qt::ALT | Qt::Key_3)},
+        {u"btnApri03", QKeySequence(Qt::CTRL | Qt::Key_3)},
+        {u"btnApplica", QKeySequence(Qt::ALT | Qt::Key_A)},
+        {u"btnAnnulla", CommandKeys::close()},
+    };
+    return keys;
+}
+
+// A button of the window as a command, named and hinted by its text.
+void addCommandKey(QPushButton *button, std::function<void()> click)
+{
+    CommandKeys::addButton(button, nullptr, button->text(), button->text(),
+                           CommandKeys::keyOf(commandKeys(), button->objectName()), std::move(click));
+}
 
 // Control names numbered from 1, two digits: txtFile01, lblCampo05.
 QString numbered(const char16_t *prefix, int number)
@@ -81,16 +111,11 @@ frmAllegaCartella::frmAllegaCartella(QWidget *parent)
         addCommand(this, u"btnAnnulla"_s, MediaTexts::Attachments::cancel(), QRect(12, 472, 160, 30));
     auto *btnApplica =
         addCommand(this, u"btnApplica"_s, MediaTexts::Attachments::apply(), QRect(452, 472, 160, 30));
-    connect(btnAnnulla, &QPushButton::clicked, this, [this] { guarded([this] { btnAnnullaClick(); }); });
-    connect(btnApplica, &QPushButton::clicked, this, [this] { guarded([this] { btnApplicaClick(); }); });
+    addCommandKey(btnAnnulla, [this] { btnAnnullaClick(); });
+    addCommandKey(btnApplica, [this] { btnApplicaClick(); });
     setTabOrder(m_slots.last().txtDesc, btnAnnulla);
     setTabOrder(btnAnnulla, btnApplica);
-
-    static const CommandKeys::Key keys[] = {
-        {u"btnApplica", QKeySequence(Qt::ALT | Qt::Key_A)},
-        {u"btnAnnulla", CommandKeys::close()},
-    };
-    CommandKeys::give(this, keys);
+    CommandKeys::check(this, commandKeys());
 }
 
 void frmAllegaCartella::buildSlot(int index, int top)
@@ -109,9 +134,11 @@ void frmAllegaCartella::buildSlot(int index, int top)
     slot.txtFile->setGeometry(24, top + 28, 356, 24);
     slot.txtFile->setAccessibleName(MediaTexts::Attachments::fileCaption(index));
 
-    slot.imgCancella = new PictureButton(QPixmap(u":/images/employees/btnCancFoto.png"_s), this);
-    slot.imgCancella->setObjectName(numbered(u"imgCancella", index + 1));
-    slot.imgCancella->setGeometry(386, top + 28, 24, 24);
+    const QString cancella = numbered(u"imgCancella", index + 1);
+    slot.imgCancella = CommandKeys::addPicture(
+        this, nullptr, cancella, QPixmap(u":/images/employees/btnCancFoto.png"_s),
+        QRect(386, top + 28, 24, 24), MediaTexts::Attachments::clearHint(),
+        CommandKeys::keyOf(commandKeys(), cancella), [this, index] { imgCancellaClick(index); });
 
     slot.btnSfoglia = addCommand(this, numbered(u"btnSfoglia", index + 1), MediaTexts::Attachments::browse(),
                                  QRect(418, top + 26, 92, 28));
@@ -130,26 +157,14 @@ void frmAllegaCartella::buildSlot(int index, int top)
 
     for (QPushButton *button : {slot.btnSfoglia, slot.btnApri})
         button->setCursor(Qt::PointingHandCursor);
-    // Each slot's commands on its number: Alt to choose the file, Ctrl to
-    // open it, Ctrl+Shift to take it away. A screen reader tells the three
-    // slots' commands apart by the slot's caption.
-    const auto number = Qt::Key(Qt::Key_1 + index);
-    const QString clear = MediaTexts::Attachments::clearHint();
-    CommandKeys::give(slot.imgCancella, QKeySequence(Qt::CTRL | Qt::SHIFT | number), clear, clear);
-    CommandKeys::give(slot.btnSfoglia, QKeySequence(Qt::ALT | number), slot.btnSfoglia->text(),
-                      slot.btnSfoglia->text());
-    CommandKeys::give(slot.btnApri, QKeySequence(Qt::CTRL | number), slot.btnApri->text(),
-                      slot.btnApri->text());
+    addCommandKey(slot.btnSfoglia, [this, index] { btnSfogliaClick(index); });
+    addCommandKey(slot.btnApri, [this, index] { btnApriClick(index); });
+    // A screen reader tells the three slots' commands apart by the slot's
+    // caption.
     QWidget *const slotCommands[] = {slot.imgCancella, slot.btnSfoglia, slot.btnApri};
     for (QWidget *command : slotCommands)
         command->setAccessibleDescription(MediaTexts::Attachments::fileCaption(index));
     connect(slot.txtFile, &QLineEdit::textChanged, this, [this, index] { txtFileChange(index); });
-    connect(slot.imgCancella, &PictureButton::clicked, this,
-            [this, index] { guarded([&] { imgCancellaClick(index); }); });
-    connect(slot.btnSfoglia, &QPushButton::clicked, this,
-            [this, index] { guarded([&] { btnSfogliaClick(index); }); });
-    connect(slot.btnApri, &QPushButton::clicked, this,
-            [this, index] { guarded([&] { btnApriClick(index); }); });
     m_slots.append(slot);
 }
 

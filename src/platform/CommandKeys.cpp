@@ -191,18 +191,30 @@ PictureButton *addPicture(QWidget *parent, HintLine *hints, const QString &name,
     if (hints)
         hints->addCommand(button, hint);
     give(button, key, hint, hint);
-    QObject::connect(button, &PictureButton::clicked, button, [click = std::move(click)] { guarded(click); });
+    if (click)
+        setClick(button, std::move(click));
     return button;
+}
+
+void setClick(PictureButton *command, std::function<void()> click)
+{
+    QObject::connect(command, &PictureButton::clicked, command,
+                     [click = std::move(click)] { guarded(click); });
 }
 
 void addButton(QAbstractButton *button, HintLine *hints, const QString &name, const QString &hint,
                const QKeySequence &key, std::function<void()> click)
 {
+    const QKeySequence marked = QKeySequence::mnemonic(button->text());
+    if (!marked.isEmpty() && marked != key)
+        tableFault(QStringLiteral("%1 marks %2 in its text, its key is %3")
+                       .arg(button->objectName(), marked.toString(), key.toString()));
     if (hints)
         hints->addCommand(button, hint);
     give(button, key, name, hint);
-    QObject::connect(button, &QAbstractButton::clicked, button,
-                     [click = std::move(click)] { guarded(click); });
+    if (click)
+        QObject::connect(button, &QAbstractButton::clicked, button,
+                         [click = std::move(click)] { guarded(click); });
 }
 
 void addArea(HintLine *hints, std::span<const Area> areas, const QKeySequence &key,

@@ -55,12 +55,19 @@ void check(const QWidget *root, std::span<const Key> keys);
 // window has one) and runs its click guarded: a failure escaping it is
 // reported and stops the action there.
 
-// A picture that acts as a button, named name, at geometry in parent.
+// A picture that acts as a button, named name, at geometry in parent. A
+// picture added without a click is given one by setClick.
 PictureButton *addPicture(QWidget *parent, HintLine *hints, const QString &name, const QPixmap &picture,
                           const QRect &geometry, const QString &hint, const QKeySequence &key,
                           std::function<void()> click);
+// What the picture does when clicked, run guarded as addPicture runs it:
+// for the commands a shared piece wires after the window has placed them.
+void setClick(PictureButton *command, std::function<void()> click);
 // A button the window has made (text, font and place its own) as a command:
-// named name for a screen reader unless it has a name.
+// named name for a screen reader unless it has a name. Without a click, the
+// button acts through a signal of its own (a choice ticked or not). A text
+// that marks a letter (Alt with it) must mark the key of the table, which a
+// checked build stops at otherwise.
 void addButton(QAbstractButton *button, HintLine *hints, const QString &name, const QString &hint,
                const QKeySequence &key, std::function<void()> click);
 // Pictures or labels, each with its hint, that act as one command when

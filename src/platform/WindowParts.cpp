@@ -44,6 +44,14 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, cons
     return label;
 }
 
+QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, QPoint at, const QFont &font,
+                 const QColor &colour)
+{
+    QLabel *label = addLabel(parent, name, text, QRect(at, QSize(0, 0)), font, colour);
+    label->adjustSize();
+    return label;
+}
+
 QLabel *addPicture(QWidget *parent, const QString &name, const QString &resource, const QRect &geometry)
 {
     auto *picture = new QLabel(parent);

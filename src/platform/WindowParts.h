@@ -28,6 +28,9 @@ GradientBackground *addBackground(QWidget *window, const QString &name, const QC
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
                  const QFont &font, const QColor &colour = QColor(),
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// A text at a place, as large as the text takes in the font given.
+QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, QPoint at, const QFont &font,
+                 const QColor &colour = QColor());
 // A picture from the resources, scaled to the rectangle; no reaction to clicks.
 QLabel *addPicture(QWidget *parent, const QString &name, const QString &resource, const QRect &geometry);
 // A picture from the resources that acts as a button, at the rectangle.

@@ -11,11 +11,11 @@
 #include "platform/LineList.h"
 #include "platform/Palette.h"
 #include "platform/Platform.h"
+#include "platform/QuickFindBox.h"
 #include "platform/WindowParts.h"
 #include "reports/ReportOutput.h"
 #include "reports/SummaryList.h"
 #include "search/EmployeeSearch.h"
-#include "search/QuickFind.h"
 #include "search/SearchTexts.h"
 
 #include <QKeyEvent>
@@ -145,17 +145,11 @@ void frmTrovaDipendenti::buildResultPanel()
         ->setAccessibleName(SearchTexts::resultTitle());
     addPicture(panel, u"icoIstruzioni01"_s, u":/images/search/icoIstruzioni01.png"_s, QRect(8, 66, 645, 31))
         ->setAccessibleName(SearchTexts::quickFindInstructions());
-    addSheet(panel, u"shpLente"_s, QRect(12, 108, 72, 49));
-    addPicture(panel, u"imgLente"_s, u":/images/search/imgLente.png"_s, QRect(16, 112, 64, 41));
-
-    m_txtTrova = new QLineEdit(panel);
-    m_txtTrova->setObjectName(u"txtTrova"_s);
-    m_txtTrova->setFont(Fonts::verdana(12, true));
-    m_txtTrova->setGeometry(112, 122, 593, 22);
-    m_txtTrova->installEventFilter(this);
-    m_txtTrova->setAccessibleName(SearchTexts::quickFindInstructions());
-    m_btnTrova = addCommand(panel, u"btnTrova"_s, SearchTexts::quickFind(), QRect(710, 117, 105, 30));
-    connect(m_btnTrova, &QPushButton::clicked, this, &frmTrovaDipendenti::btnTrovaClick);
+    m_quickFind =
+        new QuickFindBox(panel, 122, SearchTexts::quickFind(), SearchTexts::quickFindNotApplicable());
+    QLineEdit *txtTrova = m_quickFind->field();
+    QPushButton *btnTrova = m_quickFind->command();
+    txtTrova->setAccessibleName(SearchTexts::quickFindInstructions());
 
     // The lines come in list order, never sorted by the view.
     m_lstRecords = new LineList(panel);
@@ -164,6 +158,7 @@ void frmTrovaDipendenti::buildResultPanel()
     m_lstRecords->setGeometry(16, 176, 801, 273);
     m_lstRecords->viewport()->installEventFilter(this);
     m_lstRecords->installEventFilter(this);
+    m_quickFind->setList(m_lstRecords);
 
     addLabel(panel, u"lblRigo03"_s, SearchTexts::doubleClickHint(), QRect(16, 454, 801, 22),
              Fonts::verdana(10), Palette::Crimson, Qt::AlignCenter);
@@ -174,11 +169,11 @@ void frmTrovaDipendenti::buildResultPanel()
     auto *btnStampa = addCommand(panel, u"btnStampa"_s, SearchTexts::print(), QRect(675, 488, 150, 30));
     connect(btnChiudi, &QPushButton::clicked, this, &frmTrovaDipendenti::btnChiudiClick);
     connect(btnStampa, &QPushButton::clicked, this, &frmTrovaDipendenti::btnStampaClick);
-    setTabOrder(m_txtTrova, m_btnTrova);
-    setTabOrder(m_btnTrova, m_lstRecords);
+    setTabOrder(txtTrova, btnTrova);
+    setTabOrder(btnTrova, m_lstRecords);
     setTabOrder(m_lstRecords, btnStampa);
     setTabOrder(btnStampa, btnChiudi);
-    m_buttons << m_btnTrova << btnChiudi << btnStampa;
+    m_buttons << btnTrova << btnChiudi << btnStampa;
 }
 
 void frmTrovaDipendenti::setMemory(const QString &memory)
@@ -215,22 +210,8 @@ void frmTrovaDipendenti::btnCercaClick()
     m_lblTrovate->setText(SearchTexts::count(m_lstRecords->count()));
     m_panContainer->show();
     m_panAvvio->hide();
-    m_txtTrova->clear();
-    m_txtTrova->setFocus();
-}
-
-void frmTrovaDipendenti::btnTrovaClick()
-{
-    const int selected = m_lstRecords->currentRow();
-    const QuickFind::Step step =
-        QuickFind::step(m_lstRecords->lines(), selected, m_lastFind, m_txtTrova->text());
-    if (!step.applicable) {
-        Messages::plain(this, SearchTexts::quickFindNotApplicable());
-        return;
-    }
-    m_lastFind = step.lastText;
-    if (step.selected >= 0 && step.selected < m_lstRecords->count())
-        m_lstRecords->setCurrentRow(step.selected);
+    m_quickFind->field()->clear();
+    m_quickFind->field()->setFocus();
 }
 
 void frmTrovaDipendenti::lstRecordsDblClick()
@@ -267,9 +248,8 @@ void frmTrovaDipendenti::showEvent(QShowEvent *event)
     FixedDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    m_lastFind.clear();
     m_lstRecords->setCurrentRow(0);
-    m_txtTrova->clear();
+    m_quickFind->clear();
     m_lblAttendere->hide();
     if (m_panAvvio->isVisible())
         m_filters.first()->setFocus();
@@ -292,10 +272,6 @@ bool frmTrovaDipendenti::eventFilter(QObject *watched, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
         return FixedDialog::eventFilter(watched, event);
-    if (watched == m_txtTrova) {
-        m_btnTrova->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
     // Enter on a chosen line loads it as a double-click does, for whoever
     // works without a mouse; on a list with no line chosen it does nothing.
     if (watched == m_lstRecords) {

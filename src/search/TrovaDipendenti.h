@@ -26,6 +26,7 @@ class QLineEdit;
 class QPushButton;
 class CentredPanel;
 class LineList;
+class QuickFindBox;
 
 class frmTrovaDipendenti : public FixedDialog
 {
@@ -47,7 +48,6 @@ public:
 
     void btnCercaMouseDown();
     void btnCercaClick();
-    void btnTrovaClick();
     void lstRecordsDblClick();
     void btnStampaClick();
     void btnChiudiClick() { closeWindow(); }
@@ -67,7 +67,6 @@ private:
 
     Target m_target;
     Report::Template m_summaryList;
-    QString m_lastFind; // the text of the last quick find, a–z folded
     // For each listed line, the last record giving it, and the archive as
     // the search read it: a chosen line's record is read alone while the
     // archive stays so.
@@ -79,11 +78,10 @@ private:
     QLabel *m_lblAttendere = nullptr;
     QLabel *m_lblConta = nullptr;
     QLabel *m_lblMemory = nullptr;
-    QLineEdit *m_txtTrova = nullptr;
+    QuickFindBox *m_quickFind = nullptr;
     LineList *m_lstRecords = nullptr;
     QLabel *m_lblTrovate = nullptr;
     QList<QPushButton *> m_buttons;
-    QPushButton *m_btnTrova = nullptr;
 };
 
 // The badge import window frmImportaDipendenti: the search window under its

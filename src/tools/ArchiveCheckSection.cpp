@@ -24,11 +24,14 @@ using namespace ToolsTexts;
 
 namespace {
 
-// The badge window's keys for preview and print.
+// Alt and the letter a button's text marks; the badge window's keys for
+// preview and print.
 // Made at the first use: a key needs the application the program runs in.
 std::span<const CommandKeys::Key> commandKeys()
 {
     static const CommandKeys::Key keys[] = {
+        {u"cmdControlla", QKeySequence(Qt::ALT | Qt::Key_C)},
+        {u"cmdInterrompi", QKeySequence(Qt::ALT | Qt::Key_I)},
         {u"cmdAnteprimaSegnalazioni", CommandKeys::preview()},
         {u"cmdStampaSegnalazioni", CommandKeys::print()},
     };
@@ -48,9 +51,11 @@ ArchiveCheckSection::ArchiveCheckSection(HintLine *hintLine, const RecordOpener 
     SectionParts::addCaption(this, u"lblSpiegazione"_s, Archive::explanation(), QRect(0, 42, 480, 48), true);
     m_cmdControlla = SectionParts::addButton(this, m_hintLine, u"cmdControlla"_s, Archive::checkCommand(),
                                              QRect(494, 47, 120, 30), Archive::checkHint(),
+                                             CommandKeys::keyOf(commandKeys(), u"cmdControlla"),
                                              &ArchiveCheckSection::cmdControllaClick);
     m_cmdInterrompi = SectionParts::addButton(this, m_hintLine, u"cmdInterrompi"_s, Archive::stopCommand(),
                                               QRect(627, 47, 120, 30), Archive::stopHint(),
+                                              CommandKeys::keyOf(commandKeys(), u"cmdInterrompi"),
                                               &ArchiveCheckSection::cmdInterrompiClick);
     m_cmdInterrompi->setEnabled(false);
 

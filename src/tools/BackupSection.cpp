@@ -2,6 +2,7 @@
 
 #include "archive/ProgramDir.h"
 #include "care/Backup.h"
+#include "platform/CommandKeys.h"
 #include "platform/Platform.h"
 #include "tools/SectionParts.h"
 #include "tools/ToolsTexts.h"
@@ -32,6 +33,17 @@ public:
     Busy &operator=(const Busy &) = delete;
 };
 
+// Alt and the letter each command's text marks.
+// Made at the first use: a key needs the application the program runs in.
+std::span<const CommandKeys::Key> commandKeys()
+{
+    static const CommandKeys::Key keys[] = {
+        {u"cmdCopia", QKeySequence(Qt::ALT | Qt::Key_C)},
+        {u"cmdRipristina", QKeySequence(Qt::ALT | Qt::Key_R)},
+    };
+    return keys;
+}
+
 FileDialogOptions zipDialog(const QString &title)
 {
     FileDialogOptions options(FileKind::Backups);
@@ -51,14 +63,17 @@ BackupSection::BackupSection(HintLine *hintLine, QWidget *parent) : QWidget(pare
     SectionParts::addCaption(this, u"lblCopiaSpiegazione"_s, Backups::explanation(), QRect(0, 48, kWidth, 48),
                              true);
     SectionParts::addButton(this, m_hintLine, u"cmdCopia"_s, Backups::backupCommand(), QRect(0, 104, 200, 30),
-                            Backups::backupHint(), &BackupSection::cmdCopiaClick);
+                            Backups::backupHint(), CommandKeys::keyOf(commandKeys(), u"cmdCopia"),
+                            &BackupSection::cmdCopiaClick);
     SectionParts::addCaption(this, u"lblRipristinoSpiegazione"_s, Backups::restoreExplanation(),
                              QRect(0, 156, kWidth, 48), true);
     SectionParts::addButton(this, m_hintLine, u"cmdRipristina"_s, Backups::restoreCommand(),
                             QRect(0, 212, 200, 30), Backups::restoreHint(),
+                            CommandKeys::keyOf(commandKeys(), u"cmdRipristina"),
                             &BackupSection::cmdRipristinaClick);
     m_lblEsito = SectionParts::addCaption(this, u"lblEsito"_s, QString(), QRect(0, 266, kWidth, 120), true);
     m_lblEsito->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    CommandKeys::check(this, commandKeys());
 }
 
 void BackupSection::tell(bool ok, const QString &text)

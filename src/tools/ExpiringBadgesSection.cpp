@@ -32,11 +32,15 @@ constexpr int kOrderRole = Qt::UserRole + 1; // the line's place in the list's o
 using SectionParts::addCaption;
 using SectionParts::inPixels;
 
-// The badge window's keys for preview and print.
+// Alt and the letter a button's text marks; the badge window's keys for
+// preview and print.
 // Made at the first use: a key needs the application the program runs in.
 std::span<const CommandKeys::Key> commandKeys()
 {
     static const CommandKeys::Key keys[] = {
+        {u"cmdAggiorna", QKeySequence(Qt::ALT | Qt::Key_A)},
+        {u"cmdTutti", QKeySequence(Qt::ALT | Qt::Key_T)},
+        {u"cmdNessuno", QKeySequence(Qt::ALT | Qt::Key_N)},
         {u"cmdAnteprima", CommandKeys::preview()},
         {u"cmdStampa", CommandKeys::print()},
         {u"cmdTaratura", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)},
@@ -194,7 +198,8 @@ void ExpiringBadgesSection::openRecord(QTreeWidgetItem *item)
 QPushButton *ExpiringBadgesSection::addButton(const QString &name, const QString &text, const QRect &geometry,
                                               const QString &hint, void (ExpiringBadgesSection::*click)())
 {
-    return SectionParts::addButton(this, m_hintLine, name, text, geometry, hint, click);
+    return SectionParts::addButton(this, m_hintLine, name, text, geometry, hint,
+                                   CommandKeys::keyOf(commandKeys(), name), click);
 }
 
 PictureButton *ExpiringBadgesSection::addPicture(const QString &name, const QString &picture,

@@ -4,6 +4,7 @@
 #include "care/CareTexts.h"
 #include "care/SpreadsheetImport.h"
 #include "platform/ColumnSort.h"
+#include "platform/CommandKeys.h"
 #include "platform/Fonts.h"
 #include "platform/HintLine.h"
 #include "platform/Palette.h"
@@ -29,11 +30,25 @@ using namespace ToolsTexts;
 
 namespace {
 
+using SectionParts::addCaption;
 using SectionParts::inPixels;
 using SectionParts::kWidth;
 // A problem's row and column in the file, on its line in lstProblemi.
 constexpr int kLineRole = Qt::UserRole;
 constexpr int kColumnRole = Qt::UserRole + 1;
+
+// Alt and the letter each command's text marks.
+// Made at the first use: a key needs the application the program runs in.
+std::span<const CommandKeys::Key> commandKeys()
+{
+    static const CommandKeys::Key keys[] = {
+        {u"cmdScegli", QKeySequence(Qt::ALT | Qt::Key_S)},
+        {u"chkAggiorna", QKeySequence(Qt::ALT | Qt::Key_G)},
+        {u"chkAncheGiaPresenti", QKeySequence(Qt::ALT | Qt::Key_R)},
+        {u"cmdImporta", QKeySequence(Qt::ALT | Qt::Key_I)},
+    };
+    return keys;
+}
 
 // A caption as a screen reader names the control it heads: without its
 // mnemonic's marker and its colon.
@@ -68,18 +83,20 @@ ImportSection::ImportSection(HintLine *hintLine, QWidget *parent)
 
     m_cmdScegli = addButton(u"cmdScegli"_s, Import::chooseCommand(), QRect(0, 46, 170, 30),
                             Import::chooseHint(), &ImportSection::cmdScegliClick);
-    m_lblFile = addCaption(u"lblFile"_s, Import::noFile(), QRect(182, 46, kWidth - 182, 30));
+    m_lblFile = addCaption(this, u"lblFile"_s, Import::noFile(), QRect(182, 46, kWidth - 182, 30));
     m_lblFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    m_chkAggiorna =
-        SectionParts::addCheck(this, m_hintLine, u"chkAggiorna"_s, Import::updateOption(),
-                               QRect(0, 82, 372, 24), Import::updateHint(), &ImportSection::optionsChanged);
+    m_chkAggiorna = SectionParts::addCheck(this, m_hintLine, u"chkAggiorna"_s, Import::updateOption(),
+                                           QRect(0, 82, 372, 24), Import::updateHint(),
+                                           CommandKeys::keyOf(commandKeys(), u"chkAggiorna"),
+                                           &ImportSection::optionsChanged);
     m_chkAncheGiaPresenti = SectionParts::addCheck(
         this, m_hintLine, u"chkAncheGiaPresenti"_s, Import::addPresentOption(),
-        QRect(380, 82, kWidth - 380, 24), Import::addPresentHint(), &ImportSection::optionsChanged);
+        QRect(380, 82, kWidth - 380, 24), Import::addPresentHint(),
+        CommandKeys::keyOf(commandKeys(), u"chkAncheGiaPresenti"), &ImportSection::optionsChanged);
 
     QLabel *previewCaption =
-        addCaption(u"lblAnteprima"_s, Import::previewCaption(), QRect(0, 110, kWidth, 22));
+        addCaption(this, u"lblAnteprima"_s, Import::previewCaption(), QRect(0, 110, kWidth, 22));
     m_grdAnteprima = new QTableView(this);
     m_grdAnteprima->setObjectName(u"grdAnteprima"_s);
     m_grdAnteprima->setGeometry(0, 134, kWidth, 210);
@@ -105,7 +122,7 @@ ImportSection::ImportSection(HintLine *hintLine, QWidget *parent)
     m_hintLine->addClearingArea(m_grdAnteprima->viewport());
 
     QLabel *problemsCaption =
-        addCaption(u"lblProblemi"_s, Import::problemsCaption(), QRect(0, 352, kWidth, 22));
+        addCaption(this, u"lblProblemi"_s, Import::problemsCaption(), QRect(0, 352, kWidth, 22));
     m_lstProblemi = new QListWidget(this);
     m_lstProblemi->setObjectName(u"lstProblemi"_s);
     m_lstProblemi->setGeometry(0, 376, kWidth, 100);
@@ -123,7 +140,7 @@ ImportSection::ImportSection(HintLine *hintLine, QWidget *parent)
     m_cmdImporta = addButton(u"cmdImporta"_s, Import::importCommand(), QRect(0, 490, 170, 32),
                              Import::importHint(), &ImportSection::cmdImportaClick);
     m_cmdImporta->setEnabled(false);
-    m_lblEsito = addCaption(u"lblEsitoImporta"_s, QString(), QRect(182, 484, kWidth - 182, 44));
+    m_lblEsito = addCaption(this, u"lblEsitoImporta"_s, QString(), QRect(182, 484, kWidth - 182, 44));
     m_lblEsito->setWordWrap(true);
 
     setTabOrder(m_cmdScegli, m_chkAggiorna);
@@ -131,17 +148,14 @@ ImportSection::ImportSection(HintLine *hintLine, QWidget *parent)
     setTabOrder(m_chkAncheGiaPresenti, m_grdAnteprima);
     setTabOrder(m_grdAnteprima, m_lstProblemi);
     setTabOrder(m_lstProblemi, m_cmdImporta);
+    CommandKeys::check(this, commandKeys());
 }
 
 QPushButton *ImportSection::addButton(const QString &name, const QString &text, const QRect &geometry,
                                       const QString &hint, void (ImportSection::*click)())
 {
-    return SectionParts::addButton(this, m_hintLine, name, text, geometry, hint, click);
-}
-
-QLabel *ImportSection::addCaption(const QString &name, const QString &text, const QRect &geometry)
-{
-    return SectionParts::addCaption(this, name, text, geometry);
+    return SectionParts::addButton(this, m_hintLine, name, text, geometry, hint,
+                                   CommandKeys::keyOf(commandKeys(), name), click);
 }
 
 void ImportSection::cmdScegliClick()

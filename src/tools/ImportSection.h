@@ -56,7 +56,6 @@ public:
 private:
     QPushButton *addButton(const QString &name, const QString &text, const QRect &geometry,
                            const QString &hint, void (ImportSection::*click)());
-    QLabel *addCaption(const QString &name, const QString &text, const QRect &geometry);
     void showRead();
 
     HintLine *m_hintLine;

@@ -21,23 +21,16 @@ QFont inPixels(QFont font, int pixels)
 void addHeading(QWidget *section, const QString &name, const QString &text)
 {
     section->setObjectName(u"pan"_s + name);
-    auto *heading = new QLabel(text, section);
-    heading->setObjectName(u"tit"_s + name);
-    heading->setGeometry(0, 0, kWidth, 30);
-    heading->setFont(Fonts::arial(14, true));
-    heading->setStyleSheet(u"color: %1;"_s.arg(Palette::CheckTitle.name()));
-    HintLine::keepsHint(heading);
+    HintLine::keepsHint(WindowParts::addLabel(section, u"tit"_s + name, text, QRect(0, 0, kWidth, 30),
+                                              Fonts::arial(14, true), Palette::CheckTitle));
     WindowParts::addSteelBar(section, u"lin"_s + name, QRect(0, 32, kWidth, 4));
 }
 
 QLabel *addCaption(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
                    bool wrapped)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setFont(Fonts::verdana(10));
-    label->setStyleSheet(u"color: %1;"_s.arg(Palette::CheckTitle.name()));
+    QLabel *label =
+        WindowParts::addLabel(parent, name, text, geometry, Fonts::verdana(10), Palette::CheckTitle);
     label->setWordWrap(wrapped);
     HintLine::keepsHint(label);
     return label;

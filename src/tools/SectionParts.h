@@ -41,16 +41,15 @@ QLabel *addCaption(QWidget *parent, const QString &name, const QString &text, co
 // White rows alternating with pale blue, in the window's fonts.
 void styleList(QAbstractItemView *list);
 
+// A command button of the section, its key from the section's table: Alt
+// and the letter its text marks.
 template <class Section>
 QPushButton *addButton(Section *section, HintLine *hintLine, const QString &name, const QString &text,
-                       const QRect &geometry, const QString &hint, void (Section::*click)())
+                       const QRect &geometry, const QString &hint, const QKeySequence &key,
+                       void (Section::*click)())
 {
     QPushButton *button = WindowParts::addCommand(section, name, text, geometry);
-    hintLine->addCommand(button, hint);
-    // The key its text marks (Alt and the underlined letter), in its tooltip.
-    if (!button->shortcut().isEmpty())
-        CommandKeys::give(button, button->shortcut(), QString(), hint);
-    QObject::connect(button, &QPushButton::clicked, section, click);
+    CommandKeys::addButton(button, hintLine, QString(), hint, key, [section, click] { (section->*click)(); });
     return button;
 }
 
@@ -58,16 +57,15 @@ QPushButton *addButton(Section *section, HintLine *hintLine, const QString &name
 // hint as a command's.
 template <class Section>
 QCheckBox *addCheck(Section *section, HintLine *hintLine, const QString &name, const QString &text,
-                    const QRect &geometry, const QString &hint, void (Section::*toggled)())
+                    const QRect &geometry, const QString &hint, const QKeySequence &key,
+                    void (Section::*toggled)())
 {
     auto *check = new QCheckBox(text, section);
     check->setObjectName(name);
     check->setGeometry(geometry);
     check->setFont(Fonts::verdana(10));
     check->setStyleSheet(QStringLiteral("QCheckBox { color: %1; }").arg(Palette::CheckTitle.name()));
-    hintLine->addCommand(check, hint);
-    if (!check->shortcut().isEmpty())
-        CommandKeys::give(check, check->shortcut(), QString(), hint);
+    CommandKeys::addButton(check, hintLine, QString(), hint, key, {});
     QObject::connect(check, &QCheckBox::toggled, section, toggled);
     return check;
 }

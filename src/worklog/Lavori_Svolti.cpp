@@ -13,11 +13,11 @@
 #include "platform/Palette.h"
 #include "platform/PictureButton.h"
 #include "platform/Platform.h"
+#include "platform/QuickFindBox.h"
 #include "platform/WindowParts.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportOutput.h"
 #include "reports/SummaryList.h"
-#include "search/QuickFind.h"
 #include "search/SearchTexts.h"
 #include "worklog/WorkLogList.h"
 #include "worklog/WorkLogTexts.h"
@@ -111,23 +111,18 @@ void frmLavori_Svolti::buildListPanel()
     auto *findHint = addLabel(panel, u"lblRigo01"_s, WorkLogTexts::findHint(), QRect(8, 52, 817, 20),
                               Fonts::verdana(9), Qt::black);
 
-    addSheet(panel, u"shpLente"_s, QRect(12, 76, 72, 49));
-    addPicture(panel, u"imgLente"_s, u":/images/search/imgLente.png"_s, QRect(16, 80, 64, 41));
-
-    m_txtTrova = new QLineEdit(panel);
-    m_txtTrova->setObjectName(u"txtTrova"_s);
-    m_txtTrova->setFont(Fonts::verdana(12, true));
-    m_txtTrova->setGeometry(112, 90, 593, 22);
+    m_quickFind =
+        new QuickFindBox(panel, 90, WorkLogTexts::quickFind(), SearchTexts::quickFindNotApplicable());
+    QLineEdit *txtTrova = m_quickFind->field();
+    QPushButton *btnTrova = m_quickFind->command();
     // A screen reader names the quick-find box by the hint above it.
-    findHint->setBuddy(m_txtTrova);
-    m_btnTrova = addCommand(panel, u"btnTrova"_s, WorkLogTexts::quickFind(), QRect(710, 85, 105, 30));
-    installEnterMovesFocus(m_txtTrova, m_btnTrova);
-    connect(m_btnTrova, &QPushButton::clicked, this, &frmLavori_Svolti::btnTrovaClick);
+    findHint->setBuddy(txtTrova);
 
     m_lstRecords = new LineList(panel);
     m_lstRecords->setObjectName(u"lstRecords"_s);
     m_lstRecords->setAccessibleName(WorkLogTexts::listName());
     m_lstRecords->setGeometry(16, 144, 801, 329);
+    m_quickFind->setList(m_lstRecords);
 
     addLabel(panel, u"lblRigo03"_s, WorkLogTexts::modifyHint(), QRect(16, 480, 801, 20), Fonts::verdana(9),
              Palette::Crimson);
@@ -148,13 +143,13 @@ void frmLavori_Svolti::buildListPanel()
     connect(btnModifica, &QPushButton::clicked, this, &frmLavori_Svolti::btnModificaClick);
     connect(btnStampa, &QPushButton::clicked, this, &frmLavori_Svolti::btnStampaClick);
 
-    setTabOrder(m_txtTrova, m_btnTrova);
-    setTabOrder(m_btnTrova, m_lstRecords);
+    setTabOrder(txtTrova, btnTrova);
+    setTabOrder(btnTrova, m_lstRecords);
     setTabOrder(m_lstRecords, btnAggiungi);
     setTabOrder(btnAggiungi, btnModifica);
     setTabOrder(btnModifica, btnStampa);
     setTabOrder(btnStampa, btnChiudi);
-    m_buttons << m_btnTrova << btnChiudi << btnAggiungi << btnModifica << btnStampa;
+    m_buttons << btnTrova << btnChiudi << btnAggiungi << btnModifica << btnStampa;
 }
 
 void frmLavori_Svolti::buildEntryPanel()
@@ -224,9 +219,8 @@ void frmLavori_Svolti::setEmployee(const QString &name, std::optional<qint64> nu
 
 void frmLavori_Svolti::FormShow()
 {
-    m_lastFind.clear();
     m_lstRecords->clear();
-    m_txtTrova->clear();
+    m_quickFind->clear();
     m_lblTotale->setText(u"0"_s);
     m_lblTitolo->setText(WorkLogTexts::title(m_name));
     m_panContainer->show();
@@ -246,20 +240,7 @@ void frmLavori_Svolti::FormShow()
         m_lstRecords->setLines(std::move(listing.lines), kItemWidth);
     }
     m_lblTotale->setText(QString::number(m_lstRecords->count()));
-    m_txtTrova->setFocus();
-}
-
-void frmLavori_Svolti::btnTrovaClick()
-{
-    const QuickFind::Step step =
-        QuickFind::step(m_lstRecords->lines(), m_lstRecords->currentRow(), m_lastFind, m_txtTrova->text());
-    if (!step.applicable) {
-        Messages::plain(this, SearchTexts::quickFindNotApplicable());
-        return;
-    }
-    m_lastFind = step.lastText;
-    if (step.selected >= 0 && step.selected < m_lstRecords->count())
-        m_lstRecords->setCurrentRow(step.selected);
+    m_quickFind->field()->setFocus();
 }
 
 void frmLavori_Svolti::showEntryPanel()

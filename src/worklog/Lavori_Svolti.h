@@ -20,6 +20,7 @@
 class CentredPanel;
 class LineList;
 class PictureButton;
+class QuickFindBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,7 +40,6 @@ public:
     const Report::Template &summaryList() const { return m_summaryList; }
 
     void FormShow();
-    void btnTrovaClick();
     void btnAggiungiClick();
     void btnModificaClick();
     void btnSalvaClick();
@@ -60,12 +60,10 @@ private:
     Report::Template m_summaryList;
     QString m_name; // trimmed
     std::optional<qint64> m_number;
-    QString m_lastFind; // the text of the last quick find, a–z folded
     CentredPanel *m_panContainer = nullptr;
     QWidget *m_panCosti = nullptr;
     QLabel *m_lblTitolo = nullptr;
-    QLineEdit *m_txtTrova = nullptr;
-    QPushButton *m_btnTrova = nullptr;
+    QuickFindBox *m_quickFind = nullptr;
     LineList *m_lstRecords = nullptr;
     QLabel *m_lblTotale = nullptr;
     QList<QLineEdit *> m_fields; // in Enter order, as the record's fields

@@ -26,6 +26,7 @@
 #include "media/WebCam.h"
 #include "media/Zoom.h"
 #include "platform/LineList.h"
+#include "platform/PictureButton.h"
 #include "reports/AnteprimaDipendenti.h"
 #include "reports/EmployeeSheet.h"
 #include "reports/ReportPreview.h"
@@ -33,6 +34,7 @@
 #include "search/TrovaDipendenti.h"
 #include "support/FakePlatform.h"
 #include "support/FindingsSample.h"
+#include "support/NamedControl.h"
 #include "support/SampleEmployees.h"
 #include "support/SamplePhotos.h"
 #include "support/SampleWorkLog.h"
@@ -49,6 +51,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
@@ -118,7 +121,7 @@ struct Context
     frmDipendenti *lastRecord()
     {
         frmDipendenti *window = records();
-        window->cmdUltimoClick();
+        namedControl<PictureButton>(window, u"cmdUltimo"_s)->click();
         return window;
     }
 
@@ -134,7 +137,7 @@ struct Context
         }
         windows.openBadges();
         auto *window = windows.window<frmTessera>();
-        window->cmdUltimoClick();
+        namedControl<PictureButton>(window, u"cmdUltimo"_s)->click();
         return window;
     }
 
@@ -358,7 +361,7 @@ std::vector<Shot> shots()
          [](Context &c) {
              auto *w = static_cast<frmLavori_Svolti *>(c.openPerUse<frmLavori_Svolti>(workLogOfRecord2));
              w->findChild<QLineEdit *>(u"txtTrova"_s)->setText(u"cesena"_s);
-             w->btnTrovaClick();
+             namedControl<QPushButton>(w, u"btnTrova"_s)->click();
              return static_cast<QWidget *>(w);
          }},
         {"worklog-editing",

@@ -85,6 +85,8 @@ private Q_SLOTS:
 
     void printWindowReadsSettings_data();
     void printWindowReadsSettings();
+    void printWindowTitlesTakeTheirText_data();
+    void printWindowTitlesTakeTheirText();
     void marginButtons();
     void everyMarginPressCounts_data();
     void everyMarginPressCounts();
@@ -596,6 +598,34 @@ void TestTessera::printWindowReadsSettings()
     QTEST(window->findChild<QLineEdit *>(u"txtLeft"_s)->text(), "left");
     QTEST(window->findChild<QRadioButton *>(u"optOrizzontale"_s)->isChecked(), "landscape");
     QVERIFY(window->findChild<QLineEdit *>(u"txtTop"_s)->isReadOnly());
+}
+
+void TestTessera::printWindowTitlesTakeTheirText_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("orientation") << u"lblTitOrientamento"_s << QPoint(14, 10) << u"Orientamento:"_s;
+    QTest::newRow("top margin") << u"lblTitTop"_s << QPoint(18, 276) << u"Margine superiore:"_s;
+    QTest::newRow("left margin") << u"lblTitLeft"_s << QPoint(262, 276) << u"Margine sinistro:"_s;
+    QTest::newRow("top unit") << u"lblTop"_s << QPoint(146, 12) << u"mm"_s;
+    QTest::newRow("left unit") << u"lblLeft"_s << QPoint(146, 12) << u"mm"_s;
+    QTest::newRow("wait") << u"lblAttendere"_s << QPoint(18, 340) << u"Elaborazione in corso. Attendere..."_s;
+}
+
+void TestTessera::printWindowTitlesTakeTheirText()
+{
+    // Each title stands at its place, as large as its text in its font:
+    // never cut, whatever face stands in for Verdana.
+    QFETCH(QString, label);
+    QFETCH(QPoint, at);
+    const auto window = printWindow();
+    auto *title = window->findChild<QLabel *>(label);
+    QVERIFY(title);
+    QTEST(title->text(), "text");
+    QCOMPARE(title->pos(), at);
+    QCOMPARE(title->size(), title->sizeHint());
+    QVERIFY(title->width() >= QFontMetrics(title->font()).horizontalAdvance(title->text()));
 }
 
 void TestTessera::marginButtons()

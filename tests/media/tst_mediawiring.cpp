@@ -11,8 +11,10 @@
 #include "media/WebCam.h"
 #include "media/Zoom.h"
 #include "platform/PhotoView.h"
+#include "platform/PictureButton.h"
 #include "resources/Resources.h"
 #include "support/FakePlatform.h"
+#include "support/NamedControl.h"
 #include "support/SampleEmployees.h"
 #include "support/SamplePhotos.h"
 #include "support/TempProgramDir.h"
@@ -90,7 +92,7 @@ frmDipendenti *TestMediaWiring::openRecords()
     frmDipendenti *records = m_windows->window<frmDipendenti>();
     if (!QTest::qWaitForWindowExposed(records))
         qFatal("the records window was never shown");
-    records->cmdPrimoClick();
+    namedControl<PictureButton>(records, u"cmdPrimo"_s)->click();
     return records;
 }
 

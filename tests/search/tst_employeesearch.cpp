@@ -1,6 +1,6 @@
+#include "platform/QuickFind.h"
 #include "search/EmployeeList.h"
 #include "search/EmployeeSearch.h"
-#include "search/QuickFind.h"
 
 #include "support/RecordBytes.h"
 #include "support/SampleEmployees.h"

@@ -10,6 +10,7 @@
 #include "platform/Fonts.h"
 #include "platform/LineList.h"
 #include "platform/Palette.h"
+#include "platform/PictureButton.h"
 #include "reports/ReportLayout.h"
 #include "resources/Resources.h"
 #include "support/FakeReportOutput.h"
@@ -786,7 +787,7 @@ void TestLavoriSvolti::recordsWindowOpensLog()
              QStringList{u"Lavori_Dipendente_3.pro"_s});
 
     m_doubles->platform.messages.clear();
-    records->cmdUltimoClick();
+    namedControl<PictureButton>(records, u"cmdUltimo"_s)->click();
     QWidget *owner = nullptr;
     QString title;
     QString file;

@@ -1,4 +1,4 @@
-#include "search/QuickFind.h"
+#include "platform/QuickFind.h"
 
 #include "archive/TextRules.h"
 
