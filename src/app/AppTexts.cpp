@@ -352,6 +352,70 @@ QString emailBody()
 
 } // namespace Information
 
+namespace FirstStart {
+
+QString caption()
+{
+    return u" Vallora - Cartella dei dati"_s;
+}
+
+QString explanation()
+{
+    return u"Vallora non sa ancora dove tenere i suoi dati: l'archivio dei dipendenti, le foto, i lavori "
+           u"svolti, i documenti allegati e la password.\n\n"
+           u"Se è il primo computer dell'ufficio che usa Vallora, crea un nuovo archivio. Se un altro "
+           u"computer usa già Vallora, scegli la cartella condivisa che contiene i suoi dati: tutti i "
+           u"computer che la usano vedono le stesse schede."_s;
+}
+
+QString problem(const QString &detail)
+{
+    return u"La cartella dei dati non si può usare: %1."_s.arg(detail);
+}
+
+QString newArchiveCommand()
+{
+    return u"&Nuovo archivio in Documenti"_s;
+}
+
+QString newArchiveHint(const QString &folder)
+{
+    return u"Crea un archivio vuoto nella cartella %1"_s.arg(folder);
+}
+
+QString existingFolderCommand()
+{
+    return u"&Cartella esistente..."_s;
+}
+
+QString existingFolderHint()
+{
+    return u"Scegli la cartella che contiene già i dati di Vallora, anche su un server"_s;
+}
+
+QString exitCommand()
+{
+    return u"Esci"_s;
+}
+
+QString chooseFolderTitle()
+{
+    return u"Scegli la cartella dei dati di Vallora"_s;
+}
+
+QString refused(const QString &detail)
+{
+    return u"La cartella scelta non può contenere i dati di Vallora: %1."_s.arg(detail);
+}
+
+QString notRemembered(const QString &reason)
+{
+    return u"La cartella dei dati è pronta, ma la scelta non è stata ricordata per il prossimo avvio: %1."_s
+        .arg(reason);
+}
+
+} // namespace FirstStart
+
 namespace Splash {
 
 QString caption()

@@ -73,6 +73,26 @@ QString emailSubject();
 QString emailBody();
 } // namespace Information
 
+// The first-start window frmPrimoAvvio, which asks where the data are when
+// nothing says so, and the start-up's messages about the data folder.
+namespace FirstStart {
+QString caption();
+QString explanation();
+// The folder a setting or the command line names cannot be used; detail
+// names the folder or file and why ("path: reason").
+QString problem(const QString &detail);
+QString newArchiveCommand();
+QString newArchiveHint(const QString &folder);
+QString existingFolderCommand();
+QString existingFolderHint();
+QString exitCommand();
+QString chooseFolderTitle();
+// A folder chosen in the window cannot hold the data (detail as above).
+QString refused(const QString &detail);
+// The folder is ready, but the choice could not be kept for the next start.
+QString notRemembered(const QString &reason);
+} // namespace FirstStart
+
 // The splash window frmSplash.
 namespace Splash {
 QString caption();

@@ -1,6 +1,7 @@
 #include "app/Guida.h"
 
 #include "app/AppTexts.h"
+#include "archive/DataFolder.h"
 #include "archive/ProgramDir.h"
 #include "platform/CommandKeys.h"
 #include "platform/Fonts.h"
@@ -9,6 +10,7 @@
 #include "platform/Widgets.h"
 #include "platform/WindowParts.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -72,5 +74,12 @@ void frmGuida::setTopic(const QString &title, const QString &text)
 
 void frmGuida::lnkWebClick()
 {
-    TMisc::Open(u'"' + DataFiles::guide() + u'"');
+    // Beside the data, as in a copied installation; else the one delivered
+    // with the installed program.
+    QString guide = DataFiles::guide();
+    if (!QFileInfo::exists(guide))
+        if (const QString delivered = DataFolder::programFile(QFileInfo(guide).fileName());
+            !delivered.isEmpty())
+            guide = delivered;
+    TMisc::Open(u'"' + guide + u'"');
 }

@@ -1,11 +1,18 @@
 #include "app/Startup.h"
 
+#include "app/AppTexts.h"
+#include "app/PrimoAvvio.h"
 #include "app/WindowRegistry.h"
+#include "archive/ArchiveTexts.h"
+#include "archive/DataFolder.h"
+#include "archive/ProgramDir.h"
 #include "platform/Fonts.h"
+#include "platform/Platform.h"
 #include "platform/Translations.h"
 #include "platform/ValloraApplication.h"
 #include "resources/Resources.h"
 
+#include <QDir>
 #include <QIcon>
 
 #include <csignal>
@@ -36,6 +43,39 @@ void setWindowIcon(QApplication &app)
     app.setWindowIcon(QIcon(u":/images/icons/vallora.png"_s));
 }
 
+bool settleDataFolder(const QStringList &arguments)
+{
+    using DataFolder::From;
+    const DataFolder::Found found = DataFolder::find(arguments);
+    // Run from a folder of its own, the program keeps its data there, as
+    // it always has.
+    if (found.from == From::ProgramFolder) {
+        ProgramDir::setPath(found.folder);
+        return true;
+    }
+    QString problem;
+    if (!found.usable())
+        problem = found.folder.isEmpty()
+                      ? QString()
+                      : ArchiveTexts::fileReason(QDir::toNativeSeparators(found.folder), found.problem);
+    else
+        problem = DataFolder::prepare(found.folder);
+    if (problem.isEmpty() && found.usable()) {
+        ProgramDir::setPath(found.folder);
+        return true;
+    }
+    const bool named = found.from == From::CommandLine || found.from == From::Environment;
+    if (named) {
+        Platform::instance().message(nullptr, MessageKind::ErrorOk, AppTexts::FirstStart::problem(problem));
+        return false;
+    }
+    frmPrimoAvvio window(nullptr, problem.isEmpty() ? QString() : AppTexts::FirstStart::problem(problem));
+    if (Platform::instance().execModal(&window) != QDialog::Accepted || window.chosenFolder().isEmpty())
+        return false;
+    ProgramDir::setPath(window.chosenFolder());
+    return true;
+}
+
 void showLogin(QApplication &app, WindowRegistry &windows)
 {
     windows.setCreationPutOff(true);
@@ -51,6 +91,8 @@ int run(int argc, char **argv, const std::function<void(WindowRegistry &)> &star
     beforeApplication();
     ValloraApplication app(argc, argv);
     prepareApplication(app);
+    if (!settleDataFolder(QCoreApplication::arguments()))
+        return 0;
     // The login window stays alive, hidden, after the login: the program
     // ends only when the registry says so.
     app.setQuitOnLastWindowClosed(false);

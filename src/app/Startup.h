@@ -3,6 +3,8 @@
 // shown, and the event loop.
 #pragma once
 
+#include <QStringList>
+
 #include <functional>
 
 class QApplication;
@@ -21,6 +23,14 @@ void beforeApplication();
 void prepareApplication(QApplication &app);
 // The program's icon on every window.
 void setWindowIcon(QApplication &app);
+
+// Settles where the data are before any window reads them (DataFolder):
+// the folder found, made ready for a first start, or the one the user
+// chooses in the first-start window when none is found or the one found
+// cannot be used. A folder the command line or the environment names that
+// cannot be used is said in a message, and nothing opens. False when the
+// program is to end.
+bool settleDataFolder(const QStringList &arguments);
 
 // Registers every window and shows the login window; the others are
 // created once it has been drawn.

@@ -108,4 +108,40 @@ QString fileReason(const QString &path, const QString &reason)
     return path + u": "_s + reason;
 }
 
+namespace DataFolders {
+
+QString notFolder()
+{
+    return u"non è una cartella"_s;
+}
+
+QString unreachable()
+{
+    return u"la cartella non si trova (se è su un server, controlla che il computer sia collegato)"_s;
+}
+
+QString notAbsolute()
+{
+    return u"il percorso della cartella deve essere completo, a partire dalla radice"_s;
+}
+
+QString notWritable(const QString &reason)
+{
+    return u"la cartella non può essere scritta (%1)"_s.arg(reason);
+}
+
+QString otherFiles()
+{
+    return u"la cartella contiene altri file ma non i dati di Vallora: scegli una cartella vuota, "
+           u"o quella che contiene già i dati"_s;
+}
+
+QString noDeliveredStore()
+{
+    return u"manca il file della password consegnato con il programma: "
+           u"si consiglia di reinstallare il software"_s;
+}
+
+} // namespace DataFolders
+
 } // namespace ArchiveTexts

@@ -38,4 +38,18 @@ QString notRegularFile();
 // names its file is put so, once.
 QString fileReason(const QString &path, const QString &reason);
 
+// The folder of an installation's data, and why one cannot be it. Each
+// reason reads after the folder's name, as fileReason puts it.
+namespace DataFolders {
+
+QString notFolder();
+QString unreachable();
+QString notAbsolute();
+QString notWritable(const QString &reason);
+QString otherFiles();
+// The program's delivered password store is missing.
+QString noDeliveredStore();
+
+} // namespace DataFolders
+
 } // namespace ArchiveTexts

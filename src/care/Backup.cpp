@@ -1,6 +1,7 @@
 #include "care/Backup.h"
 
 #include "archive/ArchiveTexts.h"
+#include "archive/DataFolder.h"
 #include "archive/DataLock.h"
 #include "archive/EmployeeRecord.h"
 #include "archive/MoveNote.h"
@@ -571,8 +572,7 @@ QString manifestName()
 
 bool holdsInstallation(const QString &programDir)
 {
-    const QStringList data = dataFiles(programDir) + DataFiles::installationFolders(programDir);
-    return std::any_of(data.cbegin(), data.cend(), exists);
+    return DataFolder::holdsInstallation(programDir);
 }
 
 qint64 recordsIn(const QString &programDir)

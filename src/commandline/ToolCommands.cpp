@@ -1,5 +1,7 @@
 #include "commandline/ToolCommands.h"
 
+#include "archive/ArchiveTexts.h"
+#include "archive/DataFolder.h"
 #include "archive/EmployeeRecord.h"
 #include "archive/RecordFile.h"
 #include "archive/SystemError.h"
@@ -11,6 +13,7 @@
 #include "commandline/StandardStreams.h"
 #include "worklog/WorkLogRecord.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringConverter>
 
@@ -96,6 +99,27 @@ int verify(const RecordLayout &layout, const QString &path, QTextStream &out, QT
     }
     out << (anomalies == 0 ? u"no anomalies"_s : u"%1 anomalies"_s.arg(anomalies)) << '\n';
     return anomalies == 0 ? Ok : Anomalies;
+}
+
+// The folder of the data that vallora would use, found as it finds it, and
+// what named it.
+int dataFolder(QTextStream &out, QTextStream &err)
+{
+    const DataFolder::Found found = DataFolder::find({}, QCoreApplication::applicationDirPath());
+    if (found.folder.isEmpty()) {
+        err << u"no data folder is set on this computer yet: VALLORA_DATI, Dati= in "_s
+            << u"/etc/xdg/Vallora/Vallora.conf or in the user's Vallora/Preferenze.ini, or vallora's own first start"_s
+            << '\n';
+        return Failure;
+    }
+    if (!found.usable()) {
+        err << ArchiveTexts::fileReason(found.folder, found.problem) << '\n';
+        return Failure;
+    }
+    static const char *const kFrom[] = {"command line", "VALLORA_DATI", "program folder", "system setting",
+                                        "user setting"};
+    out << found.folder << '\t' << kFrom[int(found.from)] << '\n';
+    return Ok;
 }
 
 } // namespace
@@ -191,6 +215,11 @@ const Verb kVerbs[] = {
      {"restore IN.zip PROGRAMDIR [--force]"_L1},
      [](const QStringList &arguments, QIODevice &, QTextStream &out, QTextStream &err) {
          return restore(arguments, out, err);
+     }},
+    {"dati"_L1,
+     {"dati"_L1},
+     [](const QStringList &arguments, QIODevice &, QTextStream &out, QTextStream &err) {
+         return arguments.isEmpty() ? dataFolder(out, err) : int(NotUnderstood);
      }},
     {"import"_L1,
      {"import ARCHIVE FILE [--update] [--add-present]"_L1},

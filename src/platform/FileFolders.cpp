@@ -22,6 +22,8 @@ QString keyFor(FileKind kind)
         return u"Cartelle/Copie"_s;
     case FileKind::Pdf:
         return u"Cartelle/Pdf"_s;
+    case FileKind::DataFolders:
+        return u"Cartelle/Dati"_s;
     }
     return {};
 }

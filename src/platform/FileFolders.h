@@ -13,6 +13,7 @@ enum class FileKind
     Spreadsheets, // lists of employees to import
     Backups,      // backup copies of the data
     Pdf,          // reports saved from a preview
+    DataFolders,  // the folder of the program's data
 };
 
 namespace FileFolders {

@@ -49,6 +49,7 @@ struct FileDialogOptions
     QString proposedName;        // file name or path proposed to the user
     QString defaultExtension;    // without the dot, added when the user types none
     bool overwritePrompt = true; // save dialogs only
+    bool folders = false;        // open dialogs: a folder is chosen, not a file
 };
 
 class Platform

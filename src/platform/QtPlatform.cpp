@@ -122,7 +122,8 @@ QString runFileDialog(QWidget *parent, const FileDialogOptions &options, FileDia
         dialog->setOption(QFileDialog::DontConfirmOverwrite, !options.overwritePrompt);
     } else {
         dialog->setAcceptMode(QFileDialog::AcceptOpen);
-        dialog->setFileMode(QFileDialog::ExistingFile);
+        dialog->setFileMode(options.folders ? QFileDialog::Directory : QFileDialog::ExistingFile);
+        dialog->setOption(QFileDialog::ShowDirsOnly, options.folders);
     }
     if (!options.filters.isEmpty()) {
         dialog->setNameFilters(options.filters);

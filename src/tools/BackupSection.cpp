@@ -65,6 +65,11 @@ BackupSection::BackupSection(HintLine *hintLine, QWidget *parent) : QWidget(pare
     SectionParts::addButton(this, m_hintLine, u"cmdCopia"_s, Backups::backupCommand(), QRect(0, 104, 200, 30),
                             Backups::backupHint(), CommandKeys::keyOf(commandKeys(), u"cmdCopia"),
                             &BackupSection::cmdCopiaClick);
+    // Which data the copy holds: where this computer keeps them.
+    QLabel *folder = SectionParts::addCaption(
+        this, u"lblCartellaDati"_s, Backups::dataFolder(QDir::toNativeSeparators(ProgramDir::path())),
+        QRect(216, 104, kWidth - 216, 30), false);
+    folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
     SectionParts::addCaption(this, u"lblRipristinoSpiegazione"_s, Backups::restoreExplanation(),
                              QRect(0, 156, kWidth, 48), true);
     SectionParts::addButton(this, m_hintLine, u"cmdRipristina"_s, Backups::restoreCommand(),

@@ -544,6 +544,11 @@ QString explanation()
            u"una chiavetta."_s;
 }
 
+QString dataFolder(const QString &folder)
+{
+    return u"Cartella dei dati: %1"_s.arg(folder);
+}
+
 QString restoreExplanation()
 {
     return u"Il ripristino riporta tutti i dati di Vallora a quelli di una copia di sicurezza: quanto è "

@@ -104,6 +104,8 @@ QString section();
 QString about(); // panInfo while the section is shown
 QString explanation();
 QString restoreExplanation();
+// lblCartellaDati: the folder of the data this computer uses.
+QString dataFolder(const QString &folder);
 QString backupCommand();
 QString backupHint();
 QString restoreCommand();
