@@ -31,9 +31,10 @@ const CommandKeys::Key kKeys[] = {
 
 } // namespace
 
-frmPrimoAvvio::frmPrimoAvvio(QWidget *parent, const QString &problem)
+frmPrimoAvvio::frmPrimoAvvio(QWidget *parent, const QString &problem, const QString &deliveredStore)
     : FixedDialog(parent, u"frmPrimoAvvio"_s, Texts::caption(), QSize(kWidth, kHeight),
-                  Placement::ScreenCentre)
+                  Placement::ScreenCentre),
+      m_deliveredStore(deliveredStore)
 {
     auto *background = addBackground(this, u"bkgPrimoAvvio"_s, Palette::SteelBlue, Palette::White);
     auto *panel = addSheet(background, u"panPrimoAvvio"_s, QRect(10, 12, kWidth - 20, kHeight - 24));
@@ -86,7 +87,7 @@ void frmPrimoAvvio::btnEsistenteClick()
 
 void frmPrimoAvvio::take(const QString &folder)
 {
-    if (const QString problem = DataFolder::prepare(folder); !problem.isEmpty()) {
+    if (const QString problem = DataFolder::prepare(folder, m_deliveredStore); !problem.isEmpty()) {
         Platform::instance().message(this, MessageKind::ErrorOk, Texts::refused(problem));
         return;
     }

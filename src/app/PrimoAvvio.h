@@ -16,8 +16,8 @@ class frmPrimoAvvio : public FixedDialog
 
 public:
     // problem, when given, says why the folder named until now cannot be
-    // used.
-    explicit frmPrimoAvvio(QWidget *parent, const QString &problem = {});
+    // used; deliveredStore is the password store a new data folder gets.
+    frmPrimoAvvio(QWidget *parent, const QString &problem, const QString &deliveredStore);
 
     // The data folder chosen, ready for a first start; empty until one is.
     QString chosenFolder() const { return m_chosen; }
@@ -33,5 +33,6 @@ private:
     // and kept for the next), else says why not and stays.
     void take(const QString &folder);
 
+    QString m_deliveredStore;
     QString m_chosen;
 };

@@ -13,6 +13,7 @@
 #include "resources/Resources.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 
 #include <csignal>
@@ -69,7 +70,8 @@ bool settleDataFolder(const QStringList &arguments)
         Platform::instance().message(nullptr, MessageKind::ErrorOk, AppTexts::FirstStart::problem(problem));
         return false;
     }
-    frmPrimoAvvio window(nullptr, problem.isEmpty() ? QString() : AppTexts::FirstStart::problem(problem));
+    frmPrimoAvvio window(nullptr, problem.isEmpty() ? QString() : AppTexts::FirstStart::problem(problem),
+                         DataFolder::programFile(QFileInfo(DataFiles::passwordStore()).fileName()));
     if (Platform::instance().execModal(&window) != QDialog::Accepted || window.chosenFolder().isEmpty())
         return false;
     ProgramDir::setPath(window.chosenFolder());
