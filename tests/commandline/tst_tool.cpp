@@ -156,8 +156,8 @@ void TestTool::notUnderstood()
         if (const QString name = form.section(u' ', 1, 1); !named.contains(name))
             named.append(name);
     }
-    const QStringList every{u"dump"_s,   u"verify"_s,  u"append"_s, u"check"_s,
-                            u"render"_s, u"backup"_s, u"restore"_s, u"dati"_s, u"import"_s};
+    const QStringList every{u"dump"_s,   u"verify"_s,  u"append"_s, u"check"_s, u"render"_s,
+                            u"backup"_s, u"restore"_s, u"dati"_s,   u"import"_s};
     QCOMPARE(named, verb.isEmpty() ? every : QStringList{verb});
     if (verb.isEmpty())
         QCOMPARE(runTool({u"--help"_s}).out, r.err);
