@@ -3,6 +3,7 @@
 #include "ArtworkDrawing.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QRadialGradient>
 #include <QTextDocument>
 #include <QTransform>
@@ -192,22 +193,40 @@ void fillSteel(QPainter &p, const QPainterPath &tile, const QRectF &r, qreal she
 
 // ---------------------------------------------------------------- motifs
 
-void drawPerson(QPainter &p, const QRectF &box, const QBrush &fill, const QColor &gap, qreal gapWidth)
+namespace {
+
+// The shapes of the head and shoulders in a box: the shoulders already cut
+// at the box's bottom, the head an ellipse round its centre.
+struct PersonShape
+{
+    QPainterPath body;
+    QPointF headCentre;
+    qreal headRadius;
+};
+
+PersonShape personShape(const QRectF &box)
 {
     const qreal w = box.width();
-    const qreal r = w * 0.205;
-    const QPointF headCentre(box.center().x(), box.top() + w * 0.25);
     QPainterPath body;
     body.addEllipse(QRectF(box.left(), box.top() + w * 0.53, w, w * 0.95));
     QPainterPath frame;
     frame.addRect(box);
-    p.fillPath(body.intersected(frame), fill);
+    return {body.intersected(frame), QPointF(box.center().x(), box.top() + w * 0.25), w * 0.205};
+}
+
+} // namespace
+
+void drawPerson(QPainter &p, const QRectF &box, const QBrush &fill, const QColor &gap, qreal gapWidth)
+{
+    const PersonShape person = personShape(box);
+    const qreal r = person.headRadius;
+    p.fillPath(person.body, fill);
     if (gapWidth > 0) {
         p.setBrush(gap);
-        p.drawEllipse(headCentre, r + gapWidth, r * 1.1 + gapWidth);
+        p.drawEllipse(person.headCentre, r + gapWidth, r * 1.1 + gapWidth);
     }
     p.setBrush(fill);
-    p.drawEllipse(headCentre, r, r * 1.1);
+    p.drawEllipse(person.headCentre, r, r * 1.1);
     p.setBrush(Qt::NoBrush);
 }
 
@@ -226,6 +245,16 @@ QImage photoPlaceholder(int width, int height)
 void drawPortrait(QPainter &p, const QPainterPath &frame, const QRectF &figure, const QBrush &fill)
 {
     p.fillPath(frame, kMist);
+    // Qt's SVG writer leaves clip paths out: for it the figure is cut at the
+    // frame as shapes, so that the scalable icon looks as the pictures do.
+    if (p.paintEngine() && p.paintEngine()->type() == QPaintEngine::SVG) {
+        const PersonShape person = personShape(figure);
+        QPainterPath head;
+        head.addEllipse(person.headCentre, person.headRadius, person.headRadius * 1.1);
+        p.fillPath(person.body.intersected(frame), fill);
+        p.fillPath(head.intersected(frame), fill);
+        return;
+    }
     p.save();
     p.setClipPath(frame);
     drawPerson(p, figure, fill);

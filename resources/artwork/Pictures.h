@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 
 #include <functional>
 #include <vector>
@@ -31,5 +32,12 @@ Pictures searchPictures();
 Pictures worklogPictures();
 // Tools window, and the launcher's button that opens it (tools_art.cpp).
 Pictures toolsPictures();
+
+// The program's icon in the desktop's menus, the launcher's emblem: a PNG
+// for each size of the icon theme below 256, named by its size (the
+// 256-pixel one is the window icon, icons/vallora.png) (app_art.cpp).
+Pictures desktopIcons();
+// The same emblem drawn in a 256 × 256 box for the scalable icon (SVG).
+void drawScalableIcon(QPainter &p);
 
 } // namespace Art

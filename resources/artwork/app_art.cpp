@@ -373,9 +373,14 @@ QImage webIcon()
     });
 }
 
-QImage applicationIcon()
+// The emblem in a square picture of size pixels, room left below for its
+// shadow.
+QImage applicationIcon(int size = 256)
 {
-    return drawn(256, 256, [](QPainter &p) { drawEmblem(p, QRectF(12, 8, 232, 232)); });
+    return drawn(size, size, [size](QPainter &p) {
+        const qreal unit = size / 256.0;
+        drawEmblem(p, QRectF(12 * unit, 8 * unit, 232 * unit, 232 * unit));
+    });
 }
 
 QImage helpBanner()
@@ -518,12 +523,27 @@ Pictures appPictures()
         {"icons/pdf.png", pdfIcon},
         {"icons/email.png", emailIcon},
         {"icons/web.png", webIcon},
-        {"icons/vallora.png", applicationIcon},
+        {"icons/vallora.png", [] { return applicationIcon(); }},
         {"guida/banner.png", helpBanner},
         {"info/heading.png", infoHeading},
         {"splash/maker.png", makerPicture},
         {"photo/placeholder.png", [] { return photoPlaceholder(); }},
     };
+}
+
+Pictures desktopIcons()
+{
+    return {
+        {"48.png", [] { return applicationIcon(48); }},
+        {"128.png", [] { return applicationIcon(128); }},
+    };
+}
+
+void drawScalableIcon(QPainter &p)
+{
+    // Without the shadows: they are blurred pictures, which an SVG would
+    // carry as embedded bitmaps.
+    drawEmblem(p, QRectF(12, 12, 232, 232), false);
 }
 
 } // namespace Art
