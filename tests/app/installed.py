@@ -92,7 +92,10 @@ def first_computer(root, path_first, opened):
     launcher = login(walk)
     records = walk.open(launcher, "Archivio dipendenti", " Vallora - Archivio Dipendenti")
     press(control(records, "Prepara la schermata per l'inserimento di una nuova scheda.", "push button"))
-    type_into(control(records, "Cognome e nome:", "text"), NAME)
+    for field, value in (("Cognome e nome:", NAME), ("Sesso:", "F"), ("Qualifica:", "Impiegata"),
+                         ("Reparto:", "Amministrazione"), ("Data rilascio:", "01/12/2026"),
+                         ("Data scadenza:", "30/11/2029")):
+        type_into(control(records, field, "text"), value)
     press(control(records, "Salva la scheda in archivio.", "push button"))
     walk.message("La scheda corrente è stata inserita in archivio.")
     leave(walk, records)
