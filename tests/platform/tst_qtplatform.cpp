@@ -129,9 +129,33 @@ private Q_SLOTS:
     void answers();
     void saveDialogHonoursOptions();
     void cancelledOpenDialogGivesEmpty();
+    void folderChosen();
     void everyFileFilter_data();
     void everyFileFilter();
 };
+
+// A dialog for a folder shows folders only and gives the one chosen.
+void TestQtPlatform::folderChosen()
+{
+    QTemporaryDir root;
+    const QString folder = root.filePath(u"condivisa"_s);
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile(root.filePath(u"lettera.txt"_s)).open(QIODevice::WriteOnly));
+    bool foldersOnly = false;
+    whenModalShown([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        foldersOnly =
+            dialog->fileMode() == QFileDialog::Directory && dialog->testOption(QFileDialog::ShowDirsOnly);
+        dialog->setDirectory(root.path());
+        dialog->selectFile(folder);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    FileDialogOptions options(FileKind::DataFolders);
+    options.folders = true;
+    QCOMPARE(canonical(QtPlatform().openFileName(nullptr, options)), canonical(folder));
+    QVERIFY(foldersOnly);
+}
 
 void TestQtPlatform::initTestCase()
 {
@@ -150,6 +174,7 @@ void TestQtPlatform::firstTimeInDocuments_data()
     QTest::newRow("backups, save") << FileKind::Backups << true;
     QTest::newRow("backups, open") << FileKind::Backups << false;
     QTest::newRow("pdf") << FileKind::Pdf << true;
+    QTest::newRow("data folders") << FileKind::DataFolders << false;
 }
 
 // Never the working folder nor the program's: the user's documents.
