@@ -64,13 +64,21 @@ QString writeProblem(const QString &folder)
 }
 
 // Nothing in folder but what the program itself leaves in a data folder
-// before it holds data: the lock, a probe or work folder of its own.
+// before it holds data: the lock, a probe or work folder of its own, and
+// the new copy of a data file that a program ended part-way through its
+// write left beside it.
 bool isEmpty(const QString &folder)
 {
+    QStringList own{DataLock::fileName()};
+    for (const QString &file : DataFiles::installationFiles(folder))
+        own.append(QFileInfo(file).fileName());
     const QStringList names =
         QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    return std::all_of(names.cbegin(), names.cend(), [](const QString &name) {
-        return name == DataLock::fileName() || name.startsWith(u".vallora-"_s);
+    return std::all_of(names.cbegin(), names.cend(), [&own](const QString &name) {
+        return name.startsWith(u".vallora-"_s) ||
+               std::any_of(own.cbegin(), own.cend(), [&name](const QString &file) {
+                   return name == file || (name.startsWith(file) && name.at(file.size()) == u'.');
+               });
     });
 }
 

@@ -224,6 +224,7 @@ void TestDataFolder::prepare_data()
     QTest::newRow("missing, with its parents") << u"nothing"_s << true << QString();
     QTest::newRow("empty") << u"empty"_s << true << QString();
     QTest::newRow("holding an archive") << u"archive"_s << true << QString();
+    QTest::newRow("left by a first start ended part-way") << u"leftover"_s << true << QString();
     QTest::newRow("other files") << u"other"_s << true << ArchiveTexts::DataFolders::otherFiles();
     QTest::newRow("a file in its place") << u"file"_s << true << u"dati"_s;
     QTest::newRow("may not be written") << u"readonly"_s << true << u"la cartella non può essere scritta"_s;
@@ -247,6 +248,11 @@ void TestDataFolder::prepare()
         QVERIFY(write(DataFiles::archive(folder), "x"));
     if (before == u"other"_s)
         QVERIFY(write(QDir(folder).filePath(u"lettera.odt"_s), "x"));
+    // The lock, and the store's new copy of a write ended before its rename.
+    if (before == u"leftover"_s) {
+        QVERIFY(write(QDir(folder).filePath(u"Vallora.lock"_s), {}));
+        QVERIFY(write(DataFiles::passwordStore(folder) + u".k3x9q"_s, kDeliveredStore.left(7)));
+    }
     if (before == u"file"_s)
         QVERIFY(write(folder, "x"));
     std::unique_ptr<ReadOnlyGuard> readOnly;
