@@ -108,6 +108,12 @@ QString fileReason(const QString &path, const QString &reason)
     return path + u": "_s + reason;
 }
 
+QString registerNotWritten(const QString &reason)
+{
+    return u"Attenzione: la modifica è stata salvata, ma il registro delle modifiche non è stato "
+           u"aggiornato. Causa indicata dal sistema: %1"_s.arg(reason);
+}
+
 namespace DataFolders {
 
 QString notFolder()

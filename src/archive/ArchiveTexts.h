@@ -38,6 +38,10 @@ QString notRegularFile();
 // names its file is put so, once.
 QString fileReason(const QString &path, const QString &reason);
 
+// The register of changes could not be added to; reason names the file
+// and why.
+QString registerNotWritten(const QString &reason);
+
 // The folder of an installation's data, and why one cannot be it. Each
 // reason reads after the folder's name, as fileReason puts it.
 namespace DataFolders {

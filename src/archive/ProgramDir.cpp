@@ -122,6 +122,10 @@ QString guide(const QString &directory)
 {
     return in(directory, u"Guida.pdf"_s);
 }
+QString changeRegister(const QString &directory)
+{
+    return in(directory, u"Registro_Modifiche.txt"_s);
+}
 
 QStringList installationFiles(const QString &directory)
 {

@@ -51,6 +51,8 @@ QString badgeSettings(const QString &directory = ProgramDir::path());
 QString spreadsheet(const QString &directory = ProgramDir::path());
 // Guida.pdf
 QString guide(const QString &directory = ProgramDir::path());
+// Registro_Modifiche.txt
+QString changeRegister(const QString &directory = ProgramDir::path());
 
 // The data of an installation, as paths in directory: what a backup holds.
 // The files: the archive, the password store and the two INI files.
