@@ -114,11 +114,8 @@ Failure append(const QString &folder, std::span<const Change> changes)
         return {};
     const QString path = DataFiles::changeRegister(folder);
     const DataLock lock(path, DataLock::Kind::Exclusive);
-    if (!lock.held()) {
-        const QString reason = ArchiveTexts::fileReason(QDir::toNativeSeparators(path), lock.errorString());
-        return {lock.busy() ? ArchiveTexts::busyError() : ArchiveTexts::registerNotWritten(reason), reason,
-                lock.busy()};
-    }
+    if (!lock.held())
+        return Failure::onLock(lock, path, ArchiveTexts::registerNotWritten);
     const Stamp stamp = stampNow();
     QByteArray lines;
     for (const Change &change : changes)

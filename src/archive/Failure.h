@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class DataLock;
 class RecordFile;
 
 struct Failure
@@ -23,4 +24,9 @@ struct Failure
     // the system's words (cause) after it when given; the file's own account
     // for the maintainers.
     static Failure onFile(const RecordFile &file, const QString &cause = {});
+    // The lock on the data file at path not had: the in-use text when
+    // another program kept it, else refused(the file and the system's
+    // reason), a text of the action's own.
+    static Failure onLock(const DataLock &lock, const QString &path,
+                          QString (*refused)(const QString &reason));
 };

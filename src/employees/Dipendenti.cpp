@@ -513,6 +513,8 @@ void frmDipendenti::cmdSalvaClick()
                           overwrite ? EmployeeTexts::recordOverwritten() : EmployeeTexts::recordAppended());
     if (!saved.keptTail.isEmpty())
         Messages::information(this, EmployeeTexts::damagedEndKept(QFileInfo(saved.keptTail).fileName()));
+    if (saved.registerFailure)
+        Messages::warning(this, saved.registerFailure.text);
 }
 
 void frmDipendenti::cmdDuplicaClick()

@@ -1,7 +1,11 @@
 #include "employees/EmployeeSave.h"
 
+#include "archive/ChangeRegister.h"
 #include "archive/EmployeePhoto.h"
 #include "archive/ProgramDir.h"
+#include "employees/EmployeeTexts.h"
+
+#include <QFile>
 
 namespace EmployeeSave {
 
@@ -13,6 +17,12 @@ SaveOutcome failed(const RecordFile &archive, qint64 number = 0, const QString &
     outcome.number = number;
     outcome.failure = Failure::onFile(archive, cause);
     return outcome;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -27,6 +37,11 @@ SaveOutcome save(const EmployeeRecord &record, std::optional<qint64> number,
         return failed(archive);
     }
     SaveOutcome outcome;
+    // What the record held, for the register of changes: the names of the
+    // fields the save changes.
+    EmployeeRecord before;
+    if (number && !archive.read(*number, before))
+        before = EmployeeRecord();
     if (number) {
         if (!archive.overwrite(*number, record))
             return failed(archive, 0, archive.systemError());
@@ -39,8 +54,19 @@ SaveOutcome save(const EmployeeRecord &record, std::optional<qint64> number,
     if (!archive.close())
         return failed(archive, outcome.number, archive.systemError());
     outcome.keptTail = archive.keptTail();
-    if (photo)
+    QStringList changed =
+        ChangeRegister::changedFields(EmployeeRecord::layout(), before.values, record.values);
+    if (photo) {
+        const QString photoFile = DataFiles::photo(outcome.number);
+        const QByteArray old = fileBytes(photoFile);
         outcome.photoStored = EmployeePhoto::storeRecordPhoto(outcome.number, *photo);
+        if (outcome.photoStored && fileBytes(photoFile) != old)
+            changed.append(EmployeeTexts::photoField());
+    }
+    // A save that changed nothing is no change; a new record always is.
+    if (!changed.isEmpty() || !number)
+        outcome.registerFailure = ChangeRegister::append(
+            ProgramDir::path(), {EmployeeTexts::registerKind(), outcome.number, changed});
     return outcome;
 }
 

@@ -26,13 +26,16 @@ struct SaveOutcome
     Failure failure;
     // The photo could not be written; the photo file is as it was.
     bool photoStored = true;
+    // The change was made but the register of changes could not tell it.
+    Failure registerFailure;
 };
 
 namespace EmployeeSave {
 
 // Writes record over record number, or appends it when there is no number;
 // then, once the archive is closed, stores photo as the record's photo file
-// (nothing leaves the photo file as it is).
+// (nothing leaves the photo file as it is), and adds the fields changed
+// (and the photo, when its file changed) to the register of changes.
 SaveOutcome save(const EmployeeRecord &record, std::optional<qint64> number,
                  const std::optional<QImage> &photo);
 

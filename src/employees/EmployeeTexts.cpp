@@ -40,6 +40,16 @@ QString recordAppended()
     return u"La scheda corrente è stata inserita in archivio."_s;
 }
 
+QString registerKind()
+{
+    return u"Scheda"_s;
+}
+
+QString photoField()
+{
+    return u"Foto"_s;
+}
+
 QString damagedEndKept(const QString &keptFile)
 {
     return u"Attenzione: la fine dell'archivio era danneggiata. I byte incompleti sono stati conservati "

@@ -18,6 +18,10 @@ QString recordAppended();    // Save of a new record
 // After a Save whose append replaced a damaged partial record at the end of
 // the archive: where its bytes were kept (the file's name).
 QString damagedEndKept(const QString &keptFile);
+// The register of changes: what a save of the records window is called
+// there, and the photo among the fields changed.
+QString registerKind();
+QString photoField();
 QString duplicateNeedsRecord(); // Duplicate on a form not yet saved
 QString duplicateReady();
 QString workLogNeedsRecord(); // work log on a form not yet saved

@@ -3,6 +3,7 @@
 // the archive kept, and the failures with what the user is told, the
 // archive as it was.
 #include "archive/ArchiveTexts.h"
+#include "archive/ChangeRegister.h"
 #include "archive/DataLock.h"
 #include "archive/ProgramDir.h"
 #include "employees/EmployeeSave.h"
@@ -56,6 +57,9 @@ private Q_SLOTS:
     void cleanup() { DataLock::setDefaultTimeout(-1); }
     void save_data();
     void save();
+    void changesRegistered_data();
+    void changesRegistered();
+    void registerUnwritable();
 };
 
 void TestEmployeeSave::save_data()
@@ -178,6 +182,59 @@ void TestEmployeeSave::save()
         QVERIFY(SamplePhotos::looksLike(QImage(DataFiles::photo(expectedNumber)), Qt::blue));
     else
         QCOMPARE(dir.readFile(u"Anagrafica/Scheda_Dipendente_2.jpg"_s), photoBefore);
+}
+
+// Each save tells the register which fields it changed, and whether the
+// photo's file changed; a save that changed nothing is no change.
+void TestEmployeeSave::changesRegistered_data()
+{
+    QTest::addColumn<QStringList>("changed"); // fields given new values; empty for none
+    QTest::addColumn<bool>("newPhoto");
+    QTest::addColumn<QString>("line"); // what the register gets; empty for no line
+    QTest::newRow("the IBAN") << QStringList{u"Iban"_s} << false << u"Scheda\t2\tIban"_s;
+    QTest::newRow("two fields and the photo")
+        << QStringList{u"Note"_s, u"Sesso"_s} << true << u"Scheda\t2\tSesso,Note,Foto"_s;
+    QTest::newRow("the photo alone") << QStringList{} << true << u"Scheda\t2\tFoto"_s;
+    QTest::newRow("nothing") << QStringList{} << false << QString();
+}
+
+void TestEmployeeSave::changesRegistered()
+{
+    QFETCH(QStringList, changed);
+    QFETCH(bool, newPhoto);
+    QFETCH(QString, line);
+    TempProgramDir dir;
+    QVERIFY(SampleArchive::write(DataFiles::archive(), 3));
+    const QImage photo = SamplePhotos::solid(QSize(40, 50), Qt::red);
+    QVERIFY(!EmployeeSave::save(SampleArchive::read(DataFiles::archive(), 2), 2, photo).failure);
+    QFile::remove(DataFiles::changeRegister());
+
+    EmployeeRecord record = SampleArchive::read(DataFiles::archive(), 2);
+    for (const QString &name : changed)
+        record.values[size_t(EmployeeRecord::layout().indexOf(name))] += u" (nuovo)"_s;
+    const SaveOutcome outcome =
+        EmployeeSave::save(record, 2, newPhoto ? SamplePhotos::solid(QSize(40, 50), Qt::blue) : photo);
+    QVERIFY(!outcome.failure);
+    QVERIFY(!outcome.registerFailure);
+    const std::vector<ChangeRegister::Line> lines = ChangeRegister::read(ProgramDir::path());
+    if (line.isEmpty()) {
+        QCOMPARE(lines.size(), size_t(0));
+        return;
+    }
+    QCOMPARE(lines.size(), size_t(1));
+    QCOMPARE(u"%1\t%2\t%3"_s.arg(lines[0].kind).arg(lines[0].record).arg(lines[0].fields.join(u',')), line);
+}
+
+// A register that cannot be written leaves the change made, and says so.
+void TestEmployeeSave::registerUnwritable()
+{
+    TempProgramDir dir;
+    QVERIFY(QDir().mkpath(DataFiles::changeRegister()));
+    const SaveOutcome outcome = EmployeeSave::save(saved(), std::nullopt, std::nullopt);
+    QVERIFY(!outcome.failure);
+    QCOMPARE(outcome.number, 1);
+    QVERIFY(outcome.registerFailure);
+    QCOMPARE(SampleArchive::read(DataFiles::archive(), 1), saved());
 }
 
 QTEST_GUILESS_MAIN(TestEmployeeSave)
