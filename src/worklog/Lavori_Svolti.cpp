@@ -299,8 +299,9 @@ void frmLavori_Svolti::btnSalvaClick()
     }
     bool isNumber = false;
     const qint64 editing = TextRules::trimmed(m_lblPosizione->text()).toLongLong(&isNumber);
-    const WorkLogList::SaveResult saved = WorkLogList::saveEntry(TextRules::trimmed(m_lblFile->text()), entry,
-                                                                 isNumber && editing > 0 ? editing : 0);
+    const WorkLogList::SaveResult saved =
+        WorkLogList::saveEntry(TextRules::trimmed(m_lblFile->text()), entry,
+                               isNumber && editing > 0 ? editing : 0, m_number.value_or(0));
     if (saved.number == 0) {
         Messages::warning(this, saved.failure.text);
         return;
@@ -309,6 +310,8 @@ void frmLavori_Svolti::btnSalvaClick()
     Messages::information(this, isNumber && editing > 0 ? WorkLogTexts::saved() : WorkLogTexts::added());
     if (!saved.keptTail.isEmpty())
         Messages::information(this, WorkLogTexts::damagedEndKept(QFileInfo(saved.keptTail).fileName()));
+    if (saved.registerFailure)
+        Messages::warning(this, saved.registerFailure.text);
 }
 
 void frmLavori_Svolti::impOggiClick()

@@ -1,8 +1,11 @@
 #include "worklog/WorkLogList.h"
 
 #include "archive/ArchiveTexts.h"
+#include "archive/ChangeRegister.h"
+#include "archive/DataLock.h"
 #include "archive/ProgramDir.h"
 #include "archive/TextRules.h"
+#include "worklog/WorkLogTexts.h"
 
 #include <QFileInfo>
 
@@ -107,7 +110,7 @@ Choice choose(const QString &path, QStringView chosen)
     return choice;
 }
 
-SaveResult saveEntry(const QString &path, const WorkLogRecord &entry, qint64 number)
+SaveResult saveEntry(const QString &path, const WorkLogRecord &entry, qint64 number, qint64 employee)
 {
     WorkLogFile file(path);
     SaveResult result;
@@ -119,13 +122,22 @@ SaveResult saveEntry(const QString &path, const WorkLogRecord &entry, qint64 num
         result.failure = Failure::onFile(file, file.systemError());
         return result;
     }
+    WorkLogRecord before;
+    if (number > 0 && !file.read(number, before))
+        before = WorkLogRecord();
     const qint64 saved = number > 0 ? (file.overwrite(number, entry) ? number : 0) : file.append(entry);
     const bool closed = file.close();
     result.keptTail = file.keptTail();
-    if (saved == 0 || !closed)
+    if (saved == 0 || !closed) {
         result.failure = Failure::onFile(file, file.systemError());
-    else
-        result.number = saved;
+        return result;
+    }
+    result.number = saved;
+    const QStringList changed =
+        ChangeRegister::changedFields(WorkLogRecord::layout(), before.values, entry.values);
+    if (!changed.isEmpty())
+        result.registerFailure = ChangeRegister::append(DataLock::folderOf(path),
+                                                        {WorkLogTexts::registerKind(), employee, changed});
     return result;
 }
 

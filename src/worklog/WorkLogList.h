@@ -48,13 +48,16 @@ Choice choose(const QString &path, QStringView line);
 // Overwrites entry number (when it is 1 or more) or appends the entry;
 // returns the entry's number, or 0 when the file could not be opened,
 // written or closed (a failed append leaves the file as it was).
+// The entry's fields it changes (all of a new entry's) go to the register
+// of changes of the log's installation, as a change of employee's record.
 struct SaveResult
 {
     qint64 number = 0;
-    QString keptTail; // where a damaged end replaced by the append was kept
-    Failure failure;  // with the system's words for it, if any
+    QString keptTail;        // where a damaged end replaced by the append was kept
+    Failure failure;         // with the system's words for it, if any
+    Failure registerFailure; // saved, but the register of changes could not tell it
 };
-SaveResult saveEntry(const QString &path, const WorkLogRecord &entry, qint64 number);
+SaveResult saveEntry(const QString &path, const WorkLogRecord &entry, qint64 number, qint64 employee = 0);
 qint64 save(const QString &path, const WorkLogRecord &entry, qint64 number);
 
 } // namespace WorkLogList

@@ -149,4 +149,9 @@ QString printTotal(const QString &count)
     return u"TOTALE ATTIVITA':      "_s + count;
 }
 
+QString registerKind()
+{
+    return u"Lavori svolti"_s;
+}
+
 } // namespace WorkLogTexts

@@ -42,4 +42,7 @@ QString damagedEndKept(const QString &keptFile);
 QString printRule();
 QString printTotal(const QString &count);
 
+// What a saved entry is called in the register of changes.
+QString registerKind();
+
 } // namespace WorkLogTexts

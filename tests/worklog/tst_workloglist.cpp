@@ -1,5 +1,6 @@
 // The work log as its window lists it: the list line, the listing of damaged
 // files, the entry behind a chosen line, and saving with failures.
+#include "archive/ChangeRegister.h"
 #include "archive/ProgramDir.h"
 #include "support/FileSizeLimit.h"
 #include "support/RecordBytes.h"
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void readSkipsUndatedEntries();
     void readDamagedLog();
     void appendMendsPartialTail();
+    void changesRegistered();
     void chooseAmongEqualLines();
     void saveOverwritesInPlace();
     void failedAppendKeepsFile();
@@ -133,6 +135,29 @@ void TestWorkLogList::readDamagedLog()
     QVERIFY(listing.lines[1].startsWith(u"Guasto"_s + QString(42, u'z')));
     QVERIFY(listing.lines[1].contains(u"   Data: 01/02/2026  Luogo: "_s));
     QCOMPARE(fileBytes(), bytes); // reading changes nothing
+}
+
+// A new entry and a changed one tell the register of the installation the
+// log belongs to, as a change of the employee's; an entry saved unchanged
+// is no change.
+void TestWorkLogList::changesRegistered()
+{
+    TempProgramDir dir;
+    ChangeRegister::setStamp(
+        ChangeRegister::Stamp{QDateTime(QDate(2026, 12, 14), QTime(10, 0)), u"PC"_s, u"anna"_s});
+    const WorkLogRecord entry = SampleWorkLog::numbered(1);
+    QVERIFY(!WorkLogList::saveEntry(logPath(), entry, 0, 4).failure);
+    WorkLogRecord changed = entry;
+    changed.values[1] += u" (rivisto)"_s;
+    QVERIFY(!WorkLogList::saveEntry(logPath(), changed, 1, 4).failure);
+    QVERIFY(!WorkLogList::saveEntry(logPath(), changed, 1, 4).failure);
+    ChangeRegister::setStamp(std::nullopt);
+    const std::vector<ChangeRegister::Line> lines = ChangeRegister::read(dir.path());
+    QCOMPARE(lines.size(), size_t(2));
+    QCOMPARE(lines[0].kind, u"Lavori svolti"_s);
+    QCOMPARE(lines[0].record, 4);
+    QCOMPARE(lines[0].fields.size(), WorkLogRecord::layout().fieldCount());
+    QCOMPARE(lines[1].fields, QStringList{QString::fromLatin1(WorkLogRecord::layout().field(1).name)});
 }
 
 void TestWorkLogList::appendMendsPartialTail()
