@@ -11,6 +11,8 @@
 #include <QStringConverter>
 #include <QStringList>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -177,6 +179,41 @@ QByteArray IniFile::withValue(const QByteArray &content, const QString &section,
     return text.serialize();
 }
 
+QStringList IniFile::sectionsIn(const QByteArray &content)
+{
+    QStringList names;
+    for (const QString &line : IniText::parse(content).lines) {
+        const QString name = sectionName(line);
+        if (name.isNull())
+            continue;
+        const bool known = std::any_of(names.cbegin(), names.cend(), [&](const QString &n) {
+            return TextRules::equalsCaseFolded(n, name);
+        });
+        if (!known)
+            names.append(name);
+    }
+    return names;
+}
+
+QByteArray IniFile::withoutSection(const QByteArray &content, const QString &section)
+{
+    IniText text = IniText::parse(content);
+    QStringList kept;
+    bool inside = false;
+    for (const QString &line : std::as_const(text.lines)) {
+        const QString name = sectionName(line);
+        if (!name.isNull())
+            inside = TextRules::equalsCaseFolded(name, TextRules::trimmedView(section));
+        if (!inside)
+            kept.append(line);
+    }
+    while (!kept.isEmpty() && TextRules::isBlank(kept.last()))
+        kept.removeLast();
+    text.lines = kept;
+    text.finalNewline = true;
+    return text.serialize();
+}
+
 QString IniFile::value(const QString &section, const QString &key) const
 {
     return valueIn(content(), section, key);
@@ -220,6 +257,16 @@ bool IniFile::setValue(const QString &section, const QString &key, const QString
 
 bool IniFile::setValues(const QList<Entry> &entries)
 {
+    return change([&](const QByteArray &old) {
+        QByteArray content = old;
+        for (const Entry &entry : entries)
+            content = withValue(content, entry.section, entry.key, entry.value);
+        return content;
+    });
+}
+
+bool IniFile::change(const std::function<QByteArray(const QByteArray &)> &edit)
+{
     m_error.clear();
     // From reading the old content to writing the new one, no other program
     // changes the file: both programs' keys are kept.
@@ -243,8 +290,7 @@ bool IniFile::setValues(const QList<Entry> &entries)
         }
         existing.close();
     }
-    for (const Entry &entry : entries)
-        content = withValue(content, entry.section, entry.key, entry.value);
+    content = edit(content);
     QString reason;
     if (!SaveFile::write(m_path, content, &reason)) {
         m_error = ArchiveTexts::fileReason(m_path, reason);

@@ -11,6 +11,9 @@
 #include <QList>
 #include <QString>
 
+#include <QStringList>
+
+#include <functional>
 #include <optional>
 
 class IniFile
@@ -39,6 +42,9 @@ public:
         QString value;
     };
     bool setValues(const QList<Entry> &entries);
+    // Any change of the content made as one, in the same way: edit is handed
+    // the file as it stands under the lock and returns the new content.
+    bool change(const std::function<QByteArray(const QByteArray &)> &edit);
     // The whole file as read under the lock (empty when missing or
     // unreadable), for reading several keys of one state with valueIn().
     QByteArray content() const;
@@ -52,6 +58,12 @@ public:
                                          const QString &key);
     static QByteArray withValue(const QByteArray &content, const QString &section, const QString &key,
                                 const QString &value);
+    // The names of the sections, in file order, each once (the first line
+    // of a name counts, as for reading).
+    static QStringList sectionsIn(const QByteArray &content);
+    // The content without the section's lines (its header to the next
+    // section), every other line kept.
+    static QByteArray withoutSection(const QByteArray &content, const QString &section);
 
 private:
     // The file's bytes as read under the lock; whole (when asked) tells

@@ -114,6 +114,14 @@ QString badgeSettings(const QString &directory)
 {
     return in(directory, u"Tesserini.ini"_s);
 }
+QString deadlines(const QString &directory)
+{
+    return in(directory, u"Archivio_Scadenze.pro"_s);
+}
+QString deadlineTypes(const QString &directory)
+{
+    return in(directory, u"Scadenze.ini"_s);
+}
 QString spreadsheet(const QString &directory)
 {
     return in(directory, u"Archivio_Dipendenti.xls"_s);
@@ -129,7 +137,8 @@ QString changeRegister(const QString &directory)
 
 QStringList installationFiles(const QString &directory)
 {
-    return {archive(directory), passwordStore(directory), companyData(directory), badgeSettings(directory)};
+    return {archive(directory),       passwordStore(directory), companyData(directory),
+            badgeSettings(directory), deadlines(directory),     deadlineTypes(directory)};
 }
 QStringList installationFolders(const QString &directory)
 {

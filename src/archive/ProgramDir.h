@@ -47,6 +47,10 @@ QString passwordStore(const QString &directory = ProgramDir::path());
 QString companyData(const QString &directory = ProgramDir::path());
 // Tesserini.ini
 QString badgeSettings(const QString &directory = ProgramDir::path());
+// Archivio_Scadenze.pro
+QString deadlines(const QString &directory = ProgramDir::path());
+// Scadenze.ini
+QString deadlineTypes(const QString &directory = ProgramDir::path());
 // Archivio_Dipendenti.xls
 QString spreadsheet(const QString &directory = ProgramDir::path());
 // Guida.pdf
@@ -55,7 +59,8 @@ QString guide(const QString &directory = ProgramDir::path());
 QString changeRegister(const QString &directory = ProgramDir::path());
 
 // The data of an installation, as paths in directory: what a backup holds.
-// The files: the archive, the password store and the two INI files.
+// The files: the archive, the password store, the INI files and the
+// deadlines with their types.
 QStringList installationFiles(const QString &directory = ProgramDir::path());
 // The folders, whole: photos and logo, work logs, attached files.
 QStringList installationFolders(const QString &directory = ProgramDir::path());

@@ -117,10 +117,15 @@ QString WorkFolder::importPrefix()
     return u".vallora-importazione-"_s;
 }
 
+QString WorkFolder::changePrefix()
+{
+    return u".vallora-modifica-"_s;
+}
+
 bool WorkFolder::isWorkFolderName(const QString &name)
 {
     return name.startsWith(backupPrefix()) || name.startsWith(restorePrefix()) ||
-           name.startsWith(importPrefix());
+           name.startsWith(importPrefix()) || name.startsWith(changePrefix());
 }
 
 namespace {
@@ -149,9 +154,9 @@ void WorkFolder::sweep(const QString &directory, const QString &keep)
         {removedPrefix() + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
     for (const QString &name : removed)
         QDir(QDir(directory).filePath(name)).removeRecursively();
-    const QStringList names =
-        QDir(directory).entryList({backupPrefix() + u'*', restorePrefix() + u'*', importPrefix() + u'*'},
-                                  QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    const QStringList names = QDir(directory).entryList(
+        {backupPrefix() + u'*', restorePrefix() + u'*', importPrefix() + u'*', changePrefix() + u'*'},
+        QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
         const QString folder = QDir(directory).filePath(name);
         if (name != keep && abandoned(folder))

@@ -1,6 +1,7 @@
 // The folder where a backup or a restore keeps its work while it runs
-// (".vallora-copia-XXXXXX" beside the zip, ".vallora-ripristino-XXXXXX" and
-// ".vallora-importazione-XXXXXX" in the installation's folder). Its program keeps a file in it locked for as
+// (".vallora-copia-XXXXXX" beside the zip, ".vallora-ripristino-XXXXXX",
+// ".vallora-importazione-XXXXXX" and ".vallora-modifica-XXXXXX" in the
+// installation's folder). Its program keeps a file in it locked for as
 // long as the folder is in use, so that any other program, on this computer
 // or another one sharing the folder, tells a folder left by a program that
 // was ended (killed, crashed, the power cut) from one in use, and removes
@@ -34,6 +35,7 @@ public:
     static QString backupPrefix();  // ".vallora-copia-"
     static QString restorePrefix(); // ".vallora-ripristino-"
     static QString importPrefix();  // ".vallora-importazione-"
+    static QString changePrefix();  // ".vallora-modifica-": records changed as one
     // Whether name is one of these folders' names.
     static bool isWorkFolderName(const QString &name);
 

@@ -4,6 +4,7 @@
 #include "archive/EmployeeRecord.h"
 #include "archive/RecordDate.h"
 #include "archive/TextRules.h"
+#include "badges/BadgeTexts.h"
 
 #include <QFileInfo>
 
@@ -53,6 +54,14 @@ ExpiryList list(const QString &archivePath, QDate today, int days)
     result.badges.insert(result.badges.end(), std::make_move_iterator(unreadable.begin()),
                          std::make_move_iterator(unreadable.end()));
     return result;
+}
+
+QString stateOf(const QString &text, const std::optional<QDate> &expiry, QDate today)
+{
+    if (!expiry)
+        return TextRules::isBlank(text) ? BadgeTexts::missingDate() : BadgeTexts::unreadableDate();
+    const qint64 days = today.daysTo(*expiry);
+    return days < 0 ? BadgeTexts::expired(-days) : BadgeTexts::dueIn(days);
 }
 
 } // namespace BadgeExpiry

@@ -36,4 +36,9 @@ namespace BadgeExpiry {
 // and never created or changed; a missing archive holds no record.
 ExpiryList list(const QString &archivePath, QDate today, int days);
 
+// What a list says of an expiry date against today (BadgeTexts' states):
+// expired, due in so many days, or, when expiry is nothing, a date missing
+// (text blank) or one that cannot be read.
+QString stateOf(const QString &text, const std::optional<QDate> &expiry, QDate today);
+
 } // namespace BadgeExpiry

@@ -6,6 +6,32 @@ using namespace Qt::StringLiterals;
 
 namespace BadgeTexts {
 
+QString expired(qint64 daysAgo)
+{
+    if (daysAgo == 1)
+        return u"Scaduto ieri"_s;
+    return u"Scaduto da %1 giorni"_s.arg(daysAgo);
+}
+
+QString dueIn(qint64 days)
+{
+    if (days == 0)
+        return u"Scade oggi"_s;
+    if (days == 1)
+        return u"Scade domani"_s;
+    return u"Scade tra %1 giorni"_s.arg(days);
+}
+
+QString unreadableDate()
+{
+    return u"Data di scadenza non leggibile"_s;
+}
+
+QString missingDate()
+{
+    return u"Data di scadenza mancante"_s;
+}
+
 QString caption()
 {
     return u" Vallora - Stampa Tesserini"_s;

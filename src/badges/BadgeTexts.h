@@ -6,6 +6,13 @@
 
 namespace BadgeTexts {
 
+// The state of an expiry date, as the lists of expiring badges and of
+// deadlines tell it, from the days left before it (negative once past).
+QString expired(qint64 daysAgo);
+QString dueIn(qint64 days);
+QString unreadableDate(); // a date written so that it cannot be read
+QString missingDate();    // no date written
+
 // frmTessera
 QString caption();
 QString readyHint();                         // panInfo until the first hint replaces it

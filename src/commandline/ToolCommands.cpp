@@ -8,9 +8,11 @@
 #include "commandline/AppendCommands.h"
 #include "commandline/CareCommands.h"
 #include "commandline/CheckCommands.h"
+#include "commandline/DeadlineCommands.h"
 #include "commandline/ImportCommands.h"
 #include "commandline/RenderCommands.h"
 #include "commandline/StandardStreams.h"
+#include "deadlines/DeadlineRecord.h"
 #include "worklog/WorkLogRecord.h"
 
 #include <QCoreApplication>
@@ -35,6 +37,8 @@ const RecordLayout *layoutFor(const QString &kind)
         return &EmployeeRecord::layout();
     if (kind == u"worklog"_s)
         return &WorkLogRecord::layout();
+    if (kind == u"deadlines"_s)
+        return &DeadlineRecord::layout();
     return nullptr;
 }
 
@@ -181,17 +185,17 @@ using namespace Qt::Literals::StringLiterals;
 // Every verb of the tool: the usage and the dispatch are both made from it.
 const Verb kVerbs[] = {
     {"dump"_L1,
-     {"dump archive|worklog FILE"_L1},
+     {"dump archive|worklog|deadlines FILE"_L1},
      [](const QStringList &arguments, QIODevice &, QTextStream &out, QTextStream &err) {
          return recordFileVerb(arguments, out, err, dump);
      }},
     {"verify"_L1,
-     {"verify archive|worklog FILE"_L1},
+     {"verify archive|worklog|deadlines FILE"_L1},
      [](const QStringList &arguments, QIODevice &, QTextStream &out, QTextStream &err) {
          return recordFileVerb(arguments, out, err, verify);
      }},
     {"append"_L1,
-     {"append archive|worklog FILE < DUMP"_L1},
+     {"append archive|worklog|deadlines FILE < DUMP"_L1},
      [](const QStringList &arguments, QIODevice &in, QTextStream &out, QTextStream &err) {
          const RecordLayout *layout = arguments.size() == 2 ? layoutFor(arguments[0]) : nullptr;
          return layout ? appendRecords(*layout, arguments[1], in, out, err) : int(NotUnderstood);
@@ -225,6 +229,11 @@ const Verb kVerbs[] = {
      {"import ARCHIVE FILE [--update] [--add-present]"_L1},
      [](const QStringList &arguments, QIODevice &, QTextStream &out, QTextStream &err) {
          return importRecords(arguments, out, err);
+     }},
+    {"deadlines"_L1,
+     {"deadlines DATADIR [--days N] [--type T] [--ics OUT.ics]"_L1},
+     [](const QStringList &arguments, QIODevice &, QTextStream &out, QTextStream &err) {
+         return deadlines(arguments, out, err);
      }},
 };
 

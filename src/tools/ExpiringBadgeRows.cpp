@@ -1,8 +1,6 @@
 #include "tools/ExpiringBadgeRows.h"
 
-#include "archive/TextRules.h"
 #include "badges/BadgeExpiry.h"
-#include "tools/ToolsTexts.h"
 
 namespace ExpiringBadgeRows {
 
@@ -13,14 +11,8 @@ ExpiringBadgeRow row(const ExpiringBadge &badge, QDate today)
     line.expiry = badge.expiryText;
     line.name = badge.name;
     line.expired = badge.expired;
-    if (badge.expiry) {
-        const qint64 days = today.daysTo(*badge.expiry);
-        line.state = days < 0 ? ToolsTexts::Badges::expired(-days) : ToolsTexts::Badges::dueIn(days);
-    } else {
-        line.unreadable = true;
-        line.state = TextRules::isBlank(badge.expiryText) ? ToolsTexts::Badges::missingDate()
-                                                          : ToolsTexts::Badges::unreadableDate();
-    }
+    line.unreadable = !badge.expiry;
+    line.state = BadgeExpiry::stateOf(badge.expiryText, badge.expiry, today);
     return line;
 }
 

@@ -31,12 +31,7 @@ QString expiryColumn();
 QString nameColumn();
 QString numberColumn();
 QString stateColumn();
-// What the state column says of a badge, from the days left before it
-// expires (negative once it has).
-QString expired(qint64 daysAgo);
-QString dueIn(qint64 days);
-QString unreadableDate(); // a date written so that it cannot be read
-QString missingDate();    // no date written
+// What the state column says of a badge: BadgeTexts' expiry states.
 QString allCommand();
 QString allHint();
 QString noneCommand();

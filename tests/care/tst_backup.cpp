@@ -62,6 +62,8 @@ void fillInstallation(const QString &dir, const QString &name)
     put(DataFiles::passwordStore(dir), "[Accesso]\nValore=" + name.toUtf8());
     put(DataFiles::companyData(dir), "[Azienda]\nNome=" + name.toUtf8());
     put(DataFiles::badgeSettings(dir), "[Margini Stampa]\n");
+    put(DataFiles::deadlines(dir), QByteArray(353, 's') + name.toUtf8().left(1));
+    put(DataFiles::deadlineTypes(dir), "[Visita medica]\nMesi=12\n");
     put(DataFiles::spreadsheet(dir), "<table>");
     put(DataFiles::guide(dir), "%PDF guida");
 }
@@ -226,7 +228,7 @@ void TestBackup::roundTripIntoEmptyFolder()
 {
     const Backup::Outcome made = Backup::backup(m_installation, m_zip);
     QVERIFY2(!made.failure, qPrintable(made.failure.text));
-    QCOMPARE(made.files, 9);
+    QCOMPARE(made.files, 11);
     // Nothing left beside the zip or in the installation.
     QCOMPARE(entries(m_root.path()), (QStringList{u"Vallora"_s, u"copia.zip"_s}));
 
@@ -236,6 +238,8 @@ void TestBackup::roundTripIntoEmptyFolder()
     QCOMPARE(restored.files, made.files);
     QCOMPARE(restored.bytes, made.bytes);
     QCOMPARE(fileTree(target), dataOf(m_installation));
+    QCOMPARE(readAll(DataFiles::deadlines(target)), QByteArray(353, 's') + 'R');
+    QCOMPARE(readAll(DataFiles::deadlineTypes(target)), "[Visita medica]\nMesi=12\n");
     // Times as a zip keeps them: to the second, or two in the oldest form.
     const qint64 restoredTime = QFileInfo(DataFiles::photo(1, target)).lastModified().toSecsSinceEpoch();
     const qint64 originalTime =
@@ -674,7 +678,7 @@ void TestBackup::linksAreLeftOut()
     QVERIFY2(!made.failure, qPrintable(made.failure.text));
     QCOMPARE(made.links, (QStringList{u"Anagrafica/giro"_s, u"Archivio_Lavori/a"_s, u"Archivio_Lavori/b"_s,
                                       u"Documenti_Allegati/contratti"_s}));
-    QCOMPARE(made.files, 9);
+    QCOMPARE(made.files, 11);
     const QStringList names = zipNames(m_zip);
     QVERIFY(std::none_of(names.cbegin(), names.cend(), [](const QString &name) {
         return name.contains(u"segreto"_s) || name.contains(u"giro"_s) || name.contains(u"contratti"_s);

@@ -131,6 +131,9 @@ void TestTool::notUnderstood_data()
     QTest::newRow("restore") << QStringList{u"restore"_s, u"a.zip"_s, u"--force"_s} << u"restore"_s;
     QTest::newRow("import") << QStringList{u"import"_s, u"a"_s, u"b"_s, u"--update"_s, u"--update"_s}
                             << u"import"_s;
+    QTest::newRow("deadlines") << QStringList{u"deadlines"_s, u"dir"_s, u"--days"_s} << u"deadlines"_s;
+    QTest::newRow("deadlines, an unknown option")
+        << QStringList{u"deadlines"_s, u"dir"_s, u"--giorni"_s, u"3"_s} << u"deadlines"_s;
     QTest::newRow("unknown verb") << QStringList{u"erase"_s, u"archive"_s, u"x"_s} << QString();
     QTest::newRow("a verb's name in another case")
         << QStringList{u"DUMP"_s, u"archive"_s, u"x"_s} << QString();
@@ -156,8 +159,8 @@ void TestTool::notUnderstood()
         if (const QString name = form.section(u' ', 1, 1); !named.contains(name))
             named.append(name);
     }
-    const QStringList every{u"dump"_s,   u"verify"_s,  u"append"_s, u"check"_s, u"render"_s,
-                            u"backup"_s, u"restore"_s, u"dati"_s,   u"import"_s};
+    const QStringList every{u"dump"_s,   u"verify"_s,  u"append"_s, u"check"_s,  u"render"_s,
+                            u"backup"_s, u"restore"_s, u"dati"_s,   u"import"_s, u"deadlines"_s};
     QCOMPARE(named, verb.isEmpty() ? every : QStringList{verb});
     if (verb.isEmpty())
         QCOMPARE(runTool({u"--help"_s}).out, r.err);
@@ -169,7 +172,7 @@ void TestTool::unreadableFileGivesOneLine_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("relative");
     for (const QString &verb : {u"dump"_s, u"verify"_s}) {
-        for (const QString &kind : {u"archive"_s, u"worklog"_s}) {
+        for (const QString &kind : {u"archive"_s, u"worklog"_s, u"deadlines"_s}) {
             const QString row = verb + u' ' + kind + u", "_s;
             QTest::newRow(qPrintable(row + u"missing file"_s)) << verb << kind << u"manca.pro"_s;
             QTest::newRow(qPrintable(row + u"folder in its place"_s)) << verb << kind << u"Cartella"_s;

@@ -129,7 +129,7 @@ void TestToolFaults::faults_data()
     // Help is no failure.
     for (const QString &help : {u"--help"_s, u"-h"_s, u"help"_s})
         QTest::newRow(qPrintable(help)) << QStringList{help} << Fault::None << QString() << 0 << QString()
-                                        << u"usage: vallora-tool dump archive|worklog FILE"_s;
+                                        << u"usage: vallora-tool dump archive|worklog|deadlines FILE"_s;
     // And the streams without a fault.
     QTest::newRow("dump, no fault") << verbs[0] << Fault::None << QString() << 0 << QString()
                                     << u"Dipendente\tSesso\tDataNasc"_s;

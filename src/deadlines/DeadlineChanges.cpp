@@ -1,0 +1,218 @@
+#include "deadlines/DeadlineChanges.h"
+
+#include "archive/ArchiveTexts.h"
+#include "archive/MoveNote.h"
+#include "archive/RecordDate.h"
+#include "archive/SystemError.h"
+#include "archive/TextRules.h"
+#include "archive/WorkFolder.h"
+#include "deadlines/DeadlineTexts.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace DeadlineChanges {
+
+namespace {
+
+Outcome refused(const QString &text, const QString &detail)
+{
+    Outcome outcome;
+    outcome.failure = {text, detail};
+    return outcome;
+}
+
+Outcome failed(const RecordFile &file)
+{
+    Outcome outcome;
+    outcome.failure = Failure::onFile(file, file.systemError());
+    return outcome;
+}
+
+// What the record's fields must hold before it is written: empty when they
+// do, else why not.
+Failure check(const DeadlineRecord &record)
+{
+    const QString employee = TextRules::trimmed(record[DeadlineField::Dipendente]);
+    bool ok = false;
+    if (employee.toLongLong(&ok) <= 0 || !ok)
+        return {DeadlineTexts::noEmployee(), u"employee number: "_s + employee};
+    if (TextRules::isBlank(record[DeadlineField::Tipo]))
+        return {DeadlineTexts::blankType(), u"no type"_s};
+    const QString expiry = TextRules::trimmed(record[DeadlineField::DataScadenza]);
+    if (!RecordDate::read(expiry))
+        return {DeadlineTexts::unreadableExpiry(expiry), u"expiry date: "_s + expiry};
+    const QString done = TextRules::trimmed(record[DeadlineField::DataEsecuzione]);
+    if (!done.isEmpty() && !RecordDate::read(done))
+        return {DeadlineTexts::unreadableExpiry(done), u"execution date: "_s + done};
+    return {};
+}
+
+// The file open for a change and its record number read: empty outcome
+// when both went well.
+Outcome openAt(DeadlineFile &file, qint64 number, DeadlineRecord &record)
+{
+    if (!file.open())
+        return failed(file);
+    if (number < 1 || number > file.count())
+        return refused(DeadlineTexts::noRecord(number), file.path() + u": no record %1"_s.arg(number));
+    if (!file.read(number, record))
+        return failed(file);
+    return {};
+}
+
+// Record number written over with record, the file closed: one write of
+// one record, which the next program finds whole or not at all.
+Outcome overwrite(DeadlineFile &file, qint64 number, const DeadlineRecord &record)
+{
+    if (!file.overwrite(number, record) || !file.close())
+        return failed(file);
+    Outcome outcome;
+    outcome.number = number;
+    return outcome;
+}
+
+// A record written over and another appended as one change: a note of the
+// change (MoveNote) names the file's length and where the old bytes of the
+// record are kept, on the disk before the first byte is written; should the
+// program end before the note goes, the next one to take the lock puts the
+// old bytes back and cuts the file to its length.
+Outcome overwriteAndAppend(DeadlineFile &file, qint64 number, const DeadlineRecord &marked,
+                           const DeadlineRecord &added)
+{
+    const QString directory = QFileInfo(file.path()).absolutePath();
+    WorkFolder work(directory, WorkFolder::changePrefix());
+    if (!work.isValid()) {
+        const QString reason =
+            ArchiveTexts::fileReason(QDir::toNativeSeparators(directory), SystemError::reason(work.error()));
+        return refused(ArchiveTexts::accessError(reason), directory + u": no work folder: "_s + reason);
+    }
+    const QString oldName = work.name() + u"/scadenze"_s;
+    const MoveNote::Change change{
+        directory,
+        work.name(),
+        {},
+        {{QFileInfo(file.path()).fileName(), file.count() * DeadlineRecord::Size, oldName}},
+        true};
+    int code = 0;
+    if (!MoveNote::write(change, &code)) {
+        const QString reason =
+            ArchiveTexts::fileReason(QDir::toNativeSeparators(QDir(directory).filePath(MoveNote::fileName())),
+                                     SystemError::reason(code));
+        return refused(ArchiveTexts::accessError(reason), reason);
+    }
+    work.keep();
+    const auto takeBack = [&](const Failure &failure) {
+        file.cancelAppend();
+        file.close();
+        MoveNote::Change back = change;
+        back.back = true;
+        int unused = 0;
+        QString where;
+        if (MoveNote::carryOut(back, &unused, &where))
+            MoveNote::finish(back);
+        Outcome outcome;
+        outcome.failure = failure;
+        return outcome;
+    };
+    MoveNote::OldBytes kept(QDir(directory).filePath(oldName));
+    const QByteArray old = file.readRaw(number);
+    if (old.isEmpty())
+        return takeBack(Failure::onFile(file, file.systemError()));
+    if (!kept.open() || !kept.keep((number - 1) * DeadlineRecord::Size, old) || !kept.sync()) {
+        const QString reason = SystemError::reason(kept.error());
+        return takeBack({ArchiveTexts::accessError(reason), oldName + u": "_s + reason});
+    }
+    if (!file.beginAppend())
+        return takeBack(Failure::onFile(file, file.systemError()));
+    if (!file.appendMore(DeadlineRecord::layout().encode(added.values)) || !file.overwrite(number, marked))
+        return takeBack(Failure::onFile(file, file.systemError()));
+    // The append made lasting with the record written over, then the
+    // change: until its note goes, the next program takes both back.
+    Outcome outcome;
+    outcome.number = file.finishAppend();
+    outcome.keptTail = file.keptTail();
+    if (outcome.number == 0 || !file.close())
+        return takeBack(Failure::onFile(file, file.systemError()));
+    MoveNote::finish(change);
+    return outcome;
+}
+
+} // namespace
+
+QString dateText(QDate date)
+{
+    return date.toString(u"dd/MM/yyyy"_s);
+}
+
+Outcome add(const QString &path, const DeadlineRecord &record)
+{
+    if (const Failure problem = check(record))
+        return refused(problem.text, path + u": "_s + problem.detail);
+    DeadlineRecord stored = record;
+    stored[DeadlineField::Stato].clear();
+    DeadlineFile file(path);
+    if (!file.open())
+        return failed(file);
+    Outcome outcome;
+    outcome.number = file.append(stored);
+    if (outcome.number == 0 || !file.close())
+        return failed(file);
+    outcome.keptTail = file.keptTail();
+    return outcome;
+}
+
+Outcome change(const QString &path, qint64 number, const DeadlineRecord &record)
+{
+    if (const Failure problem = check(record))
+        return refused(problem.text, path + u": "_s + problem.detail);
+    DeadlineFile file(path);
+    DeadlineRecord stored;
+    if (Outcome opened = openAt(file, number, stored); opened.failure)
+        return opened;
+    if (stored[DeadlineField::Stato] == DeadlineRecord::removed())
+        return refused(DeadlineTexts::notInForce(), path + u": record %1 removed"_s.arg(number));
+    DeadlineRecord changed = record;
+    changed[DeadlineField::Stato] = stored[DeadlineField::Stato];
+    return overwrite(file, number, changed);
+}
+
+Outcome remove(const QString &path, qint64 number)
+{
+    DeadlineFile file(path);
+    DeadlineRecord stored;
+    if (Outcome opened = openAt(file, number, stored); opened.failure)
+        return opened;
+    DeadlineRecord removed;
+    removed[DeadlineField::Stato] = DeadlineRecord::removed();
+    return overwrite(file, number, removed);
+}
+
+Outcome renew(const QString &path, qint64 number, QDate today, const DeadlineTypeTable &types,
+              std::optional<QDate> expiry)
+{
+    DeadlineFile file(path);
+    DeadlineRecord stored;
+    if (Outcome opened = openAt(file, number, stored); opened.failure)
+        return opened;
+    if (!TextRules::isBlank(stored[DeadlineField::Stato]))
+        return refused(DeadlineTexts::notInForce(), path + u": record %1 not in force"_s.arg(number));
+    const DeadlineType *type = types.find(stored[DeadlineField::Tipo]);
+    if (!expiry && type && type->months)
+        expiry = DeadlineTypes::expiryAfter(today, *type->months);
+    if (!expiry || !expiry->isValid())
+        return refused(DeadlineTexts::noValidity(stored[DeadlineField::Tipo]),
+                       path + u": record %1, no months and no date"_s.arg(number));
+    DeadlineRecord added = stored;
+    added[DeadlineField::DataEsecuzione] = dateText(today);
+    added[DeadlineField::DataScadenza] = dateText(*expiry);
+    if (const Failure problem = check(added))
+        return refused(problem.text, path + u": "_s + problem.detail);
+    DeadlineRecord marked = stored;
+    marked[DeadlineField::Stato] = DeadlineRecord::renewed();
+    return overwriteAndAppend(file, number, marked, added);
+}
+
+} // namespace DeadlineChanges
