@@ -12,6 +12,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <exception>
+#include <system_error>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -218,6 +221,108 @@ bool readArchive(const QString &path, QDate today, const std::optional<QDate> &l
     return whole;
 }
 
+// The archive read whole: every record's name, kept in one text, and the
+// badges selected. Run on a thread of its own while the deadline file is
+// read on the caller's, the two files taking about as long as each other.
+struct ArchivePass
+{
+    QString names;                  // every record's name, one after the other
+    std::vector<qsizetype> nameEnd; // where record n's name ends in names, at n - 1
+    std::vector<Deadline> badges;
+    Failure failure;
+    bool whole = true;
+
+    QString name(qint64 number) const
+    {
+        if (number < 1 || number > qint64(nameEnd.size()))
+            return DeadlineTexts::unknownEmployee();
+        const qsizetype begin = number == 1 ? 0 : nameEnd[size_t(number - 2)];
+        return names.mid(begin, nameEnd[size_t(number - 1)] - begin);
+    }
+};
+
+void scanArchive(const QString &path, QDate today, const std::optional<QDate> &last, ArchivePass &pass)
+{
+    if (!QFileInfo::exists(path))
+        return;
+    ArchiveFile file(path);
+    if (!file.open(RecordFile::Mode::ReadOnly)) {
+        pass.failure = Failure::onFile(file);
+        pass.whole = false;
+        return;
+    }
+    const RecordLayout &layout = EmployeeRecord::layout();
+    const int nameAt = layout.offset(int(EmployeeField::Dipendente));
+    const int nameWidth = layout.width(int(EmployeeField::Dipendente));
+    const int expiryAt = layout.offset(int(EmployeeField::DataSca));
+    const int expiryWidth = layout.width(int(EmployeeField::DataSca));
+    pass.nameEnd.reserve(size_t(file.count()));
+    QString name;
+    QString expiry;
+    while (const char *record = file.readNextRaw()) {
+        RecordLayout::decodeField(record + nameAt, nameWidth, name);
+        pass.names += name;
+        pass.nameEnd.push_back(pass.names.size());
+        const auto [begin, end] = RecordLayout::trimmedBytes(record + expiryAt, expiryWidth);
+        if (begin == end)
+            continue;
+        RecordLayout::decodeField(record + expiryAt, expiryWidth, expiry);
+        const std::optional<QDate> date = dateOf(expiry);
+        if (date && last && *date > *last)
+            continue;
+        Deadline badge;
+        badge.employee = file.position();
+        badge.name = name;
+        badge.type = DeadlineTexts::badgeType();
+        badge.expiryText = expiry;
+        setDate(badge, today);
+        pass.badges.push_back(std::move(badge));
+    }
+    pass.whole = file.errorString().isEmpty();
+    if (!pass.whole)
+        pass.failure = Failure::onFile(file, file.systemError());
+    file.close();
+}
+
+// The deadlines and the badges, the two files read side by side; false once
+// the failure is in the listing.
+bool readBoth(const QString &dataFolder, QDate today, const DeadlineTypeTable &types,
+              const Selection &selection, DeadlineListing &listing)
+{
+    ArchivePass pass;
+    std::exception_ptr thrown; // out of memory, say: thrown again here
+    const auto scan = [&] {
+        try {
+            scanArchive(DataFiles::archive(dataFolder), today, selection.last, pass);
+        } catch (...) {
+            thrown = std::current_exception();
+        }
+    };
+    bool deadlinesWhole = false;
+    {
+        std::jthread reader;
+        try {
+            reader = std::jthread(scan);
+        } catch (const std::system_error &) {
+            scan(); // no thread to give: one file after the other
+        }
+        deadlinesWhole = readDeadlines(DataFiles::deadlines(dataFolder), today, types, selection, listing);
+    }
+    if (thrown)
+        std::rethrow_exception(thrown);
+    if (!deadlinesWhole)
+        return false;
+    if (!pass.whole) {
+        listing.failure = pass.failure;
+        return false;
+    }
+    for (Deadline &deadline : listing.deadlines)
+        deadline.name = pass.name(deadline.employee);
+    listing.deadlines.insert(listing.deadlines.end(), std::make_move_iterator(pass.badges.begin()),
+                             std::make_move_iterator(pass.badges.end()));
+    return true;
+}
+
 DeadlineListing list(const QString &dataFolder, QDate today, std::optional<QDate> last,
                      const QString &typeFilter)
 {
@@ -227,8 +332,12 @@ DeadlineListing list(const QString &dataFolder, QDate today, std::optional<QDate
     const bool badges = filter.isEmpty() || TextRules::equalsCaseFolded(filter, DeadlineTexts::badgeType());
     const bool deadlines = filter.isEmpty() || !badges;
     Selection selection{last, filter, std::nullopt};
-    if ((deadlines && !readDeadlines(DataFiles::deadlines(dataFolder), today, types, selection, listing)) ||
-        !readArchive(DataFiles::archive(dataFolder), today, last, badges, listing)) {
+    const bool read = deadlines && badges
+                          ? readBoth(dataFolder, today, types, selection, listing)
+                          : (!deadlines || readDeadlines(DataFiles::deadlines(dataFolder), today, types,
+                                                         selection, listing)) &&
+                                readArchive(DataFiles::archive(dataFolder), today, last, badges, listing);
+    if (!read) {
         listing.deadlines.clear();
         listing.ended.clear();
         return listing;
