@@ -110,11 +110,13 @@ QByteArray content(const DeadlineListing &listing, const QString &installationId
             icalcomponent_add_component(calendar.get(), eventOf(deadline, installationId, stamp, sequence));
     }
     // Nothing of the person in a cancelled event: its identifier says
-    // which one it ends.
+    // which one it ends. The day of the export stands for its date, which
+    // every event must have and which a removed record no longer holds.
     for (const qint64 record : listing.ended) {
         Deadline ended;
         ended.record = record;
         icalcomponent *event = newEvent(uidOf(ended, installationId), stamp, sequence);
+        icalcomponent_add_property(event, icalproperty_new_dtstart(dayOf(now.date())));
         icalcomponent_add_property(event, icalproperty_new_status(ICAL_STATUS_CANCELLED));
         icalcomponent_add_component(calendar.get(), event);
     }

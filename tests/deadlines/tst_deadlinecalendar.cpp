@@ -103,8 +103,9 @@ void TestDeadlineCalendar::everyEventReadBack()
         u"idoneo|"
         u"DISPLAY -30d0s"_s,
         u"scadenza-4||2028-02-29|2028-03-01|day|Documento d'identità – Bianchi Laura||DISPLAY -30d0s"_s,
-        u"scadenza-1|CANCELLED|||time|||"_s,
-        u"scadenza-3|CANCELLED|||time|||"_s,
+        // Dated the day of the export, as every event must be.
+        u"scadenza-1|CANCELLED|2024-06-01||day|||"_s,
+        u"scadenza-3|CANCELLED|2024-06-01||day|||"_s,
     };
     QCOMPARE(lines, expected);
     const QString id = DeadlineTypes::calendarId(dir.path()).id;
