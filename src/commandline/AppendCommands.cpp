@@ -1,6 +1,10 @@
 #include "commandline/AppendCommands.h"
 
+#include "archive/ChangeRegister.h"
+#include "archive/DataLock.h"
 #include "archive/DumpText.h"
+#include "archive/EmployeeRecord.h"
+#include "archive/ProgramDir.h"
 #include "archive/RecordAppend.h"
 #include "archive/RecordFile.h"
 #include "archive/SaveFile.h"
@@ -50,6 +54,16 @@ public:
     bool end() { return m_line > 0 || (++m_line, fail(u"no header line"_s)); }
 
     bool isRow() const { return m_line > 1; }
+    // The fields the header names, in the layout's order.
+    QStringList columnNames() const
+    {
+        std::vector<int> fields = m_columns;
+        std::sort(fields.begin(), fields.end());
+        QStringList names;
+        for (const int field : fields)
+            names.append(QString::fromLatin1(m_layout.field(field).name));
+        return names;
+    }
     const QList<QString> &values() const { return m_values; }
     qint64 lineNumber() const { return m_line; }
     const QString &error() const { return m_error; }
@@ -239,6 +253,24 @@ ParsedDump parseDump(const RecordLayout &layout, QByteArrayView text)
     return result;
 }
 
+namespace {
+
+// The employee a work-log file is of, by its name (Lavori_Dipendente_N.pro);
+// 0 for any other file.
+qint64 workLogEmployee(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QString pattern = QFileInfo(DataFiles::workLog(0, QString())).fileName();
+    const qsizetype at = pattern.indexOf(u'0');
+    if (!name.startsWith(pattern.left(at)) || !name.endsWith(pattern.mid(at + 1)))
+        return 0;
+    bool ok = false;
+    const qint64 number = name.mid(at, name.size() - pattern.size() + 1).toLongLong(&ok);
+    return ok && number > 0 ? number : 0;
+}
+
+} // namespace
+
 // The input is read twice. First every line is checked, without the lock,
 // while a copy of the input goes to a temporary file beside the file (a
 // pipe cannot be read again): a slow input never keeps other programs from
@@ -263,6 +295,7 @@ int appendRecords(const RecordLayout &layout, const QString &path, QIODevice &in
     ::unlink(QFile::encodeName(copy.fileName()).constData());
 
     qint64 count = 0;
+    QStringList columns;
     {
         DumpParser parser(layout);
         LineReader lines(in, &copy);
@@ -287,6 +320,7 @@ int appendRecords(const RecordLayout &layout, const QString &path, QIODevice &in
             return Failure;
         }
         count = parser.lineNumber() - 1;
+        columns = parser.columnNames();
     }
 
     RecordFile file(path, layout);
@@ -304,10 +338,20 @@ int appendRecords(const RecordLayout &layout, const QString &path, QIODevice &in
     }
     if (!kept.isEmpty())
         err << path << u": the damaged end of the file was kept in "_s << kept << '\n';
-    if (count == 0)
+    if (count == 0) {
         out << "no records appended\n";
-    else
-        out << u"%1 records appended, numbers %2 to %3"_s.arg(count).arg(first).arg(first + count - 1)
+        return Ok;
+    }
+    out << u"%1 records appended, numbers %2 to %3"_s.arg(count).arg(first).arg(first + count - 1) << '\n';
+    // One line in the register of the file's installation for the whole
+    // append: the fields its dump gave, under the first new record's number
+    // for the archive (the employee's for a work log named so, else none).
+    const ::Failure told = ChangeRegister::append(
+        DataLock::folderOf(path),
+        {u"vallora-tool append (record %1-%2)"_s.arg(first).arg(first + count - 1),
+         &layout == &EmployeeRecord::layout() ? first : workLogEmployee(path), columns});
+    if (told)
+        err << told.detail << u": the records are appended, the register of changes does not tell it"_s
             << '\n';
     return Ok;
 }

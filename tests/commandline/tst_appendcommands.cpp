@@ -1,5 +1,6 @@
 // vallora-tool append: records in the dump form appended to an archive or a
 // work log, all of them or none.
+#include "archive/ChangeRegister.h"
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
 #include "commandline/AppendCommands.h"
@@ -234,6 +235,18 @@ void TestAppendCommands::columnsByName()
     QCOMPARE(none.code, 0);
     QCOMPARE(none.out, u"no records appended\n"_s);
     QCOMPARE(dir.readFile(u"Archivio_Dipendenti.pro"_s), file);
+
+    // One line in the installation's register for the append that wrote,
+    // naming the fields its dump gave; none for the one that did not.
+    const std::vector<ChangeRegister::Line> told = ChangeRegister::read(dir.path());
+    QCOMPARE(told.size(), size_t(1));
+    QCOMPARE(told[0].kind, u"vallora-tool append (record 1-2)"_s);
+    QCOMPARE(told[0].record, 1);
+    QCOMPARE(told[0].fields, (QStringList{u"Dipendente"_s, u"Note"_s}));
+    // A work log's append, under its employee's number.
+    QVERIFY(QDir().mkpath(DataFiles::workLogDirectory()));
+    QCOMPARE(appendText(u"worklog"_s, DataFiles::workLog(12), "Data\n01/12/2026\n").code, 0);
+    QCOMPARE(ChangeRegister::read(dir.path()).back().record, 12);
 }
 
 void TestAppendCommands::appendAfterDamagedEnd()
