@@ -111,8 +111,11 @@ void TestToolReaders::pipeRefused()
     QTemporaryDir dir;
     const QString pipe = dir.filePath(u"pipe.pro"_s);
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    arguments.replaceInStrings(u"PIPE"_s, pipe);
-    arguments.replaceInStrings(u"OUT"_s, dir.filePath(u"out.pdf"_s));
+    // Whole words only: a temporary folder's random name may hold "OUT".
+    for (QString &argument : arguments)
+        argument = argument == u"PIPE"_s  ? pipe
+                   : argument == u"OUT"_s ? dir.filePath(u"out.pdf"_s)
+                                          : argument;
     QVERIFY(writeFile(dir.filePath(u"dump.txt"_s), "Dipendente\nBianchi Anna\n"));
 
     QProcess tool;
