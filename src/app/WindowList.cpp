@@ -18,6 +18,7 @@
 #include "checks/CodFisc.h"
 #include "checks/Iban.h"
 #include "checks/PartitaIva.h"
+#include "deadlines/ScadenzeDipendente.h"
 #include "employees/Dipendenti.h"
 #include "export/ExpDipendenti.h"
 #include "media/AllegaCartella.h"
@@ -145,6 +146,11 @@ void wireLauncher(WindowRegistry &windows, frmAvvio &launcher)
                     records->showRecordToCorrect(request.record, request.number, request.field, request.why);
                 }
             };
+            tools.openers().deadlines = [&windows](QWidget *parent, qint64 employee) {
+                windows.open<frmScadenzeDipendente>(parent, [employee](frmScadenzeDipendente &deadlines) {
+                    deadlines.setEmployee(employee);
+                });
+            };
         });
     });
     QObject::connect(&launcher, &frmAvvio::exitRequested, &windows, &WindowRegistry::endProgram);
@@ -242,4 +248,5 @@ void Startup::registerWindows(WindowRegistry &windows)
     windows.addPerUse<frmImportaDipendenti>();
     // Beyond the windows above, created in their order: the tools.
     windows.addPerUse<frmStrumenti>();
+    windows.addPerUse<frmScadenzeDipendente>();
 }

@@ -392,4 +392,28 @@ DeadlineListing ofEmployee(const QString &dataFolder, qint64 employee, QDate tod
     return listing;
 }
 
+EmployeeNames employeeNames(const QString &dataFolder)
+{
+    EmployeeNames result;
+    const QString path = DataFiles::archive(dataFolder);
+    if (!QFileInfo::exists(path))
+        return result;
+    ArchiveFile file(path);
+    if (!file.open(RecordFile::Mode::ReadOnly)) {
+        result.failure = Failure::onFile(file);
+        return result;
+    }
+    const RecordLayout &layout = EmployeeRecord::layout();
+    const int nameAt = layout.offset(int(EmployeeField::Dipendente));
+    const int nameWidth = layout.width(int(EmployeeField::Dipendente));
+    result.names.reserve(qsizetype(file.count()));
+    while (const char *record = file.readNextRaw())
+        result.names.append(RecordLayout::decodeField(record + nameAt, nameWidth));
+    if (!file.errorString().isEmpty()) {
+        result.failure = Failure::onFile(file, file.systemError());
+        result.names.clear();
+    }
+    return result;
+}
+
 } // namespace DeadlineList

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -57,5 +58,14 @@ DeadlineListing inForce(const QString &dataFolder, QDate today, const QString &t
 
 // Every record of the employee's, the renewed ones too, in file order.
 DeadlineListing ofEmployee(const QString &dataFolder, qint64 employee, QDate today);
+
+// The name of every record of the archive, record n's at n - 1: whom
+// deadlines may be given to. A missing archive holds nobody.
+struct EmployeeNames
+{
+    Failure failure; // the archive could not be read: no names
+    QStringList names;
+};
+EmployeeNames employeeNames(const QString &dataFolder);
 
 } // namespace DeadlineList

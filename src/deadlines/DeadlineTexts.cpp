@@ -82,4 +82,156 @@ QString calendarNotWritten(const QString &reason)
         reason);
 }
 
+namespace Employee {
+
+QString caption()
+{
+    return u" Vallora - Scadenze del dipendente"_s;
+}
+
+QString title()
+{
+    return u"Scadenze dei dipendenti"_s;
+}
+
+QString findHint()
+{
+    return u"Scrivere parte del nome e premere Trova per scegliere il dipendente nella lista."_s;
+}
+
+QString quickFind()
+{
+    return u"Trova"_s;
+}
+
+QString listName()
+{
+    return u"Dipendenti"_s;
+}
+
+QString line(qint64 number, const QString &name)
+{
+    return u"%1   (scheda %2)"_s.arg(name.isEmpty() ? noName() : name).arg(number);
+}
+
+QString noName()
+{
+    return u"(senza nome)"_s;
+}
+
+QString shownFor(qint64 number, const QString &name)
+{
+    return u"Scadenze di %1, scheda %2"_s.arg(name.isEmpty() ? noName() : name).arg(number);
+}
+
+QString noneShown()
+{
+    return u"L'archivio non contiene nessun dipendente."_s;
+}
+
+QString deadlinesName()
+{
+    return u"Scadenze del dipendente"_s;
+}
+
+QString typeColumn()
+{
+    return u"Tipo"_s;
+}
+
+QString doneColumn()
+{
+    return u"Eseguita il"_s;
+}
+
+QString expiryColumn()
+{
+    return u"Scade il"_s;
+}
+
+QString stateColumn()
+{
+    return u"Stato"_s;
+}
+
+QString noteColumn()
+{
+    return u"Note"_s;
+}
+
+QString typeCaption()
+{
+    return u"&Tipo:"_s;
+}
+
+QString doneCaption()
+{
+    return u"&Eseguita il:"_s;
+}
+
+QString expiryCaption()
+{
+    return u"&Scade il:"_s;
+}
+
+QString noteCaption()
+{
+    return u"&Note:"_s;
+}
+
+QString add()
+{
+    return u"&Aggiungi"_s;
+}
+
+QString modify()
+{
+    return u"&Modifica"_s;
+}
+
+QString renewed()
+{
+    return u"&Rinnovata oggi"_s;
+}
+
+QString remove()
+{
+    return u"R&imuovi"_s;
+}
+
+QString close()
+{
+    return u"Chiudi"_s;
+}
+
+QString noneChosen()
+{
+    return u"Scegliere prima una scadenza nella lista."_s;
+}
+
+QString noEmployee()
+{
+    return u"Scegliere prima un dipendente nella lista."_s;
+}
+
+QString noExpiry(const QString &type)
+{
+    return u"Indicare la data di scadenza: il tipo \u00ab%1\u00bb non ha una validità in mesi da cui "
+           u"calcolarla, oppure manca la data in cui è stata eseguita."_s.arg(type);
+}
+
+QString removeQuestion(const QString &type, const QString &expiry, const QString &name)
+{
+    return u"Rimuovere la scadenza \u00ab%1\u00bb del %2 di %3?\n\r\n\rLa scadenza non compare più in "
+           u"nessuna lista; per una scadenza rispettata usare invece Rinnovata oggi, che ne conserva la "
+           u"storia."_s.arg(type, expiry, name);
+}
+
+QString keptTail(const QString &path)
+{
+    return u"La fine del file delle scadenze era danneggiata: è stata conservata nel file\n\r%1"_s.arg(path);
+}
+
+} // namespace Employee
+
 } // namespace DeadlineTexts

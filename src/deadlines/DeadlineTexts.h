@@ -29,4 +29,46 @@ QString eventDone(const QString &date);
 QString eventNote(const QString &note);
 QString calendarNotWritten(const QString &reason);
 
+// The window of an employee's deadlines.
+namespace Employee {
+QString caption();
+QString title();    // lblTitolo
+QString findHint(); // over the quick find
+QString quickFind();
+QString listName(); // lstDipendenti, as a screen reader names it
+// An employee's line in lstDipendenti, and a record with no name.
+QString line(qint64 number, const QString &name);
+QString noName();
+// Whose deadlines lstScadenze shows.
+QString shownFor(qint64 number, const QString &name);
+QString noneShown();     // the archive holds nobody
+QString deadlinesName(); // lstScadenze, as a screen reader names it
+// The columns of lstScadenze.
+QString typeColumn();
+QString doneColumn();
+QString expiryColumn();
+QString stateColumn();
+QString noteColumn();
+// The fields' captions.
+QString typeCaption();
+QString doneCaption();
+QString expiryCaption();
+QString noteCaption();
+// The commands.
+QString add();
+QString modify();
+QString renewed();
+QString remove();
+QString close();
+// A command that needs a deadline chosen, or an employee.
+QString noneChosen();
+QString noEmployee();
+// The expiry neither written nor reckoned from the type's months.
+QString noExpiry(const QString &type);
+QString removeQuestion(const QString &type, const QString &expiry, const QString &name);
+// The damaged end of the deadline file kept aside, before a record took
+// its place.
+QString keptTail(const QString &path);
+} // namespace Employee
+
 } // namespace DeadlineTexts

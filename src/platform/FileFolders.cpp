@@ -24,6 +24,8 @@ QString keyFor(FileKind kind)
         return u"Cartelle/Pdf"_s;
     case FileKind::DataFolders:
         return u"Cartelle/Dati"_s;
+    case FileKind::Calendars:
+        return u"Cartelle/Calendari"_s;
     }
     return {};
 }

@@ -14,6 +14,7 @@ enum class FileKind
     Backups,      // backup copies of the data
     Pdf,          // reports saved from a preview
     DataFolders,  // the folder of the program's data
+    Calendars,    // the deadlines written for the office calendar
 };
 
 namespace FileFolders {

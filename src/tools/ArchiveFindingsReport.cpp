@@ -1,119 +1,30 @@
 #include "tools/ArchiveFindingsReport.h"
 
-#include "platform/Formats.h"
 #include "tools/ArchiveFindings.h"
 #include "tools/ToolsTexts.h"
-
-#include <array>
-
-using namespace Qt::StringLiterals;
-using namespace Report;
 
 namespace ArchiveFindingsReport {
 
 namespace {
 
-constexpr double kMargin = 10; // mm on every side
-constexpr double kLeft = mm(kMargin);
-constexpr double kWidth = mm(297 - 2 * kMargin);
-constexpr double kTitleTop = mm(kMargin);
-constexpr double kCountTop = kTitleTop + 30;
-constexpr double kHeadingTop = kCountTop + 26;
-constexpr double kRowsTop = kHeadingTop + 20;
-constexpr double kFooterTop = mm(210 - kMargin) - 16;
-
-// The columns' widths in units, together the printable width.
-constexpr std::array<double, ArchiveFindings::ColumnCount> kColumnWidths = {46, 220, 110, 200, 84, 386.9};
-
-TextStyle style(double pt, bool bold = false)
+ListReport::Table table(const std::vector<RecordFinding> &findings, QString countLine)
 {
-    TextStyle s;
-    s.pixelHeight = points(pt);
-    s.bold = bold;
-    return s;
+    using namespace ToolsTexts::Archive;
+    return {
+        printTitle(),
+        std::move(countLine),
+        {numberColumn(), nameColumn(), fieldColumn(), valueColumn(), verdictColumn(), explanationColumn()},
+        {46, 220, 110, 200, 84, 386.9},
+        qsizetype(findings.size()),
+        [&findings](qsizetype row) { return ArchiveFindings::columns(findings[size_t(row)]); },
+    };
 }
 
 } // namespace
 
 Pages::Pages(const std::vector<RecordFinding> &findings, QString countLine, QDate today)
-    : m_findings(findings), m_countLine(std::move(countLine)), m_today(today)
+    : ListReport::Pages(table(findings, std::move(countLine)), today)
 {
-}
-
-QString Pages::title() const
-{
-    return ToolsTexts::Archive::printTitle();
-}
-
-int Pages::count() const
-{
-    // An empty list still prints its heading.
-    return std::max(1, int((qsizetype(m_findings.size()) + kRowsPerPage - 1) / kRowsPerPage));
-}
-
-QSizeF Pages::paper(int) const
-{
-    return QSizeF(297, 210);
-}
-
-Template Pages::pageTemplate(int index) const
-{
-    Template sheet;
-    sheet.name = title();
-    // The objects lie where the paper has them, the margins around them.
-    sheet.page = a4Page(Orientation::Landscape, 0);
-    auto &o = sheet.page.objects;
-    o.push_back(textObject(u"txtTitolo"_s, QRectF(kLeft, kTitleTop, kWidth, 26), style(14, true), title()));
-    o.push_back(textObject(u"txtConteggio"_s, QRectF(kLeft, kCountTop, kWidth, 20), style(10), m_countLine));
-
-    const qsizetype first = qsizetype(index) * kRowsPerPage;
-    const qsizetype rows = std::clamp<qsizetype>(qsizetype(m_findings.size()) - first, 0, kRowsPerPage);
-    std::array<QStringList, ArchiveFindings::ColumnCount> cells;
-    for (qsizetype r = first; r < first + rows; ++r) {
-        const QStringList texts = ArchiveFindings::columns(m_findings[size_t(r)]);
-        for (int c = 0; c < ArchiveFindings::ColumnCount; ++c)
-            cells[size_t(c)].append(texts.value(c));
-    }
-    const TextStyle headingStyle = style(8, true);
-    const TextStyle rowStyle = style(8);
-    const double rowsHeight = double(kRowsPerPage) * rowStyle.linePitch() + 2 * kTextInsetY;
-    static const QStringList kHeadings = {
-        ToolsTexts::Archive::numberColumn(),  ToolsTexts::Archive::nameColumn(),
-        ToolsTexts::Archive::fieldColumn(),   ToolsTexts::Archive::valueColumn(),
-        ToolsTexts::Archive::verdictColumn(), ToolsTexts::Archive::explanationColumn(),
-    };
-    double x = kLeft;
-    for (int c = 0; c < ArchiveFindings::ColumnCount; ++c) {
-        const double width = kColumnWidths[size_t(c)];
-        o.push_back(textObject(u"txtTitoloColonna%1"_s.arg(c + 1), QRectF(x, kHeadingTop, width, 16),
-                               headingStyle, kHeadings[c]));
-        Object column =
-            textObject(u"txtColonna%1"_s.arg(c + 1), QRectF(x, kRowsTop, width, rowsHeight), rowStyle);
-        column.lines = cells[size_t(c)];
-        o.push_back(std::move(column));
-        x += width;
-    }
-    o.push_back(shapeObject(u"linTitoli"_s, QRectF(kLeft, kRowsTop - 2, kWidth, 0), QColor()));
-    o.push_back(shapeObject(u"linPiede"_s, QRectF(kLeft, kFooterTop - 2, kWidth, 0), QColor()));
-    o.push_back(textObject(u"txtData"_s, QRectF(kLeft, kFooterTop, kWidth / 2, 16), style(8),
-                           ToolsTexts::Archive::printDate(Formats::shortDate(m_today))));
-    TextStyle pageStyle = style(8);
-    pageStyle.hAlign = HAlign::Centre;
-    o.push_back(textObject(u"txtPagina"_s, QRectF(kLeft, kFooterTop, kWidth, 16), pageStyle,
-                           ToolsTexts::Archive::printPage(index + 1, count())));
-    return sheet;
-}
-
-std::optional<PreparedPage> Pages::page(int index, QString *error) const
-{
-    auto prepared = prepare(pageTemplate(index), m_today, error);
-    if (!prepared || prepared->pages.size() != 1) {
-        if (prepared && error)
-            *error =
-                u"page %1 of the findings laid out on %2 pages"_s.arg(index + 1).arg(prepared->pages.size());
-        return std::nullopt;
-    }
-    return std::move(prepared->pages.first());
 }
 
 } // namespace ArchiveFindingsReport

@@ -84,17 +84,7 @@ ExpiringBadgesSection::ExpiringBadgesSection(HintLine *hintLine, const BadgeShee
     SectionParts::addHeading(this, u"Tesserini"_s, Badges::section());
     m_hintLine->addClearingArea(this);
 
-    QLabel *days = addCaption(this, u"lblGiorni"_s, Badges::daysCaption(), QRect(0, 48, 230, 28));
-    m_txtGiorni = new QSpinBox(this);
-    m_txtGiorni->setObjectName(u"txtGiorni"_s);
-    m_txtGiorni->setGeometry(234, 48, 80, 28);
-    m_txtGiorni->setFont(Fonts::verdana(10));
-    m_txtGiorni->setRange(0, ExpiringBadgeRows::kMaxDays);
-    m_txtGiorni->setValue(ExpiringBadgeRows::kDefaultDays);
-    m_txtGiorni->setAccessibleName(days->text() + u' ' + Badges::daysSuffix());
-    days->setBuddy(m_txtGiorni);
-    HintLine::keepsHint(m_txtGiorni);
-    addCaption(this, u"lblGiorniUnita"_s, Badges::daysSuffix(), QRect(322, 48, 64, 28));
+    m_txtGiorni = SectionParts::addDays(this, u"Giorni"_s, Badges::daysCaption(), 230);
     // Enter, or leaving the field, lists again when the days have changed.
     connect(m_txtGiorni, &QSpinBox::editingFinished, this, [this] {
         if (m_txtGiorni->value() != m_listedDays)

@@ -2,20 +2,43 @@
 
 #include "platform/Fonts.h"
 #include "platform/Palette.h"
+#include "tools/ExpiringBadgeRows.h"
+#include "tools/ToolsTexts.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSpinBox>
 #include <QTreeView>
 
 using namespace Qt::StringLiterals;
 
 namespace SectionParts {
 
+using ExpiringBadgeRows::kDefaultDays;
+using ExpiringBadgeRows::kMaxDays;
+using ToolsTexts::Badges::daysSuffix;
+
 QFont inPixels(QFont font, int pixels)
 {
     font.setPixelSize(pixels);
     return font;
+}
+
+QSpinBox *addDays(QWidget *section, const QString &name, const QString &caption, int captionWidth)
+{
+    QLabel *label = addCaption(section, u"lbl"_s + name, caption, QRect(0, 48, captionWidth, 28));
+    auto *days = new QSpinBox(section);
+    days->setObjectName(u"txt"_s + name);
+    days->setGeometry(captionWidth + 4, 48, 80, 28);
+    days->setFont(Fonts::verdana(10));
+    days->setRange(0, kMaxDays);
+    days->setValue(kDefaultDays);
+    days->setAccessibleName(label->text() + u' ' + daysSuffix());
+    label->setBuddy(days);
+    HintLine::keepsHint(days);
+    addCaption(section, u"lbl"_s + name + u"Unita"_s, daysSuffix(), QRect(captionWidth + 92, 48, 64, 28));
+    return days;
 }
 
 void addHeading(QWidget *section, const QString &name, const QString &text)

@@ -21,6 +21,7 @@
 
 class QAbstractItemView;
 class QLabel;
+class QSpinBox;
 class QWidget;
 
 namespace SectionParts {
@@ -37,6 +38,11 @@ void addHeading(QWidget *section, const QString &name, const QString &text);
 // A caption in the window's title colour; wrapped when it takes more lines.
 QLabel *addCaption(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
                    bool wrapped = false);
+
+// How many days ahead a list looks, on the section's second line: the
+// caption captionWidth wide, the field and "giorni"; named lbl + name,
+// txt + name and lbl + name + Unita.
+QSpinBox *addDays(QWidget *section, const QString &name, const QString &caption, int captionWidth);
 
 // White rows alternating with pale blue, in the window's fonts.
 void styleList(QAbstractItemView *list);

@@ -117,6 +117,7 @@ void frmStrumenti::buildSections(QWidget *panel)
     m_archive = new ArchiveCheckSection(m_hintLine, m_openers.record, m_stkSezioni);
     m_import = new ImportSection(m_hintLine, m_stkSezioni);
     m_backups = new BackupSection(m_hintLine, m_stkSezioni);
+    m_deadlines = new DeadlinesSection(m_hintLine, m_openers.deadlines, m_openers.record, m_stkSezioni);
     const struct
     {
         QWidget *page;
@@ -127,6 +128,7 @@ void frmStrumenti::buildSections(QWidget *panel)
         {m_archive, &ToolsTexts::Archive::section, &ToolsTexts::Archive::about},
         {m_import, &ToolsTexts::Import::section, &ToolsTexts::Import::about},
         {m_backups, &ToolsTexts::Backups::section, &ToolsTexts::Backups::about},
+        {m_deadlines, &ToolsTexts::Deadlines::section, &ToolsTexts::Deadlines::about},
     };
     for (const auto &section : sections) {
         m_lstSezioni->addItem(section.section());
@@ -137,6 +139,7 @@ void frmStrumenti::buildSections(QWidget *panel)
     connect(m_backups, &BackupSection::restored, m_badges, &ExpiringBadgesSection::refresh);
     connect(m_backups, &BackupSection::restored, m_archive, &ArchiveCheckSection::forget);
     connect(m_backups, &BackupSection::restored, m_import, &ImportSection::forget);
+    connect(m_backups, &BackupSection::restored, m_deadlines, &DeadlinesSection::refresh);
 
     connect(m_lstSezioni, &QListWidget::currentRowChanged, this, &frmStrumenti::showSection);
     // A screen reader picks a line by selecting it, which leaves the
@@ -183,8 +186,12 @@ void frmStrumenti::FormShow()
 void frmStrumenti::changeEvent(QEvent *event)
 {
     MaximisedDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_badges->isVisible())
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    if (m_badges->isVisible())
         m_badges->followArchive();
+    if (m_deadlines->isVisible())
+        m_deadlines->followFiles();
 }
 
 void frmStrumenti::showEvent(QShowEvent *event)

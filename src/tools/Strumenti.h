@@ -1,8 +1,8 @@
 // The tools window frmStrumenti: the program's service functions, one
 // section each, chosen in the list on the left and shown on the right: the
 // badges about to expire printed on A4 sheets, the archive check, the
-// import of employees from a spreadsheet, and the backup and restore of
-// the installation's data. The status line says what the section shown is
+// import of employees from a spreadsheet, the backup and restore of the
+// installation's data, and the employees' deadlines. The status line says what the section shown is
 // for.
 //
 // The window is per use: created by the launcher's tools button, run
@@ -12,6 +12,7 @@
 
 #include "platform/MaximisedWindow.h"
 #include "tools/ArchiveCheckSection.h"
+#include "tools/DeadlinesSection.h"
 #include "tools/ExpiringBadgesSection.h"
 #include "tools/ImportSection.h"
 
@@ -34,7 +35,8 @@ public:
     {
         std::function<void(QWidget *parent, const QString &title, const QString &text)> help;
         BadgeSheetOpeners sheets;
-        RecordOpener record; // a finding of the archive check
+        RecordOpener record; // a finding of the archive check, a badge's expiry
+        DeadlinesOpener deadlines;
     };
     Openers &openers() { return m_openers; }
 
@@ -46,6 +48,7 @@ public:
     ArchiveCheckSection *archive() const { return m_archive; }
     BackupSection *backups() const { return m_backups; }
     ImportSection *importSection() const { return m_import; }
+    DeadlinesSection *deadlines() const { return m_deadlines; }
     QLabel *panInfo() const { return m_panInfo; }
 
     // Show step: the first section, its list read from the archive.
@@ -75,6 +78,7 @@ private:
     ArchiveCheckSection *m_archive = nullptr;
     BackupSection *m_backups = nullptr;
     ImportSection *m_import = nullptr;
+    DeadlinesSection *m_deadlines = nullptr;
     QLabel *m_panInfo = nullptr;
     QStringList m_abouts; // panInfo for each section, in their order
 };

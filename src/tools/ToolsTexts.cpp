@@ -33,6 +33,16 @@ QString closeHint()
     return u"Esci da questo ambiente di lavoro."_s;
 }
 
+QString printDate(const QString &date)
+{
+    return u"Stampa eseguita in data %1"_s.arg(date);
+}
+
+QString printPage(int page, int pages)
+{
+    return u"Pagina %1 di %2"_s.arg(page).arg(pages);
+}
+
 namespace Badges {
 
 QString section()
@@ -478,16 +488,6 @@ QString printTitle()
     return u"Controllo archivio: segnalazioni"_s;
 }
 
-QString printDate(const QString &date)
-{
-    return u"Stampa eseguita in data %1"_s.arg(date);
-}
-
-QString printPage(int page, int pages)
-{
-    return u"Pagina %1 di %2"_s.arg(page).arg(pages);
-}
-
 QString printFailed(const QString &reason)
 {
     if (reason.isEmpty())
@@ -496,6 +496,196 @@ QString printFailed(const QString &reason)
 }
 
 } // namespace Archive
+
+namespace Deadlines {
+
+QString section()
+{
+    return u"Scadenze"_s;
+}
+
+QString about()
+{
+    return u"Visite mediche, corsi, patenti, documenti e tesserini che scadono entro i giorni indicati o sono già scaduti."_s;
+}
+
+QString daysCaption()
+{
+    return u"Scadenze entro:"_s;
+}
+
+QString typeCaption()
+{
+    return u"&Tipo:"_s;
+}
+
+QString allTypes()
+{
+    return u"Tutti i tipi"_s;
+}
+
+QString typeHint()
+{
+    return u"Mostra solo le scadenze del tipo scelto."_s;
+}
+
+QString refreshHint()
+{
+    return u"Rilegge le scadenze e l'archivio e aggiorna la lista."_s;
+}
+
+QString expiryColumn()
+{
+    return u"Scadenza"_s;
+}
+
+QString typeColumn()
+{
+    return u"Tipo"_s;
+}
+
+QString nameColumn()
+{
+    return u"Cognome e nome"_s;
+}
+
+QString numberColumn()
+{
+    return u"N."_s;
+}
+
+QString stateColumn()
+{
+    return u"Stato"_s;
+}
+
+QString noteColumn()
+{
+    return u"Note"_s;
+}
+
+QString listName()
+{
+    return u"Scadenze dei dipendenti"_s;
+}
+
+QString openHint()
+{
+    return u"Doppio clic o Invio su una riga: le scadenze del dipendente (per un tesserino, la sua scheda)."_s;
+}
+
+QString previewHint()
+{
+    return u"Mostra l'anteprima di stampa della lista delle scadenze."_s;
+}
+
+QString printHint()
+{
+    return u"Stampa la lista delle scadenze su fogli A4."_s;
+}
+
+QString calendarCommand()
+{
+    return u"&Esporta nel calendario..."_s;
+}
+
+QString calendarHint()
+{
+    return u"Salva tutte le scadenze in vigore in un file da importare nel calendario dell'ufficio."_s;
+}
+
+QString employeeCommand()
+{
+    return u"Scadenze del &dipendente..."_s;
+}
+
+QString employeeHint()
+{
+    return u"Apre le scadenze di un dipendente: aggiungerle, modificarle, rinnovarle o rimuoverle."_s;
+}
+
+namespace {
+
+QString ofType(const QString &type)
+{
+    return type.isEmpty() ? QString() : u" di tipo \u00ab%1\u00bb"_s.arg(type);
+}
+
+} // namespace
+
+QString count(qsizetype listed, qsizetype overdue, int days, const QString &type)
+{
+    const QString listedText = listed == 1 ? u"1 scadenza"_s : u"%1 scadenze"_s.arg(listed);
+    QString line = u"%1%2 entro %3 giorni o già passate"_s.arg(listedText, ofType(type)).arg(days);
+    if (overdue == 1)
+        line += u", di cui 1 già scaduta"_s;
+    else if (overdue > 1)
+        line += u", di cui %1 già scadute"_s.arg(overdue);
+    return line + u'.';
+}
+
+QString noneListed(int days, const QString &type)
+{
+    return u"Nessuna scadenza%1 entro %2 giorni, e nessuna già passata."_s.arg(ofType(type)).arg(days);
+}
+
+QString notRead()
+{
+    return u"Le scadenze non sono state lette."_s;
+}
+
+QString nothingToPrint()
+{
+    return u"La lista non contiene nessuna scadenza da stampare."_s;
+}
+
+QString printTitle()
+{
+    return u"Scadenze dei dipendenti"_s;
+}
+
+QString printFailed(const QString &reason)
+{
+    if (reason.isEmpty())
+        return u"La lista delle scadenze non è stata stampata."_s;
+    return u"La lista delle scadenze non è stata stampata.\n\r\n\rCausa indicata dal sistema: %1."_s.arg(
+        reason);
+}
+
+QString calendarTitle()
+{
+    return u"Esporta le scadenze nel calendario"_s;
+}
+
+QString calendarFilters()
+{
+    return u"Calendario (*.ics)"_s;
+}
+
+QString calendarProposedName()
+{
+    return u"Scadenze Vallora.ics"_s;
+}
+
+QString calendarDone(qsizetype events, qsizetype cancelled, const QString &path)
+{
+    QString text = events == 1 ? u"1 scadenza scritta"_s : u"%1 scadenze scritte"_s.arg(events);
+    text += u" nel file\n\r%1"_s.arg(path);
+    if (cancelled == 1)
+        text += u"\n\r\n\r1 scadenza rinnovata o rimossa viene tolta dal calendario."_s;
+    else if (cancelled > 1)
+        text += u"\n\r\n\r%1 scadenze rinnovate o rimosse vengono tolte dal calendario."_s.arg(cancelled);
+    return text +
+           u"\n\r\n\rImportare il file nel calendario dell'ufficio: un'importazione successiva aggiorna gli "
+           u"stessi eventi senza raddoppiarli."_s;
+}
+
+QString openedRecord(qint64 number, const QString &name, const QString &state)
+{
+    return u"Scheda %1 aperta dalle scadenze. %2: tesserino, %3."_s.arg(number).arg(name, state);
+}
+
+} // namespace Deadlines
 
 namespace Backups {
 
@@ -660,6 +850,12 @@ QString helpText()
         u"allegati, password e impostazioni) in un file zip; Ripristina riporta i dati a quelli di una "
         u"copia, "
         u"dopo aver chiesto conferma: quanto è stato aggiunto o cambiato dopo la copia va perso."_s,
+        u"La sezione Scadenze elenca le visite mediche, i corsi, le abilitazioni, i documenti e i tesserini "
+        u"che scadono entro il numero di giorni indicato, insieme a quelli già scaduti (in rosso), in "
+        u"ordine di data; la casella Tipo mostra un solo tipo di scadenza. Un doppio clic su una riga apre "
+        u"le scadenze del dipendente, dove si aggiungono, si modificano, si segnano come rinnovate oggi o si "
+        u"rimuovono; per un tesserino apre la sua scheda. Esporta nel calendario salva tutte le scadenze in "
+        u"un file da importare nel calendario dell'ufficio."_s,
     }
         .join(u"\r\n\r\n"_s);
 }

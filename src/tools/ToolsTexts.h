@@ -17,6 +17,9 @@ QString heading();      // titStrumenti, over the sections
 QString sectionsName(); // lstSezioni, as a screen reader names it
 QString helpHint();     // imgGuida
 QString closeHint();    // imgEsci
+// The foot of a printed list.
+QString printDate(const QString &date);
+QString printPage(int page, int pages);
 
 // The section of the expiring badges.
 namespace Badges {
@@ -88,10 +91,49 @@ QString recordGone(qint64 number);
 QString nothingToPrint();
 // The printed list.
 QString printTitle();
-QString printDate(const QString &date);
-QString printPage(int page, int pages);
 QString printFailed(const QString &reason);
 } // namespace Archive
+
+// The section of the deadlines: every deadline of the employees due within
+// some days or past, the badges' expiry among them.
+namespace Deadlines {
+QString section(); // its line in lstSezioni and its heading
+QString about();   // panInfo while the section is shown
+QString daysCaption();
+QString typeCaption();
+QString allTypes(); // the filter's first line: no filter
+QString typeHint();
+QString refreshHint();
+// The columns of lstScadenze.
+QString expiryColumn();
+QString typeColumn();
+QString nameColumn();
+QString numberColumn();
+QString stateColumn();
+QString noteColumn();
+QString listName(); // lstScadenze, as a screen reader names it
+QString openHint(); // under the list
+QString previewHint();
+QString printHint();
+QString calendarCommand();
+QString calendarHint();
+QString employeeCommand();
+QString employeeHint();
+// The line under the list.
+QString count(qsizetype listed, qsizetype overdue, int days, const QString &type);
+QString noneListed(int days, const QString &type);
+QString notRead(); // a file could not be read
+QString nothingToPrint();
+QString printTitle();
+QString printFailed(const QString &reason);
+// The calendar file: its dialog, and what was written.
+QString calendarTitle();
+QString calendarFilters();
+QString calendarProposedName();
+QString calendarDone(qsizetype events, qsizetype cancelled, const QString &path);
+// The records window's information line, for a badge's record opened.
+QString openedRecord(qint64 number, const QString &name, const QString &state);
+} // namespace Deadlines
 
 // The section of the backup and restore.
 namespace Backups {

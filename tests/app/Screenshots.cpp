@@ -19,6 +19,7 @@
 #include "checks/CodFisc.h"
 #include "checks/Iban.h"
 #include "checks/PartitaIva.h"
+#include "deadlines/ScadenzeDipendente.h"
 #include "employees/Dipendenti.h"
 #include "export/ExpDipendenti.h"
 #include "media/AllegaCartella.h"
@@ -336,6 +337,34 @@ std::vector<Shot> shots()
              c.platform.queueSaveFile(c.dir.filePath(u"Vallora_copia_2026-03-15.zip"_s));
              w->backups()->cmdCopiaClick();
              QTest::mouseMove(w->findChild<QWidget *>(u"cmdRipristina"_s), QPoint(10, 10));
+             return static_cast<QWidget *>(w);
+         }},
+        {"tools-deadlines",
+         [](Context &c) {
+             // The deadlines due within 30 days of the double's day, the
+             // badges' among them, one past and one today.
+             ToolsSample::writeArchive();
+             ToolsSample::writeDeadlines();
+             c.archiveBackAfterShot = true;
+             auto *w = static_cast<frmStrumenti *>(c.openPerUse<frmStrumenti>());
+             w->lstSezioni()->setCurrentRow(4);
+             QTreeView *list = w->deadlines()->lstScadenze();
+             list->setFocus();
+             list->setCurrentIndex(list->model()->index(2, 0));
+             QTest::mouseMove(w->findChild<QWidget *>(u"cmdCalendario"_s), QPoint(10, 10));
+             return static_cast<QWidget *>(w);
+         }},
+        {"deadlines-employee",
+         [](Context &c) {
+             // Rossi Mario's deadlines: a visit past, a course renewed and
+             // its successor; the visit chosen.
+             ToolsSample::writeArchive();
+             ToolsSample::writeDeadlines();
+             c.archiveBackAfterShot = true;
+             auto *w = static_cast<frmScadenzeDipendente *>(c.openPerUse<frmScadenzeDipendente>(
+                 [](frmScadenzeDipendente &window) { window.setEmployee(1); }));
+             w->lstScadenze()->setCurrentItem(w->lstScadenze()->topLevelItem(0));
+             w->lstScadenze()->setFocus();
              return static_cast<QWidget *>(w);
          }},
         {"tools-sheets-preview",

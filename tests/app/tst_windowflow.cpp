@@ -35,8 +35,9 @@ QStringList creationOrder()
             u"frmIban"_s, u"frmStampaDipendenti"_s, u"frmTrovaDipendenti"_s, u"frmLavori_Svolti"_s,
             u"frmExpDipendenti"_s, u"frmTessera"_s, u"frmDatiEnte"_s, u"frmStampaTessera"_s,
             u"frmAnteprimaTessera"_s, u"frmImportaDipendenti"_s,
-            // After them, the window beyond them: the tools.
-            u"frmStrumenti"_s};
+            // After them, the windows beyond them: the tools, and the
+            // employee's deadlines they open.
+            u"frmStrumenti"_s, u"frmScadenzeDipendente"_s};
 }
 
 class StandInExport : public QDialog
@@ -111,8 +112,11 @@ namespace {
 QStringList topLevelNames()
 {
     QStringList names;
+    // A list's popup (a combo box's) is a window of its own, but belongs
+    // to its control.
     for (QWidget *w : QApplication::topLevelWidgets())
-        names.append(w->objectName());
+        if (!w->parentWidget())
+            names.append(w->objectName());
     names.sort();
     return names;
 }

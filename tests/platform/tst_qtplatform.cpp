@@ -104,7 +104,7 @@ DialogSeen runDialog(const DialogRun &run)
 }
 
 const FileKind kEveryKind[] = {FileKind::Pictures, FileKind::Attachments, FileKind::Spreadsheets,
-                               FileKind::Backups, FileKind::Pdf};
+                               FileKind::Backups,  FileKind::Pdf,         FileKind::Calendars};
 
 } // namespace
 
@@ -175,6 +175,7 @@ void TestQtPlatform::firstTimeInDocuments_data()
     QTest::newRow("backups, open") << FileKind::Backups << false;
     QTest::newRow("pdf") << FileKind::Pdf << true;
     QTest::newRow("data folders") << FileKind::DataFolders << false;
+    QTest::newRow("calendars") << FileKind::Calendars << true;
 }
 
 // Never the working folder nor the program's: the user's documents.

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "archive/ProgramDir.h"
+#include "deadlines/DeadlineRecord.h"
 #include "support/SampleEmployees.h"
 #include "support/TempProgramDir.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <vector>
@@ -44,6 +46,61 @@ inline bool writeArchive()
 {
     return SampleArchive::write(DataFiles::archive(), int(std::size(kEmployees)), employee);
 }
+
+// Deadlines of those employees, as Archivio_Scadenze.pro holds them:
+// record n is kDeadlines[n - 1]. The primo soccorso of record 5 was renewed
+// by record 7.
+struct SampleDeadline
+{
+    const char16_t *employee;
+    const char16_t *type;
+    const char16_t *done;
+    const char16_t *expiry;
+    const char16_t *note;
+    const char16_t *state;
+};
+
+inline constexpr SampleDeadline kDeadlines[] = {
+    {u"1", u"Visita medica", u"10/03/2025", u"10/03/2026", u"Idoneo con prescrizioni", u""},   // 5 days ago
+    {u"2", u"Formazione specifica", u"01/04/2021", u"01/04/2026", u"", u""},                   // in 17 days
+    {u"3", u"Carrello elevatore", u"20/06/2021", u"20/06/2026", u"", u""},                     // not listed
+    {u"5", u"Permesso di soggiorno", u"", u"31/03/2026", u"Rinnovo chiesto in questura", u""}, // in 16 days
+    {u"1", u"Primo soccorso", u"12/02/2023", u"12/02/2026", u"", u"Rinnovata"},                // renewed
+    {u"6", u"Antincendio", u"15/03/2021", u"15/03/2026", u"", u""},                            // today
+    {u"1", u"Primo soccorso", u"12/02/2026", u"12/02/2029", u"", u""},                         // not listed
+};
+
+inline bool writeDeadlines()
+{
+    QByteArray bytes;
+    for (const SampleDeadline &d : kDeadlines) {
+        DeadlineRecord record;
+        record[DeadlineField::Dipendente] = QString::fromUtf16(d.employee);
+        record[DeadlineField::Tipo] = QString::fromUtf16(d.type);
+        record[DeadlineField::DataEsecuzione] = QString::fromUtf16(d.done);
+        record[DeadlineField::DataScadenza] = QString::fromUtf16(d.expiry);
+        record[DeadlineField::Note] = QString::fromUtf16(d.note);
+        record[DeadlineField::Stato] = QString::fromUtf16(d.state);
+        bytes += DeadlineRecord::layout().encode(record.values);
+    }
+    QFile file(DataFiles::deadlines());
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// What the deadlines section lists within 30 days, as (employee, type), in
+// its order: by date, the unreadable badge date last.
+inline const std::vector<std::pair<qint64, QString>> kDue30 = {
+    {8, QStringLiteral("Tesserino")},
+    {3, QStringLiteral("Tesserino")},
+    {1, QStringLiteral("Visita medica")},
+    {6, QStringLiteral("Antincendio")},
+    {7, QStringLiteral("Tesserino")},
+    {2, QStringLiteral("Tesserino")},
+    {5, QStringLiteral("Permesso di soggiorno")},
+    {2, QStringLiteral("Formazione specifica")},
+    {5, QStringLiteral("Tesserino")},
+    {4, QStringLiteral("Tesserino")},
+};
 
 // The record numbers listed within 30 days, in the list's order: by date,
 // the expired first, the unreadable date last.
