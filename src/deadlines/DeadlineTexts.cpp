@@ -111,7 +111,7 @@ QString listName()
 
 QString line(qint64 number, const QString &name)
 {
-    return u"%1   (scheda %2)"_s.arg(name.isEmpty() ? noName() : name).arg(number);
+    return u"%1   (scheda %2)"_s.arg(name.isEmpty() ? noName() : name, QString::number(number));
 }
 
 QString noName()
@@ -121,7 +121,7 @@ QString noName()
 
 QString shownFor(qint64 number, const QString &name)
 {
-    return u"Scadenze di %1, scheda %2"_s.arg(name.isEmpty() ? noName() : name).arg(number);
+    return u"Scadenze di %1, scheda %2"_s.arg(name.isEmpty() ? noName() : name, QString::number(number));
 }
 
 QString noneShown()

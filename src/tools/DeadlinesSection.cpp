@@ -24,6 +24,8 @@
 #include <QSpinBox>
 #include <QTreeView>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 using namespace ToolsTexts;
 using SectionParts::addCaption;
@@ -209,10 +211,24 @@ void DeadlinesSection::refresh()
     for (const Deadline &deadline : listing.deadlines)
         overdue += deadline.overdue() ? 1 : 0;
     const qsizetype listed = qsizetype(listing.deadlines.size());
-    // Listed again as the user sorted it.
+    // Listed again as the user sorted it, on the line chosen before.
+    const QModelIndex current = m_lstScadenze->currentIndex();
+    std::optional<std::pair<qint64, qint64>> chosen; // its record, and its employee for a badge
+    if (current.isValid()) {
+        const Deadline &deadline = m_rows->deadline(current.row());
+        chosen.emplace(deadline.record, deadline.employee);
+    }
     m_rows->setDeadlines(std::move(listing.deadlines));
     if (const QHeaderView *header = m_lstScadenze->header(); header->sortIndicatorSection() >= 0)
         m_rows->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    for (int row = 0; chosen && row < m_rows->rowCount(); ++row) {
+        const Deadline &deadline = m_rows->deadline(row);
+        if (deadline.record == chosen->first &&
+            (deadline.record != 0 || deadline.employee == chosen->second)) {
+            m_lstScadenze->setCurrentIndex(m_rows->index(row, current.column()));
+            break;
+        }
+    }
     if (!m_listRead)
         m_lblConteggio->setText(Deadlines::notRead());
     else if (listed == 0)

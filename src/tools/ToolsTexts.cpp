@@ -615,10 +615,13 @@ QString ofType(const QString &type)
 
 QString count(qsizetype listed, qsizetype overdue, int days, const QString &type)
 {
-    const QString listedText = listed == 1 ? u"1 scadenza"_s : u"%1 scadenze"_s.arg(listed);
-    QString line = u"%1%2 entro %3 giorni o già passate"_s.arg(listedText, ofType(type)).arg(days);
+    // One pass over the text: a type's name may hold a "%1" of its own.
+    QString line =
+        listed == 1 ? u"1 scadenza%1 entro %2 giorni o già passata"_s.arg(ofType(type), QString::number(days))
+                    : u"%1 scadenze%2 entro %3 giorni o già passate"_s.arg(
+                          QString::number(listed), ofType(type), QString::number(days));
     if (overdue == 1)
-        line += u", di cui 1 già scaduta"_s;
+        line += listed == 1 ? u", già scaduta"_s : u", di cui 1 già scaduta"_s;
     else if (overdue > 1)
         line += u", di cui %1 già scadute"_s.arg(overdue);
     return line + u'.';
@@ -626,7 +629,8 @@ QString count(qsizetype listed, qsizetype overdue, int days, const QString &type
 
 QString noneListed(int days, const QString &type)
 {
-    return u"Nessuna scadenza%1 entro %2 giorni, e nessuna già passata."_s.arg(ofType(type)).arg(days);
+    return u"Nessuna scadenza%1 entro %2 giorni, e nessuna già passata."_s.arg(ofType(type),
+                                                                               QString::number(days));
 }
 
 QString notRead()
@@ -648,8 +652,7 @@ QString printFailed(const QString &reason)
 {
     if (reason.isEmpty())
         return u"La lista delle scadenze non è stata stampata."_s;
-    return u"La lista delle scadenze non è stata stampata.\n\r\n\rCausa indicata dal sistema: %1."_s.arg(
-        reason);
+    return u"La lista delle scadenze non è stata stampata: %1."_s.arg(reason);
 }
 
 QString calendarTitle()
