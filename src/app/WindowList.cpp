@@ -19,6 +19,7 @@
 #include "checks/Iban.h"
 #include "checks/PartitaIva.h"
 #include "deadlines/ScadenzeDipendente.h"
+#include "deadlines/TipiScadenza.h"
 #include "employees/Dipendenti.h"
 #include "export/ExpDipendenti.h"
 #include "media/AllegaCartella.h"
@@ -146,10 +147,13 @@ void wireLauncher(WindowRegistry &windows, frmAvvio &launcher)
                     records->showRecordToCorrect(request.record, request.number, request.field, request.why);
                 }
             };
-            tools.openers().deadlines = [&windows](QWidget *parent, qint64 employee) {
+            tools.openers().deadlines.employee = [&windows](QWidget *parent, qint64 employee) {
                 windows.open<frmScadenzeDipendente>(parent, [employee](frmScadenzeDipendente &deadlines) {
                     deadlines.setEmployee(employee);
                 });
+            };
+            tools.openers().deadlines.types = [&windows](QWidget *parent) {
+                windows.open<frmTipiScadenza>(parent);
             };
         });
     });
@@ -249,4 +253,5 @@ void Startup::registerWindows(WindowRegistry &windows)
     // Beyond the windows above, created in their order: the tools.
     windows.addPerUse<frmStrumenti>();
     windows.addPerUse<frmScadenzeDipendente>();
+    windows.addPerUse<frmTipiScadenza>();
 }

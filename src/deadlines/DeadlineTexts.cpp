@@ -30,6 +30,11 @@ QString reservedType(const QString &name)
         name);
 }
 
+QString bracketsInType(const QString &name)
+{
+    return u"Il nome del tipo di scadenza \u00ab%1\u00bb non può contenere parentesi quadre."_s.arg(name);
+}
+
 QString noEmployee()
 {
     return u"Indicare il dipendente a cui la scadenza si riferisce."_s;
@@ -233,5 +238,88 @@ QString keptTail(const QString &path)
 }
 
 } // namespace Employee
+
+namespace Types {
+
+QString caption()
+{
+    return u" Vallora - Tipi di scadenza"_s;
+}
+
+QString title()
+{
+    return u"Tipi di scadenza"_s;
+}
+
+QString explanation()
+{
+    return u"Per ogni tipo: la validità in mesi, da cui si calcola la scadenza (vuota se la data la "
+           u"stabilisce "
+           u"il medico o un ufficio), e quanti giorni prima avvisare. Verificare i periodi con il "
+           u"responsabile "
+           u"della sicurezza e con il medico competente."_s;
+}
+
+QString gridName()
+{
+    return u"Tipi di scadenza"_s;
+}
+
+QString nameColumn()
+{
+    return u"Tipo"_s;
+}
+
+QString monthsColumn()
+{
+    return u"Validità (mesi)"_s;
+}
+
+QString warningColumn()
+{
+    return u"Preavviso (giorni)"_s;
+}
+
+QString add()
+{
+    return u"&Aggiungi riga"_s;
+}
+
+QString remove()
+{
+    return u"&Elimina riga"_s;
+}
+
+QString save()
+{
+    return u"Salva"_s;
+}
+
+QString close()
+{
+    return u"Chiudi"_s;
+}
+
+QString noneChosen()
+{
+    return u"Scegliere prima la riga da eliminare."_s;
+}
+
+QString badMonths(int row, int most)
+{
+    return u"Riga %1: la validità va scritta in mesi, da 1 a %2, oppure lasciata vuota."_s.arg(row).arg(most);
+}
+
+QString badWarning(int row, int most)
+{
+    return u"Riga %1: il preavviso va scritto in giorni, da 0 a %2."_s.arg(row).arg(most);
+}
+
+QString closeUnsaved()
+{
+    return u"I tipi di scadenza cambiati non sono stati salvati. Chiudere senza salvarli?"_s;
+}
+
+} // namespace Types
 
 } // namespace DeadlineTexts

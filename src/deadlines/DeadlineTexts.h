@@ -15,6 +15,7 @@ QString unknownEmployee();
 QString blankType();
 QString duplicateType(const QString &name);
 QString reservedType(const QString &name);
+QString bracketsInType(const QString &name);
 QString noEmployee();
 QString noRecord(qint64 number);
 QString notInForce();                    // renewed or removed already
@@ -70,5 +71,25 @@ QString removeQuestion(const QString &type, const QString &expiry, const QString
 // its place.
 QString keptTail(const QString &path);
 } // namespace Employee
+
+// The window of the kinds of deadline.
+namespace Types {
+QString caption();
+QString title();
+QString explanation();
+QString gridName(); // grdTipi, as a screen reader names it
+QString nameColumn();
+QString monthsColumn();
+QString warningColumn();
+QString add();
+QString remove();
+QString save();
+QString close();
+QString noneChosen();
+// A cell that is no number in its range, on line row (from 1).
+QString badMonths(int row, int most);
+QString badWarning(int row, int most);
+QString closeUnsaved();
+} // namespace Types
 
 } // namespace DeadlineTexts

@@ -110,9 +110,14 @@ Failure write(const QString &dataFolder, const std::vector<DeadlineType> &types)
     QSet<QString> names;
     for (const DeadlineType &type : types) {
         const QString name = TextRules::trimmed(type.name);
-        if (name.isEmpty() || name.contains(u'[') || name.contains(u']'))
+        if (name.isEmpty())
             return {DeadlineTexts::blankType(), u"a type without a name"_s};
-        if (TextRules::equalsCaseFolded(name, kCalendar))
+        // The name heads its section of the file.
+        if (name.contains(u'[') || name.contains(u']'))
+            return {DeadlineTexts::bracketsInType(name), name + u": brackets"_s};
+        // The badges are listed under a type of their own.
+        if (TextRules::equalsCaseFolded(name, kCalendar) ||
+            TextRules::equalsCaseFolded(name, DeadlineTexts::badgeType()))
             return {DeadlineTexts::reservedType(name), name + u": reserved"_s};
         const QString key = TextRules::toLowerAscii(name);
         if (names.contains(key))

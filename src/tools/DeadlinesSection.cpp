@@ -44,6 +44,7 @@ std::span<const CommandKeys::Key> commandKeys()
         {u"cmdStampaScadenze", CommandKeys::print()},
         {u"cmdCalendario", QKeySequence(Qt::ALT | Qt::Key_E)},
         {u"cmdDipendente", QKeySequence(Qt::ALT | Qt::Key_D)},
+        {u"cmdTipi", QKeySequence(Qt::ALT | Qt::Key_S)},
     };
     return keys;
 }
@@ -68,9 +69,9 @@ namespace {
 
 } // namespace
 
-DeadlinesSection::DeadlinesSection(HintLine *hintLine, const DeadlinesOpener &deadlines,
+DeadlinesSection::DeadlinesSection(HintLine *hintLine, const DeadlineOpeners &deadlines,
                                    const RecordOpener &record, QWidget *parent)
-    : QWidget(parent), m_hintLine(hintLine), m_deadlinesOpener(deadlines), m_recordOpener(record),
+    : QWidget(parent), m_hintLine(hintLine), m_openers(deadlines), m_recordOpener(record),
       m_rows(new DeadlineRowsModel(this))
 {
     SectionParts::addHeading(this, u"Scadenze"_s, Deadlines::section());
@@ -107,7 +108,10 @@ DeadlinesSection::DeadlinesSection(HintLine *hintLine, const DeadlinesOpener &de
     openHint->setAlignment(Qt::AlignCenter);
     openHint->setFont(Fonts::verdana(9));
     openHint->setStyleSheet(u"color: %1;"_s.arg(Palette::Crimson.name()));
-    m_lblConteggio = addCaption(this, u"lblConteggioScadenze"_s, QString(), QRect(0, 444, kWidth, 40), true);
+    m_lblConteggio = addCaption(this, u"lblConteggioScadenze"_s, QString(), QRect(0, 444, 527, 40), true);
+    SectionParts::addButton(this, m_hintLine, u"cmdTipi"_s, Deadlines::typesCommand(),
+                            QRect(537, 449, 210, 30), Deadlines::typesHint(),
+                            CommandKeys::keyOf(commandKeys(), u"cmdTipi"), &DeadlinesSection::cmdTipiClick);
 
     SectionParts::addPicture(this, m_hintLine, u"cmdAnteprimaScadenze"_s,
                              u":/images/badges/cmdAnteprima.png"_s, QRect(0, 494, 148, 32),
@@ -142,9 +146,9 @@ void DeadlinesSection::buildList()
     QHeaderView *header = m_lstScadenze->header();
     header->resizeSection(DeadlineRows::ExpiryColumn, 86);
     header->resizeSection(DeadlineRows::TypeColumn, 160);
-    header->resizeSection(DeadlineRows::NameColumn, 180);
+    header->resizeSection(DeadlineRows::NameColumn, 170);
     header->resizeSection(DeadlineRows::NumberColumn, 40);
-    header->resizeSection(DeadlineRows::StateColumn, 180);
+    header->resizeSection(DeadlineRows::StateColumn, 175);
     ColumnSort::install(m_lstScadenze);
     m_hintLine->addClearingArea(m_lstScadenze->viewport());
     connect(m_lstScadenze, &QTreeView::doubleClicked, this,
@@ -263,8 +267,8 @@ void DeadlinesSection::openRow(int row)
     if (DeadlineRows::isBadge(deadline)) {
         openRecordNumbered(window(), m_recordOpener, deadline.employee, EmployeeField::DataSca,
                            Deadlines::openedRecord(deadline.employee, deadline.name, deadline.state));
-    } else if (m_deadlinesOpener) {
-        m_deadlinesOpener(window(), deadline.employee);
+    } else if (m_openers.employee) {
+        m_openers.employee(window(), deadline.employee);
     }
     followFiles();
 }
@@ -278,8 +282,15 @@ void DeadlinesSection::cmdDipendenteClick()
 {
     const QModelIndex current = m_lstScadenze->currentIndex();
     const qint64 employee = current.isValid() ? m_rows->deadline(current.row()).employee : 0;
-    if (m_deadlinesOpener)
-        m_deadlinesOpener(window(), employee);
+    if (m_openers.employee)
+        m_openers.employee(window(), employee);
+    followFiles();
+}
+
+void DeadlinesSection::cmdTipiClick()
+{
+    if (m_openers.types)
+        m_openers.types(window());
     followFiles();
 }
 

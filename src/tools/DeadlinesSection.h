@@ -2,8 +2,8 @@
 // and which type, every deadline in force of the employees due within them
 // or past (the badges' expiry among them), by date, sorted by any column,
 // printed on A4; the deadlines in force written for the office calendar;
-// and an employee's deadlines opened from a line, or from the command that
-// chooses an employee.
+// an employee's deadlines opened from a line, or from the command that
+// chooses an employee; and the table of the kinds of deadline.
 #pragma once
 
 #include "archive/FileStamp.h"
@@ -21,16 +21,22 @@ class QLabel;
 class QSpinBox;
 class QTreeView;
 
-// Shows the deadlines of the employee of record number (0: the first of
-// the archive); set by the program.
-using DeadlinesOpener = std::function<void(QWidget *parent, qint64 employee)>;
+// Where the section's lines and commands lead; set by the program.
+struct DeadlineOpeners
+{
+    // The deadlines of the employee of record number (0: the first of the
+    // archive).
+    std::function<void(QWidget *parent, qint64 employee)> employee;
+    // The table of the kinds of deadline.
+    std::function<void(QWidget *parent)> types;
+};
 
 class DeadlinesSection : public QWidget
 {
     Q_OBJECT
 
 public:
-    DeadlinesSection(HintLine *hintLine, const DeadlinesOpener &deadlines, const RecordOpener &record,
+    DeadlinesSection(HintLine *hintLine, const DeadlineOpeners &deadlines, const RecordOpener &record,
                      QWidget *parent);
 
     QSpinBox *txtGiorniScadenze() const { return m_txtGiorni; }
@@ -53,6 +59,7 @@ public:
     void cmdStampaScadenzeClick();
     void cmdCalendarioClick();
     void cmdDipendenteClick();
+    void cmdTipiClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -76,7 +83,7 @@ private:
     static std::array<Seen, 3> seen();
 
     HintLine *m_hintLine;
-    const DeadlinesOpener &m_deadlinesOpener;
+    const DeadlineOpeners &m_openers;
     const RecordOpener &m_recordOpener;
     DeadlineRowsModel *m_rows;
     std::array<Seen, 3> m_listedFiles;

@@ -36,7 +36,7 @@ public:
         std::function<void(QWidget *parent, const QString &title, const QString &text)> help;
         BadgeSheetOpeners sheets;
         RecordOpener record; // a finding of the archive check, a badge's expiry
-        DeadlinesOpener deadlines;
+        DeadlineOpeners deadlines;
     };
     Openers &openers() { return m_openers; }
 

@@ -599,6 +599,16 @@ QString employeeCommand()
     return u"Scadenze del &dipendente..."_s;
 }
 
+QString typesCommand()
+{
+    return u"Tipi di &scadenza..."_s;
+}
+
+QString typesHint()
+{
+    return u"Cambia i tipi di scadenza: la validità in mesi e i giorni di preavviso."_s;
+}
+
 QString employeeHint()
 {
     return u"Apre le scadenze di un dipendente: aggiungerle, modificarle, rinnovarle o rimuoverle."_s;
@@ -858,7 +868,9 @@ QString helpText()
         u"ordine di data; la casella Tipo mostra un solo tipo di scadenza. Un doppio clic su una riga apre "
         u"le scadenze del dipendente, dove si aggiungono, si modificano, si segnano come rinnovate oggi o si "
         u"rimuovono; per un tesserino apre la sua scheda. Esporta nel calendario salva tutte le scadenze in "
-        u"un file da importare nel calendario dell'ufficio."_s,
+        u"un file da importare nel calendario dell'ufficio; Tipi di scadenza cambia la validità in mesi e i "
+        u"giorni "
+        u"di preavviso di ogni tipo."_s,
     }
         .join(u"\r\n\r\n"_s);
 }

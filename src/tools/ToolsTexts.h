@@ -119,6 +119,8 @@ QString calendarCommand();
 QString calendarHint();
 QString employeeCommand();
 QString employeeHint();
+QString typesCommand();
+QString typesHint();
 // The line under the list.
 QString count(qsizetype listed, qsizetype overdue, int days, const QString &type);
 QString noneListed(int days, const QString &type);

@@ -20,6 +20,7 @@
 #include "checks/Iban.h"
 #include "checks/PartitaIva.h"
 #include "deadlines/ScadenzeDipendente.h"
+#include "deadlines/TipiScadenza.h"
 #include "employees/Dipendenti.h"
 #include "export/ExpDipendenti.h"
 #include "media/AllegaCartella.h"
@@ -366,6 +367,11 @@ std::vector<Shot> shots()
              w->lstScadenze()->setCurrentItem(w->lstScadenze()->topLevelItem(0));
              w->lstScadenze()->setFocus();
              return static_cast<QWidget *>(w);
+         }},
+        {"deadlines-types",
+         [](Context &c) {
+             // The delivered kinds of deadline, the first chosen.
+             return c.openPerUse<frmTipiScadenza>();
          }},
         {"tools-sheets-preview",
          [](Context &c) {

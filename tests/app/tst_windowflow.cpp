@@ -36,8 +36,8 @@ QStringList creationOrder()
             u"frmExpDipendenti"_s, u"frmTessera"_s, u"frmDatiEnte"_s, u"frmStampaTessera"_s,
             u"frmAnteprimaTessera"_s, u"frmImportaDipendenti"_s,
             // After them, the windows beyond them: the tools, and the
-            // employee's deadlines they open.
-            u"frmStrumenti"_s, u"frmScadenzeDipendente"_s};
+            // employee's deadlines and the kinds of deadline they open.
+            u"frmStrumenti"_s, u"frmScadenzeDipendente"_s, u"frmTipiScadenza"_s};
 }
 
 class StandInExport : public QDialog

@@ -53,7 +53,12 @@ struct ToolsWindow
         window.openers().record = [this](QWidget *, const RecordToCorrect &request) {
             records.append({request.number, request.field});
         };
-        window.openers().deadlines = [this](QWidget *, qint64 employee) {
+        window.openers().deadlines.types = [this](QWidget *) {
+            ++typesOpened;
+            if (whileOpen)
+                whileOpen();
+        };
+        window.openers().deadlines.employee = [this](QWidget *, qint64 employee) {
             employees.append(employee);
             if (whileOpen)
                 whileOpen();
@@ -82,6 +87,7 @@ struct ToolsWindow
     bool ready = false; // the data folder prepared
     QList<std::pair<qint64, EmployeeField>> records;
     QList<qint64> employees;
+    int typesOpened = 0;
     std::function<void()> whileOpen; // while the employee's deadlines are open
     frmStrumenti window{nullptr};
 };
@@ -245,6 +251,13 @@ void TestDeadlinesSection::linesOpen()
     list->setCurrentIndex({});
     tools.click(u"cmdDipendente"_s);
     QCOMPARE(tools.employees.last(), 0);
+    // The table of types, and the filter follows what was saved there.
+    tools.whileOpen = [&tools] {
+        QVERIFY(!DeadlineTypes::write(tools.dir.path(), {{u"Corso gru"_s, 60, 60}}));
+    };
+    tools.click(u"cmdTipi"_s);
+    QCOMPARE(tools.typesOpened, 1);
+    QCOMPARE(tools.section()->cboTipoScadenza()->itemText(1), u"Corso gru"_s);
     QVERIFY(tools.platform.messages.isEmpty());
 }
 
