@@ -1,5 +1,6 @@
 #include "archive/MoveNote.h"
 
+#include "archive/ArchiveTexts.h"
 #include "archive/SaveFile.h"
 #include "archive/SystemError.h"
 #include "archive/WorkFolder.h"
@@ -405,6 +406,58 @@ bool settle(const QString &folder, QString *reason)
     ::unlink(QFile::encodeName(notePath(folder) + u".nuovo"_s).constData());
     WorkFolder::sweep(folder);
     return true;
+}
+
+Rewriting::Rewriting(const QString &path, qint64 length, const QString &prefix, const QString &oldName)
+    : m_work(std::make_unique<WorkFolder>(QFileInfo(path).absolutePath(), prefix)),
+      m_change{QFileInfo(path).absolutePath(),
+               m_work->name(),
+               {},
+               {{QFileInfo(path).fileName(), length, m_work->name() + u'/' + oldName}},
+               true},
+      m_oldBytes(QDir(m_change.folder).filePath(m_change.rewrites.first().oldBytes))
+{
+}
+
+Rewriting::~Rewriting() = default;
+
+bool Rewriting::begin(QString *error, QString *detail)
+{
+    const QString &directory = m_change.folder;
+    if (!m_work->isValid()) {
+        const QString reason = ArchiveTexts::fileReason(QDir::toNativeSeparators(directory),
+                                                        SystemError::reason(m_work->error()));
+        *error = ArchiveTexts::accessError(reason);
+        *detail = directory + QStringLiteral(": no work folder: ") + reason;
+        return false;
+    }
+    int code = 0;
+    if (!write(m_change, &code)) {
+        const QString reason = ArchiveTexts::fileReason(
+            QDir::toNativeSeparators(QDir(directory).filePath(fileName())), SystemError::reason(code));
+        *error = ArchiveTexts::accessError(reason);
+        *detail = reason;
+        return false;
+    }
+    // From here the note owns the work folder: a sweep leaves it while the
+    // note is there.
+    m_work->keep();
+    return true;
+}
+
+void Rewriting::takeBack()
+{
+    Change back = m_change;
+    back.back = true;
+    int unused = 0;
+    QString where;
+    if (carryOut(back, &unused, &where))
+        MoveNote::finish(back);
+}
+
+void Rewriting::finish()
+{
+    MoveNote::finish(m_change);
 }
 
 } // namespace MoveNote

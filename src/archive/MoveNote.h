@@ -30,6 +30,10 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
+class WorkFolder;
+
 namespace MoveNote {
 
 struct Move
@@ -101,6 +105,38 @@ bool settle(const QString &folder, QString *reason);
 
 // Whether folder holds a note (a stat, cheap enough for every lock taken).
 bool pending(const QString &folder);
+
+// A change that writes over parts of one file of an installation and adds
+// to its end, set up as such changes must be: its work folder made, and
+// the note on the disk, naming the file's length and the file of old bytes
+// in the work folder, before the first byte is written. More renames may
+// join the change, the note written again, before they are done.
+class Rewriting
+{
+public:
+    // path the file, length its length before the change; the work folder
+    // is named prefix (WorkFolder) and the old bytes oldName in it.
+    Rewriting(const QString &path, qint64 length, const QString &prefix, const QString &oldName);
+    ~Rewriting();
+    Rewriting(const Rewriting &) = delete;
+    Rewriting &operator=(const Rewriting &) = delete;
+
+    // False with what to tell the user and the detail when the work folder
+    // or the note cannot be made; then nothing was written.
+    bool begin(QString *error, QString *detail);
+    OldBytes &oldBytes() { return m_oldBytes; }
+    Change &change() { return m_change; }
+    // Taken back by its note: the old bytes put back, the file cut to its
+    // length, the renames done undone. The file must be closed first.
+    void takeBack();
+    // Whole: the note goes, then the work folder.
+    void finish();
+
+private:
+    std::unique_ptr<WorkFolder> m_work;
+    Change m_change;
+    OldBytes m_oldBytes;
+};
 
 // Tests: the rename after this many fails once with an input/output error,
 // as a lost network folder would make it (negative: none fails).

@@ -756,45 +756,27 @@ SpreadsheetImport::Outcome SpreadsheetImport::write() const
     // One change, noted before the first byte: the archive's length and the
     // old bytes of every record written over, kept in a work folder.
     const QString directory = QFileInfo(archivePath).absolutePath();
-    WorkFolder work(directory, WorkFolder::importPrefix());
+    MoveNote::Rewriting rewriting(archivePath, before * EmployeeRecord::Size, WorkFolder::importPrefix(),
+                                  u"schede"_s);
     const auto failed = [&](const QString &error, const QString &detail) {
         outcome.failure = {error, detail};
         outcome.first = 0;
         outcome.setAside.clear();
         return outcome;
     };
-    if (!work.isValid()) {
-        const QString reason =
-            ArchiveTexts::fileReason(QDir::toNativeSeparators(directory), SystemError::reason(work.error()));
-        return failed(ArchiveTexts::accessError(reason), directory + u": no work folder: "_s + reason);
-    }
-    const QString oldName = work.name() + u"/schede"_s;
-    MoveNote::Change change{directory,
-                            work.name(),
-                            {},
-                            {{QFileInfo(archivePath).fileName(), before * EmployeeRecord::Size, oldName}},
-                            true};
+    if (QString error, detail; !rewriting.begin(&error, &detail))
+        return failed(error, detail);
+    MoveNote::Change &change = rewriting.change();
+    const QString oldName = change.rewrites.first().oldBytes;
+    MoveNote::OldBytes &kept = rewriting.oldBytes();
     int code = 0;
-    if (!MoveNote::write(change, &code)) {
-        const QString reason =
-            ArchiveTexts::fileReason(QDir::toNativeSeparators(QDir(directory).filePath(MoveNote::fileName())),
-                                     SystemError::reason(code));
-        return failed(ArchiveTexts::accessError(reason), reason);
-    }
-    work.keep();
-    MoveNote::OldBytes kept(QDir(directory).filePath(oldName));
     PiecewiseAppend writer(file);
     // Taken back: the append, then the records written over and the files
     // moved, by the note.
     const auto takeBack = [&](const QString &error, const QString &detail) {
         writer.cancel();
         file.close();
-        MoveNote::Change back = change;
-        back.back = true;
-        int unused = 0;
-        QString where;
-        if (MoveNote::carryOut(back, &unused, &where))
-            MoveNote::finish(back);
+        rewriting.takeBack();
         return failed(error, detail);
     };
     if (!kept.open())
@@ -968,7 +950,7 @@ SpreadsheetImport::Outcome SpreadsheetImport::write() const
         const QString detail = file.errorString();
         return takeBack(ArchiveTexts::accessError(reason), detail);
     }
-    MoveNote::finish(change);
+    rewriting.finish();
     outcome.first = outcome.count > 0 ? first : 0;
     return outcome;
 }

@@ -82,48 +82,28 @@ Outcome overwrite(DeadlineFile &file, qint64 number, const DeadlineRecord &recor
 Outcome overwriteAndAppend(DeadlineFile &file, qint64 number, const DeadlineRecord &marked,
                            const DeadlineRecord &added)
 {
-    const QString directory = QFileInfo(file.path()).absolutePath();
-    WorkFolder work(directory, WorkFolder::changePrefix());
-    if (!work.isValid()) {
-        const QString reason =
-            ArchiveTexts::fileReason(QDir::toNativeSeparators(directory), SystemError::reason(work.error()));
-        return refused(ArchiveTexts::accessError(reason), directory + u": no work folder: "_s + reason);
-    }
-    const QString oldName = work.name() + u"/scadenze"_s;
-    const MoveNote::Change change{
-        directory,
-        work.name(),
-        {},
-        {{QFileInfo(file.path()).fileName(), file.count() * DeadlineRecord::Size, oldName}},
-        true};
-    int code = 0;
-    if (!MoveNote::write(change, &code)) {
-        const QString reason =
-            ArchiveTexts::fileReason(QDir::toNativeSeparators(QDir(directory).filePath(MoveNote::fileName())),
-                                     SystemError::reason(code));
-        return refused(ArchiveTexts::accessError(reason), reason);
-    }
-    work.keep();
+    MoveNote::Rewriting rewriting(file.path(), file.count() * DeadlineRecord::Size,
+                                  WorkFolder::changePrefix(), u"scadenze"_s);
+    QString error;
+    QString detail;
+    if (!rewriting.begin(&error, &detail))
+        return refused(error, detail);
     const auto takeBack = [&](const Failure &failure) {
         file.cancelAppend();
         file.close();
-        MoveNote::Change back = change;
-        back.back = true;
-        int unused = 0;
-        QString where;
-        if (MoveNote::carryOut(back, &unused, &where))
-            MoveNote::finish(back);
+        rewriting.takeBack();
         Outcome outcome;
         outcome.failure = failure;
         return outcome;
     };
-    MoveNote::OldBytes kept(QDir(directory).filePath(oldName));
+    MoveNote::OldBytes &kept = rewriting.oldBytes();
     const QByteArray old = file.readRaw(number);
     if (old.isEmpty())
         return takeBack(Failure::onFile(file, file.systemError()));
     if (!kept.open() || !kept.keep((number - 1) * DeadlineRecord::Size, old) || !kept.sync()) {
         const QString reason = SystemError::reason(kept.error());
-        return takeBack({ArchiveTexts::accessError(reason), oldName + u": "_s + reason});
+        return takeBack({ArchiveTexts::accessError(reason),
+                         rewriting.change().rewrites.first().oldBytes + u": "_s + reason});
     }
     if (!file.beginAppend())
         return takeBack(Failure::onFile(file, file.systemError()));
@@ -136,7 +116,7 @@ Outcome overwriteAndAppend(DeadlineFile &file, qint64 number, const DeadlineReco
     outcome.keptTail = file.keptTail();
     if (outcome.number == 0 || !file.close())
         return takeBack(Failure::onFile(file, file.systemError()));
-    MoveNote::finish(change);
+    rewriting.finish();
     return outcome;
 }
 
