@@ -1,14 +1,14 @@
 #include "care/ArchiveCheck.h"
 
 #include "archive/EmployeeRecord.h"
+#include "archive/SideThread.h"
 
 #include <array>
 #include <condition_variable>
 #include <deque>
 #include <exception>
 #include <mutex>
-#include <system_error>
-#include <thread>
+#include <optional>
 #include <vector>
 
 namespace ArchiveCheck {
@@ -57,11 +57,8 @@ public:
         // is read on the caller's thread, a batch before its check.
         m_alone = file.count() <= qint64(kBatchSize);
         if (!m_alone) {
-            try {
-                m_thread = std::jthread([this] { read(); });
-            } catch (const std::system_error &) {
-                m_alone = true;
-            }
+            m_thread.emplace([this] { read(); });
+            m_alone = !m_thread->started();
         }
     }
 
@@ -162,7 +159,7 @@ private:
     bool m_stopped = false;
     bool m_alone = false;
     std::exception_ptr m_failure;
-    std::jthread m_thread; // last: joined before the rest goes
+    std::optional<SideThread> m_thread; // last: joined before the rest goes
 };
 
 } // namespace

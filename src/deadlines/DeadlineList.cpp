@@ -3,6 +3,7 @@
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
 #include "archive/RecordDate.h"
+#include "archive/SideThread.h"
 #include "archive/TextRules.h"
 #include "badges/BadgeExpiry.h"
 #include "deadlines/DeadlineRecord.h"
@@ -12,9 +13,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <exception>
-#include <system_error>
-#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -290,26 +288,15 @@ bool readBoth(const QString &dataFolder, QDate today, const DeadlineTypeTable &t
               const Selection &selection, DeadlineListing &listing)
 {
     ArchivePass pass;
-    std::exception_ptr thrown; // out of memory, say: thrown again here
-    const auto scan = [&] {
-        try {
-            scanArchive(DataFiles::archive(dataFolder), today, selection.last, pass);
-        } catch (...) {
-            thrown = std::current_exception();
-        }
-    };
+    const auto scan = [&] { scanArchive(DataFiles::archive(dataFolder), today, selection.last, pass); };
     bool deadlinesWhole = false;
     {
-        std::jthread reader;
-        try {
-            reader = std::jthread(scan);
-        } catch (const std::system_error &) {
+        SideThread archive(scan);
+        if (!archive.started())
             scan(); // no thread to give: one file after the other
-        }
         deadlinesWhole = readDeadlines(DataFiles::deadlines(dataFolder), today, types, selection, listing);
+        archive.join();
     }
-    if (thrown)
-        std::rethrow_exception(thrown);
     if (!deadlinesWhole)
         return false;
     if (!pass.whole) {
