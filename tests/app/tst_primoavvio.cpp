@@ -9,6 +9,7 @@
 #include "archive/DataFolder.h"
 #include "archive/ProgramDir.h"
 #include "support/FakePlatform.h"
+#include "support/FileTree.h"
 #include "support/NamedControl.h"
 
 #include <QApplication>
@@ -25,19 +26,6 @@ namespace {
 
 const QByteArray kDeliveredStore = "[Accesso]\nValore=5654\n";
 
-bool write(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray read(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A user of a computer: a home with its documents and configuration, and
 // the program's delivered store.
 struct User
@@ -52,7 +40,7 @@ struct User
         qputenv("HOME", QFile::encodeName(home.path()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(u".config"_s)));
         QDir().mkpath(documents());
-        write(store(), kDeliveredStore);
+        putFile(store(), kDeliveredStore);
     }
     ~User() { ProgramDir::reset(); }
 };
@@ -101,8 +89,8 @@ void TestPrimoAvvio::newArchive()
     const QString folder = QDir(user.documents()).filePath(u"Vallora"_s);
     QTRY_COMPARE(window.result(), int(QDialog::Accepted));
     QCOMPARE(window.chosenFolder(), folder);
-    QCOMPARE(read(DataFiles::passwordStore(folder)), kDeliveredStore);
-    QVERIFY(read(user.setting()).contains("Dati=" + QFile::encodeName(folder)));
+    QCOMPARE(fileBytes(DataFiles::passwordStore(folder)), kDeliveredStore);
+    QVERIFY(fileBytes(user.setting()).contains("Dati=" + QFile::encodeName(folder)));
     QCOMPARE(platform.messages.size(), 0);
 }
 
@@ -113,14 +101,14 @@ void TestPrimoAvvio::newArchiveWhereOneIs()
     User user;
     FakePlatform platform;
     const QString folder = QDir(user.documents()).filePath(u"Vallora"_s);
-    QVERIFY(write(DataFiles::archive(folder), "archivio"));
-    QVERIFY(write(DataFiles::passwordStore(folder), "[Accesso]\nValore=4142\n"));
+    QVERIFY(putFile(DataFiles::archive(folder), "archivio"));
+    QVERIFY(putFile(DataFiles::passwordStore(folder), "[Accesso]\nValore=4142\n"));
     frmPrimoAvvio window(nullptr, {}, user.store());
     window.show();
     QTest::mouseClick(button(&window, u"btnNuovo"_s), Qt::LeftButton);
     QCOMPARE(window.result(), int(QDialog::Accepted));
-    QCOMPARE(read(DataFiles::archive(folder)), QByteArray("archivio"));
-    QCOMPARE(read(DataFiles::passwordStore(folder)), QByteArray("[Accesso]\nValore=4142\n"));
+    QCOMPARE(fileBytes(DataFiles::archive(folder)), QByteArray("archivio"));
+    QCOMPARE(fileBytes(DataFiles::passwordStore(folder)), QByteArray("[Accesso]\nValore=4142\n"));
 }
 
 void TestPrimoAvvio::existingFolder_data()
@@ -142,9 +130,9 @@ void TestPrimoAvvio::existingFolder()
     const QString folder = user.home.filePath(u"server/condivisa"_s);
     QVERIFY(QDir().mkpath(folder));
     if (holds == u"data"_s)
-        QVERIFY(write(DataFiles::archive(folder), "archivio"));
+        QVERIFY(putFile(DataFiles::archive(folder), "archivio"));
     if (holds == u"other"_s)
-        QVERIFY(write(QDir(folder).filePath(u"lettera.odt"_s), "x"));
+        QVERIFY(putFile(QDir(folder).filePath(u"lettera.odt"_s), "x"));
     platform.queueOpenFile(holds == u"cancel"_s ? QString() : folder);
 
     frmPrimoAvvio window(nullptr, {}, user.store());
@@ -216,10 +204,10 @@ void TestPrimoAvvio::commandLineFolder()
     FakePlatform platform;
     const QString folder = user.home.filePath(u"dati"_s);
     if (holds == u"data"_s) {
-        QVERIFY(write(DataFiles::archive(folder), "archivio"));
-        QVERIFY(write(DataFiles::passwordStore(folder), kDeliveredStore));
+        QVERIFY(putFile(DataFiles::archive(folder), "archivio"));
+        QVERIFY(putFile(DataFiles::passwordStore(folder), kDeliveredStore));
     } else {
-        QVERIFY(write(QDir(folder).filePath(u"lettera.odt"_s), "x"));
+        QVERIFY(putFile(QDir(folder).filePath(u"lettera.odt"_s), "x"));
     }
     QCOMPARE(Startup::settleDataFolder({u"vallora"_s, u"--dati"_s, folder}), started);
     QCOMPARE(platform.modalShown, QStringList());

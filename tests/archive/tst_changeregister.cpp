@@ -4,6 +4,7 @@
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
 #include "support/FileSizeLimit.h"
+#include "support/FileTree.h"
 #include "support/TempProgramDir.h"
 
 #include <QDir>
@@ -17,18 +18,6 @@ namespace {
 
 const ChangeRegister::Stamp kStamp{QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)), u"PC-UFFICIO"_s,
                                    u"mario"_s};
-
-QByteArray read(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 } // namespace
 
@@ -55,7 +44,7 @@ void TestChangeRegister::linesAppended()
     QVERIFY(!ChangeRegister::append(dir.path(), Change{u"Scheda"_s, 3, {u"Dipendente"_s, u"Iban"_s}}));
     const Change two[] = {{u"Importazione"_s, 4, {u"Dipendente"_s}}, {u"Importazione"_s, 5, {}}};
     QVERIFY(!ChangeRegister::append(dir.path(), two));
-    QCOMPARE(read(DataFiles::changeRegister(dir.path())),
+    QCOMPARE(fileBytes(DataFiles::changeRegister(dir.path())),
              QByteArray("2026-12-14 09:30:05\tPC-UFFICIO\tmario\tScheda\t3\tDipendente,Iban\n"
                         "2026-12-14 09:30:05\tPC-UFFICIO\tmario\tImportazione\t4\tDipendente\n"
                         "2026-12-14 09:30:05\tPC-UFFICIO\tmario\tImportazione\t5\t\n"));
@@ -84,7 +73,7 @@ void TestChangeRegister::namesNeverValues()
         ChangeRegister::changedFields(EmployeeRecord::layout(), before.values, after.values);
     ChangeRegister::setStamp(ChangeRegister::Stamp{kStamp.when, u"PC\tUFFICIO"_s, u"ma\nrio"_s});
     QVERIFY(!ChangeRegister::append(dir.path(), Change{u"Scheda"_s, 1, fields}));
-    const QByteArray text = read(DataFiles::changeRegister(dir.path()));
+    const QByteArray text = fileBytes(DataFiles::changeRegister(dir.path()));
     QCOMPARE(text, QByteArray("2026-12-14 09:30:05\tPC UFFICIO\tma rio\tScheda\t1\tIban\n"));
     QVERIFY(!text.contains("IT60") && !text.contains("IT02") && !text.contains("Rossi"));
 }
@@ -121,14 +110,14 @@ void TestChangeRegister::lineCutShortTakenBack()
     TempProgramDir dir;
     const QString path = DataFiles::changeRegister(dir.path());
     const QByteArray whole = "2026-12-13 18:00:00\tPC\tanna\tScheda\t1\tDipendente\n";
-    QVERIFY(write(path, whole + "2026-12-13 18:01:00\tPC\tanna\tSch"));
+    QVERIFY(putFile(path, whole + "2026-12-13 18:01:00\tPC\tanna\tSch"));
     QCOMPARE(ChangeRegister::read(dir.path()).size(), size_t(1));
     QVERIFY(!ChangeRegister::append(dir.path(), Change{u"Scheda"_s, 2, {u"Sesso"_s}}));
-    QCOMPARE(read(path), whole + "2026-12-14 09:30:05\tPC-UFFICIO\tmario\tScheda\t2\tSesso\n");
+    QCOMPARE(fileBytes(path), whole + "2026-12-14 09:30:05\tPC-UFFICIO\tmario\tScheda\t2\tSesso\n");
     // A register that is nothing but a part of a line.
-    QVERIFY(write(path, "2026-12-13"));
+    QVERIFY(putFile(path, "2026-12-13"));
     QVERIFY(!ChangeRegister::append(dir.path(), Change{u"Scheda"_s, 3, {}}));
-    QCOMPARE(read(path), QByteArray("2026-12-14 09:30:05\tPC-UFFICIO\tmario\tScheda\t3\t\n"));
+    QCOMPARE(fileBytes(path), QByteArray("2026-12-14 09:30:05\tPC-UFFICIO\tmario\tScheda\t3\t\n"));
 }
 
 // A disk that takes part of the lines: none of them stays, the register is
@@ -138,7 +127,7 @@ void TestChangeRegister::fullDiskLeavesNoPart()
     TempProgramDir dir;
     const QString path = DataFiles::changeRegister(dir.path());
     QVERIFY(!ChangeRegister::append(dir.path(), Change{u"Scheda"_s, 1, {u"Dipendente"_s}}));
-    const QByteArray before = read(path);
+    const QByteArray before = fileBytes(path);
     Failure failure;
     {
         const FileSizeLimit limit(rlim_t(before.size() + 20));
@@ -146,7 +135,7 @@ void TestChangeRegister::fullDiskLeavesNoPart()
     }
     QVERIFY(failure);
     QVERIFY2(failure.text.contains(u"registro delle modifiche"_s), qPrintable(failure.text));
-    QCOMPARE(read(path), before);
+    QCOMPARE(fileBytes(path), before);
 }
 
 // A folder where the register should be: refused with the system's reason,

@@ -5,6 +5,7 @@
 #include "archive/DataFolder.h"
 #include "archive/ProgramDir.h"
 #include "support/FileSizeLimit.h"
+#include "support/FileTree.h"
 #include "support/TempProgramDir.h"
 
 #include <QDir>
@@ -20,19 +21,6 @@ Q_DECLARE_METATYPE(DataFolder::From)
 namespace {
 
 const QByteArray kDeliveredStore = "[Accesso]\nValore=5654\n";
-
-bool write(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray read(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A computer: the program's folder (with its shared files beside it when
 // installed), the configuration folders and the folders a setting may name.
@@ -154,9 +142,10 @@ void TestDataFolder::whereTheDataAre()
         const QString kind = word.section(u':', 0, 0);
         const QString name = word.section(u':', 1);
         if (kind == u"installed"_s)
-            QVERIFY(write(DataFiles::passwordStore(computer.path(u"usr/share/vallora"_s)), kDeliveredStore));
+            QVERIFY(
+                putFile(DataFiles::passwordStore(computer.path(u"usr/share/vallora"_s)), kDeliveredStore));
         else if (kind == u"data"_s && name.isEmpty())
-            QVERIFY(write(DataFiles::archive(computer.program()), {}));
+            QVERIFY(putFile(DataFiles::archive(computer.program()), {}));
         else if (kind == u"readonly"_s)
             readOnly = std::make_unique<ReadOnlyGuard>(computer.program());
         else if (kind == u"arg"_s)
@@ -165,18 +154,18 @@ void TestDataFolder::whereTheDataAre()
             qputenv("VALLORA_DATI", QFile::encodeName(place(name)));
         else if (kind == u"system"_s)
             QVERIFY(
-                write(computer.path(u"etc/Vallora/Vallora.conf"_s), "Dati=" + place(name).toUtf8() + '\n'));
+                putFile(computer.path(u"etc/Vallora/Vallora.conf"_s), "Dati=" + place(name).toUtf8() + '\n'));
         else if (kind == u"user"_s)
-            QVERIFY(write(computer.path(u"home/.config/Vallora/Preferenze.ini"_s),
-                          "[General]\nDati=" + place(name).toUtf8() + '\n'));
+            QVERIFY(putFile(computer.path(u"home/.config/Vallora/Preferenze.ini"_s),
+                            "[General]\nDati=" + place(name).toUtf8() + '\n'));
         else if (kind == u"made"_s)
             QVERIFY(QDir().mkpath(place(name)));
         else if (kind == u"data"_s)
-            QVERIFY(write(DataFiles::archive(place(name)), {}));
+            QVERIFY(putFile(DataFiles::archive(place(name)), {}));
         else if (kind == u"other"_s)
-            QVERIFY(write(QDir(place(name)).filePath(u"lettera.odt"_s), "x"));
+            QVERIFY(putFile(QDir(place(name)).filePath(u"lettera.odt"_s), "x"));
         else if (kind == u"file"_s)
-            QVERIFY(write(place(name), "x"));
+            QVERIFY(putFile(place(name), "x"));
         else
             QFAIL(qPrintable(u"unknown setup word "_s + word));
     }
@@ -241,20 +230,20 @@ void TestDataFolder::prepare()
     const QString folder = root.filePath(before == u"nothing"_s ? u"ufficio/vallora/dati"_s : u"dati"_s);
     const QString store = root.filePath(u"consegnato/unins000.dll"_s);
     if (delivered)
-        QVERIFY(write(store, kDeliveredStore));
+        QVERIFY(putFile(store, kDeliveredStore));
     if (before == u"empty"_s || before == u"readonly"_s)
         QVERIFY(QDir().mkpath(folder));
     if (before == u"archive"_s)
-        QVERIFY(write(DataFiles::archive(folder), "x"));
+        QVERIFY(putFile(DataFiles::archive(folder), "x"));
     if (before == u"other"_s)
-        QVERIFY(write(QDir(folder).filePath(u"lettera.odt"_s), "x"));
+        QVERIFY(putFile(QDir(folder).filePath(u"lettera.odt"_s), "x"));
     // The lock, and the store's new copy of a write ended before its rename.
     if (before == u"leftover"_s) {
-        QVERIFY(write(QDir(folder).filePath(u"Vallora.lock"_s), {}));
-        QVERIFY(write(DataFiles::passwordStore(folder) + u".k3x9q"_s, kDeliveredStore.left(7)));
+        QVERIFY(putFile(QDir(folder).filePath(u"Vallora.lock"_s), {}));
+        QVERIFY(putFile(DataFiles::passwordStore(folder) + u".k3x9q"_s, kDeliveredStore.left(7)));
     }
     if (before == u"file"_s)
-        QVERIFY(write(folder, "x"));
+        QVERIFY(putFile(folder, "x"));
     std::unique_ptr<ReadOnlyGuard> readOnly;
     if (before == u"readonly"_s)
         readOnly = std::make_unique<ReadOnlyGuard>(folder);
@@ -263,7 +252,7 @@ void TestDataFolder::prepare()
     readOnly.reset();
     if (refused.isEmpty()) {
         QCOMPARE(problem, QString());
-        QCOMPARE(read(DataFiles::passwordStore(folder)), kDeliveredStore);
+        QCOMPARE(fileBytes(DataFiles::passwordStore(folder)), kDeliveredStore);
         QCOMPARE(DataFolder::unfit(folder), QString());
         QVERIFY(DataFolder::holdsInstallation(folder));
     } else {
@@ -278,11 +267,11 @@ void TestDataFolder::prepareKeepsTheStore()
 {
     QTemporaryDir root;
     const QString store = root.filePath(u"unins000.dll"_s);
-    QVERIFY(write(store, kDeliveredStore));
+    QVERIFY(putFile(store, kDeliveredStore));
     const QString folder = root.filePath(u"dati"_s);
-    QVERIFY(write(DataFiles::passwordStore(folder), "[Accesso]\nValore=4142\n"));
+    QVERIFY(putFile(DataFiles::passwordStore(folder), "[Accesso]\nValore=4142\n"));
     QCOMPARE(DataFolder::prepare(folder, store), QString());
-    QCOMPARE(read(DataFiles::passwordStore(folder)), QByteArray("[Accesso]\nValore=4142\n"));
+    QCOMPARE(fileBytes(DataFiles::passwordStore(folder)), QByteArray("[Accesso]\nValore=4142\n"));
 }
 
 // A disk that takes nothing more: the store is there whole or not at all.
@@ -290,7 +279,7 @@ void TestDataFolder::prepareOnAFullDisk()
 {
     QTemporaryDir root;
     const QString store = root.filePath(u"unins000.dll"_s);
-    QVERIFY(write(store, kDeliveredStore));
+    QVERIFY(putFile(store, kDeliveredStore));
     const QString folder = root.filePath(u"dati"_s);
     QString problem;
     {
@@ -300,13 +289,13 @@ void TestDataFolder::prepareOnAFullDisk()
     QVERIFY(!problem.isEmpty());
     QVERIFY(!QFileInfo::exists(DataFiles::passwordStore(folder)));
     QCOMPARE(DataFolder::prepare(folder, store), QString());
-    QCOMPARE(read(DataFiles::passwordStore(folder)), kDeliveredStore);
+    QCOMPARE(fileBytes(DataFiles::passwordStore(folder)), kDeliveredStore);
 }
 
 void TestDataFolder::rememberedForTheNextStart()
 {
     Computer computer;
-    QVERIFY(write(DataFiles::passwordStore(computer.path(u"usr/share/vallora"_s)), kDeliveredStore));
+    QVERIFY(putFile(DataFiles::passwordStore(computer.path(u"usr/share/vallora"_s)), kDeliveredStore));
     const QString folder = computer.path(u"home/Documenti/Vallora"_s);
     QCOMPARE(DataFolder::prepare(folder, DataFiles::passwordStore(computer.path(u"usr/share/vallora"_s))),
              QString());
@@ -324,10 +313,10 @@ void TestDataFolder::programFiles()
 {
     Computer computer;
     QCOMPARE(DataFolder::programFile(u"Guida.pdf"_s, computer.program()), QString());
-    QVERIFY(write(computer.path(u"usr/share/vallora/Guida.pdf"_s), "%PDF"));
+    QVERIFY(putFile(computer.path(u"usr/share/vallora/Guida.pdf"_s), "%PDF"));
     QCOMPARE(DataFolder::programFile(u"Guida.pdf"_s, computer.program()),
              computer.path(u"usr/share/vallora/Guida.pdf"_s));
-    QVERIFY(write(computer.path(u"usr/bin/Guida.pdf"_s), "%PDF"));
+    QVERIFY(putFile(computer.path(u"usr/bin/Guida.pdf"_s), "%PDF"));
     QCOMPARE(DataFolder::programFile(u"Guida.pdf"_s, computer.program()),
              computer.path(u"usr/bin/Guida.pdf"_s));
 }

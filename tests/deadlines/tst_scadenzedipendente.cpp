@@ -13,6 +13,7 @@
 #include "resources/Resources.h"
 #include "support/FakePlatform.h"
 #include "support/FileSizeLimit.h"
+#include "support/FileTree.h"
 #include "support/NamedControl.h"
 #include "tools/ToolsFixture.h"
 
@@ -77,8 +78,7 @@ struct Window
 
 QByteArray deadlineFile()
 {
-    QFile file(DataFiles::deadlines());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return fileBytes(DataFiles::deadlines());
 }
 
 DeadlineRecord record(qint64 number)

@@ -5,10 +5,10 @@
 
 #include "archive/ProgramDir.h"
 #include "deadlines/DeadlineRecord.h"
+#include "support/FileTree.h"
 #include "support/SampleEmployees.h"
 #include "support/TempProgramDir.h"
 
-#include <QFile>
 #include <QStringList>
 
 #include <vector>
@@ -83,8 +83,7 @@ inline bool writeDeadlines()
         record[DeadlineField::Stato] = QString::fromUtf16(d.state);
         bytes += DeadlineRecord::layout().encode(record.values);
     }
-    QFile file(DataFiles::deadlines());
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return putFile(DataFiles::deadlines(), bytes);
 }
 
 // What the deadlines section lists within 30 days, as (employee, type), in
