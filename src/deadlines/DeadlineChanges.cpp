@@ -1,6 +1,8 @@
 #include "deadlines/DeadlineChanges.h"
 
 #include "archive/ArchiveTexts.h"
+#include "archive/ChangeRegister.h"
+#include "archive/DataLock.h"
 #include "archive/MoveNote.h"
 #include "archive/RecordDate.h"
 #include "archive/SystemError.h"
@@ -28,6 +30,35 @@ Outcome failed(const RecordFile &file)
 {
     Outcome outcome;
     outcome.failure = Failure::onFile(file, file.systemError());
+    return outcome;
+}
+
+// A change written, told to the register of changes: its kind, the
+// employee it was about and the names of the fields it changed (those of
+// from and to, for a renewal the old record's and the new one's).
+Outcome noted(Outcome outcome, const QString &path, const QString &kind, const DeadlineRecord &before,
+              std::initializer_list<const DeadlineRecord *> after)
+{
+    if (outcome.failure)
+        return outcome;
+    // In the layout's order, each once.
+    QStringList fields;
+    const RecordLayout &layout = DeadlineRecord::layout();
+    for (int i = 0; i < layout.fieldCount(); ++i)
+        for (const DeadlineRecord *record : after)
+            if (record->values[size_t(i)] != before.values[size_t(i)]) {
+                fields.append(QString::fromLatin1(layout.field(i).name));
+                break;
+            }
+    // A change that changed nothing is none.
+    if (fields.isEmpty())
+        return outcome;
+    QString employee = TextRules::trimmed(before[DeadlineField::Dipendente]);
+    for (const DeadlineRecord *record : after)
+        if (employee.isEmpty())
+            employee = TextRules::trimmed((*record)[DeadlineField::Dipendente]);
+    outcome.registerFailure =
+        ChangeRegister::append(DataLock::folderOf(path), {kind, employee.toLongLong(), fields});
     return outcome;
 }
 
@@ -141,7 +172,7 @@ Outcome add(const QString &path, const DeadlineRecord &record)
     if (outcome.number == 0 || !file.close())
         return failed(file);
     outcome.keptTail = file.keptTail();
-    return outcome;
+    return noted(outcome, path, DeadlineTexts::addedKind(), DeadlineRecord(), {&stored});
 }
 
 Outcome change(const QString &path, qint64 number, const DeadlineRecord &record)
@@ -156,7 +187,7 @@ Outcome change(const QString &path, qint64 number, const DeadlineRecord &record)
         return refused(DeadlineTexts::notInForce(), path + u": record %1 removed"_s.arg(number));
     DeadlineRecord changed = record;
     changed[DeadlineField::Stato] = stored[DeadlineField::Stato];
-    return overwrite(file, number, changed);
+    return noted(overwrite(file, number, changed), path, DeadlineTexts::changedKind(), stored, {&changed});
 }
 
 Outcome remove(const QString &path, qint64 number)
@@ -167,7 +198,7 @@ Outcome remove(const QString &path, qint64 number)
         return opened;
     DeadlineRecord removed;
     removed[DeadlineField::Stato] = DeadlineRecord::removed();
-    return overwrite(file, number, removed);
+    return noted(overwrite(file, number, removed), path, DeadlineTexts::removedKind(), stored, {&removed});
 }
 
 Outcome renew(const QString &path, qint64 number, QDate today, const DeadlineTypeTable &types,
@@ -192,7 +223,8 @@ Outcome renew(const QString &path, qint64 number, QDate today, const DeadlineTyp
         return refused(problem.text, path + u": "_s + problem.detail);
     DeadlineRecord marked = stored;
     marked[DeadlineField::Stato] = DeadlineRecord::renewed();
-    return overwriteAndAppend(file, number, marked, added);
+    return noted(overwriteAndAppend(file, number, marked, added), path, DeadlineTexts::renewedKind(), stored,
+                 {&marked, &added});
 }
 
 } // namespace DeadlineChanges

@@ -2,8 +2,9 @@
 // changed in place, one removed, one renewed. Each opens the file under the
 // shared files' lock, changes it all or none, also when its program is ended
 // part way (the next program finds the file wholly as it was or wholly
-// changed), and closes it; a full disk leaves the file as it was. Shows
-// nothing: the outcome says what happened.
+// changed), and closes it; a full disk leaves the file as it was. Each
+// change written adds its line to the register of changes. Shows nothing:
+// the outcome says what happened.
 #pragma once
 
 #include "archive/Failure.h"
@@ -26,6 +27,8 @@ struct Outcome
     // record took its place, or empty.
     QString keptTail;
     Failure failure;
+    // Written, but the register of changes could not tell it.
+    Failure registerFailure;
 };
 
 // The record appended as a deadline in force. Dipendente must be a record

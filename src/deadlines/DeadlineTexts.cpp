@@ -66,6 +66,26 @@ QString typesNotWritten(const QString &reason)
     return u"Impossibile salvare i tipi di scadenza.\n\r\n\rCausa indicata dal sistema: %1."_s.arg(reason);
 }
 
+QString addedKind()
+{
+    return u"Scadenza aggiunta"_s;
+}
+
+QString changedKind()
+{
+    return u"Scadenza modificata"_s;
+}
+
+QString removedKind()
+{
+    return u"Scadenza rimossa"_s;
+}
+
+QString renewedKind()
+{
+    return u"Scadenza rinnovata"_s;
+}
+
 QString eventSummary(const QString &type, const QString &name)
 {
     return u"%1 \u2013 %2"_s.arg(type, name);

@@ -24,6 +24,12 @@ QString unreadableExpiry(const QString &text);
 // The table of types could not be written; reason names the file.
 QString typesNotWritten(const QString &reason);
 
+// What made a change, as the register of changes names it.
+QString addedKind();
+QString changedKind();
+QString removedKind();
+QString renewedKind();
+
 // The calendar: an event's title and description, and a file not written.
 QString eventSummary(const QString &type, const QString &name);
 QString eventDone(const QString &date);

@@ -311,15 +311,17 @@ DeadlineRecord frmScadenzeDipendente::fromFields() const
     return record;
 }
 
-void frmScadenzeDipendente::changed(qint64 record, const QString &failure, const QString &keptTail)
+void frmScadenzeDipendente::changed(const DeadlineChanges::Outcome &outcome)
 {
-    if (!failure.isEmpty()) {
-        Messages::plain(this, failure);
+    if (outcome.failure) {
+        Messages::plain(this, outcome.failure.text);
         return;
     }
-    showEmployee(int(m_employee - 1), record);
-    if (!keptTail.isEmpty())
-        Messages::information(this, Texts::keptTail(QDir::toNativeSeparators(keptTail)));
+    showEmployee(int(m_employee - 1), outcome.number);
+    if (!outcome.keptTail.isEmpty())
+        Messages::information(this, Texts::keptTail(QDir::toNativeSeparators(outcome.keptTail)));
+    if (outcome.registerFailure)
+        Messages::warning(this, outcome.registerFailure.text);
 }
 
 void frmScadenzeDipendente::btnAggiungiClick()
@@ -343,7 +345,7 @@ void frmScadenzeDipendente::btnAggiungiClick()
         expiry = DeadlineChanges::dateText(DeadlineTypes::expiryAfter(done->date(), *type->months));
     }
     const DeadlineChanges::Outcome outcome = DeadlineChanges::add(DataFiles::deadlines(), record);
-    changed(outcome.number, outcome.failure.text, outcome.keptTail);
+    changed(outcome);
 }
 
 void frmScadenzeDipendente::btnModificaClick()
@@ -353,7 +355,7 @@ void frmScadenzeDipendente::btnModificaClick()
         return;
     const DeadlineChanges::Outcome outcome =
         DeadlineChanges::change(DataFiles::deadlines(), deadline->record, fromFields());
-    changed(outcome.number, outcome.failure.text, outcome.keptTail);
+    changed(outcome);
 }
 
 void frmScadenzeDipendente::btnRinnovataClick()
@@ -372,7 +374,7 @@ void frmScadenzeDipendente::btnRinnovataClick()
     const DeadlineChanges::Outcome outcome =
         DeadlineChanges::renew(DataFiles::deadlines(folder), deadline->record, Platform::instance().today(),
                                DeadlineTypes::read(folder), expiry);
-    changed(outcome.number, outcome.failure.text, outcome.keptTail);
+    changed(outcome);
 }
 
 void frmScadenzeDipendente::btnRimuoviClick()
@@ -385,5 +387,5 @@ void frmScadenzeDipendente::btnRimuoviClick()
         return;
     const DeadlineChanges::Outcome outcome =
         DeadlineChanges::remove(DataFiles::deadlines(), deadline->record);
-    changed(0, outcome.failure.text, outcome.keptTail);
+    changed(outcome);
 }

@@ -9,6 +9,7 @@
 // The window is per use: its opener names the employee shown first.
 #pragma once
 
+#include "deadlines/DeadlineChanges.h"
 #include "deadlines/DeadlineList.h"
 #include "deadlines/DeadlineRecord.h"
 #include "platform/FixedDialog.h"
@@ -81,7 +82,7 @@ private:
     DeadlineRecord fromFields() const;
     // The outcome of a change told when it failed; the list read again on
     // the record written.
-    void changed(qint64 record, const QString &failure, const QString &keptTail);
+    void changed(const DeadlineChanges::Outcome &outcome);
 
     qint64 m_wanted = 0;
     qint64 m_employee = 0;

@@ -2,6 +2,7 @@
 // renewals keeping their history, and each all or none: on a full disk and
 // when its program is killed at any of its writes, the next program finds
 // the file wholly as it was or wholly changed.
+#include "archive/ChangeRegister.h"
 #include "deadlines/DeadlineChanges.h"
 #include "deadlines/DeadlineFixture.h"
 #include "deadlines/DeadlineList.h"
@@ -101,24 +102,30 @@ void TestDeadlineChanges::eachChange_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<qint64>("number");
     QTest::addColumn<QByteArray>("after");
+    // The register's line: what made the change, the employee, the fields.
+    QTest::addColumn<QString>("told");
     const QByteArray before = sample();
     const qsizetype size = DeadlineRecord::Size;
     QTest::newRow("add") << u"add"_s << qint64(4)
                          << before +
-                                deadlineBytes({{u"2"_s, u"Antincendio"_s, u"01/01/2024"_s, u"01/01/2029"_s}});
+                                deadlineBytes({{u"2"_s, u"Antincendio"_s, u"01/01/2024"_s, u"01/01/2029"_s}})
+                         << u"Scadenza aggiunta\t2\tDipendente,Tipo,DataEsecuzione,DataScadenza"_s;
     QTest::newRow("change") << u"change"_s << qint64(3)
-                            << before.first(2 * size) + deadlineBytes({{u"2"_s, u"Patente"_s, QString(),
-                                                                        u"06/06/2031"_s, u"C"_s}});
+                            << before.first(2 * size) +
+                                   deadlineBytes({{u"2"_s, u"Patente"_s, QString(), u"06/06/2031"_s, u"C"_s}})
+                            << u"Scadenza modificata\t2\tDataScadenza,Note"_s;
     QTest::newRow("remove") << u"remove"_s << qint64(3)
                             << before.first(2 * size) + deadlineBytes({{QString(), QString(), QString(),
-                                                                        QString(), QString(), u"Rimossa"_s}});
+                                                                        QString(), QString(), u"Rimossa"_s}})
+                            << u"Scadenza rimossa\t2\tDipendente,Tipo,DataScadenza,Note,Stato"_s;
     QTest::newRow("renew") << u"renew"_s << qint64(4)
                            << before.first(size) +
                                   deadlineBytes({{u"1"_s, u"Visita medica"_s, u"10/01/2023"_s,
                                                   u"10/01/2024"_s, u"seconda"_s, u"Rinnovata"_s}}) +
                                   before.sliced(2 * size) +
                                   deadlineBytes({{u"1"_s, u"Visita medica"_s, u"31/01/2024"_s,
-                                                  u"31/01/2025"_s, u"seconda"_s}});
+                                                  u"31/01/2025"_s, u"seconda"_s}})
+                           << u"Scadenza rinnovata\t1\tDataEsecuzione,DataScadenza,Stato"_s;
 }
 
 void TestDeadlineChanges::eachChange()
@@ -126,14 +133,26 @@ void TestDeadlineChanges::eachChange()
     QFETCH(QString, kind);
     QFETCH(qint64, number);
     QFETCH(QByteArray, after);
+    QFETCH(QString, told);
     QTemporaryDir dir;
     const QString path = DataFiles::deadlines(dir.path());
     QVERIFY(putBytes(path, sample()));
     const DeadlineChanges::Outcome outcome = changeNamed(kind, path);
     QVERIFY2(!outcome.failure, qPrintable(outcome.failure.detail));
+    QVERIFY(!outcome.registerFailure);
     QCOMPARE(outcome.number, number);
     QCOMPARE(fileBytes(path), after);
-    QCOMPARE(leftBeside(dir.path()), QStringList{u"Archivio_Scadenze.pro"_s});
+    QCOMPARE(leftBeside(dir.path()), (QStringList{u"Archivio_Scadenze.pro"_s, u"Registro_Modifiche.txt"_s}));
+    const std::vector<ChangeRegister::Line> lines = ChangeRegister::read(dir.path());
+    QCOMPARE(lines.size(), size_t(1));
+    QCOMPARE(QStringList({lines[0].kind, QString::number(lines[0].record), lines[0].fields.join(u',')})
+                 .join(u'\t'),
+             told);
+    // The same change again changes nothing, and tells nothing.
+    if (kind == u"change"_s) {
+        QVERIFY(!changeNamed(kind, path).failure);
+        QCOMPARE(ChangeRegister::read(dir.path()).size(), size_t(1));
+    }
 }
 
 // The new expiry of a renewal, from the type's months with the day kept or
