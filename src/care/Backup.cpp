@@ -1,6 +1,7 @@
 #include "care/Backup.h"
 
 #include "archive/ArchiveTexts.h"
+#include "archive/ChangeRegister.h"
 #include "archive/DataFolder.h"
 #include "archive/DataLock.h"
 #include "archive/EmployeeRecord.h"
@@ -585,7 +586,10 @@ Outcome backup(const QString &givenDir, const QString &zipPath)
     // Names in the zip are taken relative to the folder: a relative folder
     // would name them relative to the current one.
     const QString programDir = QFileInfo(givenDir).absoluteFilePath();
-    const QStringList data = dataFiles(programDir) + DataFiles::installationFolders(programDir);
+    // The register of changes goes into the copy too, for whoever reads
+    // the copy later; a restore leaves it out.
+    const QStringList data = dataFiles(programDir) + QStringList{DataFiles::changeRegister(programDir)} +
+                             DataFiles::installationFolders(programDir);
     if (!holdsInstallation(programDir))
         return failed(CareTexts::backupFailed(
             ArchiveTexts::fileReason(QDir::toNativeSeparators(programDir), CareTexts::noInstallation())));
@@ -740,11 +744,20 @@ Outcome restore(const QString &zipPath, const QString &givenDir)
     const QString archiveName = QFileInfo(DataFiles::archive(programDir)).fileName();
     const QStringList files = namesIn(programDir, dataFiles(programDir));
     const QStringList folders = namesIn(programDir, DataFiles::installationFolders(programDir));
+    // The register of changes a backup holds is checked with the rest but
+    // never put back: the one in place is newer, and tells the restore too.
+    const QString registerName = QFileInfo(DataFiles::changeRegister(programDir)).fileName();
     Contents contents;
-    if (const QString reason = listEntries(zip.get(), files, folders, contents); !reason.isEmpty())
+    if (const QString reason = listEntries(zip.get(), files + QStringList{registerName}, folders, contents);
+        !reason.isEmpty())
         return failed(refusal(zipPath, reason));
     if (const QString reason = checkList(zip.get(), archiveName, contents); !reason.isEmpty())
         return failed(refusal(zipPath, reason));
+    for (qsizetype i = contents.entries.size() - 1; i >= 0; --i)
+        if (contents.entries[i].name == registerName) {
+            contents.total -= contents.entries[i].size;
+            contents.entries.removeAt(i);
+        }
 
     if (const QString failure = prepareFolder(programDir, contents.total); !failure.isEmpty())
         return failed(failure);
@@ -759,6 +772,7 @@ Outcome restore(const QString &zipPath, const QString &givenDir)
         return failed(failure);
     if (const QString failure = swap(programDir, work, files + folders, contents); !failure.isEmpty())
         return failed(failure);
+    outcome.registerFailure = ChangeRegister::append(programDir, {CareTexts::restoreKind(), 0, {}});
     return outcome;
 }
 

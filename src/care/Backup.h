@@ -23,6 +23,8 @@ struct Outcome
     // names in it ("Documenti_Allegati/contratti"): a backup never follows
     // one.
     QStringList links;
+    // Restored, but the register of changes could not tell it.
+    Failure registerFailure;
 };
 
 // Every data file of the installation in programDir, copied under the

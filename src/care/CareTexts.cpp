@@ -202,6 +202,16 @@ QString zipOther(int code)
 
 namespace CareTexts {
 
+QString importKind()
+{
+    return u"Importazione"_s;
+}
+
+QString restoreKind()
+{
+    return u"Ripristino da copia di sicurezza"_s;
+}
+
 QString importCannotRead(const QString &reason)
 {
     return u"il file non si può leggere (%1)"_s.arg(reason);

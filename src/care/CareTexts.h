@@ -64,6 +64,9 @@ namespace CareTexts {
 
 // The import of employees from a spreadsheet file. Problems read after the
 // row and column they are found in, so they start in lower case.
+// What made a change, as the register of changes names it.
+QString importKind();
+QString restoreKind();
 QString importCannotRead(const QString &reason);
 QString importNoTable();
 QString importNoHeader();

@@ -1,6 +1,7 @@
 #include "care/SpreadsheetImport.h"
 
 #include "archive/ArchiveTexts.h"
+#include "archive/ChangeRegister.h"
 #include "archive/MoveNote.h"
 #include "archive/ProgramDir.h"
 #include "archive/RecordAppend.h"
@@ -509,6 +510,8 @@ void SpreadsheetImport::readFile(const QString &name)
         return;
     }
 
+    // The register's line of each record added or written over.
+    std::vector<ChangeRegister::Change> told;
     Rows rows(m_options.update);
     Fingerprint digest;
     std::vector<Problem> pending; // the reader's, for the row that comes next
@@ -806,6 +809,8 @@ SpreadsheetImport::Outcome SpreadsheetImport::write() const
         return true;
     };
 
+    // The register's line of each record added or written over.
+    std::vector<ChangeRegister::Change> told;
     Rows rows(m_options.update);
     Fingerprint digest;
     std::vector<Problem> pending;
@@ -848,6 +853,9 @@ SpreadsheetImport::Outcome SpreadsheetImport::write() const
                 writeFailed = true;
                 return;
             }
+            told.push_back(
+                {CareTexts::importKind(), number,
+                 ChangeRegister::changedFields(EmployeeRecord::layout(), stored.values, updated.values)});
             batch.emplace_back(number, updated);
             ++outcome.updated;
             if (batch.size() >= 256)
@@ -885,10 +893,14 @@ SpreadsheetImport::Outcome SpreadsheetImport::write() const
                 return;
             }
         }
-        if (!writer.add(checked.record.values))
+        if (!writer.add(checked.record.values)) {
             writeFailed = true;
-        else
-            ++outcome.count;
+        } else {
+            // Its number is known once the append is whole.
+            told.push_back({CareTexts::importKind(), -(++outcome.count),
+                            ChangeRegister::changedFields(EmployeeRecord::layout(), EmployeeRecord().values,
+                                                          checked.record.values)});
+        }
     };
     const auto visitProblem = [&](const Problem &found) {
         if (found.line > 0 && rows.headerRead())
@@ -952,5 +964,9 @@ SpreadsheetImport::Outcome SpreadsheetImport::write() const
     }
     rewriting.finish();
     outcome.first = outcome.count > 0 ? first : 0;
+    for (ChangeRegister::Change &line : told)
+        if (line.record < 0)
+            line.record = before - line.record;
+    outcome.registerFailure = ChangeRegister::append(directory, told);
     return outcome;
 }

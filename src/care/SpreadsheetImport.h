@@ -165,6 +165,8 @@ public:
         // where each went.
         QList<std::pair<QString, QString>> setAside;
         QString keptTail; // where a damaged end of the archive was kept
+        // Written, but the register of changes could not tell it.
+        Failure registerFailure;
     };
     // Reads the file again and writes it into the archive (created when
     // missing) as one change under the lock; nothing when there are

@@ -53,6 +53,8 @@ int restore(const QStringList &arguments, QTextStream &out, QTextStream &err)
                .arg(outcome.bytes)
                .arg(files[1])
         << '\n';
+    if (outcome.registerFailure)
+        err << outcome.registerFailure.detail << '\n';
     return Ok;
 }
 

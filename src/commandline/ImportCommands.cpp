@@ -60,6 +60,8 @@ int importRecords(const QStringList &arguments, QTextStream &out, QTextStream &e
         err << path << u": no record had this number; moved aside to "_s << aside << '\n';
     if (!outcome.keptTail.isEmpty())
         err << archive << u": the damaged end of the file was kept in "_s << outcome.keptTail << '\n';
+    if (outcome.registerFailure)
+        err << outcome.registerFailure.detail << '\n';
     if (outcome.count > 0)
         out << u"%1 records imported, numbers %2 to %3"_s.arg(outcome.count)
                    .arg(outcome.first)

@@ -138,4 +138,6 @@ void BackupSection::cmdRipristinaClick()
     tell(!outcome.failure, !outcome.failure
                                ? Backups::restoreDone(outcome.records, outcome.files, outcome.bytes, shown)
                                : outcome.failure.text);
+    if (outcome.registerFailure)
+        Messages::warning(window(), outcome.registerFailure.text);
 }

@@ -277,6 +277,8 @@ void ImportSection::cmdImportaClick()
     if (!outcome.setAside.isEmpty())
         result += u' ' + CareTexts::importSetAside(outcome.setAside.size());
     m_lblEsito->setText(result);
+    if (outcome.registerFailure)
+        Messages::warning(window(), outcome.registerFailure.text);
 }
 
 void ImportSection::lstProblemiActivated(QListWidgetItem *item)

@@ -1,6 +1,7 @@
 // An installation's data backed up into one zip file and restored: the same
 // files come back, and a damaged zip, a full disk, a folder that cannot be
 // written or a rename that fails leave the installation as it was.
+#include "archive/ChangeRegister.h"
 #include "archive/DataLock.h"
 #include "archive/EmployeeRecord.h"
 #include "archive/MoveNote.h"
@@ -74,6 +75,8 @@ FileTree dataOf(const QString &dir)
     FileTree data = fileTree(dir);
     data.remove(QDir(dir).relativeFilePath(DataFiles::spreadsheet(dir)));
     data.remove(QDir(dir).relativeFilePath(DataFiles::guide(dir)));
+    // The register of changes is the installation's own: never restored.
+    data.remove(QDir(dir).relativeFilePath(DataFiles::changeRegister(dir)));
     return data;
 }
 
@@ -200,6 +203,7 @@ private Q_SLOTS:
     void leftoversOfEndedProgramsGo();
     void onASmallDisk();
     void renameRefusedForAMoment();
+    void registerOfChangesStays();
 
 private:
     QTemporaryDir m_root;
@@ -237,7 +241,7 @@ void TestBackup::roundTripIntoEmptyFolder()
     QVERIFY2(!restored.failure, qPrintable(restored.failure.text));
     QCOMPARE(restored.files, made.files);
     QCOMPARE(restored.bytes, made.bytes);
-    QCOMPARE(fileTree(target), dataOf(m_installation));
+    QCOMPARE(dataOf(target), dataOf(m_installation));
     QCOMPARE(readAll(DataFiles::deadlines(target)), QByteArray(353, 's') + 'R');
     QCOMPARE(readAll(DataFiles::deadlineTypes(target)), "[Visita medica]\nMesi=12\n");
     // Times as a zip keeps them: to the second, or two in the oldest form.
@@ -777,6 +781,34 @@ void TestBackup::renameRefusedForAMoment()
     QVERIFY2(!restored.failure, qPrintable(restored.failure.text));
     QCOMPARE(left, 0);
     QCOMPARE(dataOf(m_installation), backedUp);
+}
+
+// The register of changes goes into a backup, but a restore keeps the one
+// in place (newer, and the only one that knows what happened since) and
+// adds the restore to it.
+void TestBackup::registerOfChangesStays()
+{
+    const QString registerPath = DataFiles::changeRegister(m_installation);
+    put(registerPath, "2026-12-01 09:00:00\tPC\tanna\tScheda\t1\tIban\n");
+    QVERIFY(!Backup::backup(m_installation, m_zip).failure);
+    const QString elsewhere = m_root.filePath(u"altrove"_s);
+    QVERIFY(!Backup::restore(m_zip, elsewhere).failure);
+    QCOMPARE(entryText(m_zip, "Registro_Modifiche.txt"), readAll(registerPath));
+    // Restored elsewhere, the register there tells the restore alone.
+    const std::vector<ChangeRegister::Line> there = ChangeRegister::read(elsewhere);
+    QCOMPARE(there.size(), size_t(1));
+    QCOMPARE(there[0].kind, u"Ripristino da copia di sicurezza"_s);
+
+    const QByteArray since = "2026-12-02 10:00:00\tPC\tmario\tScheda\t2\tCap\n";
+    put(registerPath, readAll(registerPath) + since);
+    const Backup::Outcome restored = Backup::restore(m_zip, m_installation);
+    QVERIFY2(!restored.failure, qPrintable(restored.failure.text));
+    QVERIFY(!restored.registerFailure);
+    const std::vector<ChangeRegister::Line> lines = ChangeRegister::read(m_installation);
+    QCOMPARE(lines.size(), size_t(3));
+    QCOMPARE(lines[1].fields, QStringList{u"Cap"_s});
+    QCOMPARE(lines[2].kind, u"Ripristino da copia di sicurezza"_s);
+    QCOMPARE(lines[2].record, 0);
 }
 
 QTEST_GUILESS_MAIN(TestBackup)

@@ -88,6 +88,13 @@ Run killedAt(int n, const QStringList &arguments, const QString &syscall = u"ren
     return {process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, out};
 }
 
+// The register of changes taken out of the files found: a change's line is
+// added once the change is whole, so it is there only with the new data.
+QByteArray takeRegister(FileTree &found)
+{
+    return found.take(u"Registro_Modifiche.txt"_s);
+}
+
 // The next program: any verb that reads the data takes its lock first.
 void nextProgram(const QString &dir)
 {
@@ -136,11 +143,16 @@ void TestCareKills::restoreKilledAtEachRename()
             write(dir, before);
             const Run run = killedAt(n, {u"restore"_s, zip, dir, u"--force"_s}, syscall);
             nextProgram(dir);
-            const FileTree found = fileTree(dir);
+            FileTree found = fileTree(dir);
+            const QByteArray told = takeRegister(found);
             if (found == before) {
+                QVERIFY(told.isEmpty());
                 ++old;
             } else {
                 QCOMPARE(found, after);
+                QVERIFY2(told.isEmpty() || (told.count('\n') == 1 &&
+                                            told.contains("\tRipristino da copia di sicurezza\t0\t\n")),
+                         told.constData());
                 ++restored;
             }
             if (run.finished) {
@@ -219,7 +231,8 @@ void TestCareKills::importKilledAtEachRename()
     QVERIFY(complete.waitForFinished(60000));
     QCOMPARE(complete.readAllStandardOutput(),
              QByteArray("2 records imported, numbers 4 to 5\n1 records updated\n"));
-    const FileTree after = fileTree(whole);
+    FileTree after = fileTree(whole);
+    QVERIFY(!takeRegister(after).isEmpty());
     QVERIFY(after.contains(u"Anagrafica/Scheda_Dipendente_4.jpg.precedente"_s));
 
     // Killed at each rename, and at each file removed: the last removals
@@ -243,10 +256,14 @@ void TestCareKills::importKilledAtEachRename()
                     QByteArray::number(found.value(u"Archivio_Dipendenti.pro"_s).size()) + '\n')
                 found.remove(note);
             found.remove(note + u".tmp"_s);
+            const QByteArray told = takeRegister(found);
             if (found == before) {
+                QVERIFY(told.isEmpty());
                 ++old;
             } else {
                 QCOMPARE(found, after);
+                QVERIFY2(told.isEmpty() || told.count("\tImportazione\t") == told.count('\n'),
+                         told.constData());
                 ++imported;
             }
             if (killed.finished)

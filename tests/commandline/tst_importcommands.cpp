@@ -2,6 +2,7 @@
 // FILE:ROW:COLUMN lines with nothing written, or every row appended to the
 // archive as one append; a disk that refuses the append or a lock held
 // elsewhere leave the archive as it was.
+#include "archive/ChangeRegister.h"
 #include "archive/DataLock.h"
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
@@ -249,6 +250,18 @@ void TestImportCommands::exportedSheetBack()
     const ToolResult added = runTool({u"import"_s, DataFiles::archive(), sheet, u"--add-present"_s});
     QCOMPARE(added.out, u"3 records imported, numbers 4 to 6\n"_s);
     QCOMPARE(SampleArchive::read(DataFiles::archive(), 5)[F::Citta], second[F::Citta]);
+
+    // The register tells each record written and its fields, never a value.
+    const std::vector<ChangeRegister::Line> told = ChangeRegister::read(m_dir->path());
+    QStringList lines;
+    for (const ChangeRegister::Line &line : told)
+        lines << u"%1 %2 %3"_s.arg(line.kind).arg(line.record).arg(line.fields.join(u',').left(30));
+    QCOMPARE(lines, (QStringList{u"Importazione 2 Citta"_s, u"Importazione 3 Dipendente"_s,
+                                 u"Importazione 4 Dipendente,DataNasc,Cittadinan"_s,
+                                 u"Importazione 5 Dipendente,DataNasc,Cittadinan"_s,
+                                 u"Importazione 6 Dipendente,DataNasc,Cittadinan"_s}));
+    const QByteArray text = readAll(DataFiles::changeRegister());
+    QVERIFY(!text.contains("Bertinoro") && !text.contains("Nome Corretto"));
 }
 
 QTEST_GUILESS_MAIN(TestImportCommands)
