@@ -150,7 +150,10 @@ void frmScadenzeDipendente::buildFields(QWidget *panel)
     m_cboTipo->setEditable(true);
     m_cboTipo->setInsertPolicy(QComboBox::NoInsert);
     m_cboTipo->lineEdit()->setMaxLength(fieldWidth(DeadlineField::Tipo));
+    // The field typed in inside the list is a control of its own for a
+    // screen reader, named as the list.
     m_cboTipo->setAccessibleName(Texts::typeCaption().remove(u'&').chopped(1));
+    m_cboTipo->lineEdit()->setAccessibleName(m_cboTipo->accessibleName());
     typeCaption->setBuddy(m_cboTipo);
     m_txtDataEsecuzione =
         addField(panel, u"txtDataEsecuzione"_s, Texts::doneCaption(), QRect(360, 456, 110, 24),
