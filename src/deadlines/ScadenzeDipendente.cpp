@@ -6,6 +6,7 @@
 #include "deadlines/DeadlineChanges.h"
 #include "deadlines/DeadlineTexts.h"
 #include "deadlines/DeadlineTypes.h"
+#include "platform/AccessibleControls.h"
 #include "platform/CommandKeys.h"
 #include "platform/EnterCycle.h"
 #include "platform/FocusHighlight.h"
@@ -106,6 +107,7 @@ frmScadenzeDipendente::frmScadenzeDipendente(QWidget *parent)
     m_lstDipendenti->setAccessibleName(Texts::listName());
     m_lstDipendenti->setGeometry(16, 124, 801, 120);
     m_quickFind->setList(m_lstDipendenti);
+    AccessibleControls::currentFollowsSelection(m_lstDipendenti);
     connect(m_lstDipendenti->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { showEmployee(current.row()); });
 
@@ -122,6 +124,7 @@ frmScadenzeDipendente::frmScadenzeDipendente(QWidget *parent)
     m_lstScadenze->setAlternatingRowColors(true);
     m_lstScadenze->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lstScadenze->setFont(listFont());
+    AccessibleControls::currentFollowsSelection(m_lstScadenze);
     QHeaderView *header = m_lstScadenze->header();
     header->resizeSection(TypeColumn, 230);
     header->resizeSection(DoneColumn, 100);
@@ -147,7 +150,10 @@ void frmScadenzeDipendente::buildFields(QWidget *panel)
     m_cboTipo->setEditable(true);
     m_cboTipo->setInsertPolicy(QComboBox::NoInsert);
     m_cboTipo->lineEdit()->setMaxLength(fieldWidth(DeadlineField::Tipo));
+    // The field typed in inside the list is a control of its own for a
+    // screen reader, named as the list.
     m_cboTipo->setAccessibleName(Texts::typeCaption().remove(u'&').chopped(1));
+    m_cboTipo->lineEdit()->setAccessibleName(m_cboTipo->accessibleName());
     typeCaption->setBuddy(m_cboTipo);
     m_txtDataEsecuzione =
         addField(panel, u"txtDataEsecuzione"_s, Texts::doneCaption(), QRect(360, 456, 110, 24),

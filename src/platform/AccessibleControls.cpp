@@ -4,8 +4,10 @@
 #include "platform/PictureButton.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QItemSelectionModel>
 #include <QPointer>
 #include <QSet>
 #include <QShortcutEvent>
@@ -219,6 +221,22 @@ void makeDecoration(QWidget *picture)
     decorations().insert(picture);
     forgetOther<Decoration>(picture);
     QObject::connect(picture, &QObject::destroyed, [picture] { decorations().remove(picture); });
+}
+
+void currentFollowsSelection(QAbstractItemView *view)
+{
+    QItemSelectionModel *selection = view->selectionModel();
+    QObject::connect(selection, &QItemSelectionModel::selectionChanged, view,
+                     [selection](const QItemSelection &selected) {
+                         if (selected.isEmpty())
+                             return;
+                         // A click or a key has made the line current
+                         // already; a whole line selected keeps the column.
+                         const QModelIndex picked = selected.indexes().first();
+                         const QModelIndex current = selection->currentIndex();
+                         if (picked.row() != current.row() || picked.parent() != current.parent())
+                             selection->setCurrentIndex(picked, QItemSelectionModel::NoUpdate);
+                     });
 }
 
 } // namespace AccessibleControls

@@ -1,6 +1,7 @@
 // How a screen reader sees the controls the program draws as labels: a
 // picture button is a button and a link is a link, each named and with a
-// press action that clicks it as the mouse would.
+// press action that clicks it as the mouse would. And how it picks a line
+// of a list: as the keys and the mouse do.
 #pragma once
 
 #include <QKeySequence>
@@ -9,6 +10,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QAbstractItemView;
 class QWidget;
 
 namespace AccessibleControls {
@@ -41,6 +43,12 @@ QKeySequence key(const QWidget *control);
 // nameless picture for a screen reader, as the pictures that only decorate
 // are: no text spelled out, no command announced twice.
 void makeDecoration(QWidget *picture);
+
+// Makes the line a screen reader picks in the view its current line, which
+// the window shows and acts on. A reader picks a line by selecting it, and
+// that leaves the current line where it was. Call it once the view has its
+// model.
+void currentFollowsSelection(QAbstractItemView *view);
 
 // The signals of a mouse click on a picture button or link, for a press
 // that came another way; nothing while the control is disabled.

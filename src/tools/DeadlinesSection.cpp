@@ -4,6 +4,7 @@
 #include "deadlines/DeadlineCalendar.h"
 #include "deadlines/DeadlineTexts.h"
 #include "deadlines/DeadlineTypes.h"
+#include "platform/AccessibleControls.h"
 #include "platform/ColumnSort.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
@@ -150,6 +151,7 @@ void DeadlinesSection::buildList()
     header->resizeSection(DeadlineRows::NumberColumn, 40);
     header->resizeSection(DeadlineRows::StateColumn, 175);
     ColumnSort::install(m_lstScadenze);
+    AccessibleControls::currentFollowsSelection(m_lstScadenze);
     m_hintLine->addClearingArea(m_lstScadenze->viewport());
     connect(m_lstScadenze, &QTreeView::doubleClicked, this,
             [this](const QModelIndex &index) { openRow(index.row()); });

@@ -1,5 +1,6 @@
 #include "tools/Strumenti.h"
 
+#include "platform/AccessibleControls.h"
 #include "platform/CommandKeys.h"
 #include "platform/Fonts.h"
 #include "platform/HintLine.h"
@@ -11,7 +12,6 @@
 #include "tools/BackupSection.h"
 #include "tools/ToolsTexts.h"
 
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QShowEvent>
@@ -142,13 +142,7 @@ void frmStrumenti::buildSections(QWidget *panel)
     connect(m_backups, &BackupSection::restored, m_deadlines, &DeadlinesSection::refresh);
 
     connect(m_lstSezioni, &QListWidget::currentRowChanged, this, &frmStrumenti::showSection);
-    // A screen reader picks a line by selecting it, which leaves the
-    // current line where it was: the line selected becomes the current one.
-    connect(m_lstSezioni->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection &selected) {
-                if (!selected.indexes().isEmpty())
-                    m_lstSezioni->setCurrentRow(selected.indexes().first().row());
-            });
+    AccessibleControls::currentFollowsSelection(m_lstSezioni);
     m_lstSezioni->setCurrentRow(0);
 }
 

@@ -16,6 +16,7 @@
 #include "app/WindowRegistry.h"
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
+#include "deadlines/DeadlineChanges.h"
 #include "export/ExportTexts.h"
 #include "platform/FixedDialog.h"
 #include "platform/MaximisedWindow.h"
@@ -28,12 +29,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDate>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
@@ -226,6 +229,14 @@ QString readable(const QString &received)
 
 const QString kAttachment = u"Contratto 2026.pdf"_s;
 
+// The deadline of the archive's employee, due in ten days; the employee's
+// badge is far off, so that it is the only line the deadlines list.
+const QString kDeadlineType = u"Visita medica"_s;
+QString deadlineExpiry()
+{
+    return QDate::currentDate().addDays(10).toString(u"dd/MM/yyyy"_s);
+}
+
 } // namespace
 
 class TestRealDisplay : public QObject
@@ -244,6 +255,7 @@ private Q_SLOTS:
     void exportWindow();
     void exportOpens();
     void toolsWindow();
+    void deadlinesWindow();
     void recordsWindow();
     void recordsWindows_data();
     void recordsWindows();
@@ -308,6 +320,12 @@ void TestRealDisplay::initTestCase()
     // What the help window and the attachment open: PDF files.
     m_dir.writeFile(u"Guida.pdf"_s, "%PDF-1.4\n%%EOF\n");
     m_dir.writeFile(u"Documenti_Allegati/"_s + kAttachment, "%PDF-1.4\n%%EOF\n");
+    DeadlineRecord deadline;
+    deadline[DeadlineField::Dipendente] = u"1"_s;
+    deadline[DeadlineField::Tipo] = kDeadlineType;
+    deadline[DeadlineField::DataScadenza] = deadlineExpiry();
+    const DeadlineChanges::Outcome added = DeadlineChanges::add(DataFiles::deadlines(), deadline);
+    QVERIFY2(!added.failure, qPrintable(added.failure.text));
     const QString desktop = m_desktop.setUp();
     QVERIFY2(desktop.isEmpty(), qPrintable(desktop));
 
@@ -553,6 +571,69 @@ void TestRealDisplay::toolsWindow()
     QTRY_VERIFY_WITH_TIMEOUT(visit.finished(), 3 * kWait);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY2(visit.failure().isEmpty(), qPrintable(visit.failure()));
+}
+
+void TestRealDisplay::deadlinesWindow()
+{
+    // The deadlines section picked with a click lists the deadline of the
+    // program directory; a double click on its line opens the employee's
+    // deadlines above the tools window, on the screen with its caption and
+    // the keyboard, and its Chiudi gives the keyboard back to the tools.
+    const QString caption = u" Vallora - Strumenti"_s;
+    QString problem;
+    QString employeeProblem;
+    std::unique_ptr<ModalVisit> employee;
+    QPointer<QWidget> employeeWindow;
+    ModalVisit visit(u"frmStrumenti"_s, [&](QWidget *w) {
+        problem = waitShown(w, caption, Frame::Maximised, QSize(995, 692));
+        auto *sections = static_cast<QListWidget *>(child(w, u"lstSezioni"_s));
+        clickOn(sections->viewport(), sections->visualItemRect(sections->item(4)).center());
+        auto *list = static_cast<QTreeView *>(child(w, u"lstScadenze"_s));
+        if (problem.isEmpty() && !QTest::qWaitFor([list] { return list->isVisible(); }, kWait))
+            problem = u"the deadlines section is not on the screen"_s;
+        const QAbstractItemModel *rows = list->model();
+        QStringList listed;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            QStringList line;
+            for (int column = 0; column < 4; ++column)
+                line.append(rows->index(row, column).data().toString());
+            listed.append(line.join(u" | "_s));
+        }
+        const QString expected = u"%1 | %2 | Ferretti Giulia | 1"_s.arg(deadlineExpiry(), kDeadlineType);
+        if (problem.isEmpty() && listed != QStringList{expected})
+            problem =
+                u"the deadlines section lists \"%1\", not \"%2\""_s.arg(listed.join(u"\", \""_s), expected);
+        if (problem.isEmpty()) {
+            employee = std::make_unique<ModalVisit>(u"frmScadenzeDipendente"_s, [&](QWidget *d) {
+                employeeWindow = d;
+                employeeProblem = waitShown(d, u" Vallora - Scadenze del dipendente"_s, Frame::Fixed);
+                if (employeeProblem.isEmpty() && d->size() != QSize(863, 616))
+                    employeeProblem = u"the employee's deadlines are %1 × %2, not 863 × 616"_s.arg(d->width())
+                                          .arg(d->height());
+                if (employeeProblem.isEmpty() && !waitForKeyboard(d))
+                    employeeProblem = u"the employee's deadlines do not take the keyboard"_s;
+                clickOn(child(d, u"btnChiudi"_s));
+            });
+            doubleClickOn(list->viewport(), list->visualRect(rows->index(0, 1)).center());
+            (void)QTest::qWaitFor([&employee] { return employee->finished(); }, 3 * kWait);
+            // Gone from the X server too, not only hidden for the program.
+            if (employeeWindow &&
+                !QTest::qWaitFor([&] { return !employeeWindow || hiddenFromScreen(employeeWindow); }, kWait))
+                problem = u"the employee's deadlines stay on the screen after Chiudi"_s;
+        }
+        if (problem.isEmpty() && !waitForKeyboard(w))
+            problem = u"the tools window does not take the keyboard back from the employee's deadlines"_s;
+        if (problem.isEmpty())
+            problem = waitShown(w, caption, Frame::Maximised, QSize(995, 692));
+        clickOn(child(w, u"imgEsci"_s));
+    });
+    clickOn(child(window(u"frmAvvio"_s), u"imgStrumenti"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(visit.finished(), 6 * kWait);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(visit.failure().isEmpty(), qPrintable(visit.failure()));
+    QVERIFY(employee);
+    QVERIFY2(employee->finished() && employee->failure().isEmpty(), qPrintable(employee->failure()));
+    QVERIFY2(employeeProblem.isEmpty(), qPrintable(employeeProblem));
 }
 
 void TestRealDisplay::replace(const QString &from, const QString &command, const QString &to,

@@ -3,12 +3,13 @@
 
 The real program runs on an X server from a program directory of the
 test's own (the delivered password, three employees with photos, a work
-log, an attached file); this script walks its windows as a screen reader
-client does: it reaches each one by pressing the commands through their
-AT-SPI actions, or by keys, and checks in each what a blind user hears:
-every control on screen has a role and an Italian name, every command is
-announced with its key, list lines and grid cells read their text, message boxes come as alerts with their text,
-presses act as clicks, and the windows the program keeps hidden are not on
+log, an attached file, a deadline); this script walks its windows as a
+screen reader client does: it reaches each one by pressing the commands
+through their AT-SPI actions, or by keys, and checks in each what a
+blind user hears: every control on screen has a role and an Italian
+name, every command is announced with its key, list lines and grid cells
+read their text, message boxes come as alerts with their text, presses
+act as clicks, and the windows the program keeps hidden are not on
 screen for the reader either.
 
 Run by tests/app/screenreader (a session bus, the accessibility bus and a
@@ -72,6 +73,15 @@ WORK_LOG = [
 ]
 
 
+# Bianchi Anna's visit, due soon: the tools window lists it, and her
+# deadlines hold it.
+VISIT_EXPIRY = (datetime.date.today() + datetime.timedelta(days=20)).strftime("%d/%m/%Y")
+DEADLINES = [
+    {"Dipendente": "2", "Tipo": "Visita medica", "DataEsecuzione": "15/01/2025", "DataScadenza": VISIT_EXPIRY,
+     "Note": "Idonea"},
+]
+
+
 def append(tool, kind, path, rows):
     columns = list(dict.fromkeys(key for row in rows for key in row))
     lines = ["\t".join(columns)] + ["\t".join(row.get(c, "") for c in columns) for row in rows]
@@ -91,6 +101,7 @@ def prepare_program_dir(build_bin, root):
     for folder in ("Anagrafica", "Archivio_Lavori", "Documenti_Allegati"):
         os.mkdir(os.path.join(program, folder))
     append(tool, "worklog", os.path.join(program, "Archivio_Lavori", "Lavori_Dipendente_1.pro"), WORK_LOG)
+    append(tool, "deadlines", os.path.join(program, "Archivio_Scadenze.pro"), DEADLINES)
     for n, colour in ((1, "steelblue"), (2, "khaki")):
         subprocess.run(["convert", "-size", "240x300", "xc:" + colour,
                         os.path.join(program, "Anagrafica", "Scheda_Dipendente_%d.jpg" % n)], check=True)
@@ -239,6 +250,8 @@ ENGLISH = re.compile(r"^(ok|cancel|close|yes|no|open|save|print|apply|help|brows
                      r"left|right|top|bottom|position|vertical|horizontal|"
                      r"select all|deselect all|delete|new|search|find|filter|exit|quit|settings)"
                      r"[.:…]*$", re.I)
+# The answers Italian writes as English does.
+ITALIAN_TOO = {"OK", "No"}
 OBJECT_NAME = re.compile(r"^(cmd|btn|img|lbl|txt|lnk|lst|grd|opt|pan|tit|ico|eff|shp|frm|col|chk|spn|stk)"
                          r"[A-Z0-9_]")
 
@@ -251,7 +264,7 @@ def name_fault(name):
         return "a name of signs alone %r" % name
     if OBJECT_NAME.match(name.strip()):
         return "the program's own name %r" % name
-    if ENGLISH.match(name.strip()) and name.strip() != "OK":
+    if ENGLISH.match(name.strip()) and name.strip() not in ITALIAN_TOO:
         return "an English name %r" % name
     return ""
 
@@ -421,6 +434,13 @@ def press(node):
         raise Failure("pressing \"%s\" held the reader for %.1f s" % (node.name, time.monotonic() - started))
 
 
+def pick(item):
+    """Picks a line as a reader does, by toggling it selected."""
+    if not has(item, pyatspi.STATE_SELECTED):
+        item.queryAction().doAction(actions(item).index("Toggle"))
+        wait("the line \"%s\" picked" % item.name, lambda: has(item, pyatspi.STATE_SELECTED))
+
+
 def type_into(field, text):
     field.queryEditableText().setTextContents(text)
     # A password field tells how long its text is, never the text.
@@ -542,12 +562,12 @@ def launcher_windows(walk, launcher):
         raise Failure("the tools window lists no section to the reader")
     # A reader picks a line by toggling it; the first section last again.
     for item in items + items[:1]:
-        if not has(item, pyatspi.STATE_SELECTED):
-            item.queryAction().doAction(actions(item).index("Toggle"))
+        pick(item)
         wait("the section \"%s\" on screen" % item.name,
              lambda: find(tools, item.name, "label") is not None)
         walk.look_again(tools)
     walk.lines(control(tools, "Tesserini in scadenza", "tree"), "Verdi Luca")
+    deadline_windows(walk, tools, next((item for item in items if item.name == "Scadenze"), None))
     walk.close(tools, "Esci da questo ambiente di lavoro.")
 
     export = walk.open(launcher, "Esportazione in Excel", " Vallora - Esportazione in Excel")
@@ -556,6 +576,50 @@ def launcher_windows(walk, launcher):
         walk.lines(grid, cell)
     walk.close(export, "Esci da questo ambiente di lavoro.")
     walk.hidden_windows()
+
+
+def deadline_windows(walk, tools, section):
+    """The deadlines section reads its lines; the line a reader picks opens
+    its employee's deadlines, where a deadline typed in is added and read,
+    and the one picked is offered for removal and kept on No."""
+    if section is None:
+        raise Failure("the tools window has no section \"Scadenze\" for the reader")
+    pick(section)
+    listing = control(tools, "Scadenze dei dipendenti", "tree")
+    walk.lines(listing, "Bianchi Anna")
+    walk.lines(listing, VISIT_EXPIRY)
+    pick(walk.lines(listing, "Visita medica"))
+    employee = walk.open(tools, "Scadenze del dipendente", " Vallora - Scadenze del dipendente")
+    shown = "Scadenze di %s, scheda %d"
+    control(employee, shown % ("Bianchi Anna", 2), "label")
+    # Another employee picked in the list, and found again with Trova.
+    pick(walk.lines(control(employee, "Dipendenti", "list"), "Verdi Luca"))
+    control(employee, shown % ("Verdi Luca", 3), "label")
+    type_into(control(employee, "Scrivere parte del nome e premere Trova per scegliere il dipendente nella lista.",
+                      "text"), "bianchi")
+    press(control(employee, "Trova", "push button"))
+    control(employee, shown % ("Bianchi Anna", 2), "label")
+    deadlines = control(employee, "Scadenze del dipendente", "tree")
+    walk.lines(deadlines, "Visita medica")
+
+    course = {"Tipo": "Corso antincendio", "Eseguita il:": "10/02/2026", "Scade il:": "10/02/2031",
+              "Note:": "Aula B"}
+    for name, text in course.items():
+        type_into(control(employee, name, "text"), text)
+    press(control(employee, "Aggiungi", "push button"))
+    for text in course.values():
+        walk.lines(deadlines, text)
+    walk.look_again(employee)
+
+    # The list is read anew after a change: the visit's line is found again.
+    pick(walk.lines(deadlines, "Visita medica"))
+    press(control(employee, "Rimuovi", "push button"))
+    walk.message("Rimuovere la scadenza \u00abVisita medica\u00bb del %s di Bianchi Anna?\n\r\n\rLa scadenza "
+                 "non compare più in nessuna lista; per una scadenza rispettata usare invece Rinnovata oggi, "
+                 "che ne conserva la storia." % VISIT_EXPIRY, "No")
+    walk.lines(deadlines, "Visita medica")
+    walk.close(employee, "Chiudi")
+    walk.look_again(tools)
 
 
 def records_windows(walk, launcher):
