@@ -35,7 +35,7 @@ using SectionParts::kWidth;
 namespace {
 
 // Alt and the letter a button's text marks; the badge window's keys for
-// preview and print.
+// the list's preview and print.
 // Made at the first use: a key needs the application the program runs in.
 std::span<const CommandKeys::Key> commandKeys()
 {
@@ -65,10 +65,6 @@ bool DeadlinesSection::Seen::same(const Seen &other) const
     // A file written too lately to tell has no stamp, and is read again.
     return exists == other.exists && (!exists || stamp.sameAs(other.stamp));
 }
-
-namespace {
-
-} // namespace
 
 DeadlinesSection::DeadlinesSection(HintLine *hintLine, const DeadlineOpeners &deadlines,
                                    const RecordOpener &record, QWidget *parent)
