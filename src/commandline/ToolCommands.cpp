@@ -10,6 +10,7 @@
 #include "commandline/CheckCommands.h"
 #include "commandline/DeadlineCommands.h"
 #include "commandline/ImportCommands.h"
+#include "commandline/PrivacyCommands.h"
 #include "commandline/RenderCommands.h"
 #include "commandline/StandardStreams.h"
 #include "deadlines/DeadlineRecord.h"
@@ -234,6 +235,11 @@ const Verb kVerbs[] = {
      {"deadlines DATADIR [--days N] [--type T] [--ics OUT.ics]"_L1},
      [](const QStringList &arguments, QIODevice &, QTextStream &out, QTextStream &err) {
          return deadlines(arguments, out, err);
+     }},
+    {"privacy"_L1,
+     {"privacy export DATADIR N OUT.zip"_L1, "privacy erase DATADIR N [--yes]"_L1},
+     [](const QStringList &arguments, QIODevice &, QTextStream &out, QTextStream &err) {
+         return privacy(arguments, out, err);
      }},
 };
 

@@ -132,6 +132,7 @@ void TestTool::notUnderstood_data()
     QTest::newRow("import") << QStringList{u"import"_s, u"a"_s, u"b"_s, u"--update"_s, u"--update"_s}
                             << u"import"_s;
     QTest::newRow("deadlines") << QStringList{u"deadlines"_s, u"dir"_s, u"--days"_s} << u"deadlines"_s;
+    QTest::newRow("privacy, no form") << QStringList{u"privacy"_s, u"dir"_s} << u"privacy"_s;
     QTest::newRow("deadlines, an unknown option")
         << QStringList{u"deadlines"_s, u"dir"_s, u"--giorni"_s, u"3"_s} << u"deadlines"_s;
     QTest::newRow("unknown verb") << QStringList{u"erase"_s, u"archive"_s, u"x"_s} << QString();
@@ -159,8 +160,8 @@ void TestTool::notUnderstood()
         if (const QString name = form.section(u' ', 1, 1); !named.contains(name))
             named.append(name);
     }
-    const QStringList every{u"dump"_s,   u"verify"_s,  u"append"_s, u"check"_s,  u"render"_s,
-                            u"backup"_s, u"restore"_s, u"dati"_s,   u"import"_s, u"deadlines"_s};
+    const QStringList every{u"dump"_s,    u"verify"_s, u"append"_s, u"check"_s,     u"render"_s, u"backup"_s,
+                            u"restore"_s, u"dati"_s,   u"import"_s, u"deadlines"_s, u"privacy"_s};
     QCOMPARE(named, verb.isEmpty() ? every : QStringList{verb});
     if (verb.isEmpty())
         QCOMPARE(runTool({u"--help"_s}).out, r.err);
