@@ -414,9 +414,23 @@ Rewriting::Rewriting(const QString &path, qint64 length, const QString &prefix, 
                m_work->name(),
                {},
                {{QFileInfo(path).fileName(), length, m_work->name() + u'/' + oldName}},
-               true},
-      m_oldBytes(QDir(m_change.folder).filePath(m_change.rewrites.first().oldBytes))
+               true}
 {
+    m_oldBytes.push_back(
+        std::make_unique<OldBytes>(QDir(m_change.folder).filePath(m_change.rewrites.first().oldBytes)));
+}
+
+OldBytes &Rewriting::alsoRewrite(const QString &path, qint64 length, const QString &oldName)
+{
+    const QDir folder(m_change.folder);
+    m_change.rewrites.append({folder.relativeFilePath(path), length, m_work->name() + u'/' + oldName});
+    m_oldBytes.push_back(std::make_unique<OldBytes>(folder.filePath(m_change.rewrites.last().oldBytes)));
+    return *m_oldBytes.back();
+}
+
+void Rewriting::alsoRemove(const QString &path, const QString &name)
+{
+    m_change.moves.append({QDir(m_change.folder).relativeFilePath(path), m_work->name() + u'/' + name});
 }
 
 Rewriting::~Rewriting() = default;

@@ -31,6 +31,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class WorkFolder;
 
@@ -121,10 +122,18 @@ public:
     Rewriting(const Rewriting &) = delete;
     Rewriting &operator=(const Rewriting &) = delete;
 
+    // Another file of the installation written over in the same change,
+    // named before begin(): its old bytes.
+    OldBytes &alsoRewrite(const QString &path, qint64 length, const QString &oldName);
+    // A file of the installation that goes with the change: moved into the
+    // work folder as name, removed with it once the change is whole, put
+    // back should the change be taken back. Named before begin().
+    void alsoRemove(const QString &path, const QString &name);
     // False with what to tell the user and the detail when the work folder
     // or the note cannot be made; then nothing was written.
     bool begin(QString *error, QString *detail);
-    OldBytes &oldBytes() { return m_oldBytes; }
+    // The old bytes of the first file, and of the others in their order.
+    OldBytes &oldBytes(qsizetype file = 0) { return *m_oldBytes[size_t(file)]; }
     Change &change() { return m_change; }
     // Taken back by its note: the old bytes put back, the file cut to its
     // length, the renames done undone. The file must be closed first.
@@ -135,7 +144,7 @@ public:
 private:
     std::unique_ptr<WorkFolder> m_work;
     Change m_change;
-    OldBytes m_oldBytes;
+    std::vector<std::unique_ptr<OldBytes>> m_oldBytes;
 };
 
 // Tests: the rename after this many fails once with an input/output error,
