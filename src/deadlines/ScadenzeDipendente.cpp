@@ -183,11 +183,8 @@ void frmScadenzeDipendente::buildCommands(QWidget *panel)
     };
     QWidget *previous = m_txtNote;
     for (const auto &command : commands) {
-        QPushButton *button = addCommand(panel, QString::fromUtf16(command.name), command.text(),
-                                         QRect(command.x, 540, 150, 30));
-        button->setCursor(Qt::PointingHandCursor);
-        installEnterPresses(button);
-        connect(button, &QPushButton::clicked, this, [this, click = command.click] { (this->*click)(); });
+        QPushButton *button = addWindowCommand(this, panel, QString::fromUtf16(command.name), command.text(),
+                                               QRect(command.x, 540, 150, 30), command.click);
         setTabOrder(previous, button);
         previous = button;
     }

@@ -96,11 +96,8 @@ frmTipiScadenza::frmTipiScadenza(QWidget *parent)
     };
     QWidget *previous = m_grdTipi;
     for (const auto &command : commands) {
-        QPushButton *button = addCommand(background, QString::fromUtf16(command.name), command.text(),
-                                         QRect(command.x, 466, 136, 30));
-        button->setCursor(Qt::PointingHandCursor);
-        installEnterPresses(button);
-        connect(button, &QPushButton::clicked, this, [this, click = command.click] { (this->*click)(); });
+        QPushButton *button = addWindowCommand(this, background, QString::fromUtf16(command.name),
+                                               command.text(), QRect(command.x, 466, 136, 30), command.click);
         setTabOrder(previous, button);
         previous = button;
     }

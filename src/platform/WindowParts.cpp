@@ -1,5 +1,7 @@
 #include "platform/WindowParts.h"
 
+#include "platform/EnterCycle.h"
+
 #include "archive/PictureFile.h"
 #include "platform/Fonts.h"
 #include "platform/Palette.h"
@@ -88,6 +90,16 @@ QPushButton *addCommand(QWidget *parent, const QString &name, const QString &tex
     button->setFont(Fonts::verdana(10));
     button->setAutoDefault(false);
     button->setGeometry(geometry);
+    return button;
+}
+
+QPushButton *addWindowCommand(QWidget *parent, const QString &name, const QString &text,
+                              const QRect &geometry, std::function<void()> click)
+{
+    QPushButton *button = addCommand(parent, name, text, geometry);
+    button->setCursor(Qt::PointingHandCursor);
+    installEnterPresses(button);
+    QObject::connect(button, &QPushButton::clicked, button, std::move(click));
     return button;
 }
 

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class GradientBackground;
 class LinkLabel;
 class PanelShape;
@@ -43,6 +45,16 @@ QFrame *addSheet(QWidget *parent, const QString &name, const QRect &geometry, co
 PanelShape *addSteelBar(QWidget *parent, const QString &name, const QRect &geometry);
 // A command button in Verdana that never takes Enter as its own.
 QPushButton *addCommand(QWidget *parent, const QString &name, const QString &text, const QRect &geometry);
+// The same for a window's command: the hand over it, Enter and Space press
+// it, and a click runs click on window.
+QPushButton *addWindowCommand(QWidget *parent, const QString &name, const QString &text,
+                              const QRect &geometry, std::function<void()> click);
+template <class Window>
+QPushButton *addWindowCommand(Window *window, QWidget *parent, const QString &name, const QString &text,
+                              const QRect &geometry, void (Window::*click)())
+{
+    return addWindowCommand(parent, name, text, geometry, [window, click] { (window->*click)(); });
+}
 // A 24 × 24 icon at the given place and the underlined link "lnkWeb" to its
 // right, the two acting as one link.
 LinkLabel *addLink(QWidget *parent, const QString &iconName, const QString &iconResource, QPoint iconAt,

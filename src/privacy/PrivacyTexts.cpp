@@ -4,9 +4,23 @@ using namespace Qt::StringLiterals;
 
 namespace PrivacyTexts {
 
+namespace {
+
+QString erasedPrefix()
+{
+    return u"Scheda cancellata il "_s;
+}
+
+} // namespace
+
 QString erasedName(QDate day)
 {
-    return u"Scheda cancellata il %1"_s.arg(day.toString(u"dd/MM/yyyy"_s));
+    return erasedPrefix() + day.toString(u"dd/MM/yyyy"_s);
+}
+
+bool isErasedName(const QString &name)
+{
+    return name.startsWith(erasedPrefix());
 }
 
 QString notErased(const QString &reason)

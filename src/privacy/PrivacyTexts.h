@@ -10,6 +10,8 @@ namespace PrivacyTexts {
 
 // The name an erased record keeps, so that no record number moves.
 QString erasedName(QDate day);
+// Whether a record's name is one an erasure left.
+bool isErasedName(const QString &name);
 // The installation could not be taken for the erasure; reason names the
 // file.
 QString notErased(const QString &reason);

@@ -308,7 +308,7 @@ void outputList(QWidget *parent, const DeadlineRowsModel &rows, const QString &c
         {Deadlines::printTitle(),
          countLine,
          DeadlineRows::headings(),
-         {70, 150, 200, 40, 130, 195.2},
+         {80, 200, 260, 50, 200, 256.9},
          qsizetype(shown.size()),
          [&shown](qsizetype row) { return DeadlineRows::columns(shown[size_t(row)]); }},
         Platform::instance().today());

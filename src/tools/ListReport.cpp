@@ -3,6 +3,8 @@
 #include "platform/Formats.h"
 #include "tools/ToolsTexts.h"
 
+#include <numeric>
+
 using namespace Qt::StringLiterals;
 using namespace Report;
 
@@ -32,6 +34,8 @@ TextStyle style(double pt, bool bold = false)
 Pages::Pages(Table table, QDate today) : m_table(std::move(table)), m_today(today)
 {
     Q_ASSERT(qsizetype(m_table.widths.size()) == m_table.headings.size());
+    // The columns fill the printable width, no more.
+    Q_ASSERT(qAbs(std::accumulate(m_table.widths.begin(), m_table.widths.end(), 0.0) - kWidth) < 1);
 }
 
 QString Pages::title() const

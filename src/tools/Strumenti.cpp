@@ -10,6 +10,7 @@
 #include "platform/WindowParts.h"
 #include "resources/Resources.h"
 #include "tools/BackupSection.h"
+#include "tools/PrivacySection.h"
 #include "tools/ToolsTexts.h"
 
 #include <QLabel>
@@ -118,6 +119,7 @@ void frmStrumenti::buildSections(QWidget *panel)
     m_import = new ImportSection(m_hintLine, m_stkSezioni);
     m_backups = new BackupSection(m_hintLine, m_stkSezioni);
     m_deadlines = new DeadlinesSection(m_hintLine, m_openers.deadlines, m_openers.record, m_stkSezioni);
+    m_privacy = new PrivacySection(m_hintLine, m_stkSezioni);
     const struct
     {
         QWidget *page;
@@ -129,6 +131,7 @@ void frmStrumenti::buildSections(QWidget *panel)
         {m_import, &ToolsTexts::Import::section, &ToolsTexts::Import::about},
         {m_backups, &ToolsTexts::Backups::section, &ToolsTexts::Backups::about},
         {m_deadlines, &ToolsTexts::Deadlines::section, &ToolsTexts::Deadlines::about},
+        {m_privacy, &ToolsTexts::Privacy::section, &ToolsTexts::Privacy::about},
     };
     for (const auto &section : sections) {
         m_lstSezioni->addItem(section.section());
@@ -140,6 +143,10 @@ void frmStrumenti::buildSections(QWidget *panel)
     connect(m_backups, &BackupSection::restored, m_archive, &ArchiveCheckSection::forget);
     connect(m_backups, &BackupSection::restored, m_import, &ImportSection::forget);
     connect(m_backups, &BackupSection::restored, m_deadlines, &DeadlinesSection::refresh);
+    connect(m_backups, &BackupSection::restored, m_privacy, &PrivacySection::refresh);
+    // Erased data make the lists stale.
+    connect(m_privacy, &PrivacySection::erased, m_badges, &ExpiringBadgesSection::refresh);
+    connect(m_privacy, &PrivacySection::erased, m_archive, &ArchiveCheckSection::forget);
 
     connect(m_lstSezioni, &QListWidget::currentRowChanged, this, &frmStrumenti::showSection);
     AccessibleControls::currentFollowsSelection(m_lstSezioni);

@@ -2,7 +2,8 @@
 // section each, chosen in the list on the left and shown on the right: the
 // badges about to expire printed on A4 sheets, the archive check, the
 // import of employees from a spreadsheet, the backup and restore of the
-// installation's data, and the employees' deadlines. The status line says what the section shown is
+// installation's data, the employees' deadlines, and their personal data
+// under the privacy law. The status line says what the section shown is
 // for.
 //
 // The window is per use: created by the launcher's tools button, run
@@ -21,6 +22,7 @@
 #include <functional>
 
 class BackupSection;
+class PrivacySection;
 class HintLine;
 class QLabel;
 class QListWidget;
@@ -49,6 +51,7 @@ public:
     BackupSection *backups() const { return m_backups; }
     ImportSection *importSection() const { return m_import; }
     DeadlinesSection *deadlines() const { return m_deadlines; }
+    PrivacySection *privacy() const { return m_privacy; }
     QLabel *panInfo() const { return m_panInfo; }
 
     // Show step: the first section, its list read from the archive.
@@ -79,6 +82,7 @@ private:
     BackupSection *m_backups = nullptr;
     ImportSection *m_import = nullptr;
     DeadlinesSection *m_deadlines = nullptr;
+    PrivacySection *m_privacy = nullptr;
     QLabel *m_panInfo = nullptr;
     QStringList m_abouts; // panInfo for each section, in their order
 };

@@ -700,6 +700,273 @@ QString openedRecord(qint64 number, const QString &name, const QString &state)
 
 } // namespace Deadlines
 
+namespace Privacy {
+
+QString section()
+{
+    return u"Privacy"_s;
+}
+
+QString about()
+{
+    return u"I dati personali dei dipendenti: cancellarli quando non vanno più conservati e vedere chi li ha modificati."_s;
+}
+
+QString findCaption()
+{
+    return u"&Cerca:"_s;
+}
+
+QString findHint()
+{
+    return u"Mostra solo i dipendenti il cui nome contiene il testo scritto."_s;
+}
+
+QString leftCaption()
+{
+    return u"Solo chi ha il tesserino scad&uto da più di"_s;
+}
+
+QString leftHint()
+{
+    return u"Mostra solo i dipendenti il cui tesserino è scaduto da più anni di quelli indicati."_s;
+}
+
+QString yearsSuffix()
+{
+    return u"anni"_s;
+}
+
+QString numberColumn()
+{
+    return u"N."_s;
+}
+
+QString nameColumn()
+{
+    return u"Cognome e nome"_s;
+}
+
+QString expiryColumn()
+{
+    return u"Scadenza tesserino"_s;
+}
+
+QString stateColumn()
+{
+    return u"Stato"_s;
+}
+
+QString listName()
+{
+    return u"Dipendenti"_s;
+}
+
+QString leftState()
+{
+    return u"Uscito da tempo"_s;
+}
+
+QString erasedState()
+{
+    return u"Dati cancellati"_s;
+}
+
+QString count(qsizetype listed, qsizetype left, int years)
+{
+    const QString people = listed == 1 ? u"1 dipendente"_s : u"%1 dipendenti"_s.arg(listed);
+    const QString span = years == 1 ? u"1 anno"_s : u"%1 anni"_s.arg(years);
+    if (left == 0)
+        return u"%1; nessuno con il tesserino scaduto da più di %2."_s.arg(people, span);
+    return u"%1; %2 con il tesserino scaduto da più di %3."_s.arg(people, QString::number(left), span);
+}
+
+QString notRead()
+{
+    return u"L'archivio non è stato letto."_s;
+}
+
+QString eraseCommand()
+{
+    return u"Cancella i &dati..."_s;
+}
+
+QString eraseHint()
+{
+    return u"Cancella i dati personali del dipendente scelto, dopo aver chiesto conferma due volte."_s;
+}
+
+QString registerCommand()
+{
+    return u"&Registro delle modifiche..."_s;
+}
+
+QString registerHint()
+{
+    return u"Mostra chi ha modificato i dati, e quando: per dipendente e per periodo."_s;
+}
+
+QString noneChosen()
+{
+    return u"Scegliere prima un dipendente nella lista."_s;
+}
+
+QString alreadyErased(qint64 record)
+{
+    return u"I dati della scheda n. %1 sono già stati cancellati."_s.arg(record);
+}
+
+QString eraseQuestion(qint64 record, const QString &name, const QStringList &pieces)
+{
+    return u"Cancellare i dati personali di %1 (scheda n. %2)?\n\r\n\rVerranno cancellati:\n\r%3\n\r\n\r"
+           u"La scheda resta al suo posto con il solo nome «Scheda cancellata il» e la data. "
+           u"Le copie di sicurezza fatte finora contengono ancora questi dati."_s.arg(
+               name, QString::number(record), u"- "_s + pieces.join(u"\n\r- "_s));
+}
+
+QString eraseConfirmation(qint64 record, const QString &name)
+{
+    return u"Confermare ancora una volta: i dati di %1 (scheda n. %2) non si potranno più recuperare, "
+           u"se non da una copia di sicurezza."_s.arg(name, QString::number(record));
+}
+
+QString erased(qint64 record, const QString &name)
+{
+    return u"I dati personali di %1 (scheda n. %2) sono stati cancellati.\n\r\n\rLe copie di sicurezza "
+           u"fatte prima di oggi li contengono ancora: vanno conservate o distrutte secondo le regole "
+           u"dell'azienda."_s.arg(name, QString::number(record));
+}
+
+QString fieldsPiece(qsizetype fields)
+{
+    return fields == 1 ? u"1 campo della scheda"_s : u"%1 campi della scheda"_s.arg(fields);
+}
+
+QString photoPiece()
+{
+    return u"la foto"_s;
+}
+
+QString workLogPiece()
+{
+    return u"i lavori svolti"_s;
+}
+
+QString attachmentsPiece(const QStringList &names)
+{
+    return u"i documenti allegati: %1"_s.arg(names.join(u", "_s));
+}
+
+QString sharedPiece(const QStringList &names)
+{
+    return u"(restano, perché allegati anche ad altre schede: %1)"_s.arg(names.join(u", "_s));
+}
+
+QString deadlinesPiece(qint64 count)
+{
+    return count == 1 ? u"1 scadenza"_s : u"%1 scadenze"_s.arg(count);
+}
+
+QString spreadsheetPiece()
+{
+    return u"l'ultima esportazione in Excel, che si può rifare"_s;
+}
+
+} // namespace Privacy
+
+namespace Register {
+
+QString caption()
+{
+    return u" Vallora - Registro delle modifiche"_s;
+}
+
+QString title()
+{
+    return u"Registro delle modifiche"_s;
+}
+
+QString recordCaption()
+{
+    return u"&Scheda n.:"_s;
+}
+
+QString everyRecord()
+{
+    return u"tutte"_s;
+}
+
+QString fromCaption()
+{
+    return u"&Dal:"_s;
+}
+
+QString toCaption()
+{
+    return u"A&l:"_s;
+}
+
+QString refresh()
+{
+    return u"&Aggiorna"_s;
+}
+
+QString print()
+{
+    return u"Stampa"_s;
+}
+
+QString close()
+{
+    return u"Chiudi"_s;
+}
+
+QString listName()
+{
+    return u"Modifiche dei dati"_s;
+}
+
+QStringList headings()
+{
+    return {u"Data e ora"_s, u"Computer"_s, u"Utente"_s, u"Modifica"_s, u"Scheda"_s, u"Campi modificati"_s};
+}
+
+QString count(qsizetype shown, qsizetype all)
+{
+    const QString lines = shown == 1 ? u"1 modifica"_s : u"%1 modifiche"_s.arg(shown);
+    return u"%1 su %2 registrate. Il registro dice quali campi sono cambiati, mai i loro valori."_s.arg(lines)
+        .arg(all);
+}
+
+QString notRead()
+{
+    return u"Il registro delle modifiche non è stato letto."_s;
+}
+
+QString badDay(const QString &text)
+{
+    return u"«%1» non è una data: scriverla come gg/mm/aaaa, oppure lasciare il campo vuoto."_s.arg(text);
+}
+
+QString nothingToPrint()
+{
+    return u"La lista non contiene nessuna modifica da stampare."_s;
+}
+
+QString printTitle()
+{
+    return u"Registro delle modifiche"_s;
+}
+
+QString printFailed(const QString &reason)
+{
+    if (reason.isEmpty())
+        return u"Il registro delle modifiche non è stato stampato."_s;
+    return u"Il registro delle modifiche non è stato stampato: %1."_s.arg(reason);
+}
+
+} // namespace Register
+
 namespace Backups {
 
 QString section()

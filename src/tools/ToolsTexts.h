@@ -137,6 +137,66 @@ QString calendarDone(qsizetype events, qsizetype cancelled, const QString &path)
 QString openedRecord(qint64 number, const QString &name, const QString &state);
 } // namespace Deadlines
 
+// The section of the personal data under the privacy law.
+namespace Privacy {
+QString section(); // its line in lstSezioni and its heading
+QString about();   // panInfo while the section is shown
+QString findCaption();
+QString findHint();
+QString leftCaption(); // the check that keeps those who left long ago
+QString leftHint();
+QString yearsSuffix();
+// The columns of lstPersone.
+QString numberColumn();
+QString nameColumn();
+QString expiryColumn();
+QString stateColumn();
+QString listName();  // lstPersone, as a screen reader names it
+QString leftState(); // the state of one who left long ago
+QString erasedState();
+QString count(qsizetype listed, qsizetype left, int years);
+QString notRead();
+QString eraseCommand();
+QString eraseHint();
+QString registerCommand();
+QString registerHint();
+QString noneChosen();
+QString alreadyErased(qint64 record);
+// The erasure: what goes, asked twice, and what came of it.
+QString eraseQuestion(qint64 record, const QString &name, const QStringList &pieces);
+QString eraseConfirmation(qint64 record, const QString &name);
+QString erased(qint64 record, const QString &name);
+// The pieces an erasure takes, as the question names them.
+QString fieldsPiece(qsizetype fields);
+QString photoPiece();
+QString workLogPiece();
+QString attachmentsPiece(const QStringList &names);
+QString sharedPiece(const QStringList &names);
+QString deadlinesPiece(qint64 count);
+QString spreadsheetPiece();
+} // namespace Privacy
+
+// The window of the register of changes.
+namespace Register {
+QString caption();
+QString title();
+QString recordCaption();
+QString everyRecord(); // the record field at 0
+QString fromCaption();
+QString toCaption();
+QString refresh();
+QString print();
+QString close();
+QString listName(); // lstRegistro, as a screen reader names it
+QStringList headings();
+QString count(qsizetype shown, qsizetype all);
+QString notRead();
+QString badDay(const QString &text);
+QString nothingToPrint();
+QString printTitle();
+QString printFailed(const QString &reason);
+} // namespace Register
+
 // The section of the backup and restore.
 namespace Backups {
 QString section();

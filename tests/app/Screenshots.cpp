@@ -42,11 +42,13 @@
 #include "support/SampleWorkLog.h"
 #include "support/TempProgramDir.h"
 #include "tools/BackupSection.h"
+#include "tools/PrivacySection.h"
 #include "tools/Strumenti.h"
 #include "tools/ToolsFixture.h"
 #include "worklog/Lavori_Svolti.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,6 +57,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <QTreeView>
@@ -372,6 +375,22 @@ std::vector<Shot> shots()
          [](Context &c) {
              // The delivered kinds of deadline, the first chosen.
              return c.openPerUse<frmTipiScadenza>();
+         }},
+        {"tools-privacy",
+         [](Context &c) {
+             // Those whose badge expired more than ten years before the
+             // double's day, one chosen for the erasure.
+             ToolsSample::writeArchive();
+             c.archiveBackAfterShot = true;
+             auto *w = static_cast<frmStrumenti *>(c.openPerUse<frmStrumenti>());
+             w->lstSezioni()->setCurrentRow(5);
+             w->privacy()->txtAnni()->setValue(1);
+             w->privacy()->chkUsciti()->setChecked(true);
+             QTreeWidget *list = w->privacy()->lstPersone();
+             list->setFocus();
+             list->setCurrentItem(list->topLevelItem(7));
+             QTest::mouseMove(w->findChild<QWidget *>(u"cmdCancellaDati"_s), QPoint(10, 10));
+             return static_cast<QWidget *>(w);
          }},
         {"tools-sheets-preview",
          [](Context &c) {

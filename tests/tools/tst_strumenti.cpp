@@ -520,9 +520,9 @@ void TestStrumenti::statusLineSaysTheSection()
     QListWidget *sections = tools.window.lstSezioni();
     // Opened, the first section is shown and the line says what it is for.
     QCOMPARE(status->text(), ToolsTexts::Badges::about());
-    const QString abouts[] = {ToolsTexts::Badges::about(), ToolsTexts::Archive::about(),
-                              ToolsTexts::Import::about(), ToolsTexts::Backups::about(),
-                              ToolsTexts::Deadlines::about()};
+    const QString abouts[] = {ToolsTexts::Badges::about(),    ToolsTexts::Archive::about(),
+                              ToolsTexts::Import::about(),    ToolsTexts::Backups::about(),
+                              ToolsTexts::Deadlines::about(), ToolsTexts::Privacy::about()};
     QCOMPARE(sections->count(), int(std::size(abouts)));
     sections->setFocus();
     for (int row = 1; row < sections->count(); ++row) {
