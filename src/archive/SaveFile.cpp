@@ -220,4 +220,16 @@ bool writeOutput(const QString &path, const QByteArray &content, QString *error)
     return replace(path, content, error);
 }
 
+bool sync(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    const int cause = errno;
+    ::close(fd);
+    errno = cause;
+    return synced;
+}
+
 } // namespace SaveFile

@@ -39,6 +39,10 @@ int renameOver(const QString &from, const QString &to);
 void failRenames(int count, int error);
 int renamesLeftToFail();
 
+// Puts what the system keeps of the file or folder at path on the disk;
+// false, with errno set, when it could not.
+bool sync(const QString &path);
+
 // Writes on until every byte is in or the system refuses, so that a failure
 // leaves the system's reason behind (SystemError::reasonOf): a write that
 // takes only part of the bytes sets no error, the next one does. The file

@@ -153,16 +153,6 @@ bool copyFile(Item &item, const QString &to, QString *error)
     return true;
 }
 
-bool syncPath(const QString &path, int flags)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
-}
-
 // A name as a backup may hold it: relative, no "." or "..", no empty part.
 bool isPlainName(const QString &name)
 {
@@ -512,7 +502,7 @@ QString extract(zip_t *zip, const Contents &contents, const QString &fresh, cons
     outcome.records = visibleRecords(archive);
     if (contents.listed && outcome.records != contents.manifest.records)
         return refusal(zipPath, CareTexts::manifestMismatch(QFileInfo(archive).fileName()));
-    syncPath(fresh, O_RDONLY | O_DIRECTORY);
+    SaveFile::sync(fresh);
     return {};
 }
 
@@ -688,11 +678,11 @@ Outcome backup(const QString &givenDir, const QString &zipPath)
     if (zip_close(zip.get()) != 0)
         return zipFailure();
     zip.release();
-    if (!syncPath(made, O_RDONLY))
+    if (!SaveFile::sync(made))
         return failed(CareTexts::backupFailed(reasonOn(zipPath, errno)));
     if (const int refused = SaveFile::renameOver(made, zipPath); refused != 0)
         return failed(CareTexts::backupFailed(reasonOn(zipPath, refused)));
-    syncPath(destination, O_RDONLY | O_DIRECTORY);
+    SaveFile::sync(destination);
     outcome.zipBytes = QFileInfo(zipPath).size();
     return outcome;
 }

@@ -35,9 +35,10 @@ int main(int argc, char *argv[])
     const Tool::ClosedStreams closed = Tool::plugClosedStreams();
     qtOutput = qInstallMessageHandler(keepQtQuiet);
     // Drawing text needs the GUI side of Qt, but never a display: the render
-    // verbs draw offscreen unless told otherwise.
+    // verbs and the privacy export, which prints into its zip, draw
+    // offscreen unless told otherwise.
     std::unique_ptr<QCoreApplication> app;
-    if (argc > 1 && std::strcmp(argv[1], "render") == 0) {
+    if (argc > 1 && (std::strcmp(argv[1], "render") == 0 || std::strcmp(argv[1], "privacy") == 0)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);

@@ -4,6 +4,7 @@
 #include "export/ExportTexts.h"
 
 #include "archive/SystemError.h"
+#include "archive/TextRules.h"
 #include "archive/Windows1252.h"
 
 #include <QFile>
@@ -212,6 +213,17 @@ bool write(const QString &path, const ExportGrid &grid, QString *error)
                                  QFile::encodeName(path).constData()) != 0)
         return failed(SystemError::reason(errno));
     return true;
+}
+
+QByteArray content(const EmployeeRecord &record)
+{
+    QByteArray out = startPieces();
+    out.append("<tr>");
+    for (int column = 1; column < ExportGrid::ColumnCount; ++column)
+        appendCell(out, Windows1252::fromUnicode(
+                            TextRules::trimmedView(record[ExportGrid::kColumns[size_t(column)].field])));
+    out.append("</tr>").append(endPieces());
+    return out;
 }
 
 } // namespace Spreadsheet

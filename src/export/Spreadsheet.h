@@ -27,6 +27,7 @@
 #include <QString>
 
 class ExportGrid;
+struct EmployeeRecord;
 
 namespace Spreadsheet {
 
@@ -43,5 +44,9 @@ void appendCell(QByteArray &out, QByteArrayView value);
 // (unless no file can be made beside it). False, with error set, when it
 // cannot be written.
 bool write(const QString &path, const ExportGrid &grid, QString *error = nullptr);
+
+// The whole file holding one record: the header row and the record's row,
+// its values trimmed as the grid gives them.
+QByteArray content(const EmployeeRecord &record);
 
 } // namespace Spreadsheet

@@ -321,9 +321,8 @@ void frmLavori_Svolti::impOggiClick()
 
 void frmLavori_Svolti::btnStampaClick()
 {
-    QStringList lines = m_lstRecords->lines();
-    lines << WorkLogTexts::printRule() << WorkLogTexts::printTotal(TextRules::trimmed(m_lblTotale->text()));
-    SummaryList::fill(m_summaryList, WorkLogTexts::title(m_name), lines);
+    SummaryList::fill(m_summaryList, WorkLogTexts::title(m_name),
+                      WorkLogList::printout(m_lstRecords->lines()));
     printReport(this, m_summaryList);
 }
 

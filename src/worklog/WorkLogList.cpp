@@ -39,6 +39,22 @@ Failure noFolder(const QString &path)
     return {ArchiveTexts::accessError(), path + u": the folder cannot be made"_s};
 }
 
+// The file's entries into the listing, opened in mode.
+void list(WorkLogFile &file, RecordFile::Mode mode, Listing &listing)
+{
+    if (!file.open(mode)) {
+        listing.failure = Failure::onFile(file);
+        return;
+    }
+    const bool scanned = file.scan([&](qint64, const WorkLogRecord &entry) {
+        if (!listed(entry))
+            return;
+        listing.lines.append(line(entry));
+    });
+    if (!file.close() || !scanned)
+        listing.failure = Failure::onFile(file);
+}
+
 } // namespace
 
 QString line(const WorkLogRecord &entry)
@@ -72,18 +88,24 @@ Listing read(const QString &path)
         return listing;
     }
     WorkLogFile file(path);
-    if (!file.open()) {
-        listing.failure = Failure::onFile(file);
-        return listing;
-    }
-    const bool scanned = file.scan([&](qint64, const WorkLogRecord &entry) {
-        if (!listed(entry))
-            return;
-        listing.lines.append(line(entry));
-    });
-    if (!file.close() || !scanned)
-        listing.failure = Failure::onFile(file);
+    list(file, RecordFile::Mode::ReadWrite, listing);
     return listing;
+}
+
+Listing readStored(const QString &path)
+{
+    Listing listing;
+    if (!QFileInfo::exists(path))
+        return listing;
+    WorkLogFile file(path);
+    list(file, RecordFile::Mode::ReadOnly, listing);
+    return listing;
+}
+
+QStringList printout(const QStringList &lines)
+{
+    return lines +
+           QStringList{WorkLogTexts::printRule(), WorkLogTexts::printTotal(QString::number(lines.size()))};
 }
 
 Choice choose(const QString &path, QStringView chosen)

@@ -32,6 +32,12 @@ struct Listing
 // Makes the work-log folder, opens the file (a missing one is created
 // empty) and lists its entries. A failure keeps the lines listed before it.
 Listing read(const QString &path);
+// The same for a log only looked at: nothing made or changed, the file
+// read under the shared lock. A missing log lists nothing.
+Listing readStored(const QString &path);
+
+// The lines as they are printed: the listed ones, a rule and their count.
+QStringList printout(const QStringList &lines);
 
 struct Choice
 {

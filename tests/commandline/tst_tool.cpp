@@ -104,6 +104,10 @@ void TestTool::failures_data()
     QTest::newRow("unknown kind") << QStringList{u"dump"_s, u"photos"_s, u"x"_s};
     QTest::newRow("missing file") << QStringList{u"dump"_s, u"archive"_s, u"/nonexistent/Archivio.pro"_s};
     QTest::newRow("missing file verify") << QStringList{u"verify"_s, u"worklog"_s, u"/nonexistent/log.pro"_s};
+    QTest::newRow("privacy export, no record number")
+        << QStringList{u"privacy"_s, u"export"_s, u"/nonexistent"_s, u"uno"_s, u"/nonexistent/dati.zip"_s};
+    QTest::newRow("privacy export, missing archive")
+        << QStringList{u"privacy"_s, u"export"_s, u"/nonexistent"_s, u"1"_s, u"/nonexistent/dati.zip"_s};
 }
 
 void TestTool::failures()
@@ -133,6 +137,13 @@ void TestTool::notUnderstood_data()
                             << u"import"_s;
     QTest::newRow("deadlines") << QStringList{u"deadlines"_s, u"dir"_s, u"--days"_s} << u"deadlines"_s;
     QTest::newRow("privacy, no form") << QStringList{u"privacy"_s, u"dir"_s} << u"privacy"_s;
+    QTest::newRow("privacy export, no zip named")
+        << QStringList{u"privacy"_s, u"export"_s, u"dir"_s, u"1"_s} << u"privacy"_s;
+    QTest::newRow("privacy export, one argument too many")
+        << QStringList{u"privacy"_s, u"export"_s, u"dir"_s, u"1"_s, u"dati.zip"_s, u"altro.zip"_s}
+        << u"privacy"_s;
+    QTest::newRow("privacy export, an option")
+        << QStringList{u"privacy"_s, u"export"_s, u"dir"_s, u"1"_s, u"--yes"_s} << u"privacy"_s;
     QTest::newRow("deadlines, an unknown option")
         << QStringList{u"deadlines"_s, u"dir"_s, u"--giorni"_s, u"3"_s} << u"deadlines"_s;
     QTest::newRow("unknown verb") << QStringList{u"erase"_s, u"archive"_s, u"x"_s} << QString();
