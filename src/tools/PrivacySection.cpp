@@ -4,12 +4,15 @@
 #include "archive/TextRules.h"
 #include "platform/Platform.h"
 #include "privacy/PersonErasure.h"
+#include "privacy/PersonExport.h"
 #include "privacy/PersonList.h"
 #include "tools/RegistroModifiche.h"
 #include "tools/SectionParts.h"
 #include "tools/ToolsTexts.h"
 
 #include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +36,7 @@ std::span<const CommandKeys::Key> commandKeys()
 {
     static const CommandKeys::Key keys[] = {
         {u"chkUsciti", QKeySequence(Qt::ALT | Qt::Key_U)},
+        {u"cmdEsportaDati", QKeySequence(Qt::ALT | Qt::Key_E)},
         {u"cmdCancellaDati", QKeySequence(Qt::ALT | Qt::Key_D)},
         {u"cmdRegistro", QKeySequence(Qt::ALT | Qt::Key_R)},
     };
@@ -86,8 +90,12 @@ PrivacySection::PrivacySection(HintLine *hintLine, QWidget *parent) : QWidget(pa
     m_hintLine->addClearingArea(m_lstPersone->viewport());
 
     m_lblConteggio = addCaption(this, u"lblConteggioPersone"_s, QString(), QRect(0, 428, kWidth, 30), true);
+    SectionParts::addButton(this, m_hintLine, u"cmdEsportaDati"_s, Privacy::exportCommand(),
+                            QRect(0, 470, 220, 30), Privacy::exportHint(),
+                            CommandKeys::keyOf(commandKeys(), u"cmdEsportaDati"),
+                            &PrivacySection::cmdEsportaDatiClick);
     SectionParts::addButton(this, m_hintLine, u"cmdCancellaDati"_s, Privacy::eraseCommand(),
-                            QRect(0, 470, 240, 30), Privacy::eraseHint(),
+                            QRect(230, 470, 220, 30), Privacy::eraseHint(),
                             CommandKeys::keyOf(commandKeys(), u"cmdCancellaDati"),
                             &PrivacySection::cmdCancellaDatiClick);
     SectionParts::addButton(this, m_hintLine, u"cmdRegistro"_s, Privacy::registerCommand(),
@@ -178,6 +186,33 @@ qint64 PrivacySection::chosen()
         return 0;
     }
     return item->data(0, kRecordRole).toLongLong();
+}
+
+void PrivacySection::cmdEsportaDatiClick()
+{
+    const qint64 record = chosen();
+    if (record == 0)
+        return;
+    const QTreeWidgetItem *item = m_lstPersone->currentItem();
+    FileDialogOptions options(FileKind::Backups);
+    options.title = Privacy::exportTitle();
+    options.filters = {Privacy::exportFilters()};
+    options.defaultExtension = u"zip"_s;
+    options.proposedName = Privacy::exportProposedName(item->text(NameColumn));
+    const QString path = Platform::instance().saveFileName(window(), options);
+    if (path.isEmpty())
+        return;
+    const PersonExport::Outcome outcome =
+        PersonExport::write(ProgramDir::path(), record, path, QDateTime::currentDateTime());
+    if (outcome.failure) {
+        Messages::errorOk(window(), outcome.failure.text);
+        return;
+    }
+    QStringList leftOut;
+    for (const Failure &piece : outcome.leftOut)
+        leftOut << piece.text;
+    Messages::information(window(), Privacy::exported(outcome.name, QDir::toNativeSeparators(path),
+                                                      outcome.entries.size() - 1, leftOut));
 }
 
 void PrivacySection::cmdCancellaDatiClick()

@@ -1,8 +1,9 @@
 // The tools window's section of the personal data under the privacy law:
 // every employee of the archive with their badge's expiry, found by name or
 // narrowed to those whose badge expired more years ago than asked (who left
-// long ago); the chosen one's data erased after two questions that name
-// what goes; and the register of changes, by employee and by days.
+// long ago); all the chosen one's data gathered into one zip for them, or
+// erased after two questions that name what goes; and the register of
+// changes, by employee and by days.
 #pragma once
 
 #include <QWidget>
@@ -43,6 +44,7 @@ public:
 
     // Reads the archive again.
     void refresh();
+    void cmdEsportaDatiClick();
     void cmdCancellaDatiClick();
     void cmdRegistroClick();
 

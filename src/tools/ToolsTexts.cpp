@@ -806,6 +806,43 @@ QString registerHint()
     return u"Mostra chi ha modificato i dati, e quando: per dipendente e per periodo."_s;
 }
 
+QString exportCommand()
+{
+    return u"&Esporta i dati..."_s;
+}
+
+QString exportHint()
+{
+    return u"Raccoglie in un file zip tutti i dati del dipendente scelto, da consegnargli se li chiede."_s;
+}
+
+QString exportTitle()
+{
+    return u"Esporta i dati del dipendente"_s;
+}
+
+QString exportFilters()
+{
+    return u"Archivio zip (*.zip)"_s;
+}
+
+QString exportProposedName(const QString &name)
+{
+    QString file = u"Dati di %1.zip"_s.arg(name.isEmpty() ? u"dipendente"_s : name);
+    // A name is no path.
+    file.replace(u'/', u'-').replace(u'\\', u'-');
+    return file;
+}
+
+QString exported(const QString &name, const QString &path, qsizetype entries, const QStringList &leftOut)
+{
+    QString text = u"I dati di %1 sono stati raccolti nel file\n\r%2\n\r(%3 documenti, con il file "
+                   u"Leggimi.txt che li descrive)."_s.arg(name, path, QString::number(entries));
+    if (!leftOut.isEmpty())
+        text += u"\n\r\n\rNon è stato possibile includere:\n\r- "_s + leftOut.join(u"\n\r- "_s);
+    return text;
+}
+
 QString noneChosen()
 {
     return u"Scegliere prima un dipendente nella lista."_s;

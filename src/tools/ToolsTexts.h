@@ -160,6 +160,13 @@ QString eraseCommand();
 QString eraseHint();
 QString registerCommand();
 QString registerHint();
+QString exportCommand();
+QString exportHint();
+QString exportTitle();
+QString exportFilters();
+QString exportProposedName(const QString &name);
+// The zip written, with what could not go in.
+QString exported(const QString &name, const QString &path, qsizetype entries, const QStringList &leftOut);
 QString noneChosen();
 QString alreadyErased(qint64 record);
 // The erasure: what goes, asked twice, and what came of it.

@@ -16,6 +16,7 @@
 #include "tools/Strumenti.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void erasesAfterTwoYes_data();
     void erasesAfterTwoYes();
     void registerOfChanges();
+    void exportsOnePerson();
 };
 
 void TestPrivacySection::listsAndNarrows()
@@ -211,6 +213,37 @@ void TestPrivacySection::registerOfChanges()
     QCOMPARE(report.title, u"Registro delle modifiche"_s);
     QCOMPARE(report.pages[0].item(u"txtColonna6"_s)->lines,
              (QStringList{u"Iban"_s, u"Cap, Citta"_s, u"Note"_s}));
+}
+
+void TestPrivacySection::exportsOnePerson()
+{
+    ToolsWindow tools;
+    QVERIFY(tools.ready);
+    tools.choose(8);
+    // Cancelled: nothing written, nothing said.
+    tools.click(u"cmdEsportaDati"_s);
+    QVERIFY(tools.platform.messages.isEmpty());
+    QCOMPARE(tools.platform.saveDialogs.size(), 1);
+    QCOMPARE(tools.platform.saveDialogs[0].proposedName, u"Dati di Ricci Ugo.zip"_s);
+
+    const QString zip = tools.dir.filePath(u"ricci.zip"_s);
+    tools.platform.queueSaveFile(zip);
+    tools.click(u"cmdEsportaDati"_s);
+    QVERIFY(QFileInfo(zip).isFile());
+    QCOMPARE(tools.platform.lastMessage().kind, MessageKind::Information);
+    QVERIFY2(
+        tools.platform.lastMessage().text.startsWith(u"I dati di Ricci Ugo sono stati raccolti nel file"_s),
+        qPrintable(tools.platform.lastMessage().text));
+    // The sheet, the row and the photo.
+    QVERIFY2(tools.platform.lastMessage().text.contains(u"(3 documenti,"_s),
+             qPrintable(tools.platform.lastMessage().text));
+    // A folder where the zip should be: told, and left as it was.
+    const QString folder = tools.dir.filePath(u"cartella.zip"_s);
+    QVERIFY(QDir().mkpath(folder));
+    tools.platform.queueSaveFile(folder);
+    tools.click(u"cmdEsportaDati"_s);
+    QCOMPARE(tools.platform.lastMessage().kind, MessageKind::ErrorOk);
+    QVERIFY(QFileInfo(folder).isDir());
 }
 
 QTEST_MAIN(TestPrivacySection)
