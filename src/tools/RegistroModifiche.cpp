@@ -111,8 +111,8 @@ frmRegistroModifiche::frmRegistroModifiche(QWidget *parent)
     header->resizeSection(WhenColumn, 150);
     header->resizeSection(ComputerColumn, 110);
     header->resizeSection(UserColumn, 90);
-    header->resizeSection(KindColumn, 200);
-    header->resizeSection(RecordColumn, 50);
+    header->resizeSection(KindColumn, 185);
+    header->resizeSection(RecordColumn, 65);
     m_lblConteggio = addLabel(background, u"lblConteggioRegistro"_s, QString(), QRect(20, 462, 860, 24),
                               Fonts::verdana(10), Palette::CheckTitle);
 

@@ -10,6 +10,7 @@
 #include "app/Splash.h"
 #include "app/Startup.h"
 #include "app/WindowRegistry.h"
+#include "archive/ChangeRegister.h"
 #include "archive/ProgramDir.h"
 #include "badges/BadgePrintWindows.h"
 #include "badges/BadgeSettings.h"
@@ -43,6 +44,7 @@
 #include "support/TempProgramDir.h"
 #include "tools/BackupSection.h"
 #include "tools/PrivacySection.h"
+#include "tools/RegistroModifiche.h"
 #include "tools/Strumenti.h"
 #include "tools/ToolsFixture.h"
 #include "worklog/Lavori_Svolti.h"
@@ -390,6 +392,22 @@ std::vector<Shot> shots()
              list->setFocus();
              list->setCurrentItem(list->topLevelItem(7));
              QTest::mouseMove(w->findChild<QWidget *>(u"cmdCancellaDati"_s), QPoint(10, 10));
+             return static_cast<QWidget *>(w);
+         }},
+        {"privacy-register",
+         [](Context &c) {
+             // Three changes of the register, two of the first record.
+             const QString folder = ProgramDir::path();
+             ChangeRegister::setStamp(ChangeRegister::Stamp{QDateTime(QDate(2026, 3, 2), QTime(9, 12, 4)),
+                                                            u"UFFICIO-1"_s, u"anna"_s});
+             ChangeRegister::append(folder, {u"Scheda"_s, 1, {u"Iban"_s, u"Email"_s}});
+             ChangeRegister::setStamp(ChangeRegister::Stamp{QDateTime(QDate(2026, 3, 9), QTime(16, 40, 31)),
+                                                            u"UFFICIO-2"_s, u"mario"_s});
+             ChangeRegister::append(folder, {u"Lavori svolti"_s, 1, {u"Data"_s, u"Attivita"_s}});
+             ChangeRegister::append(
+                 folder, {u"Scadenza aggiunta"_s, 2, {u"Dipendente"_s, u"Tipo"_s, u"DataScadenza"_s}});
+             ChangeRegister::setStamp(std::nullopt);
+             auto *w = static_cast<frmRegistroModifiche *>(c.openPerUse<frmRegistroModifiche>());
              return static_cast<QWidget *>(w);
          }},
         {"tools-sheets-preview",
