@@ -1,6 +1,7 @@
 #include "privacy/PersonExport.h"
 
 #include "archive/ArchiveTexts.h"
+#include "archive/ChangeRegister.h"
 #include "archive/DataLock.h"
 #include "archive/EmployeeRecord.h"
 #include "archive/PictureFile.h"
@@ -10,6 +11,7 @@
 #include "archive/WorkFolder.h"
 #include "deadlines/DeadlineList.h"
 #include "export/Spreadsheet.h"
+#include "privacy/PersonList.h"
 #include "privacy/PrivacyTexts.h"
 #include "reports/EmployeeSheet.h"
 #include "reports/ReportLayout.h"
@@ -210,6 +212,17 @@ QByteArray deadlinesText(const QString &name, const std::vector<Deadline> &deadl
     return lines(text);
 }
 
+// The register's lines about the record: who changed which fields of it,
+// and when.
+QByteArray changesText(const QString &name, const std::vector<ChangeRegister::Line> &changes)
+{
+    QStringList text{PrivacyTexts::changesHeading(name), QString()};
+    for (const ChangeRegister::Line &line : changes)
+        text << PrivacyTexts::changeLine(line.when.toString(u"dd/MM/yyyy hh:mm:ss"_s), line.computer,
+                                         line.user, line.kind, line.fields.join(u", "_s));
+    return lines(text);
+}
+
 // What an entry is, for Leggimi.txt.
 QString about(const QString &entry)
 {
@@ -223,6 +236,8 @@ QString about(const QString &entry)
         return PrivacyTexts::workLogAbout();
     if (entry == PrivacyTexts::deadlinesEntry())
         return PrivacyTexts::deadlinesAbout();
+    if (entry == PrivacyTexts::changesEntry())
+        return PrivacyTexts::changesAbout();
     return PrivacyTexts::attachmentAbout();
 }
 
@@ -343,6 +358,17 @@ bool gather(Zip &zip, const QString &folder, qint64 number, const EmployeeRecord
         if (!addBytes(zip, PrivacyTexts::deadlinesEntry(), deadlinesText(outcome.name, deadlines.deadlines)))
             return false;
         outcome.deadlines = qsizetype(deadlines.deadlines.size());
+    }
+
+    Failure unread;
+    const std::vector<ChangeRegister::Line> changes =
+        PersonList::changes(ChangeRegister::read(folder, &unread), number, QDate(), QDate());
+    if (unread) {
+        leaveOut(outcome, PrivacyTexts::changesLeftOut, reasonOf(unread));
+    } else if (!changes.empty()) {
+        if (!addBytes(zip, PrivacyTexts::changesEntry(), changesText(outcome.name, changes)))
+            return false;
+        outcome.changes = qsizetype(changes.size());
     }
     return true;
 }

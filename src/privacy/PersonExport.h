@@ -1,7 +1,8 @@
 // All an installation holds on one employee, gathered into one zip file
 // for them: the sheet as printed, the record as a spreadsheet row, the
-// photo, the work log as printed, the attached files, the deadlines and a
-// Leggimi.txt saying what the zip holds and when it was made.
+// photo, the work log as printed, the attached files, the deadlines, who
+// changed the record and when (the register of changes), and a Leggimi.txt saying what the zip holds and when
+// it was made.
 #pragma once
 
 #include "archive/Failure.h"
@@ -24,6 +25,7 @@ struct Outcome
     qsizetype workLogLines = 0; // entries of the work log printed
     QStringList attachments;    // the attached files that went in, by name
     qsizetype deadlines = 0;
+    qsizetype changes = 0; // lines of the register of changes about the record
     // What could not go in, one each; the rest went.
     std::vector<Failure> leftOut;
 };

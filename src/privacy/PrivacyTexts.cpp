@@ -124,6 +124,35 @@ QString workLogAbout()
     return u"l'elenco dei lavori svolti, come lo stampa il programma"_s;
 }
 
+QString changesEntry()
+{
+    return u"Registro_modifiche.txt"_s;
+}
+
+QString changesAbout()
+{
+    return u"chi ha modificato la scheda e quando, con i nomi dei campi cambiati (mai i valori)"_s;
+}
+
+QString changesHeading(const QString &name)
+{
+    return u"Modifiche dei dati di %1"_s.arg(name);
+}
+
+QString changeLine(const QString &when, const QString &computer, const QString &user, const QString &kind,
+                   const QString &fields)
+{
+    QString line = u"%1  %2 (%3, computer %4)"_s.arg(when, kind, user, computer);
+    if (!fields.isEmpty())
+        line += u": "_s + fields;
+    return line;
+}
+
+QString changesLeftOut(const QString &reason)
+{
+    return u"il registro delle modifiche, che non si legge: %1"_s.arg(reason);
+}
+
 QString deadlinesAbout()
 {
     return u"le scadenze, con quelle rinnovate"_s;

@@ -43,6 +43,12 @@ QString rowAbout();
 QString photoAbout();
 QString workLogAbout();
 QString deadlinesAbout();
+QString changesEntry();
+QString changesAbout();
+QString changesHeading(const QString &name);
+QString changeLine(const QString &when, const QString &computer, const QString &user, const QString &kind,
+                   const QString &fields);
+QString changesLeftOut(const QString &reason);
 QString attachmentAbout();
 QString readmeLeftOut(); // before the list of what could not go in
 

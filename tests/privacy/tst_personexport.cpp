@@ -4,6 +4,7 @@
 // rest goes; and a zip that is whole or not there, the earlier one kept, on
 // a bad record number, a folder in the zip's place, a full disk, a lock
 // kept by another program and the tool killed at each rename.
+#include "archive/ChangeRegister.h"
 #include "archive/DataLock.h"
 #include "archive/EmployeeRecord.h"
 #include "archive/ProgramDir.h"
@@ -178,12 +179,14 @@ void TestPersonExport::everyPieceItHas_data()
     QTest::addColumn<bool>("workLog");
     QTest::addColumn<bool>("attachments");
     QTest::addColumn<bool>("deadlines");
-    QTest::newRow("record alone") << false << false << false << false;
-    QTest::newRow("photo") << true << false << false << false;
-    QTest::newRow("work log") << false << true << false << false;
-    QTest::newRow("attachments") << false << false << true << false;
-    QTest::newRow("deadlines") << false << false << false << true;
-    QTest::newRow("everything") << true << true << true << true;
+    QTest::addColumn<bool>("changes"); // lines of the register of changes about the record
+    QTest::newRow("record alone") << false << false << false << false << false;
+    QTest::newRow("photo") << true << false << false << false << false;
+    QTest::newRow("work log") << false << true << false << false << false;
+    QTest::newRow("attachments") << false << false << true << false << false;
+    QTest::newRow("deadlines") << false << false << false << true << false;
+    QTest::newRow("changes") << false << false << false << false << true;
+    QTest::newRow("everything") << true << true << true << true << true;
 }
 
 void TestPersonExport::everyPieceItHas()
@@ -192,8 +195,16 @@ void TestPersonExport::everyPieceItHas()
     QFETCH(bool, workLog);
     QFETCH(bool, attachments);
     QFETCH(bool, deadlines);
+    QFETCH(bool, changes);
     const TempProgramDir dir;
     makeInstallation(dir, {photo, workLog, attachments, deadlines});
+    if (changes) {
+        ChangeRegister::setStamp(
+            ChangeRegister::Stamp{QDateTime(QDate(2026, 3, 2), QTime(9, 12, 4)), u"UFFICIO-1"_s, u"anna"_s});
+        QVERIFY(!ChangeRegister::append(dir.path(), {u"Scheda"_s, 2, {u"Iban"_s, u"Email"_s}}));
+        QVERIFY(!ChangeRegister::append(dir.path(), {u"Scheda"_s, 1, {u"Cap"_s}}));
+        ChangeRegister::setStamp(std::nullopt);
+    }
     const QString zipPath = dir.filePath(u"Rossi.zip"_s);
 
     const PersonExport::Outcome outcome = PersonExport::write(dir.path(), 2, zipPath, kNow);
@@ -211,6 +222,8 @@ void TestPersonExport::everyPieceItHas()
         expected << u"Allegati/contratto 2.pdf"_s << u"Allegati/attestato 2.odt"_s;
     if (deadlines)
         expected << u"Scadenze.txt"_s;
+    if (changes)
+        expected << u"Registro_modifiche.txt"_s;
     expected << u"Leggimi.txt"_s;
     const ZipRead zip = readZip(zipPath);
     QVERIFY(zip.whole);
@@ -262,6 +275,14 @@ void TestPersonExport::everyPieceItHas()
                 text.contains(u"(Rinnovata)"_s),
             qPrintable(text));
         QVERIFY(!text.contains(u"antincendio"_s) && !text.contains(u"di Dipendente 1"_s));
+    }
+
+    if (changes) {
+        // Record 2's changes, not record 1's.
+        QCOMPARE(QString::fromUtf8(zip.bytes[u"Registro_modifiche.txt"_s]),
+                 u"Modifiche dei dati di Dipendente 2\r\n\r\n02/03/2026 09:12:04  Scheda (anna, computer "
+                 u"UFFICIO-1): Iban, Email\r\n"_s);
+        QCOMPARE(outcome.changes, 1);
     }
 
     const QString readme = QString::fromUtf8(zip.bytes[u"Leggimi.txt"_s]);
