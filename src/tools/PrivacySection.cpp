@@ -2,6 +2,7 @@
 
 #include "archive/ProgramDir.h"
 #include "archive/TextRules.h"
+#include "platform/AccessibleControls.h"
 #include "platform/Platform.h"
 #include "privacy/PersonErasure.h"
 #include "privacy/PersonExport.h"
@@ -87,6 +88,7 @@ PrivacySection::PrivacySection(HintLine *hintLine, QWidget *parent) : QWidget(pa
     header->resizeSection(NumberColumn, 60);
     header->resizeSection(NameColumn, 330);
     header->resizeSection(ExpiryColumn, 150);
+    AccessibleControls::currentFollowsSelection(m_lstPersone);
     m_hintLine->addClearingArea(m_lstPersone->viewport());
 
     m_lblConteggio = addCaption(this, u"lblConteggioPersone"_s, QString(), QRect(0, 428, kWidth, 30), true);

@@ -483,14 +483,14 @@ class Walk:
         press(control(window, command, "push button"))
         self.program.gone(caption)
 
-    def message(self, text, answer="OK"):
-        """Waits for a message box saying text, as a reader hears it, and
-        answers it."""
+    def message(self, text, answer="OK", opening=False):
+        """Waits for a message box saying text, or opening with it, as a
+        reader hears it, and answers it."""
         box = self.program.alert()
         heard = [c.name for c in descendants(box) if c.getRole() == pyatspi.ROLE_LABEL and c.name.strip()]
         if box.getRole() != pyatspi.ROLE_ALERT:
             self.faults.append("the message box %r is read as a %s, not as an alert" % (heard, role(box)))
-        if text not in heard:
+        if not any(said == text or opening and said.startswith(text) for said in heard):
             raise Failure("the message box reads %r, not %r" % (heard, text))
         self.look_again(box)
         self.close(box, answer)
@@ -568,6 +568,7 @@ def launcher_windows(walk, launcher):
         walk.look_again(tools)
     walk.lines(control(tools, "Tesserini in scadenza", "tree"), "Verdi Luca")
     deadline_windows(walk, tools, next((item for item in items if item.name == "Scadenze"), None))
+    privacy_windows(walk, tools, next((item for item in items if item.name == "Privacy"), None))
     walk.close(tools, "Esci da questo ambiente di lavoro.")
 
     export = walk.open(launcher, "Esportazione in Excel", " Vallora - Esportazione in Excel")
@@ -620,6 +621,46 @@ def deadline_windows(walk, tools, section):
     walk.lines(deadlines, "Visita medica")
     walk.close(employee, "Chiudi")
     walk.look_again(tools)
+
+
+def privacy_windows(walk, tools, section):
+    """The privacy section reads its employees and narrows them to the name
+    typed; its register of changes reads the changes made so far; the
+    erasure of the employee a reader picks asks first, naming them, and
+    on No erases nothing."""
+    if section is None:
+        raise Failure("the tools window has no section \"Privacy\" for the reader")
+    pick(section)
+    people = control(tools, "Dipendenti", "tree")
+    for name in ("Rossi Mario", "Bianchi Anna", "Verdi Luca"):
+        walk.lines(people, name)
+    search = control(tools, "Cerca", "text")
+    type_into(search, "bianchi")
+    def reads(name):
+        return find(people, match=lambda n: name in n.name) is not None
+    wait("the employees narrowed to \"bianchi\"", lambda: reads("Bianchi Anna") and not reads("Rossi Mario"))
+    type_into(search, "")
+    walk.lines(people, "Rossi Mario")
+    walk.look_again(tools)
+
+    changes = walk.open(tools, "Registro delle modifiche", " Vallora - Registro delle modifiche")
+    # The deadline the walk added, and the employees the office typed in.
+    lines = control(changes, "Modifiche dei dati", "tree")
+    walk.lines(lines, "Scadenza aggiunta")
+    walk.lines(lines, "vallora-tool append (record 1-3)")
+    walk.close(changes, "Chiudi")
+
+    # Not the first line, which the list may hold as current by itself.
+    pick(walk.lines(people, "Bianchi Anna"))
+    press(control(tools, "Cancella i dati", "push button"))
+    walk.message("Cancellare i dati personali di Bianchi Anna (scheda n. 2)?", "No", opening=True)
+    walk.look_again(tools)
+    asked = [w.name for w in walk.program.windows() if is_message_box(w)]
+    if asked:
+        raise Failure("after No to the erasure the program still asks: %s" % asked)
+    walk.lines(people, "Bianchi Anna")
+    if find(people, match=lambda n: n.name == "Dati cancellati"):
+        raise Failure("an employee's data were erased after No")
 
 
 def records_windows(walk, launcher):

@@ -48,12 +48,21 @@ struct ToolsWindow
     {
         QTest::mouseClick(namedControl<QPushButton>(&window, name), Qt::LeftButton);
     }
-    void choose(qint64 record)
+    // The line of the record made current, as the mouse and the keys do,
+    // or only selected, as a screen reader picks a line.
+    void choose(qint64 record, bool asReader = false)
     {
         QTreeWidget *list = section()->lstPersone();
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (list->topLevelItem(i)->text(PrivacySection::NumberColumn) == QString::number(record))
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            if (list->topLevelItem(i)->text(PrivacySection::NumberColumn) != QString::number(record))
+                continue;
+            if (asReader)
+                list->selectionModel()->select(list->model()->index(i, 0),
+                                               QItemSelectionModel::ClearAndSelect |
+                                                   QItemSelectionModel::Rows);
+            else
                 list->setCurrentItem(list->topLevelItem(i));
+        }
     }
 
     TempProgramDir dir;
@@ -102,15 +111,19 @@ void TestPrivacySection::erasesAfterTwoYes_data()
 {
     QTest::addColumn<QList<Answer>>("answers");
     QTest::addColumn<bool>("erased");
-    QTest::newRow("No first") << QList<Answer>{} << false;
-    QTest::newRow("Yes, then No") << QList<Answer>{Answer::Yes} << false;
-    QTest::newRow("Yes twice") << QList<Answer>{Answer::Yes, Answer::Yes} << true;
+    QTest::addColumn<bool>("asReader");
+    QTest::newRow("No first") << QList<Answer>{} << false << false;
+    QTest::newRow("Yes, then No") << QList<Answer>{Answer::Yes} << false << false;
+    QTest::newRow("Yes twice") << QList<Answer>{Answer::Yes, Answer::Yes} << true << false;
+    QTest::newRow("Yes twice, picked by a screen reader")
+        << QList<Answer>{Answer::Yes, Answer::Yes} << true << true;
 }
 
 void TestPrivacySection::erasesAfterTwoYes()
 {
     QFETCH(QList<Answer>, answers);
     QFETCH(bool, erased);
+    QFETCH(bool, asReader);
     ToolsWindow tools;
     QVERIFY(tools.ready);
     const QByteArray before = fileBytes(DataFiles::archive());
@@ -119,7 +132,7 @@ void TestPrivacySection::erasesAfterTwoYes()
     QCOMPARE(tools.platform.messageTexts(), QStringList{u"Scegliere prima un dipendente nella lista."_s});
     tools.platform.messages.clear();
 
-    tools.choose(8);
+    tools.choose(8, asReader);
     for (const Answer answer : answers)
         tools.platform.queueAnswer(answer);
     tools.click(u"cmdCancellaDati"_s);
