@@ -9,8 +9,10 @@
 #include "archive/SystemError.h"
 #include "archive/TextRules.h"
 #include "archive/WorkFolder.h"
+#include "deadlines/DeadlineList.h"
 #include "deadlines/DeadlineRecord.h"
 #include "privacy/PrivacyTexts.h"
+#include "privacy/RecordAttachments.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,39 +30,6 @@ constexpr EmployeeField kFileFields[] = {EmployeeField::File01, EmployeeField::F
 QString attachmentPath(const QString &dataFolder, const QString &name)
 {
     return QDir(DataFiles::attachmentsDirectory(dataFolder)).filePath(name);
-}
-
-// An attached file's name as the record keeps it, when it names a file of
-// the attachments' folder (never one outside it).
-bool isPlainName(const QString &name)
-{
-    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && name != u"."_s &&
-           name != u".."_s;
-}
-
-// The deadline records of employee in the file at path, by number.
-std::vector<qint64> deadlinesOf(const QString &path, qint64 employee, Failure &failure)
-{
-    std::vector<qint64> numbers;
-    if (!QFileInfo::exists(path))
-        return numbers;
-    DeadlineFile file(path);
-    if (!file.open(RecordFile::Mode::ReadOnly)) {
-        failure = Failure::onFile(file);
-        return numbers;
-    }
-    const int at = DeadlineRecord::layout().offset(int(DeadlineField::Dipendente));
-    const int width = DeadlineRecord::layout().width(int(DeadlineField::Dipendente));
-    QString field;
-    while (const char *raw = file.readNextRaw()) {
-        RecordLayout::decodeField(raw + at, width, field);
-        bool ok = false;
-        if (TextRules::trimmed(field).toLongLong(&ok) == employee && ok)
-            numbers.push_back(file.position());
-    }
-    if (!file.errorString().isEmpty())
-        failure = Failure::onFile(file, file.systemError());
-    return numbers;
 }
 
 // The plan, and the deadline records it counts.
@@ -87,19 +56,17 @@ Plan planWith(const QString &dataFolder, qint64 number, std::vector<qint64> &dea
         if (i != int(EmployeeField::Dipendente) && !TextRules::isBlank(record.values[size_t(i)]))
             plan.fields.append(QString::fromLatin1(EmployeeRecord::layout().field(i).name));
     QStringList named;
-    for (const EmployeeField field : kFileFields) {
-        const QString name = TextRules::trimmed(record[field]);
-        if (isPlainName(name) && !named.contains(name))
-            named.append(name);
-    }
+    for (const RecordAttachments::Named &file : RecordAttachments::of(record))
+        if (file.inFolder)
+            named.append(file.name);
     // A file another record names stays: it is that record's too.
     if (!named.isEmpty()) {
         const RecordLayout &layout = EmployeeRecord::layout();
         QString value;
         for (qint64 other = 1; other <= archive.count(); ++other) {
-            const QByteArray raw = other == number ? QByteArray() : archive.readRaw(other);
             if (other == number)
                 continue;
+            const QByteArray raw = archive.readRaw(other);
             if (raw.isEmpty()) {
                 plan.failure = Failure::onFile(archive, archive.systemError());
                 return plan;
@@ -123,7 +90,13 @@ Plan planWith(const QString &dataFolder, qint64 number, std::vector<qint64> &dea
     plan.photo = QFileInfo(DataFiles::photo(number, dataFolder)).isFile();
     plan.workLog = QFileInfo(DataFiles::workLog(number, dataFolder)).isFile();
     plan.spreadsheet = QFileInfo(DataFiles::spreadsheet(dataFolder)).isFile();
-    deadlines = deadlinesOf(DataFiles::deadlines(dataFolder), number, plan.failure);
+    // The person's deadlines as every list of them counts them, renewed
+    // and removed ones too.
+    const DeadlineListing listing = DeadlineList::ofEmployee(dataFolder, number, QDate::currentDate());
+    if (listing.failure)
+        plan.failure = listing.failure;
+    for (const Deadline &deadline : listing.deadlines)
+        deadlines.push_back(deadline.record);
     plan.deadlines = qint64(deadlines.size());
     return plan;
 }

@@ -13,6 +13,7 @@
 #include "export/Spreadsheet.h"
 #include "privacy/PersonList.h"
 #include "privacy/PrivacyTexts.h"
+#include "privacy/RecordAttachments.h"
 #include "reports/EmployeeSheet.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportRenderer.h"
@@ -261,13 +262,8 @@ void addAttachments(Zip &zip, const QString &folder, const EmployeeRecord &recor
                     bool &zipped)
 {
     const QString attachments = DataFiles::attachmentsDirectory(folder);
-    QStringList seen;
-    for (const EmployeeField field : {EmployeeField::File01, EmployeeField::File02, EmployeeField::File03}) {
-        const QString name = TextRules::trimmed(record[field]);
-        if (name.isEmpty() || seen.contains(name))
-            continue;
-        seen.append(name);
-        if (name.contains(u'/') || name.contains(u'\\') || name == u"."_s || name == u".."_s) {
+    for (const auto &[name, inFolder] : RecordAttachments::of(record)) {
+        if (!inFolder) {
             outcome.leftOut.push_back({PrivacyTexts::attachmentNotInFolder(name),
                                        u"%1: not a file name in %2"_s.arg(name, attachments)});
             continue;
