@@ -26,7 +26,6 @@ Listing read(const QString &dataFolder, QDate today, int years)
     const int nameWidth = layout.width(int(EmployeeField::Dipendente));
     const int expiryAt = layout.offset(int(EmployeeField::DataSca));
     const int expiryWidth = layout.width(int(EmployeeField::DataSca));
-    const QDate before = today.addYears(-years);
     listing.people.reserve(size_t(file.count()));
     while (const char *raw = file.readNextRaw()) {
         Person person;
@@ -36,7 +35,7 @@ Listing read(const QString &dataFolder, QDate today, int years)
         if (const std::optional<RecordDate::Day> day = RecordDate::read(person.expiryText))
             person.expiry = day->date();
         person.erased = PrivacyTexts::isErasedName(person.name);
-        person.leftLongAgo = !person.erased && person.expiry && *person.expiry < before;
+        person.leftLongAgo = leftLongAgo(person.expiry, person.erased, today, years);
         listing.people.push_back(std::move(person));
     }
     if (!file.errorString().isEmpty()) {
@@ -44,6 +43,11 @@ Listing read(const QString &dataFolder, QDate today, int years)
         listing.people.clear();
     }
     return listing;
+}
+
+bool leftLongAgo(const std::optional<QDate> &expiry, bool erased, QDate today, int years)
+{
+    return !erased && expiry && *expiry < today.addYears(-years);
 }
 
 std::vector<ChangeRegister::Line> changes(const std::vector<ChangeRegister::Line> &lines, qint64 record,

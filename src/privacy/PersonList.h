@@ -37,9 +37,13 @@ struct Listing
     std::vector<Person> people;
 };
 
-// Every record of the data folder's archive, in record order; left long
-// ago: a badge expiry more than years before today.
+// Every record of the data folder's archive, in record order, each marked
+// as leftLongAgo says.
 Listing read(const QString &dataFolder, QDate today, int years);
+
+// Whether one counts as left long ago: not erased, and a badge expiry more
+// than years before today.
+bool leftLongAgo(const std::optional<QDate> &expiry, bool erased, QDate today, int years);
 
 // The register's lines about record (0: any) from the day from to the day
 // to (invalid: no bound), oldest first.

@@ -82,7 +82,7 @@ PrivacySection::PrivacySection(HintLine *hintLine, QWidget *parent) : QWidget(pa
     m_lstPersone->setGeometry(0, 122, kWidth, 300);
     m_lstPersone->setColumnCount(ColumnCount);
     m_lstPersone->setHeaderLabels(
-        {Privacy::numberColumn(), Privacy::nameColumn(), Privacy::expiryColumn(), Privacy::stateColumn()});
+        {Badges::numberColumn(), Badges::nameColumn(), Privacy::expiryColumn(), Badges::stateColumn()});
     SectionParts::styleList(m_lstPersone);
     QHeaderView *header = m_lstPersone->header();
     header->resizeSection(NumberColumn, 60);
@@ -151,7 +151,7 @@ void PrivacySection::applyFilter()
 {
     const QString text = TextRules::trimmed(m_txtCerca->text());
     const int years = m_txtAnni->value();
-    const QDate before = Platform::instance().today().addYears(-years);
+    const QDate today = Platform::instance().today();
     const bool onlyLeft = m_chkUsciti->isChecked();
     qsizetype listed = 0;
     qsizetype left = 0;
@@ -159,7 +159,8 @@ void PrivacySection::applyFilter()
         QTreeWidgetItem *item = m_lstPersone->topLevelItem(i);
         const QVariant expiry = item->data(0, kExpiryRole);
         const bool erased = item->data(0, kErasedRole).toBool();
-        const bool isLeft = !erased && expiry.isValid() && expiry.toDate() < before;
+        const bool isLeft = PersonList::leftLongAgo(
+            expiry.isValid() ? std::optional(expiry.toDate()) : std::nullopt, erased, today, years);
         if (!erased)
             item->setText(StateColumn, isLeft ? Privacy::leftState() : QString());
         const bool shown = (!onlyLeft || isLeft) &&
