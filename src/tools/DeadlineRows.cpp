@@ -37,8 +37,10 @@ QStringList columns(const Deadline &deadline)
 
 QStringList headings()
 {
-    using namespace ToolsTexts::Deadlines;
-    return {expiryColumn(), typeColumn(), nameColumn(), numberColumn(), stateColumn(), noteColumn()};
+    // The expiring badges' words, where the two lists show the same.
+    using namespace ToolsTexts;
+    return {Badges::expiryColumn(), Deadlines::typeColumn(), Badges::nameColumn(),
+            Badges::numberColumn(), Badges::stateColumn(),   Deadlines::noteColumn()};
 }
 
 bool isBadge(const Deadline &deadline)

@@ -534,29 +534,9 @@ QString refreshHint()
     return u"Rilegge le scadenze e l'archivio e aggiorna la lista."_s;
 }
 
-QString expiryColumn()
-{
-    return u"Scadenza"_s;
-}
-
 QString typeColumn()
 {
     return u"Tipo"_s;
-}
-
-QString nameColumn()
-{
-    return u"Cognome e nome"_s;
-}
-
-QString numberColumn()
-{
-    return u"N."_s;
-}
-
-QString stateColumn()
-{
-    return u"Stato"_s;
 }
 
 QString noteColumn()
@@ -737,24 +717,9 @@ QString yearsSuffix()
     return u"anni"_s;
 }
 
-QString numberColumn()
-{
-    return u"N."_s;
-}
-
-QString nameColumn()
-{
-    return u"Cognome e nome"_s;
-}
-
 QString expiryColumn()
 {
     return u"Scadenza tesserino"_s;
-}
-
-QString stateColumn()
-{
-    return u"Stato"_s;
 }
 
 QString listName()

@@ -104,12 +104,8 @@ QString typeCaption();
 QString allTypes(); // the filter's first line: no filter
 QString typeHint();
 QString refreshHint();
-// The columns of lstScadenze.
-QString expiryColumn();
+// The columns of lstScadenze that the expiring badges' list has not.
 QString typeColumn();
-QString nameColumn();
-QString numberColumn();
-QString stateColumn();
 QString noteColumn();
 QString listName(); // lstScadenze, as a screen reader names it
 QString openHint(); // under the list
@@ -146,11 +142,8 @@ QString findHint();
 QString leftCaption(); // the check that keeps those who left long ago
 QString leftHint();
 QString yearsSuffix();
-// The columns of lstPersone.
-QString numberColumn();
-QString nameColumn();
+// The column of lstPersone that the expiring badges' list has not.
 QString expiryColumn();
-QString stateColumn();
 QString listName();  // lstPersone, as a screen reader names it
 QString leftState(); // the state of one who left long ago
 QString erasedState();
