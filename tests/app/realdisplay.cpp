@@ -578,7 +578,9 @@ void TestRealDisplay::deadlinesWindow()
     // The deadlines section picked with a click lists the deadline of the
     // program directory; a double click on its line opens the employee's
     // deadlines above the tools window, on the screen with its caption and
-    // the keyboard, and its Chiudi gives the keyboard back to the tools.
+    // the keyboard, and its Chiudi gives the keyboard back to the tools; so
+    // do the kinds of deadline, and the privacy section's register of
+    // changes.
     const QString caption = u" Vallora - Strumenti"_s;
     QString problem;
     QString employeeProblem;
@@ -623,6 +625,45 @@ void TestRealDisplay::deadlinesWindow()
         }
         if (problem.isEmpty() && !waitForKeyboard(w))
             problem = u"the tools window does not take the keyboard back from the employee's deadlines"_s;
+        // The kinds of deadline, and in the privacy section the register of
+        // changes: each on the screen with its caption and the keyboard,
+        // gone again with its Chiudi.
+        const auto visitSmall = [&](const QString &command, const QString &name, const QString &title,
+                                    QSize size) {
+            if (!problem.isEmpty())
+                return;
+            QString inner;
+            QPointer<QWidget> shown;
+            ModalVisit small(name, [&](QWidget *d) {
+                shown = d;
+                inner = waitShown(d, title, Frame::Fixed);
+                if (inner.isEmpty() && d->size() != size)
+                    inner = u"%1 is %2 × %3"_s.arg(name).arg(d->width()).arg(d->height());
+                if (inner.isEmpty() && !waitForKeyboard(d))
+                    inner = u"%1 does not take the keyboard"_s.arg(name);
+                clickOn(child(d, u"btnChiudi"_s));
+            });
+            clickOn(child(w, command));
+            if (!QTest::qWaitFor([&small] { return small.finished(); }, 3 * kWait))
+                problem = u"%1 never came on the screen"_s.arg(name);
+            else if (!small.failure().isEmpty())
+                problem = small.failure();
+            else if (!inner.isEmpty())
+                problem = inner;
+            else if (shown && !QTest::qWaitFor([&] { return !shown || hiddenFromScreen(shown); }, kWait))
+                problem = u"%1 stays on the screen after Chiudi"_s.arg(name);
+            else if (!waitForKeyboard(w))
+                problem = u"the tools window does not take the keyboard back from %1"_s.arg(name);
+        };
+        visitSmall(u"cmdTipi"_s, u"frmTipiScadenza"_s, u" Vallora - Tipi di scadenza"_s, QSize(620, 520));
+        if (problem.isEmpty()) {
+            clickOn(sections->viewport(), sections->visualItemRect(sections->item(5)).center());
+            auto *people = child(w, u"lstPersone"_s);
+            if (!QTest::qWaitFor([people] { return people->isVisible(); }, kWait))
+                problem = u"the privacy section is not on the screen"_s;
+        }
+        visitSmall(u"cmdRegistro"_s, u"frmRegistroModifiche"_s, u" Vallora - Registro delle modifiche"_s,
+                   QSize(900, 560));
         if (problem.isEmpty())
             problem = waitShown(w, caption, Frame::Maximised, QSize(995, 692));
         clickOn(child(w, u"imgEsci"_s));
