@@ -28,8 +28,6 @@ using SectionParts::kWidth;
 namespace {
 
 constexpr int kRecordRole = Qt::UserRole;
-constexpr int kExpiryRole = Qt::UserRole + 1; // the badge's expiry as a day, when it reads as one
-constexpr int kErasedRole = Qt::UserRole + 2;
 
 // Alt and the letter a command's text marks.
 // Made at the first use: a key needs the application the program runs in.
@@ -115,22 +113,37 @@ void PrivacySection::showEvent(QShowEvent *event)
 
 void PrivacySection::refresh()
 {
+    // Every line knows its badge's day; the years asked decide later.
+    PersonList::Listing listing = PersonList::read(ProgramDir::path(), Platform::instance().today(), 0);
+    m_read = !listing.failure;
+    m_people = std::move(listing.people);
+    fillList();
+    if (listing.failure)
+        Messages::plain(window(), listing.failure.text);
+}
+
+void PrivacySection::fillList()
+{
     const qint64 kept =
         m_lstPersone->currentItem() ? m_lstPersone->currentItem()->data(0, kRecordRole).toLongLong() : 0;
-    // Every line knows its badge's day; the years asked decide later.
-    const PersonList::Listing listing = PersonList::read(ProgramDir::path(), Platform::instance().today(), 0);
-    m_read = !listing.failure;
+    // The lines are made whole before they join the list: a line of the
+    // list changed one by one tells the view each time, and finds its own
+    // row by a search through the list.
+    m_listedYears = m_txtAnni->value();
+    const QDate today = Platform::instance().today();
     const QSignalBlocker quiet(m_lstPersone);
     m_lstPersone->clear();
     QList<QTreeWidgetItem *> items;
+    items.reserve(qsizetype(m_people.size()));
     QTreeWidgetItem *current = nullptr;
-    for (const Person &person : listing.people) {
-        auto *item =
-            new QTreeWidgetItem(QStringList{QString::number(person.record), person.name, person.expiryText,
-                                            person.erased ? Privacy::erasedState() : QString()});
+    for (const Person &person : m_people) {
+        const QString state = person.erased ? Privacy::erasedState()
+                              : PersonList::leftLongAgo(person.expiry, person.erased, today, m_listedYears)
+                                  ? Privacy::leftState()
+                                  : QString();
+        auto *item = new QTreeWidgetItem(
+            QStringList{QString::number(person.record), person.name, person.expiryText, state});
         item->setData(0, kRecordRole, person.record);
-        item->setData(0, kExpiryRole, person.expiry ? QVariant(*person.expiry) : QVariant());
-        item->setData(0, kErasedRole, person.erased);
         item->setTextAlignment(NumberColumn, Qt::AlignRight | Qt::AlignVCenter);
         if (person.erased)
             for (int c = 0; c < ColumnCount; ++c)
@@ -143,29 +156,27 @@ void PrivacySection::refresh()
     if (current)
         m_lstPersone->setCurrentItem(current);
     applyFilter();
-    if (listing.failure)
-        Messages::plain(window(), listing.failure.text);
 }
 
 void PrivacySection::applyFilter()
 {
-    const QString text = TextRules::trimmed(m_txtCerca->text());
     const int years = m_txtAnni->value();
+    if (years != m_listedYears) {
+        fillList(); // the states change with the years
+        return;
+    }
+    const QString text = TextRules::trimmed(m_txtCerca->text());
     const QDate today = Platform::instance().today();
     const bool onlyLeft = m_chkUsciti->isChecked();
     qsizetype listed = 0;
     qsizetype left = 0;
-    for (int i = 0; i < m_lstPersone->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *item = m_lstPersone->topLevelItem(i);
-        const QVariant expiry = item->data(0, kExpiryRole);
-        const bool erased = item->data(0, kErasedRole).toBool();
-        const bool isLeft = PersonList::leftLongAgo(
-            expiry.isValid() ? std::optional(expiry.toDate()) : std::nullopt, erased, today, years);
-        if (!erased)
-            item->setText(StateColumn, isLeft ? Privacy::leftState() : QString());
-        const bool shown = (!onlyLeft || isLeft) &&
-                           (text.isEmpty() || item->text(NameColumn).contains(text, Qt::CaseInsensitive));
-        item->setHidden(!shown);
+    for (int i = 0; i < int(m_people.size()); ++i) {
+        const Person &person = m_people[size_t(i)];
+        const bool isLeft = PersonList::leftLongAgo(person.expiry, person.erased, today, years);
+        const bool shown =
+            (!onlyLeft || isLeft) && (text.isEmpty() || person.name.contains(text, Qt::CaseInsensitive));
+        // By row, for the same reason.
+        m_lstPersone->setRowHidden(i, QModelIndex(), !shown);
         listed += shown ? 1 : 0;
         left += shown && isLeft ? 1 : 0;
     }
@@ -176,7 +187,7 @@ std::vector<qint64> PrivacySection::shown() const
 {
     std::vector<qint64> records;
     for (int i = 0; i < m_lstPersone->topLevelItemCount(); ++i)
-        if (!m_lstPersone->topLevelItem(i)->isHidden())
+        if (!m_lstPersone->isRowHidden(i, QModelIndex()))
             records.push_back(m_lstPersone->topLevelItem(i)->data(0, kRecordRole).toLongLong());
     return records;
 }

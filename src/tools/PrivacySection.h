@@ -8,9 +8,10 @@
 
 #include <QWidget>
 
+#include "privacy/PersonList.h"
+
 #include <vector>
 
-struct Person;
 class HintLine;
 class QCheckBox;
 class QLabel;
@@ -56,6 +57,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The list made again from the people read, each line's state for the
+    // years asked.
+    void fillList();
     // The lines that meet the name typed and the years asked, the others
     // hidden.
     void applyFilter();
@@ -69,4 +73,6 @@ private:
     QTreeWidget *m_lstPersone = nullptr;
     QLabel *m_lblConteggio = nullptr;
     bool m_read = false;
+    std::vector<Person> m_people; // as read, in the list's order
+    int m_listedYears = 0;        // the years the states were told for
 };
