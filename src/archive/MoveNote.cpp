@@ -423,14 +423,18 @@ Rewriting::Rewriting(const QString &path, qint64 length, const QString &prefix, 
 OldBytes &Rewriting::alsoRewrite(const QString &path, qint64 length, const QString &oldName)
 {
     const QDir folder(m_change.folder);
-    m_change.rewrites.append({folder.relativeFilePath(path), length, m_work->name() + u'/' + oldName});
+    // Named from the installation's folder, whatever folder the path was
+    // given from.
+    m_change.rewrites.append({folder.relativeFilePath(QFileInfo(path).absoluteFilePath()), length,
+                              m_work->name() + u'/' + oldName});
     m_oldBytes.push_back(std::make_unique<OldBytes>(folder.filePath(m_change.rewrites.last().oldBytes)));
     return *m_oldBytes.back();
 }
 
 void Rewriting::alsoRemove(const QString &path, const QString &name)
 {
-    m_change.moves.append({QDir(m_change.folder).relativeFilePath(path), m_work->name() + u'/' + name});
+    m_change.moves.append({QDir(m_change.folder).relativeFilePath(QFileInfo(path).absoluteFilePath()),
+                           m_work->name() + u'/' + name});
 }
 
 Rewriting::~Rewriting() = default;

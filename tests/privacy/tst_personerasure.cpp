@@ -253,13 +253,17 @@ void TestPersonErasure::toolAsksFirst()
 void TestPersonErasure::killedAtEachStep_data()
 {
     QTest::addColumn<QString>("syscall");
-    QTest::newRow("rename") << u"rename"_s;
-    QTest::newRow("unlink") << u"unlink"_s;
+    QTest::addColumn<bool>("relative"); // the data folder named from the working folder
+    QTest::newRow("rename") << u"rename,renameat2"_s << false;
+    QTest::newRow("unlink") << u"unlink,unlinkat"_s << false;
+    QTest::newRow("rename, a relative folder") << u"rename,renameat2"_s << true;
+    QTest::newRow("unlink, a relative folder") << u"unlink,unlinkat"_s << true;
 }
 
 void TestPersonErasure::killedAtEachStep()
 {
     QFETCH(QString, syscall);
+    QFETCH(bool, relative);
     QTemporaryDir root;
     const QString whole = root.filePath(u"intera"_s);
     QVERIFY(fill(whole));
@@ -272,12 +276,14 @@ void TestPersonErasure::killedAtEachStep()
     int erased = 0;
     for (int n = 1;; ++n) {
         QVERIFY2(n < 60, "the erasure never ran to its end");
-        const QString dir = root.filePath(u"%1-%2"_s.arg(syscall).arg(n));
+        const QString name = u"%1-%2"_s.arg(QString(syscall).replace(u',', u'-')).arg(n);
+        const QString dir = root.filePath(name);
         QVERIFY(fill(dir));
         QProcess process;
+        process.setWorkingDirectory(root.path());
         process.start(u"strace"_s, {u"-f"_s, u"-qq"_s, u"-o"_s, u"/dev/null"_s, u"-e"_s,
                                     u"inject=%1:signal=SIGKILL:when=%2"_s.arg(syscall).arg(n), toolPath(),
-                                    u"privacy"_s, u"erase"_s, dir, u"2"_s, u"--yes"_s});
+                                    u"privacy"_s, u"erase"_s, relative ? name : dir, u"2"_s, u"--yes"_s});
         QVERIFY(process.waitForFinished(60000));
         const bool finished = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
         // The next program: any that takes the lock settles what was left.
